@@ -1,0 +1,32 @@
+# make run    install what is missing, build, open the window
+# make test   install what is missing, build with sanitizers, run every test headless
+# make bench  install what is missing, build optimised, run the benchmarks
+
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+RELEASE_DIR := build
+TEST_DIR := build-test
+
+.PHONY: all deps build run test bench clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+	cmake --build $(RELEASE_DIR) -j $(JOBS)
+
+run: build
+	@scripts/run-window $(RELEASE_DIR)/app/quillmere
+
+test: deps
+	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DQUILLMERE_WERROR=ON -DQUILLMERE_SANITIZE=ON
+	cmake --build $(TEST_DIR) -j $(JOBS)
+	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
+
+bench: build
+	QT_QPA_PLATFORM=offscreen $(RELEASE_DIR)/bench/quillmere_bench
+
+clean:
+	rm -rf $(RELEASE_DIR) $(TEST_DIR)

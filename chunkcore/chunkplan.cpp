@@ -1,0 +1,51 @@
+#include "chunkplan.h"
+
+#include <QLocale>
+
+EInvalidChunkInput::EInvalidChunkInput(const QString &message)
+    : std::runtime_error(message.toStdString())
+{
+}
+
+QString FormatSize(qint64 size)
+{
+    if (size < 1024)
+        return QString::number(size) + QStringLiteral(" bytes");
+
+    static const char *const units[] = {"bytes", "KB", "MB", "GB", "TB"};
+    double value = double(size);
+    int unit = 0;
+    while (value >= 1024.0 && unit < 4) {
+        value /= 1024.0;
+        ++unit;
+    }
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'f', 2) + QLatin1Char(' ') + QLatin1String(units[unit]);
+}
+
+qint64 ComputeChunkSize(qint64 fileSize, qint64 chunkSize, qint64 chunkCount)
+{
+    if ((chunkSize > 0) == (chunkCount > 0))
+        throw EInvalidChunkInput(QStringLiteral("Specify exactly one of chunk size or chunk count."));
+    if (fileSize <= 0)
+        throw EInvalidChunkInput(QStringLiteral("The input file is empty; nothing to split."));
+    if (chunkSize > 0)
+        return chunkSize;
+    if (fileSize < chunkCount)
+        throw EInvalidChunkInput(QStringLiteral("Cannot create %1 chunks from a %2-byte file.")
+                                     .arg(chunkCount)
+                                     .arg(fileSize));
+    // fileSize / chunkCount rounded up, without the overflow of fileSize + chunkCount - 1.
+    return fileSize / chunkCount + (fileSize % chunkCount != 0 ? 1 : 0);
+}
+
+QString ChunkExtension(qint64 number)
+{
+    return QLatin1Char('.') + QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0'));
+}
+
+QString ChunkFileName(const QString &baseName, qint64 number)
+{
+    return baseName + ChunkExtension(number);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <stdexcept>
+
+// Input that the chunk plan or the split's checks refuse; the message is meant for the user.
+class EInvalidChunkInput : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+    explicit EInvalidChunkInput(const QString &message);
+};
+
+// "1023 bytes", "1.50 KB", ... with the decimal separator of the default locale.
+QString FormatSize(qint64 size);
+
+// Chunk size in bytes when exactly one of chunkSize and chunkCount is positive.
+// Throws EInvalidChunkInput for a request that cannot be honoured.
+qint64 ComputeChunkSize(qint64 fileSize, qint64 chunkSize, qint64 chunkCount);
+
+// ".001", ".042", ".1000": a dot and the number with at least three digits.
+QString ChunkExtension(qint64 number);
+
+// baseName followed by ChunkExtension(number).
+QString ChunkFileName(const QString &baseName, qint64 number);

@@ -1,0 +1,31 @@
+#include "mainform.h"
+
+#include "dialogs.h"
+#include "pathnames.h"
+
+#include <QLineEdit>
+
+void TMainForm::BrowseSourceClick()
+{
+    const QString chosen = FDialogs->OpenFile(QStringLiteral("Select file to split"));
+    if (chosen.isEmpty())
+        return;
+    edSource->setText(chosen);
+    if (edOutDir->text().isEmpty())
+        edOutDir->setText(FolderOfPath(chosen));
+}
+
+void TMainForm::BrowseOutDirClick()
+{
+    const QString chosen =
+        FDialogs->ChooseFolder(QStringLiteral("Select output folder"), edOutDir->text());
+    if (!chosen.isEmpty())
+        edOutDir->setText(chosen);
+}
+
+void TMainForm::SaveAsClick()
+{
+    const QString chosen = FDialogs->SaveFile(QStringLiteral("Save combined file as"), {}, {});
+    if (!chosen.isEmpty())
+        edOutFile->setText(chosen);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Every message box and file dialog the window shows goes through here, so that the window can be
+// driven without a display. Message boxes are titled "Quillmere". A cancelled dialog answers an
+// empty path or list.
+class TDialogs
+{
+public:
+    virtual ~TDialogs() = default;
+
+    virtual void Error(const QString &text) = 0;
+    virtual void Information(const QString &text) = 0;
+    // Yes and No, Yes the default; true only for Yes.
+    virtual bool Confirm(const QString &text) = 0;
+
+    virtual QString OpenFile(const QString &title) = 0;
+    // Several files, each of which must exist.
+    virtual QStringList OpenFiles(const QString &title) = 0;
+    virtual QString ChooseFolder(const QString &caption, const QString &initialFolder) = 0;
+    // No overwrite question. filters as "CSV files (*.csv)"; defaultSuffix without the dot.
+    virtual QString SaveFile(const QString &title, const QStringList &filters,
+                             const QString &defaultSuffix) = 0;
+};

@@ -1,0 +1,84 @@
+#include "mainform.h"
+
+#include "chunkplan.h"
+#include "filestream.h"
+#include "md5digest.h"
+#include "resulttablemodel.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTime>
+
+#include <algorithm>
+#include <cmath>
+
+void TMainForm::Log(const QString &text)
+{
+    memLog->appendPlainText(QLatin1Char('[') + QTime::currentTime().toString(QStringLiteral("hh:mm:ss")) +
+                            QStringLiteral("] ") + text);
+    memLog->moveCursor(QTextCursor::End);
+}
+
+void TMainForm::SetStatus(const QString &text)
+{
+    sbStatus->setText(text);
+}
+
+void TMainForm::AddResultRow(const QString &fileName, qint64 byteCount, const QString &digest)
+{
+    FTable->Append({fileName, FormatSize(byteCount), digest, 0});
+    lvTable->scrollToBottom();
+}
+
+void TMainForm::ShowProgress(qint64 done, qint64 total)
+{
+    if (total <= 0) {
+        pbProgress->setValue(100);
+        return;
+    }
+    const double percent = std::nearbyint(double(done) / double(total) * 100.0);
+    // A source that grew while it was copied goes past 100; the bar shows it full.
+    pbProgress->setValue(int(std::min(percent, 100.0)));
+}
+
+void TMainForm::SetBusy(bool busy)
+{
+    FBusy = busy;
+    btnRun->setEnabled(!busy);
+    btnStop->setEnabled(busy);
+}
+
+void TMainForm::ClearTable()
+{
+    FTable->Clear();
+}
+
+void TMainForm::PumpEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+qint64 TMainForm::CopyThroughBuffer(TFileStream &source, TFileStream &target, qint64 limit,
+                                    std::initializer_list<TMd5Digest *> digests, qint64 &done,
+                                    qint64 total)
+{
+    qint64 moved = 0;
+    while (moved < limit) {
+        const auto wanted = std::size_t(std::min<qint64>(limit - moved, qint64(FBuffer.size())));
+        const std::size_t got = source.Read(FBuffer.data(), wanted);
+        if (got == 0)
+            break;
+        target.WriteAll(FBuffer.data(), got);
+        for (TMd5Digest *digest : digests)
+            digest->Update(FBuffer.data(), got);
+        moved += qint64(got);
+        done += qint64(got);
+        ShowProgress(done, total);
+        PumpEvents();
+    }
+    return moved;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <filesystem>
+
+// The window's bridge between Qt's paths and texts and the file layer.
+
+// The file-system path of a path as the user sees it.
+std::filesystem::path FsPath(const QString &path);
+
+// The text without leading and trailing blanks and control characters (codes up to 32).
+QString TrimmedInput(const QString &text);
+
+// True for an existing file (links followed); a folder is no file.
+bool IsExistingFile(const QString &path);
+
+// The file's size in bytes; -1 when there is no such file.
+qint64 FileSizeOf(const QString &path);
+
+// The absolute form of a path against the current folder, "." and ".." resolved.
+QString AbsolutePath(const QString &path);

@@ -1,0 +1,55 @@
+#include "mainform.h"
+
+#include "dialogs.h"
+#include "qtdialogs.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+
+namespace {
+constexpr std::size_t copyBufferSize = 1024 * 1024;
+}
+
+TMainForm::TMainForm(std::unique_ptr<TDialogs> dialogs, QWidget *parent)
+    : QMainWindow(parent),
+      FDialogs(dialogs ? std::move(dialogs) : std::make_unique<TQtDialogs>(this)),
+      FBuffer(copyBufferSize, 0)
+{
+    BuildLayout();
+    ApplyMode();
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::closeEvent(QCloseEvent *event)
+{
+    bool canClose = true;
+    FormCloseQuery(canClose);
+    if (!canClose) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    FormClose();
+}
+
+void TMainForm::Bind(QAbstractButton *button, void (TMainForm::*handler)())
+{
+    connect(button, &QAbstractButton::clicked, this, [this, handler] { RunHandler(handler); });
+}
+
+void TMainForm::BindToggle(QAbstractButton *button, void (TMainForm::*handler)())
+{
+    connect(button, &QAbstractButton::toggled, this, [this, handler] { RunHandler(handler); });
+}
+
+void TMainForm::RunHandler(void (TMainForm::*handler)())
+{
+    // Errors must not unwind through Qt's event dispatch; this is the report for any error that
+    // a handler does not handle itself.
+    try {
+        (this->*handler)();
+    } catch (const std::exception &error) {
+        FDialogs->Error(QString::fromUtf8(error.what()));
+    }
+}

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "dialogs.h"
+
+#include <QMainWindow>
+#include <QSet>
+#include <QStringList>
+
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+class QAbstractButton;
+class QCloseEvent;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+class TFileStream;
+class TMd5Digest;
+class TResultTableModel;
+
+// The one window: split and combine, their options, the results table, the log and the status.
+// Handlers and feedback members are public so that the window can be driven as a user would.
+class TMainForm : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // Without dialogs, the standard Qt ones are used.
+    explicit TMainForm(std::unique_ptr<TDialogs> dialogs = nullptr, QWidget *parent = nullptr);
+    ~TMainForm() override;
+
+    QGroupBox *gbFunction = nullptr;
+    QRadioButton *rbSplit = nullptr;
+    QRadioButton *rbCombine = nullptr;
+    QWidget *pnlSplit = nullptr;
+    QWidget *pnlCombine = nullptr;
+    QLineEdit *edSource = nullptr;
+    QLineEdit *edOutDir = nullptr;
+    QRadioButton *rbBySize = nullptr;
+    QRadioButton *rbByCount = nullptr;
+    QLineEdit *edChunkSize = nullptr;
+    QLineEdit *edChunkCount = nullptr;
+    QComboBox *cbSizeUnit = nullptr;
+    QLineEdit *edOutFile = nullptr;
+    QLabel *lblPartCount = nullptr;
+    QTableView *lvTable = nullptr;
+    QPlainTextEdit *memLog = nullptr;
+    QProgressBar *pbProgress = nullptr;
+    QPushButton *btnExport = nullptr;
+    QPushButton *btnClearLog = nullptr;
+    QPushButton *btnStop = nullptr;
+    QPushButton *btnRun = nullptr;
+    QLabel *sbStatus = nullptr; // the status bar's one text
+
+    // Operation feedback
+    void Log(const QString &text);
+    void SetStatus(const QString &text);
+    void AddResultRow(const QString &fileName, qint64 byteCount, const QString &digest);
+    void ShowProgress(qint64 done, qint64 total);
+    void SetBusy(bool busy);
+
+    // Operations
+    void DoSplit();
+    void DoCombine();
+
+    // Modes, run, stop and close
+    void ApplyMode();
+    void ApplyChunkBy();
+    void ModeClick();
+    void ChunkByClick();
+    void RunClick();
+    void StopClick();
+    void FormCloseQuery(bool &canClose);
+    void FormClose();
+
+    // File and folder choosers
+    void BrowseSourceClick();
+    void BrowseOutDirClick();
+    void SaveAsClick();
+
+    // Parts list
+    void AddFolderClick();
+    void AddFilesClick();
+    void RemoveSelectedClick();
+    void ClearListClick();
+    void RefreshParts();
+    void SuggestOutputFile();
+
+    // Table export and log
+    void ExportTableClick();
+    void ClearLogClick();
+
+    bool IsBusy() const { return FBusy; }
+    bool StopRequested() const { return FStopRequested; }
+    const QStringList &Parts() const { return FParts; }
+    TResultTableModel *ResultTable() const { return FTable; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void BuildLayout();
+    QWidget *BuildOptionsPanel();
+    QWidget *BuildSplitPanel();
+    QWidget *BuildCombinePanel();
+    QWidget *BuildTablePanel();
+    QWidget *BuildLogPanel();
+    void BuildStatusBar();
+    QPushButton *MakeButton(QWidget *container, const QString &caption, int width,
+                            void (TMainForm::*handler)());
+    // Label, stretching edit and button; the edit is "ed" + role, the label "lbl" + role.
+    QLineEdit *MakeFileRow(QWidget *container, const QString &role, const QString &labelCaption,
+                           int editLeft, const QString &buttonName, const QString &buttonCaption,
+                           void (TMainForm::*handler)());
+    // Runs the handler on every click; an error leaving it is reported in an error box.
+    void Bind(QAbstractButton *button, void (TMainForm::*handler)());
+    void BindToggle(QAbstractButton *button, void (TMainForm::*handler)());
+    void RunHandler(void (TMainForm::*handler)());
+
+    void ClearTable();
+    void PumpEvents();
+    // Moves up to limit bytes from source to target through FBuffer, feeding every digest and
+    // reporting progress as done of total; gives the bytes moved (fewer at the end of the source).
+    qint64 CopyThroughBuffer(TFileStream &source, TFileStream &target, qint64 limit,
+                             std::initializer_list<TMd5Digest *> digests, qint64 &done,
+                             qint64 total);
+    int AppendParts(const QStringList &paths);
+
+    std::unique_ptr<TDialogs> FDialogs;
+    TResultTableModel *FTable = nullptr;
+    QStringList FParts;
+    QSet<QString> FPartKeys; // PathNameKey of every entry of FParts
+    std::vector<char> FBuffer;
+    bool FBusy = false;
+    bool FStopRequested = false;
+};

@@ -1,0 +1,73 @@
+#include "mainform.h"
+
+#include "dialogs.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+void TMainForm::ApplyMode()
+{
+    const bool split = rbSplit->isChecked();
+    pnlSplit->setVisible(split);
+    pnlCombine->setVisible(!split);
+    if (split) {
+        btnRun->setText(QStringLiteral("Split"));
+        ClearTable();
+        ApplyChunkBy();
+    } else {
+        btnRun->setText(QStringLiteral("Combine"));
+        RefreshParts();
+    }
+}
+
+void TMainForm::ApplyChunkBy()
+{
+    const bool bySize = rbBySize->isChecked();
+    edChunkSize->setEnabled(bySize);
+    cbSizeUnit->setEnabled(bySize);
+    edChunkCount->setEnabled(!bySize);
+}
+
+void TMainForm::ModeClick()
+{
+    if (!FBusy)
+        ApplyMode();
+}
+
+void TMainForm::ChunkByClick()
+{
+    ApplyChunkBy();
+}
+
+void TMainForm::RunClick()
+{
+    if (FBusy)
+        return;
+    if (rbSplit->isChecked())
+        DoSplit();
+    else
+        DoCombine();
+}
+
+void TMainForm::StopClick()
+{
+    FStopRequested = true;
+    SetStatus(QStringLiteral("Stopping..."));
+}
+
+void TMainForm::FormCloseQuery(bool &canClose)
+{
+    if (!FBusy)
+        return;
+    canClose = FDialogs->Confirm(QStringLiteral("An operation is running. Quit anyway?"));
+    if (canClose)
+        FStopRequested = true;
+}
+
+void TMainForm::FormClose()
+{
+    QCoreApplication::quit();
+}

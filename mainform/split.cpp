@@ -1,0 +1,156 @@
+#include "mainform.h"
+
+#include "chunkplan.h"
+#include "dialogs.h"
+#include "fileservices.h"
+#include "filestream.h"
+#include "md5digest.h"
+#include "pathnames.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QLocale>
+#include <QProgressBar>
+#include <QRadioButton>
+
+#include <cmath>
+
+namespace {
+
+// The chunk size in bytes from the size text and the unit index (0 KB, 1 MB, otherwise GB).
+qint64 ChunkBytesFromText(const QString &text, int unitIndex)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double number = locale.toDouble(text, &ok);
+    if (!ok || !(number > 0))
+        throw EInvalidChunkInput(QStringLiteral("Enter a valid chunk size."));
+    double bytes = number * 1024;
+    if (unitIndex != 0)
+        bytes *= 1024;
+    if (unitIndex != 0 && unitIndex != 1)
+        bytes *= 1024;
+    const double rounded = std::nearbyint(bytes); // ties to even
+    // 2^63: anything from there on does not fit and counts as no size at all.
+    if (!std::isfinite(rounded) || rounded >= 9223372036854775808.0)
+        return -1;
+    return qint64(rounded);
+}
+
+qint64 ChunkCountFromText(const QString &text)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const qint64 count = locale.toLongLong(text, &ok);
+    if (!ok || count < 1)
+        throw EInvalidChunkInput(QStringLiteral("Enter a valid number of chunks."));
+    return count;
+}
+
+} // namespace
+
+void TMainForm::DoSplit()
+{
+    const QString source = TrimmedInput(edSource->text());
+    QString outDir = TrimmedInput(edOutDir->text());
+    if (outDir.isEmpty())
+        outDir = FolderOfPath(source);
+    if (outDir.isEmpty()) // a bare file name: the folder it is found in
+        outDir = FolderOfPath(AbsolutePath(source));
+
+    if (!IsExistingFile(source)) {
+        FDialogs->Error(QStringLiteral("Please choose a valid source file."));
+        return;
+    }
+
+    qint64 sourceSize = 0;
+    qint64 chunkSize = 0;
+    try {
+        sourceSize = FileSizeOf(source);
+        if (rbBySize->isChecked()) {
+            const qint64 bytes = ChunkBytesFromText(TrimmedInput(edChunkSize->text()),
+                                                    cbSizeUnit->currentIndex());
+            chunkSize = ComputeChunkSize(sourceSize, bytes, 0);
+        } else {
+            const qint64 count = ChunkCountFromText(TrimmedInput(edChunkCount->text()));
+            chunkSize = ComputeChunkSize(sourceSize, 0, count);
+        }
+    } catch (const std::exception &error) {
+        FDialogs->Error(QString::fromUtf8(error.what()));
+        return;
+    }
+
+    const qint64 plannedCount = sourceSize / chunkSize + (sourceSize % chunkSize != 0 ? 1 : 0);
+    if (plannedCount > 999 &&
+        !FDialogs->Confirm(QStringLiteral("This will create %1 chunks, exceeding the 3-digit "
+                                          "extension range (.999). Extensions above 999 will use "
+                                          "4+ digits. Continue?")
+                               .arg(plannedCount)))
+        return;
+    if (!QFileInfo(outDir).isDir())
+        QDir().mkpath(outDir); // a failure shows as the failure to create the first chunk
+
+    ClearTable();
+    FStopRequested = false;
+    SetBusy(true);
+    pbProgress->setValue(0);
+    const QString baseName = FileNamePart(source);
+    Log(QStringLiteral("Splitting '%1' (%2) into ~%3 chunk(s) of %4 each.")
+            .arg(baseName, FormatSize(sourceSize), QString::number(plannedCount),
+                 FormatSize(chunkSize)));
+    SetStatus(QStringLiteral("Splitting..."));
+
+    qint64 chunkNumber = 0;
+    qint64 totalCopied = 0;
+    try {
+        TFileStream input = TFileStream::OpenRead(FsPath(source));
+        TMd5Digest chunkDigest;
+        do {
+            if (FStopRequested) {
+                Log(QStringLiteral("Split aborted by user."));
+                break;
+            }
+            ++chunkNumber;
+            const QString chunkName = ChunkFileName(baseName, chunkNumber);
+            const QString chunkPath = WithTrailingSeparator(outDir) + chunkName;
+            qint64 written = 0;
+            {
+                TFileStream chunk = TFileStream::Create(FsPath(chunkPath));
+                written = CopyThroughBuffer(input, chunk, chunkSize, {&chunkDigest}, totalCopied,
+                                            sourceSize);
+                chunk.Close();
+            }
+            if (written == 0) { // the source ended earlier than its size said
+                QFile::remove(chunkPath);
+                --chunkNumber;
+                break;
+            }
+            const QString digest = QString::fromStdString(chunkDigest.FinishHex());
+            AddResultRow(chunkName, written, digest);
+            Log(QStringLiteral("Created %1  (%2)  md5=%3")
+                    .arg(chunkName, FormatSize(written), digest));
+            PumpEvents();
+        } while (totalCopied < sourceSize);
+        input.Close();
+
+        pbProgress->setValue(100);
+        const QString count = QString::number(chunkNumber);
+        if (FStopRequested) {
+            SetStatus(QStringLiteral("Stopped. %1 chunk(s) written to %2.").arg(count, outDir));
+        } else {
+            SetStatus(QStringLiteral("Done. %1 chunk(s) written to %2.").arg(count, outDir));
+            Log(QStringLiteral("Split complete: %1 chunk(s) in %2").arg(count, outDir));
+        }
+    } catch (const std::exception &error) {
+        const QString message = QString::fromUtf8(error.what());
+        Log(QStringLiteral("ERROR: ") + message);
+        SetStatus(QStringLiteral("Error."));
+        FDialogs->Error(message);
+    }
+    SetBusy(false);
+}

@@ -1,0 +1,77 @@
+#include "scripteddialogs.h"
+
+namespace {
+const QString boxTitle = QStringLiteral("Quillmere");
+}
+
+QStringList TScriptedDialogs::Kinds() const
+{
+    QStringList kinds;
+    for (const TRequest &request : Requests)
+        kinds << request.Kind;
+    return kinds;
+}
+
+QStringList TScriptedDialogs::Texts() const
+{
+    QStringList texts;
+    for (const TRequest &request : Requests)
+        texts << request.Text;
+    return texts;
+}
+
+void TScriptedDialogs::Record(TRequest request)
+{
+    Requests.append(request);
+    if (OnRequest)
+        OnRequest(request);
+}
+
+QStringList TScriptedDialogs::NextAnswer()
+{
+    return Answers.isEmpty() ? QStringList() : Answers.takeFirst();
+}
+
+void TScriptedDialogs::Error(const QString &text)
+{
+    Record({QStringLiteral("error"), boxTitle, text, {}, {}});
+}
+
+void TScriptedDialogs::Information(const QString &text)
+{
+    Record({QStringLiteral("information"), boxTitle, text, {}, {}});
+}
+
+bool TScriptedDialogs::Confirm(const QString &text)
+{
+    Record({QStringLiteral("confirm"), boxTitle, text, {}, {}});
+    return !Confirmations.isEmpty() && Confirmations.takeFirst();
+}
+
+QString TScriptedDialogs::OpenFile(const QString &title)
+{
+    Record({QStringLiteral("openFile"), title, {}, {}, {}});
+    const QStringList answer = NextAnswer();
+    return answer.isEmpty() ? QString() : answer.constFirst();
+}
+
+QStringList TScriptedDialogs::OpenFiles(const QString &title)
+{
+    Record({QStringLiteral("openFiles"), title, {}, {}, {}});
+    return NextAnswer();
+}
+
+QString TScriptedDialogs::ChooseFolder(const QString &caption, const QString &initialFolder)
+{
+    Record({QStringLiteral("chooseFolder"), caption, initialFolder, {}, {}});
+    const QStringList answer = NextAnswer();
+    return answer.isEmpty() ? QString() : answer.constFirst();
+}
+
+QString TScriptedDialogs::SaveFile(const QString &title, const QStringList &filters,
+                                   const QString &defaultSuffix)
+{
+    Record({QStringLiteral("saveFile"), title, {}, filters, defaultSuffix});
+    const QStringList answer = NextAnswer();
+    return answer.isEmpty() ? QString() : answer.constFirst();
+}

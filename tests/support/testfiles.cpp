@@ -1,0 +1,74 @@
+#include "testfiles.h"
+
+#include "mainform.h"
+#include "resulttablemodel.h"
+#include "scripteddialogs.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+
+TTestWindow::TTestWindow()
+{
+    auto scripted = std::make_unique<TScriptedDialogs>();
+    dialogs = scripted.get();
+    form = std::make_unique<TMainForm>(std::move(scripted));
+}
+
+TTestWindow::~TTestWindow() = default;
+
+QByteArray PatternBytes(qint64 size, quint32 seed)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    quint32 state = seed * 2654435761u + 1;
+    for (qint64 i = 0; i < size; ++i) {
+        state = state * 1664525u + 1013904223u;
+        bytes[i] = char(state >> 24);
+    }
+    return bytes;
+}
+
+bool WriteFileBytes(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QByteArray ReadFileBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+QString Md5Of(const QByteArray &bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
+}
+
+QStringList LogTexts(const TMainForm &form)
+{
+    static const QRegularExpression stamp(QStringLiteral("^\\[\\d\\d:\\d\\d:\\d\\d\\] "));
+    QStringList lines = form.memLog->toPlainText().split(QLatin1Char('\n'));
+    if (lines.size() == 1 && lines.constFirst().isEmpty())
+        return {};
+    for (QString &line : lines)
+        line.remove(stamp);
+    return lines;
+}
+
+QList<QStringList> TableTexts(const TMainForm &form)
+{
+    QList<QStringList> rows;
+    const TResultTableModel *table = form.ResultTable();
+    for (int i = 0; i < table->rowCount(); ++i) {
+        const TResultTableModel::TRow &row = table->Row(i);
+        rows.append({row.FileName, row.SizeText, row.Digest});
+    }
+    return rows;
+}

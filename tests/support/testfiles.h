@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class TMainForm;
+class TScriptedDialogs;
+
+// A window driven through scripted dialogs.
+struct TTestWindow
+{
+    TTestWindow();
+    ~TTestWindow();
+    TScriptedDialogs *dialogs; // owned by form
+    std::unique_ptr<TMainForm> form;
+};
+
+// Bytes that differ from chunk to chunk, so a misplaced chunk changes the digest.
+QByteArray PatternBytes(qint64 size, quint32 seed = 1);
+// Writes the file (creating its folder), failing the test on error.
+bool WriteFileBytes(const QString &path, const QByteArray &bytes);
+QByteArray ReadFileBytes(const QString &path);
+// Independent MD5 (Qt's own), lower-case hex.
+QString Md5Of(const QByteArray &bytes);
+
+// The log's lines without their "[hh:mm:ss] " stamps.
+QStringList LogTexts(const TMainForm &form);
+// Every row of the table as its three texts.
+QList<QStringList> TableTexts(const TMainForm &form);
