@@ -19,15 +19,18 @@ QString FormatSize(qint64 size)
         value /= 1024.0;
         ++unit;
     }
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'f', 2) + QLatin1Char(' ') + QLatin1String(units[unit]);
+    // "%.2f": ASCII digits and no grouping in every locale; only the decimal separator is
+    // regional (QLocale::toString would also bring the locale's own digits, e.g. Arabic-Indic).
+    QString text = QString::number(value, 'f', 2);
+    text.replace(QLatin1Char('.'), QLocale().decimalPoint());
+    return text + QLatin1Char(' ') + QLatin1String(units[unit]);
 }
 
 qint64 ComputeChunkSize(qint64 fileSize, qint64 chunkSize, qint64 chunkCount)
 {
     if ((chunkSize > 0) == (chunkCount > 0))
-        throw EInvalidChunkInput(QStringLiteral("Specify exactly one of chunk size or chunk count."));
+        throw EInvalidChunkInput(
+            QStringLiteral("Specify exactly one of chunk size or chunk count."));
     if (fileSize <= 0)
         throw EInvalidChunkInput(QStringLiteral("The input file is empty; nothing to split."));
     if (chunkSize > 0)

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -47,8 +48,9 @@ std::string SystemReason()
 
 [[noreturn]] void Fail(const char *what, const std::filesystem::path &path)
 {
-    throw EFileError(std::string("Unable to ") + what + " file \"" + Utf8(path) + "\": " +
-                     SystemReason());
+    // Taken first: building the rest of the message may overwrite the error code.
+    const std::string reason = SystemReason();
+    throw EFileError(std::string("Unable to ") + what + " file \"" + Utf8(path) + "\": " + reason);
 }
 
 [[noreturn]] void FailWrite()
@@ -191,7 +193,8 @@ void TFileStream::Close()
     if (FHandle == noHandle)
         return;
     // The descriptor is gone whatever close() answers; retrying could close another file.
-    if (::close(std::exchange(FHandle, noHandle)) != 0 && errno == EIO)
+    // Any failure but an interruption may have lost written data (EIO, ENOSPC, EDQUOT).
+    if (::close(std::exchange(FHandle, noHandle)) != 0 && errno != EINTR)
         FailWrite();
 }
 
@@ -199,6 +202,15 @@ void TFileStream::Close()
 
 bool SameExistingFile(const std::filesystem::path &a, const std::filesystem::path &b)
 {
+#ifdef _WIN32
     std::error_code error;
     return std::filesystem::equivalent(a, b, error);
+#else
+    // Not std::filesystem::equivalent: libstdc++ answers false for a device or a pipe compared
+    // with itself.
+    struct stat first;
+    struct stat second;
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+#endif
 }

@@ -1,0 +1,418 @@
+#include "filestream.h"
+#include "md5digest.h"
+#include "testfiles.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <exception>
+#include <filesystem>
+#include <optional>
+
+namespace {
+
+std::filesystem::path FsPath(const QString &path)
+{
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+enum class TOpenKind { Read, Create };
+
+// The message of the error the call raises, or a null text when it succeeds.
+template <typename TCall> QString ErrorOf(TCall call)
+{
+    try {
+        call();
+    } catch (const std::exception &error) {
+        return QString::fromUtf8(error.what());
+    }
+    return QString();
+}
+
+QByteArray ReadAllThrough(TFileStream &stream, std::size_t bufferSize)
+{
+    QByteArray result;
+    QByteArray buffer(qsizetype(bufferSize), Qt::Uninitialized);
+    for (;;) {
+        const std::size_t done = stream.Read(buffer.data(), bufferSize);
+        if (done == 0)
+            return result;
+        result.append(buffer.constData(), qsizetype(done));
+    }
+}
+
+qsizetype OpenFileCount()
+{
+    return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System).size();
+}
+
+QString HexOf(TMd5Digest &digest)
+{
+    return QString::fromStdString(digest.FinishHex());
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TOpenKind)
+
+class TFileLayerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void writeThenReadBack_data();
+    void writeThenReadBack();
+    void readGivesZeroAtEndAndAfter();
+    void createEmptiesLongerFile();
+    void createMakesNewEmptyFile();
+    void moveHandsOverTheOpenFile();
+    void moveAssignmentClosesTheOldFile();
+
+    void openFailure_data();
+    void openFailure();
+    void readOfFolderFails();
+    void writeToFullDeviceFails_data();
+    void writeToFullDeviceFails();
+
+    void sameExistingFile_data();
+    void sameExistingFile();
+
+    void md5OfWholeInput_data();
+    void md5OfWholeInput();
+    void md5OfUnevenPieces_data();
+    void md5OfUnevenPieces();
+    void md5FinishStartsAnew();
+
+private:
+    QString Path(const QString &name) const { return FDir->filePath(name); }
+
+    std::optional<QTemporaryDir> FDir;
+};
+
+void TFileLayerTest::init()
+{
+    FDir.emplace();
+    QVERIFY(FDir->isValid());
+}
+
+void TFileLayerTest::writeThenReadBack_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<qint64>("readBuffer");
+
+    QTest::newRow("empty") << qint64(0) << qint64(4096);
+    QTest::newRow("one byte") << qint64(1) << qint64(4096);
+    QTest::newRow("buffer-sized") << qint64(4096) << qint64(4096);
+    QTest::newRow("odd size through odd buffer") << qint64(100003) << qint64(997);
+    QTest::newRow("above 1 MiB through 1 MiB") << qint64(3 * 1048576 + 5) << qint64(1048576);
+}
+
+void TFileLayerTest::writeThenReadBack()
+{
+    QFETCH(qint64, size);
+    QFETCH(qint64, readBuffer);
+
+    const QByteArray bytes = PatternBytes(size, 7);
+    const QString path = Path(QStringLiteral("data.bin"));
+    {
+        TFileStream stream = TFileStream::Create(FsPath(path));
+        stream.WriteAll(bytes.constData(), std::size_t(bytes.size()));
+        stream.Close();
+    }
+    QCOMPARE(ReadFileBytes(path), bytes);
+
+    TFileStream stream = TFileStream::OpenRead(FsPath(path));
+    QCOMPARE(ReadAllThrough(stream, std::size_t(readBuffer)), bytes);
+}
+
+void TFileLayerTest::readGivesZeroAtEndAndAfter()
+{
+    const QString path = Path(QStringLiteral("ten.bin"));
+    QVERIFY(WriteFileBytes(path, QByteArrayLiteral("0123456789")));
+
+    TFileStream stream = TFileStream::OpenRead(FsPath(path));
+    char buffer[64];
+    QCOMPARE(stream.Read(buffer, 4), std::size_t(4));
+    QCOMPARE(QByteArray(buffer, 4), QByteArrayLiteral("0123"));
+    QCOMPARE(stream.Read(buffer, sizeof buffer), std::size_t(6));
+    QCOMPARE(QByteArray(buffer, 6), QByteArrayLiteral("456789"));
+    QCOMPARE(stream.Read(buffer, sizeof buffer), std::size_t(0));
+    QCOMPARE(stream.Read(buffer, sizeof buffer), std::size_t(0));
+}
+
+void TFileLayerTest::createEmptiesLongerFile()
+{
+    const QString path = Path(QStringLiteral("old.bin"));
+    QVERIFY(WriteFileBytes(path, PatternBytes(100000)));
+
+    TFileStream stream = TFileStream::Create(FsPath(path));
+    stream.WriteAll("abc", 3);
+    stream.Close();
+    QCOMPARE(ReadFileBytes(path), QByteArrayLiteral("abc"));
+}
+
+void TFileLayerTest::createMakesNewEmptyFile()
+{
+    const QString path = Path(QStringLiteral("new.bin"));
+    TFileStream::Create(FsPath(path)).Close();
+    QVERIFY(QFileInfo(path).isFile());
+    QCOMPARE(QFileInfo(path).size(), qint64(0));
+
+    // Replacing an existing file without writing leaves it empty too.
+    QVERIFY(WriteFileBytes(path, QByteArrayLiteral("content")));
+    TFileStream::Create(FsPath(path)).Close();
+    QCOMPARE(QFileInfo(path).size(), qint64(0));
+}
+
+void TFileLayerTest::moveHandsOverTheOpenFile()
+{
+    const QString path = Path(QStringLiteral("moved.bin"));
+    std::optional<TFileStream> first(TFileStream::Create(FsPath(path)));
+    TFileStream second = std::move(*first);
+    // The moved-from stream must not close the file the other one now holds.
+    first.reset();
+    second.WriteAll("xyz", 3);
+    second.Close();
+    QCOMPARE(ReadFileBytes(path), QByteArrayLiteral("xyz"));
+}
+
+void TFileLayerTest::moveAssignmentClosesTheOldFile()
+{
+    if (!QFileInfo::exists(QStringLiteral("/proc/self/fd")))
+        QSKIP("No /proc/self/fd here to count the open files.");
+    const QString oldPath = Path(QStringLiteral("old.bin"));
+    const QString newPath = Path(QStringLiteral("new.bin"));
+    QVERIFY(WriteFileBytes(newPath, QByteArrayLiteral("new data")));
+    const qsizetype before = OpenFileCount();
+    {
+        TFileStream stream = TFileStream::Create(FsPath(oldPath));
+        stream.WriteAll("old", 3);
+        QCOMPARE(OpenFileCount(), before + 1);
+        stream = TFileStream::OpenRead(FsPath(newPath));
+        QCOMPARE(OpenFileCount(), before + 1);
+        QCOMPARE(ReadAllThrough(stream, 3), QByteArrayLiteral("new data"));
+    }
+    QCOMPARE(OpenFileCount(), before);
+    QCOMPARE(ReadFileBytes(oldPath), QByteArrayLiteral("old"));
+}
+
+void TFileLayerTest::openFailure_data()
+{
+    QTest::addColumn<TOpenKind>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+
+    const QString openMissing =
+        QStringLiteral("Unable to open file \"%1\": No such file or directory");
+    const QString createMissing =
+        QStringLiteral("Unable to create file \"%1\": No such file or directory");
+    QTest::newRow("open missing file")
+        << TOpenKind::Read << QStringLiteral("missing.bin") << openMissing;
+    QTest::newRow("open in missing folder")
+        << TOpenKind::Read << QStringLiteral("no folder/a.001") << openMissing;
+    QTest::newRow("open below a regular file")
+        << TOpenKind::Read << QStringLiteral("plain.txt/a.001")
+        << QStringLiteral("Unable to open file \"%1\": Not a directory");
+    QTest::newRow("open missing file with non-ASCII name")
+        << TOpenKind::Read << QStringLiteral("données été.bin") << openMissing;
+    QTest::newRow("create in missing folder")
+        << TOpenKind::Create << QStringLiteral("no folder/a.001") << createMissing;
+    QTest::newRow("create below a regular file")
+        << TOpenKind::Create << QStringLiteral("plain.txt/a.001")
+        << QStringLiteral("Unable to create file \"%1\": Not a directory");
+    QTest::newRow("create over a folder")
+        << TOpenKind::Create << QStringLiteral("folder")
+        << QStringLiteral("Unable to create file \"%1\": Is a directory");
+    QTest::newRow("create in missing non-ASCII folder")
+        << TOpenKind::Create << QStringLiteral("dossier été/a.001") << createMissing;
+}
+
+void TFileLayerTest::openFailure()
+{
+    QFETCH(TOpenKind, kind);
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+
+    QVERIFY(WriteFileBytes(Path(QStringLiteral("plain.txt")), QByteArrayLiteral("text")));
+    QVERIFY(QDir(FDir->path()).mkdir(QStringLiteral("folder")));
+    const QString path = Path(name);
+
+    const QString error = ErrorOf([&] {
+        if (kind == TOpenKind::Read)
+            TFileStream::OpenRead(FsPath(path));
+        else
+            TFileStream::Create(FsPath(path));
+    });
+    QCOMPARE(error, message.arg(path));
+    QVERIFY_THROWS_EXCEPTION(EFileError, kind == TOpenKind::Read
+                                             ? TFileStream::OpenRead(FsPath(path))
+                                             : TFileStream::Create(FsPath(path)));
+}
+
+void TFileLayerTest::readOfFolderFails()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows refuses to open a folder as a file; only POSIX opens it and fails the read.");
+#endif
+    const QString path = Path(QStringLiteral("folder"));
+    QVERIFY(QDir(FDir->path()).mkdir(QStringLiteral("folder")));
+
+    TFileStream stream = TFileStream::OpenRead(FsPath(path));
+    char buffer[16];
+    // A failed read is an error, never the end of the data.
+    QCOMPARE(ErrorOf([&] { stream.Read(buffer, sizeof buffer); }),
+             QStringLiteral("Unable to read file \"%1\": Is a directory").arg(path));
+    QVERIFY_THROWS_EXCEPTION(EFileError, stream.Read(buffer, sizeof buffer));
+}
+
+void TFileLayerTest::writeToFullDeviceFails_data()
+{
+    QTest::addColumn<qint64>("size");
+
+    QTest::newRow("one byte") << qint64(1);
+    QTest::newRow("1 MiB") << qint64(1048576);
+}
+
+void TFileLayerTest::writeToFullDeviceFails()
+{
+    QFETCH(qint64, size);
+    const QString fullDevice = QStringLiteral("/dev/full");
+    if (!QFileInfo::exists(fullDevice))
+        QSKIP("No /dev/full here to stand for a full disk.");
+
+    const QByteArray bytes = PatternBytes(size);
+    TFileStream stream = TFileStream::Create(FsPath(fullDevice));
+    QCOMPARE(ErrorOf([&] { stream.WriteAll(bytes.constData(), std::size_t(bytes.size())); }),
+             QStringLiteral("Stream write error"));
+    QVERIFY_THROWS_EXCEPTION(EFileError,
+                             stream.WriteAll(bytes.constData(), std::size_t(bytes.size())));
+}
+
+void TFileLayerTest::sameExistingFile_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("same");
+
+    // Names inside the test folder (see sameExistingFile) unless absolute.
+    QTest::newRow("same path") << QStringLiteral("one") << QStringLiteral("one") << true;
+    QTest::newRow("other spelling of the path")
+        << QStringLiteral("one") << QStringLiteral("folder/../one") << true;
+    QTest::newRow("hard link") << QStringLiteral("one") << QStringLiteral("hard") << true;
+    QTest::newRow("symbolic link") << QStringLiteral("soft") << QStringLiteral("one") << true;
+    QTest::newRow("symbolic link and hard link")
+        << QStringLiteral("soft") << QStringLiteral("hard") << true;
+    QTest::newRow("different files with equal bytes")
+        << QStringLiteral("one") << QStringLiteral("twin") << false;
+    QTest::newRow("first missing") << QStringLiteral("missing") << QStringLiteral("one") << false;
+    QTest::newRow("second missing") << QStringLiteral("one") << QStringLiteral("missing") << false;
+    QTest::newRow("both missing, same path")
+        << QStringLiteral("missing") << QStringLiteral("missing") << false;
+    QTest::newRow("dangling link and its missing target")
+        << QStringLiteral("dangling") << QStringLiteral("missing") << false;
+    // The C++ library's own equivalence test answers false for a device compared with itself.
+    QTest::newRow("device file with itself")
+        << QStringLiteral("/dev/null") << QStringLiteral("/dev/null") << true;
+    QTest::newRow("link to a device file")
+        << QStringLiteral("devlink") << QStringLiteral("/dev/null") << true;
+    QTest::newRow("two different devices")
+        << QStringLiteral("/dev/null") << QStringLiteral("/dev/zero") << false;
+}
+
+void TFileLayerTest::sameExistingFile()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, same);
+
+    const QByteArray bytes = QByteArrayLiteral("same bytes");
+    QVERIFY(WriteFileBytes(Path(QStringLiteral("one")), bytes));
+    QVERIFY(WriteFileBytes(Path(QStringLiteral("twin")), bytes));
+    QVERIFY(QDir(FDir->path()).mkdir(QStringLiteral("folder")));
+    std::error_code error;
+    std::filesystem::create_hard_link(FsPath(Path(QStringLiteral("one"))),
+                                      FsPath(Path(QStringLiteral("hard"))), error);
+    QVERIFY2(!error, error.message().c_str());
+    QVERIFY(QFile::link(Path(QStringLiteral("one")), Path(QStringLiteral("soft"))));
+    QVERIFY(QFile::link(Path(QStringLiteral("missing")), Path(QStringLiteral("dangling"))));
+    QVERIFY(QFile::link(QStringLiteral("/dev/null"), Path(QStringLiteral("devlink"))));
+
+    const auto resolve = [this](const QString &name) {
+        return FsPath(QDir::isAbsolutePath(name) ? name : Path(name));
+    };
+    QCOMPARE(SameExistingFile(resolve(first), resolve(second)), same);
+    QCOMPARE(SameExistingFile(resolve(second), resolve(first)), same);
+}
+
+void TFileLayerTest::md5OfWholeInput_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("digest");
+
+    QTest::newRow("empty") << QByteArray() << QStringLiteral("d41d8cd98f00b204e9800998ecf8427e");
+    QTest::newRow("abc") << QByteArrayLiteral("abc")
+                         << QStringLiteral("900150983cd24fb0d6963f7d28e17f72");
+    QTest::newRow("message digest") << QByteArrayLiteral("message digest")
+                                    << QStringLiteral("f96b697d7cb7938d525a2f31aaf161d0");
+    const QByteArray pattern = PatternBytes(5 * 1048576 + 17, 3);
+    QTest::newRow("5 MiB and 17 bytes") << pattern << Md5Of(pattern);
+}
+
+void TFileLayerTest::md5OfWholeInput()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QString, digest);
+
+    QCOMPARE(Md5Of(input), digest);
+    TMd5Digest md5;
+    md5.Update(input.constData(), std::size_t(input.size()));
+    QCOMPARE(HexOf(md5), digest);
+}
+
+void TFileLayerTest::md5OfUnevenPieces_data()
+{
+    QTest::addColumn<QList<int>>("pieces");
+
+    QTest::newRow("byte by byte") << QList<int>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    QTest::newRow("around the 64-byte block") << QList<int>{63, 1, 64, 65, 0, 127, 129, 55, 56, 57};
+    QTest::newRow("empty pieces between") << QList<int>{0, 3, 0, 0, 5, 0};
+    QTest::newRow("large and small") << QList<int>{1048576, 7, 1048575, 2, 333333};
+}
+
+void TFileLayerTest::md5OfUnevenPieces()
+{
+    QFETCH(QList<int>, pieces);
+
+    qsizetype total = 0;
+    for (int piece : std::as_const(pieces))
+        total += piece;
+    const QByteArray input = PatternBytes(total, 11);
+
+    TMd5Digest md5;
+    qsizetype offset = 0;
+    for (int piece : std::as_const(pieces)) {
+        md5.Update(input.constData() + offset, std::size_t(piece));
+        offset += piece;
+    }
+    QCOMPARE(HexOf(md5), Md5Of(input));
+}
+
+void TFileLayerTest::md5FinishStartsAnew()
+{
+    TMd5Digest md5;
+    md5.Update("abc", 3);
+    QCOMPARE(HexOf(md5), QStringLiteral("900150983cd24fb0d6963f7d28e17f72"));
+    QCOMPARE(HexOf(md5), QStringLiteral("d41d8cd98f00b204e9800998ecf8427e"));
+    md5.Update("message ", 8);
+    md5.Update("digest", 6);
+    QCOMPARE(HexOf(md5), QStringLiteral("f96b697d7cb7938d525a2f31aaf161d0"));
+}
+
+QTEST_GUILESS_MAIN(TFileLayerTest)
+#include "tst_filelayer.moc"
