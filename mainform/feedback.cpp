@@ -59,7 +59,11 @@ void TMainForm::ClearTable()
 
 void TMainForm::PumpEvents()
 {
+    constexpr qint64 pumpIntervalMs = 30;
+    if (FLastPump.isValid() && FLastPump.elapsed() < pumpIntervalMs)
+        return;
     QCoreApplication::processEvents();
+    FLastPump.start();
 }
 
 qint64 TMainForm::CopyThroughBuffer(TFileStream &source, TFileStream &target, qint64 limit,

@@ -2,6 +2,7 @@
 
 #include "dialogs.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QSet>
 #include <QStringList>
@@ -125,6 +126,8 @@ private:
     void RunHandler(void (TMainForm::*handler)());
 
     void ClearTable();
+    // Lets the window handle input and repaint; at most about 30 times a second, since a repaint
+    // costs far more than a buffer step.
     void PumpEvents();
     // Moves up to limit bytes from source to target through FBuffer, feeding every digest and
     // reporting progress as done of total; gives the bytes moved (fewer at the end of the source).
@@ -140,4 +143,5 @@ private:
     std::vector<char> FBuffer;
     bool FBusy = false;
     bool FStopRequested = false;
+    QElapsedTimer FLastPump;
 };

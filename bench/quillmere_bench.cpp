@@ -1,0 +1,233 @@
+// Drives the real window offscreen and prints one "name: value" line per figure.
+#include "chunknames.h"
+#include "dialogs.h"
+#include "mainform.h"
+#include "md5digest.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr qint64 MiB = 1024 * 1024;
+constexpr qint64 GiB = 1024 * MiB;
+
+// Says yes to every question and answers folder choosers with a preset folder.
+class TBenchDialogs : public TDialogs
+{
+public:
+    QString Folder;
+
+    void Error(const QString &text) override { Fail(text); }
+    void Information(const QString &text) override { Fail(text); }
+    bool Confirm(const QString &) override { return true; }
+    QString OpenFile(const QString &) override { return {}; }
+    QStringList OpenFiles(const QString &) override { return {}; }
+    QString ChooseFolder(const QString &, const QString &) override { return Folder; }
+    QString SaveFile(const QString &, const QStringList &, const QString &) override { return {}; }
+
+private:
+    [[noreturn]] static void Fail(const QString &text)
+    {
+        std::fprintf(stderr, "bench: unexpected message: %s\n", qPrintable(text));
+        std::exit(1);
+    }
+};
+
+void Print(const char *name, double value)
+{
+    std::printf("%s: %.3f\n", name, value);
+    std::fflush(stdout);
+}
+
+// Fills a buffer with bytes that do not repeat within it.
+void FillPattern(std::vector<char> &buffer, quint32 seed)
+{
+    quint32 state = seed;
+    for (char &byte : buffer) {
+        state = state * 1664525u + 1013904223u;
+        byte = char(state >> 24);
+    }
+}
+
+void WriteGeneratedFile(const QString &path, qint64 size)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        std::fprintf(stderr, "bench: cannot write %s\n", qPrintable(path));
+        std::exit(1);
+    }
+    std::vector<char> block(MiB);
+    for (qint64 written = 0; written < size; written += qint64(block.size())) {
+        FillPattern(block, quint32(written / MiB + 1));
+        const qint64 n = std::min<qint64>(qint64(block.size()), size - written);
+        file.write(block.data(), n);
+    }
+}
+
+// Peak resident memory since the last reset, in MB.
+double PeakRssMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> lines = status.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').constFirst().toDouble() / 1024.0;
+    }
+    return -1;
+}
+
+void ResetPeakRss()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    if (clearRefs.open(QIODevice::WriteOnly))
+        clearRefs.write("5");
+}
+
+double Md5Seconds(qint64 size)
+{
+    std::vector<char> block(MiB);
+    FillPattern(block, 7);
+    QElapsedTimer timer;
+    timer.start();
+    TMd5Digest digest;
+    for (qint64 done = 0; done < size; done += qint64(block.size()))
+        digest.Update(block.data(), block.size());
+    digest.FinishHex();
+    return timer.nsecsElapsed() / 1e9;
+}
+
+double SplitSeconds(TMainForm &form, const QString &source, const QString &outDir,
+                    const QString &chunkSize, int unit)
+{
+    form.rbSplit->setChecked(true);
+    form.rbBySize->setChecked(true);
+    form.edSource->setText(source);
+    form.edOutDir->setText(outDir);
+    form.edChunkSize->setText(chunkSize);
+    form.cbSizeUnit->setCurrentIndex(unit);
+    QElapsedTimer timer;
+    timer.start();
+    form.RunClick();
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    if (!form.sbStatus->text().startsWith(QStringLiteral("Done."))) {
+        std::fprintf(stderr, "bench: split failed: %s\n", qPrintable(form.sbStatus->text()));
+        std::exit(1);
+    }
+    return seconds;
+}
+
+double SplitUsPerChunk(TMainForm &form, const QString &root, const QString &name, qint64 size,
+                       qint64 expectedChunks)
+{
+    const QString source = root + QLatin1Char('/') + name;
+    const QString outDir = root + QLatin1Char('/') + name + QStringLiteral("-chunks");
+    WriteGeneratedFile(source, size);
+    const double seconds = SplitSeconds(form, source, outDir, QStringLiteral("1"), 0);
+    if (QDir(outDir).count() - 2 != uint(expectedChunks)) {
+        std::fprintf(stderr, "bench: expected %lld chunks\n", expectedChunks);
+        std::exit(1);
+    }
+    QDir(outDir).removeRecursively();
+    QFile::remove(source);
+    return seconds * 1e6 / double(expectedChunks);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    auto dialogs = std::make_unique<TBenchDialogs>();
+    TBenchDialogs *benchDialogs = dialogs.get();
+    TMainForm form(std::move(dialogs));
+    form.show();
+    QApplication::processEvents();
+
+    QTemporaryDir root;
+    if (!root.isValid()) {
+        std::fprintf(stderr, "bench: no temporary folder\n");
+        return 1;
+    }
+    const QString dir = root.path();
+
+    const double md5 = Md5Seconds(GiB);
+    Print("md5_s", md5);
+
+    const QString source = dir + QStringLiteral("/source.bin");
+    const QString chunks = dir + QStringLiteral("/chunks");
+    WriteGeneratedFile(source, GiB);
+    ResetPeakRss();
+    const double split = SplitSeconds(form, source, chunks, QStringLiteral("100"), 1);
+    Print("split_s", split);
+    Print("split_ratio", split / md5);
+    Print("peak_rss_mb", PeakRssMb());
+
+    const QStringList parts = QDir(chunks).entryList(QDir::Files, QDir::Name);
+    benchDialogs->Folder = QDir::toNativeSeparators(chunks);
+    form.rbCombine->setChecked(true);
+    form.AddFolderClick();
+    form.edOutFile->setText(dir + QStringLiteral("/joined.bin"));
+    ResetPeakRss();
+    QElapsedTimer timer;
+    timer.start();
+    form.RunClick();
+    const double combine = timer.nsecsElapsed() / 1e9;
+    if (!form.sbStatus->text().startsWith(QStringLiteral("Done."))) {
+        std::fprintf(stderr, "bench: combine failed: %s\n", qPrintable(form.sbStatus->text()));
+        return 1;
+    }
+    Print("combine_s", combine);
+    Print("combine_ratio", combine / md5);
+    Print("combine_peak_rss_mb", PeakRssMb());
+    form.ClearListClick();
+    QDir(chunks).removeRecursively();
+    QFile::remove(source);
+    QFile::remove(dir + QStringLiteral("/joined.bin"));
+
+    Print("split_1k_us_per_chunk", SplitUsPerChunk(form, dir, QStringLiteral("small.bin"), MiB, 1024));
+    Print("split_100k_us_per_chunk",
+          SplitUsPerChunk(form, dir, QStringLiteral("large.bin"), 100 * MiB, 102400));
+
+    const QString folder = dir + QStringLiteral("/parts");
+    QDir().mkpath(folder);
+    for (int i = 1; i <= 10000; ++i) {
+        QFile part(folder + QStringLiteral("/movie.mkv.%1").arg(i, 3, 10, QLatin1Char('0')));
+        part.open(QIODevice::WriteOnly);
+        part.write("x");
+    }
+    benchDialogs->Folder = QDir::toNativeSeparators(folder);
+    form.rbCombine->setChecked(true);
+    timer.restart();
+    form.AddFolderClick();
+    Print("add_folder_10k_s", timer.nsecsElapsed() / 1e9);
+    if (form.Parts().size() != 10000) {
+        std::fprintf(stderr, "bench: add folder listed %lld parts\n", qint64(form.Parts().size()));
+        return 1;
+    }
+
+    QStringList names;
+    names.reserve(100000);
+    for (int i = 100000; i >= 1; --i)
+        names.append(QStringLiteral("/data/archive.tar.%1").arg(i, 3, 10, QLatin1Char('0')));
+    QStringList ordered;
+    QString message;
+    timer.restart();
+    const bool valid = ValidateChunkSet(names, ordered, message);
+    Print("validate_100k_s", timer.nsecsElapsed() / 1e9);
+    return valid ? 0 : 1;
+}
