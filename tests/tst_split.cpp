@@ -1,0 +1,1006 @@
+#include "mainform.h"
+#include "scripteddialogs.h"
+#include "testfiles.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr qint64 MiB = 1024 * 1024;
+
+const QString sourceName = QStringLiteral("movie.mkv");
+
+QString ChunkName(const QString &baseName, qint64 number)
+{
+    return QStringLiteral("%1.%2").arg(baseName).arg(number, 3, 10, QLatin1Char('0'));
+}
+
+QString InFolder(const QString &folder, const QString &name)
+{
+    return QDir(folder).filePath(name);
+}
+
+void SetRequest(TMainForm &form, bool bySize, const QString &sizeText, int unit,
+                const QString &countText)
+{
+    (bySize ? form.rbBySize : form.rbByCount)->setChecked(true);
+    form.edChunkSize->setText(sizeText);
+    form.cbSizeUnit->setCurrentIndex(unit);
+    form.edChunkCount->setText(countText);
+}
+
+// The expected "Created" lines of chunks cut from source in the given sizes.
+QStringList CreatedLines(const QString &baseName, const QByteArray &source,
+                         const QList<qint64> &sizes, const QStringList &sizeTexts)
+{
+    QStringList lines;
+    qint64 offset = 0;
+    for (int i = 0; i < sizes.size(); ++i) {
+        lines << QStringLiteral("Created %1  (%2)  md5=%3")
+                     .arg(ChunkName(baseName, i + 1), sizeTexts.at(i),
+                          Md5Of(source.mid(offset, sizes.at(i))));
+        offset += sizes.at(i);
+    }
+    return lines;
+}
+
+// Every chunk on disk is its slice of the source, its row shows its name, size text and the
+// digest of that slice, and no chunk follows the last one.
+void VerifyChunks(const TMainForm &form, const QString &folder, const QString &baseName,
+                  const QByteArray &source, const QList<qint64> &sizes,
+                  const QStringList &sizeTexts)
+{
+    const QList<QStringList> rows = TableTexts(form);
+    QCOMPARE(rows.size(), sizes.size());
+    QByteArray joined;
+    qint64 offset = 0;
+    for (int i = 0; i < sizes.size(); ++i) {
+        const QString name = ChunkName(baseName, i + 1);
+        const QByteArray slice = source.mid(offset, sizes.at(i));
+        const QByteArray chunk = ReadFileBytes(InFolder(folder, name));
+        QCOMPARE(chunk.size(), sizes.at(i));
+        QVERIFY2(chunk == slice, qPrintable(name + QStringLiteral(" differs from its slice")));
+        QCOMPARE(rows.at(i), (QStringList{name, sizeTexts.at(i), Md5Of(slice)}));
+        QCOMPARE(Md5Of(chunk), rows.at(i).at(2));
+        joined += chunk;
+        offset += sizes.at(i);
+    }
+    QVERIFY(joined == source.left(offset));
+    QVERIFY(!QFileInfo::exists(InFolder(folder, ChunkName(baseName, sizes.size() + 1))));
+}
+
+void VerifyIdle(const TMainForm &form)
+{
+    QVERIFY(!form.IsBusy());
+    QVERIFY(form.btnRun->isEnabled());
+    QVERIFY(!form.btnStop->isEnabled());
+}
+
+// What the window showed while the error box was open.
+struct TErrorBoxView
+{
+    int Boxes = 0;
+    QString Status;
+    QString LastLogLine;
+    bool Busy = false;
+};
+
+void WatchErrorBoxes(TTestWindow &window, TErrorBoxView &view)
+{
+    TMainForm *form = window.form.get();
+    window.dialogs->OnRequest = [form, &view](const TScriptedDialogs::TRequest &request) {
+        if (request.Kind != QStringLiteral("error"))
+            return;
+        const QStringList lines = LogTexts(*form);
+        ++view.Boxes;
+        view.Status = form->sbStatus->text();
+        view.LastLogLine = lines.isEmpty() ? QString() : lines.constLast();
+        view.Busy = form->IsBusy();
+    };
+}
+
+// A copy failure: logged, then the status, then the box with the same message while still
+// busy; idle afterwards.
+void VerifyCopyFailure(const TTestWindow &window, const TErrorBoxView &view,
+                       const QStringList &linesBefore, const QString &message)
+{
+    const TMainForm &form = *window.form;
+    QCOMPARE(LogTexts(form), linesBefore + QStringList{QStringLiteral("ERROR: ") + message});
+    QCOMPARE(form.sbStatus->text(), QStringLiteral("Error."));
+    QCOMPARE(window.dialogs->Requests.size(), 1);
+    const TScriptedDialogs::TRequest &box = window.dialogs->Requests.constFirst();
+    QCOMPARE(box.Kind, QStringLiteral("error"));
+    QCOMPARE(box.Title, QStringLiteral("Quillmere"));
+    QCOMPARE(box.Text, message);
+    QCOMPARE(view.Boxes, 1);
+    QCOMPARE(view.Status, QStringLiteral("Error."));
+    QCOMPARE(view.LastLogLine, QStringLiteral("ERROR: ") + message);
+    QVERIFY(view.Busy);
+    VerifyIdle(form);
+}
+
+// Restores the current folder when the test leaves.
+class TCurrentFolderGuard
+{
+public:
+    TCurrentFolderGuard() : FSaved(QDir::currentPath()) {}
+    ~TCurrentFolderGuard() { QDir::setCurrent(FSaved); }
+    TCurrentFolderGuard(const TCurrentFolderGuard &) = delete;
+    TCurrentFolderGuard &operator=(const TCurrentFolderGuard &) = delete;
+
+private:
+    QString FSaved;
+};
+
+QString Expand(QString text, const QTemporaryDir &tmp)
+{
+    text.replace(QStringLiteral("<real>"), QFileInfo(tmp.path()).canonicalFilePath());
+    text.replace(QStringLiteral("<tmp>"), tmp.path());
+    return text;
+}
+
+} // namespace
+
+class TSplitTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void splitsIntoChunks_data();
+    void splitsIntoChunks();
+    void refusesRequest_data();
+    void refusesRequest();
+    void asksAbove999Chunks_data();
+    void asksAbove999Chunks();
+    void outputFolder_data();
+    void outputFolder();
+    void overwritesChunksAndKeepsHigherLeftovers();
+    void stopFinishesCurrentChunk_data();
+    void stopFinishesCurrentChunk();
+    void chunkFileThatCannotBeCreatedIsAnError();
+    void failingWriteIsAnError();
+    void failingReadIsAnErrorNotAShortSplit();
+    void shrinkingSourceEndsAtFirstEmptyChunk();
+    void growingSourceKeepsThePlannedCount();
+    void runWhileBusyDoesNothing();
+
+private:
+    QLocale FSavedLocale;
+};
+
+void TSplitTest::initTestCase()
+{
+    FSavedLocale = QLocale();
+}
+
+void TSplitTest::init()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void TSplitTest::cleanup()
+{
+    QLocale::setDefault(FSavedLocale);
+}
+
+void TSplitTest::splitsIntoChunks_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<qint64>("sourceSize");
+    QTest::addColumn<bool>("bySize");
+    QTest::addColumn<QString>("sizeText");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("countText");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QList<qint64>>("chunkSizes");
+    QTest::addColumn<QStringList>("sizeTexts");
+
+    const QString en = QStringLiteral("en_US");
+    const QString de = QStringLiteral("de_DE");
+    // The other way's text is nonsense: only the selected way is read.
+    const QString ignored = QStringLiteral("abc");
+
+    QTest::newRow("25 MiB at 10 MB")
+        << en << 25 * MiB << true << QStringLiteral("10") << 1 << ignored
+        << QStringLiteral("Splitting 'movie.mkv' (25.00 MB) into ~3 "
+                          "chunk(s) of 10.00 MB each.")
+        << QList<qint64>{10 * MiB, 10 * MiB, 5 * MiB}
+        << QStringList{QStringLiteral("10.00 MB"), QStringLiteral("10.00 MB"),
+                       QStringLiteral("5.00 MB")};
+    QTest::newRow("20 MiB at 10 MB makes no empty third chunk")
+        << en << 20 * MiB << true << QStringLiteral("10") << 1 << ignored
+        << QStringLiteral("Splitting 'movie.mkv' (20.00 MB) into ~2 chunk(s) of 10.00 MB each.")
+        << QList<qint64>{10 * MiB, 10 * MiB}
+        << QStringList{QStringLiteral("10.00 MB"), QStringLiteral("10.00 MB")};
+    QTest::newRow("chunk size larger than the file")
+        << en << MiB + 5 << true << QStringLiteral("10") << 1 << ignored
+        << QStringLiteral("Splitting 'movie.mkv' (1.00 MB) into ~1 chunk(s) of 10.00 MB each.")
+        << QList<qint64>{MiB + 5} << QStringList{QStringLiteral("1.00 MB")};
+    QTest::newRow("5000 bytes at 2 KB, blanks around the size")
+        << en << qint64(5000) << true << QStringLiteral(" \t2 ") << 0 << ignored
+        << QStringLiteral("Splitting 'movie.mkv' (4.88 KB) into ~3 chunk(s) of 2.00 KB each.")
+        << QList<qint64>{2048, 2048, 904}
+        << QStringList{QStringLiteral("2.00 KB"), QStringLiteral("2.00 KB"),
+                       QStringLiteral("904 bytes")};
+    // 0.001 GB is 1073741.824 bytes.
+    QTest::newRow("3 MiB at 0.001 GB rounds to whole bytes")
+        << en << 3 * MiB << true << QStringLiteral("0.001") << 2 << ignored
+        << QStringLiteral("Splitting 'movie.mkv' (3.00 MB) into ~3 chunk(s) of 1.02 MB each.")
+        << QList<qint64>{1073742, 1073742, 998244}
+        << QStringList{QStringLiteral("1.02 MB"), QStringLiteral("1.02 MB"),
+                       QStringLiteral("974.85 KB")};
+    QTest::newRow("no unit selected counts as GB")
+        << en << 3 * MiB << true << QStringLiteral("0.001") << -1 << ignored
+        << QStringLiteral("Splitting 'movie.mkv' (3.00 MB) into ~3 chunk(s) of 1.02 MB each.")
+        << QList<qint64>{1073742, 1073742, 998244}
+        << QStringList{QStringLiteral("1.02 MB"), QStringLiteral("1.02 MB"),
+                       QStringLiteral("974.85 KB")};
+    QTest::newRow("exponent 1e1 KB")
+        << en << qint64(25000) << true << QStringLiteral("1e1") << 0 << ignored
+        << QStringLiteral("Splitting 'movie.mkv' (24.41 KB) into ~3 chunk(s) of 10.00 KB each.")
+        << QList<qint64>{10240, 10240, 4520}
+        << QStringList{QStringLiteral("10.00 KB"), QStringLiteral("10.00 KB"),
+                       QStringLiteral("4.41 KB")};
+    QTest::newRow("sign and exponent +2E0 KB")
+        << en << qint64(5000) << true << QStringLiteral("+2E0") << 0 << ignored
+        << QStringLiteral("Splitting 'movie.mkv' (4.88 KB) into ~3 chunk(s) of 2.00 KB each.")
+        << QList<qint64>{2048, 2048, 904}
+        << QStringList{QStringLiteral("2.00 KB"), QStringLiteral("2.00 KB"),
+                       QStringLiteral("904 bytes")};
+    // 2.5 bytes and 3.5 bytes: a tie goes to the even byte count.
+    QTest::newRow("2.5 bytes rounds down to 2")
+        << en << qint64(5) << true << QStringLiteral("0.00244140625") << 0 << ignored
+        << QStringLiteral("Splitting 'movie.mkv' (5 bytes) into ~3 chunk(s) of 2 bytes each.")
+        << QList<qint64>{2, 2, 1}
+        << QStringList{QStringLiteral("2 bytes"), QStringLiteral("2 bytes"),
+                       QStringLiteral("1 bytes")};
+    QTest::newRow("3.5 bytes rounds up to 4")
+        << en << qint64(10) << true << QStringLiteral("0.00341796875") << 0 << ignored
+        << QStringLiteral("Splitting 'movie.mkv' (10 bytes) into ~3 chunk(s) of 4 bytes each.")
+        << QList<qint64>{4, 4, 2}
+        << QStringList{QStringLiteral("4 bytes"), QStringLiteral("4 bytes"),
+                       QStringLiteral("2 bytes")};
+    QTest::newRow("8e9 GB still fits 64 bits")
+        << en << qint64(10) << true << QStringLiteral("8e9") << 2 << ignored
+        << QStringLiteral(
+               "Splitting 'movie.mkv' (10 bytes) into ~1 chunk(s) of 7812500.00 TB each.")
+        << QList<qint64>{10} << QStringList{QStringLiteral("10 bytes")};
+    QTest::newRow("1,5 KB under a decimal comma")
+        << de << qint64(4100) << true << QStringLiteral("1,5") << 0 << ignored
+        << QStringLiteral("Splitting 'movie.mkv' (4,00 KB) into ~3 chunk(s) of 1,50 KB each.")
+        << QList<qint64>{1536, 1536, 1028}
+        << QStringList{QStringLiteral("1,50 KB"), QStringLiteral("1,50 KB"),
+                       QStringLiteral("1,00 KB")};
+    QTest::newRow("10 bytes in 6 chunks makes five of 2 bytes")
+        << en << qint64(10) << false << ignored << 1 << QStringLiteral("6")
+        << QStringLiteral("Splitting 'movie.mkv' (10 bytes) into ~5 chunk(s) of 2 bytes each.")
+        << QList<qint64>(5, 2) << QStringList(5, QStringLiteral("2 bytes"));
+    QTest::newRow("10 bytes in 3 chunks, blanks around the count")
+        << en << qint64(10) << false << ignored << 1 << QStringLiteral(" 3\t")
+        << QStringLiteral("Splitting 'movie.mkv' (10 bytes) into ~3 chunk(s) of 4 bytes each.")
+        << QList<qint64>{4, 4, 2}
+        << QStringList{QStringLiteral("4 bytes"), QStringLiteral("4 bytes"),
+                       QStringLiteral("2 bytes")};
+    QTest::newRow("as many chunks as bytes")
+        << en << qint64(10) << false << ignored << 1 << QStringLiteral("10")
+        << QStringLiteral("Splitting 'movie.mkv' (10 bytes) into ~10 chunk(s) of 1 bytes each.")
+        << QList<qint64>(10, 1) << QStringList(10, QStringLiteral("1 bytes"));
+    QTest::newRow("12 MiB in 4 chunks under a decimal comma")
+        << de << 12 * MiB + 1 << false << ignored << 1 << QStringLiteral("4")
+        << QStringLiteral("Splitting 'movie.mkv' (12,00 MB) into ~4 chunk(s) of 3,00 MB each.")
+        << QList<qint64>{3 * MiB + 1, 3 * MiB + 1, 3 * MiB + 1, 3 * MiB - 2}
+        << QStringList{QStringLiteral("3,00 MB"), QStringLiteral("3,00 MB"),
+                       QStringLiteral("3,00 MB"), QStringLiteral("3,00 MB")};
+}
+
+void TSplitTest::splitsIntoChunks()
+{
+    QFETCH(QString, locale);
+    QFETCH(qint64, sourceSize);
+    QFETCH(bool, bySize);
+    QFETCH(QString, sizeText);
+    QFETCH(int, unit);
+    QFETCH(QString, countText);
+    QFETCH(QString, summary);
+    QFETCH(QList<qint64>, chunkSizes);
+    QFETCH(QStringList, sizeTexts);
+
+    QLocale::setDefault(QLocale(locale));
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QByteArray source = PatternBytes(sourceSize, 7);
+    QVERIFY(WriteFileBytes(tmp.filePath(sourceName), source));
+    const QString outDir = tmp.filePath(QStringLiteral("out"));
+
+    TTestWindow window;
+    TMainForm &form = *window.form;
+    form.edSource->setText(tmp.filePath(sourceName));
+    form.edOutDir->setText(outDir);
+    SetRequest(form, bySize, sizeText, unit, countText);
+    form.btnRun->click();
+
+    QCOMPARE(window.dialogs->Kinds(), QStringList());
+    VerifyChunks(form, outDir, sourceName, source, chunkSizes, sizeTexts);
+    if (QTest::currentTestFailed())
+        return;
+    const QString count = QString::number(chunkSizes.size());
+    QCOMPARE(
+        LogTexts(form),
+        QStringList{summary} + CreatedLines(sourceName, source, chunkSizes, sizeTexts) +
+            QStringList{QStringLiteral("Split complete: %1 chunk(s) in %2").arg(count, outDir)});
+    QCOMPARE(form.sbStatus->text(),
+             QStringLiteral("Done. %1 chunk(s) written to %2.").arg(count, outDir));
+    QCOMPARE(form.pbProgress->value(), 100);
+    QVERIFY(!form.StopRequested());
+    VerifyIdle(form);
+    QCOMPARE(QFileInfo(tmp.filePath(sourceName)).size(), sourceSize);
+}
+
+void TSplitTest::refusesRequest_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("source");    // in the temporary folder unless blank
+    QTest::addColumn<qint64>("sourceSize"); // -1: not created
+    QTest::addColumn<bool>("bySize");
+    QTest::addColumn<QString>("sizeText");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("countText");
+    QTest::addColumn<QString>("message");
+
+    const QString en = QStringLiteral("en_US");
+    const QString de = QStringLiteral("de_DE");
+    const QString file = sourceName;
+    const QString noSource = QStringLiteral("Please choose a valid source file.");
+    const QString badSize = QStringLiteral("Enter a valid chunk size.");
+    const QString badCount = QStringLiteral("Enter a valid number of chunks.");
+    const QString notOne = QStringLiteral("Specify exactly one of chunk size or chunk count.");
+    const QString empty = QStringLiteral("The input file is empty; nothing to split.");
+    const QString ten = QStringLiteral("10");
+
+    QTest::newRow("empty source path")
+        << en << QString() << qint64(-1) << true << ten << 1 << QString() << noSource;
+    QTest::newRow("blank source path")
+        << en << QStringLiteral(" \t ") << qint64(-1) << true << ten << 1 << QString() << noSource;
+    QTest::newRow("missing source") << en << QStringLiteral("missing.bin") << qint64(-1) << true
+                                    << ten << 1 << QString() << noSource;
+    QTest::newRow("source is a folder")
+        << en << QStringLiteral(".") << qint64(-1) << true << ten << 1 << QString() << noSource;
+    QTest::newRow("size abc") << en << file << qint64(10) << true << QStringLiteral("abc") << 1
+                              << QString() << badSize;
+    QTest::newRow("size 0") << en << file << qint64(10) << true << QStringLiteral("0") << 1
+                            << QString() << badSize;
+    QTest::newRow("size -5") << en << file << qint64(10) << true << QStringLiteral("-5") << 1
+                             << QString() << badSize;
+    QTest::newRow("size empty") << en << file << qint64(10) << true << QString() << 1 << QString()
+                                << badSize;
+    QTest::newRow("size with a unit in the text")
+        << en << file << qint64(10) << true << QStringLiteral("10 MB") << 1 << QString() << badSize;
+    QTest::newRow("size 1.5 under a decimal comma")
+        << de << file << qint64(10) << true << QStringLiteral("1.5") << 1 << QString() << badSize;
+    QTest::newRow("size 1,000 with grouping")
+        << en << file << qint64(10) << true << QStringLiteral("1,000") << 0 << QString() << badSize;
+    QTest::newRow("size 1.000 with grouping under a decimal comma")
+        << de << file << qint64(10) << true << QStringLiteral("1.000") << 0 << QString() << badSize;
+    QTest::newRow("size 0,0001 KB rounds to 0 bytes")
+        << de << file << qint64(10) << true << QStringLiteral("0,0001") << 0 << QString() << notOne;
+    QTest::newRow("size 9e9 GB does not fit 64 bits")
+        << en << file << qint64(10) << true << QStringLiteral("9e9") << 2 << QString() << notOne;
+    QTest::newRow("size nan") << en << file << qint64(10) << true << QStringLiteral("nan") << 1
+                              << QString() << badSize;
+    QTest::newRow("size inf GB is not finite")
+        << en << file << qint64(10) << true << QStringLiteral("inf") << 2 << QString() << notOne;
+    QTest::newRow("size 1e300 GB is not finite")
+        << en << file << qint64(10) << true << QStringLiteral("1e300") << 2 << QString() << notOne;
+    QTest::newRow("count 2.5") << en << file << qint64(10) << false << ten << 1
+                               << QStringLiteral("2.5") << badCount;
+    QTest::newRow("count 2,5 under a decimal comma")
+        << de << file << qint64(10) << false << ten << 1 << QStringLiteral("2,5") << badCount;
+    QTest::newRow("count 0") << en << file << qint64(10) << false << ten << 1 << QStringLiteral("0")
+                             << badCount;
+    QTest::newRow("count -3") << en << file << qint64(10) << false << ten << 1
+                              << QStringLiteral("-3") << badCount;
+    QTest::newRow("count empty") << en << file << qint64(10) << false << ten << 1 << QString()
+                                 << badCount;
+    QTest::newRow("count abc") << en << file << qint64(10) << false << ten << 1
+                               << QStringLiteral("abc") << badCount;
+    QTest::newRow("count 1,000 with grouping")
+        << en << file << qint64(10) << false << ten << 1 << QStringLiteral("1,000") << badCount;
+    QTest::newRow("count beyond 64 bits") << en << file << qint64(10) << false << ten << 1
+                                          << QStringLiteral("9223372036854775808") << badCount;
+    QTest::newRow("empty source by size")
+        << en << file << qint64(0) << true << ten << 1 << QString() << empty;
+    QTest::newRow("empty source by count")
+        << en << file << qint64(0) << false << ten << 1 << QStringLiteral("3") << empty;
+    QTest::newRow("11 chunks of a 10-byte file")
+        << en << file << qint64(10) << false << ten << 1 << QStringLiteral("11")
+        << QStringLiteral("Cannot create 11 chunks from a 10-byte file.");
+    QTest::newRow("largest 64-bit count")
+        << en << file << qint64(10) << false << ten << 1 << QStringLiteral("9223372036854775807")
+        << QStringLiteral("Cannot create 9223372036854775807 chunks from a 10-byte file.");
+}
+
+void TSplitTest::refusesRequest()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, source);
+    QFETCH(qint64, sourceSize);
+    QFETCH(bool, bySize);
+    QFETCH(QString, sizeText);
+    QFETCH(int, unit);
+    QFETCH(QString, countText);
+    QFETCH(QString, message);
+
+    QLocale::setDefault(QLocale(locale));
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QString sourcePath = source.trimmed().isEmpty() ? source : tmp.filePath(source);
+    if (sourceSize >= 0)
+        QVERIFY(WriteFileBytes(sourcePath, PatternBytes(sourceSize)));
+    const QString outDir = tmp.filePath(QStringLiteral("out"));
+
+    TTestWindow window;
+    TMainForm &form = *window.form;
+    form.AddResultRow(QStringLiteral("earlier.001"), 5, Md5Of("12345"));
+    form.ShowProgress(37, 100);
+    const QList<QStringList> tableBefore = TableTexts(form);
+    form.edSource->setText(sourcePath);
+    form.edOutDir->setText(outDir);
+    SetRequest(form, bySize, sizeText, unit, countText);
+    form.btnRun->click();
+
+    QCOMPARE(window.dialogs->Requests.size(), 1);
+    QCOMPARE(window.dialogs->Requests.constFirst().Kind, QStringLiteral("error"));
+    QCOMPARE(window.dialogs->Requests.constFirst().Title, QStringLiteral("Quillmere"));
+    QCOMPARE(window.dialogs->Requests.constFirst().Text, message);
+    QCOMPARE(LogTexts(form), QStringList());
+    QCOMPARE(form.sbStatus->text(), QStringLiteral("Ready."));
+    QCOMPARE(TableTexts(form), tableBefore);
+    QCOMPARE(form.pbProgress->value(), 37);
+    QVERIFY(!QFileInfo::exists(outDir));
+    QVERIFY(!QFileInfo::exists(tmp.filePath(ChunkName(sourceName, 1))));
+    VerifyIdle(form);
+}
+
+void TSplitTest::asksAbove999Chunks_data()
+{
+    QTest::addColumn<int>("chunks"); // of one byte each
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<bool>("asks");
+
+    QTest::newRow("1000 chunks, answered No") << 1000 << false << true;
+    QTest::newRow("1000 chunks, answered Yes") << 1000 << true << true;
+    QTest::newRow("999 chunks ask nothing") << 999 << true << false;
+}
+
+void TSplitTest::asksAbove999Chunks()
+{
+    QFETCH(int, chunks);
+    QFETCH(bool, answer);
+    QFETCH(bool, asks);
+
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QByteArray source = PatternBytes(chunks, 3);
+    QVERIFY(WriteFileBytes(tmp.filePath(sourceName), source));
+    const QString outDir = tmp.filePath(QStringLiteral("out"));
+
+    TTestWindow window;
+    TMainForm &form = *window.form;
+    form.AddResultRow(QStringLiteral("earlier.001"), 5, Md5Of("12345"));
+    const QList<QStringList> tableBefore = TableTexts(form);
+    window.dialogs->Confirmations = {answer};
+    bool folderWhileAsking = true;
+    window.dialogs->OnRequest = [&](const TScriptedDialogs::TRequest &) {
+        folderWhileAsking = QFileInfo::exists(outDir);
+    };
+    form.edSource->setText(tmp.filePath(sourceName));
+    form.edOutDir->setText(outDir);
+    SetRequest(form, false, QStringLiteral("10"), 1, QString::number(chunks));
+    form.RunClick();
+
+    if (asks) {
+        QCOMPARE(window.dialogs->Requests.size(), 1);
+        const TScriptedDialogs::TRequest &box = window.dialogs->Requests.constFirst();
+        QCOMPARE(box.Kind, QStringLiteral("confirm"));
+        QCOMPARE(box.Title, QStringLiteral("Quillmere"));
+        QCOMPARE(box.Text, QStringLiteral("This will create 1000 chunks, exceeding the 3-digit "
+                                          "extension range (.999). Extensions above 999 will "
+                                          "use 4+ digits. Continue?"));
+        QVERIFY(!folderWhileAsking);
+    } else {
+        QCOMPARE(window.dialogs->Kinds(), QStringList());
+    }
+    VerifyIdle(form);
+    if (!answer) {
+        QCOMPARE(LogTexts(form), QStringList());
+        QCOMPARE(form.sbStatus->text(), QStringLiteral("Ready."));
+        QCOMPARE(TableTexts(form), tableBefore);
+        QCOMPARE(form.pbProgress->value(), 0);
+        QVERIFY(!QFileInfo::exists(outDir));
+        return;
+    }
+    VerifyChunks(form, outDir, sourceName, source, QList<qint64>(chunks, 1),
+                 QStringList(chunks, QStringLiteral("1 bytes")));
+    const QString last =
+        chunks == 1000 ? QStringLiteral("movie.mkv.1000") : QStringLiteral("movie.mkv.999");
+    QVERIFY(QFileInfo::exists(InFolder(outDir, last)));
+    const QStringList log = LogTexts(form);
+    QCOMPARE(log.size(), chunks + 2);
+    QCOMPARE(log.constFirst(),
+             QStringLiteral("Splitting 'movie.mkv' (%1 bytes) into ~%1 chunk(s) of 1 bytes each.")
+                 .arg(chunks));
+    QCOMPARE(log.at(chunks),
+             QStringLiteral("Created %1  (1 bytes)  md5=%2").arg(last, Md5Of(source.right(1))));
+    QCOMPARE(form.sbStatus->text(),
+             QStringLiteral("Done. %1 chunk(s) written to %2.").arg(chunks).arg(outDir));
+}
+
+void TSplitTest::outputFolder_data()
+{
+    QTest::addColumn<QString>("currentFolder"); // empty: unchanged
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("outDir");
+    QTest::addColumn<QString>("chunkFolder");
+    QTest::addColumn<QString>("namedFolder"); // in the closing texts
+
+    QTest::newRow("empty: beside the source")
+        << QString() << QStringLiteral("<tmp>/src/movie.mkv") << QString()
+        << QStringLiteral("<tmp>/src") << QStringLiteral("<tmp>/src");
+    QTest::newRow("blank: beside the source")
+        << QString() << QStringLiteral("<tmp>/src/movie.mkv") << QStringLiteral(" \t ")
+        << QStringLiteral("<tmp>/src") << QStringLiteral("<tmp>/src");
+    QTest::newRow("several missing levels are created")
+        << QString() << QStringLiteral("<tmp>/src/movie.mkv") << QStringLiteral("<tmp>/a/b/c/d")
+        << QStringLiteral("<tmp>/a/b/c/d") << QStringLiteral("<tmp>/a/b/c/d");
+    QTest::newRow("trailing separator named as typed")
+        << QString() << QStringLiteral("<tmp>/src/movie.mkv") << QStringLiteral("<tmp>/out/")
+        << QStringLiteral("<tmp>/out") << QStringLiteral("<tmp>/out/");
+    QTest::newRow("blanks around both paths")
+        << QString() << QStringLiteral("  <tmp>/src/movie.mkv\t") << QStringLiteral("\t<tmp>/out  ")
+        << QStringLiteral("<tmp>/out") << QStringLiteral("<tmp>/out");
+    QTest::newRow("existing output folder")
+        << QString() << QStringLiteral("<tmp>/src/movie.mkv") << QStringLiteral("<tmp>")
+        << QStringLiteral("<tmp>") << QStringLiteral("<tmp>");
+    QTest::newRow("bare file name: the current folder, absolute")
+        << QStringLiteral("src") << sourceName << QString() << QStringLiteral("<tmp>/src")
+        << QStringLiteral("<real>/src");
+    QTest::newRow("relative source with a folder part")
+        << QStringLiteral(".") << QStringLiteral("src/movie.mkv") << QString()
+        << QStringLiteral("<tmp>/src") << QStringLiteral("src");
+    QTest::newRow("relative output folder")
+        << QStringLiteral(".") << QStringLiteral("src/movie.mkv") << QStringLiteral("rel/out")
+        << QStringLiteral("<tmp>/rel/out") << QStringLiteral("rel/out");
+}
+
+void TSplitTest::outputFolder()
+{
+    QFETCH(QString, currentFolder);
+    QFETCH(QString, source);
+    QFETCH(QString, outDir);
+    QFETCH(QString, chunkFolder);
+    QFETCH(QString, namedFolder);
+
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QByteArray bytes = PatternBytes(5000, 11);
+    QVERIFY(WriteFileBytes(tmp.filePath(QStringLiteral("src/movie.mkv")), bytes));
+    TCurrentFolderGuard folderGuard;
+    if (!currentFolder.isEmpty())
+        QVERIFY(QDir::setCurrent(tmp.filePath(currentFolder)));
+    chunkFolder = Expand(chunkFolder, tmp);
+    namedFolder = Expand(namedFolder, tmp);
+    const QStringList filesBefore = QDir(chunkFolder).entryList(QDir::Files);
+
+    TTestWindow window;
+    TMainForm &form = *window.form;
+    form.edSource->setText(Expand(source, tmp));
+    form.edOutDir->setText(Expand(outDir, tmp));
+    SetRequest(form, true, QStringLiteral("4"), 0, QString());
+    form.RunClick();
+
+    QCOMPARE(window.dialogs->Kinds(), QStringList());
+    const QList<qint64> sizes{4096, 904};
+    VerifyChunks(form, chunkFolder, sourceName, bytes, sizes,
+                 {QStringLiteral("4.00 KB"), QStringLiteral("904 bytes")});
+    const QStringList chunkNames{QStringLiteral("movie.mkv.001"), QStringLiteral("movie.mkv.002")};
+    QCOMPARE(QDir(chunkFolder).entryList(QDir::Files), filesBefore + chunkNames);
+    QCOMPARE(form.sbStatus->text(),
+             QStringLiteral("Done. 2 chunk(s) written to %1.").arg(namedFolder));
+    QCOMPARE(LogTexts(form).constLast(),
+             QStringLiteral("Split complete: 2 chunk(s) in %1").arg(namedFolder));
+    // The derived folder is not written back.
+    QCOMPARE(form.edOutDir->text(), Expand(outDir, tmp));
+    VerifyIdle(form);
+}
+
+void TSplitTest::overwritesChunksAndKeepsHigherLeftovers()
+{
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QByteArray source = PatternBytes(5000, 5);
+    QVERIFY(WriteFileBytes(tmp.filePath(sourceName), source));
+    const QString outDir = tmp.filePath(QStringLiteral("out"));
+    // Longer than the new chunks, so a chunk that is not emptied first shows.
+    QVERIFY(
+        WriteFileBytes(InFolder(outDir, QStringLiteral("movie.mkv.001")), PatternBytes(10000, 21)));
+    QVERIFY(
+        WriteFileBytes(InFolder(outDir, QStringLiteral("movie.mkv.002")), PatternBytes(9000, 22)));
+    const QByteArray leftover3 = PatternBytes(77, 23);
+    const QByteArray leftover10 = PatternBytes(15, 24);
+    QVERIFY(WriteFileBytes(InFolder(outDir, QStringLiteral("movie.mkv.003")), leftover3));
+    QVERIFY(WriteFileBytes(InFolder(outDir, QStringLiteral("movie.mkv.010")), leftover10));
+
+    TTestWindow window;
+    TMainForm &form = *window.form;
+    form.edSource->setText(tmp.filePath(sourceName));
+    form.edOutDir->setText(outDir);
+    SetRequest(form, true, QStringLiteral("4"), 0, QString());
+    form.RunClick();
+
+    QCOMPARE(window.dialogs->Kinds(), QStringList());
+    const QByteArray first = ReadFileBytes(InFolder(outDir, QStringLiteral("movie.mkv.001")));
+    const QByteArray second = ReadFileBytes(InFolder(outDir, QStringLiteral("movie.mkv.002")));
+    QCOMPARE(first.size(), 4096);
+    QCOMPARE(second.size(), 904);
+    QVERIFY(first + second == source);
+    QCOMPARE(TableTexts(form),
+             (QList<QStringList>{
+                 {QStringLiteral("movie.mkv.001"), QStringLiteral("4.00 KB"), Md5Of(first)},
+                 {QStringLiteral("movie.mkv.002"), QStringLiteral("904 bytes"), Md5Of(second)}}));
+    QVERIFY(ReadFileBytes(InFolder(outDir, QStringLiteral("movie.mkv.003"))) == leftover3);
+    QVERIFY(ReadFileBytes(InFolder(outDir, QStringLiteral("movie.mkv.010"))) == leftover10);
+    QCOMPARE(form.sbStatus->text(), QStringLiteral("Done. 2 chunk(s) written to %1.").arg(outDir));
+}
+
+void TSplitTest::stopFinishesCurrentChunk_data()
+{
+    // The progress value at which Stop is pressed: 10 per MiB of a 10 MiB source in chunks of
+    // 2 MiB, so 30 is one MiB into chunk 2.
+    QTest::addColumn<int>("stopAt");
+    QTest::addColumn<bool>("viaButton");
+    QTest::addColumn<int>("chunksWritten");
+
+    QTest::newRow("Stop button during chunk 2 of 5") << 30 << true << 2;
+    QTest::newRow("StopClick during chunk 2 of 5") << 30 << false << 2;
+    QTest::newRow("StopClick after the last step of chunk 2") << 40 << false << 2;
+    QTest::newRow("StopClick during the first chunk") << 10 << false << 1;
+    QTest::newRow("Stop button during the last chunk") << 90 << true << 5;
+    QTest::newRow("StopClick after the last step of the last chunk") << 100 << false << 5;
+}
+
+void TSplitTest::stopFinishesCurrentChunk()
+{
+    QFETCH(int, stopAt);
+    QFETCH(bool, viaButton);
+    QFETCH(int, chunksWritten);
+
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QByteArray source = PatternBytes(10 * MiB, 9);
+    QVERIFY(WriteFileBytes(tmp.filePath(sourceName), source));
+    const QString outDir = tmp.filePath(QStringLiteral("out"));
+
+    TTestWindow window;
+    TMainForm &form = *window.form;
+    form.edSource->setText(tmp.filePath(sourceName));
+    form.edOutDir->setText(outDir);
+    SetRequest(form, true, QStringLiteral("2"), 1, QString());
+
+    bool stopped = false;
+    QString statusAfterStop;
+    connect(form.pbProgress, &QProgressBar::valueChanged, this, [&](int value) {
+        if (stopped || value != stopAt)
+            return;
+        stopped = true;
+        // Runs between two buffer steps, where the split lets the window's handlers run.
+        if (viaButton)
+            form.btnStop->click();
+        else
+            form.StopClick();
+        statusAfterStop = form.sbStatus->text();
+    });
+    form.RunClick();
+
+    QVERIFY(stopped);
+    QCOMPARE(statusAfterStop, QStringLiteral("Stopping..."));
+    QCOMPARE(window.dialogs->Kinds(), QStringList());
+    const QList<qint64> sizes(chunksWritten, 2 * MiB);
+    const QStringList sizeTexts(chunksWritten, QStringLiteral("2.00 MB"));
+    VerifyChunks(form, outDir, sourceName, source, sizes, sizeTexts);
+    const QString summary =
+        QStringLiteral("Splitting 'movie.mkv' (10.00 MB) into ~5 chunk(s) of 2.00 MB each.");
+    QStringList firstRun =
+        QStringList{summary} + CreatedLines(sourceName, source, sizes, sizeTexts);
+    if (chunksWritten < 5)
+        firstRun << QStringLiteral("Split aborted by user.");
+    QCOMPARE(LogTexts(form), firstRun);
+    QCOMPARE(form.sbStatus->text(),
+             QStringLiteral("Stopped. %1 chunk(s) written to %2.").arg(chunksWritten).arg(outDir));
+    QCOMPARE(form.pbProgress->value(), 100);
+    QVERIFY(form.StopRequested());
+    VerifyIdle(form);
+
+    // The request left over is cleared by the next run, which runs to its end.
+    form.RunClick();
+    QVERIFY(!form.StopRequested());
+    const QList<qint64> allSizes(5, 2 * MiB);
+    const QStringList allTexts(5, QStringLiteral("2.00 MB"));
+    VerifyChunks(form, outDir, sourceName, source, allSizes, allTexts);
+    QCOMPARE(LogTexts(form),
+             firstRun + QStringList{summary} +
+                 CreatedLines(sourceName, source, allSizes, allTexts) +
+                 QStringList{QStringLiteral("Split complete: 5 chunk(s) in %1").arg(outDir)});
+    QCOMPARE(form.sbStatus->text(), QStringLiteral("Done. 5 chunk(s) written to %1.").arg(outDir));
+    VerifyIdle(form);
+}
+
+void TSplitTest::chunkFileThatCannotBeCreatedIsAnError()
+{
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    QVERIFY(WriteFileBytes(tmp.filePath(sourceName), PatternBytes(5000)));
+    // The output folder's parent is a file, so the folder cannot be made.
+    QVERIFY(WriteFileBytes(tmp.filePath(QStringLiteral("blocker")), "x"));
+    const QString outDir = tmp.filePath(QStringLiteral("blocker/out"));
+
+    TTestWindow window;
+    TMainForm &form = *window.form;
+    form.AddResultRow(QStringLiteral("earlier.001"), 5, Md5Of("12345"));
+    TErrorBoxView view;
+    WatchErrorBoxes(window, view);
+    form.edSource->setText(tmp.filePath(sourceName));
+    form.edOutDir->setText(outDir);
+    SetRequest(form, true, QStringLiteral("4"), 0, QString());
+    form.RunClick();
+
+    const QString message = QStringLiteral("Unable to create file \"%1\": %2")
+                                .arg(InFolder(outDir, QStringLiteral("movie.mkv.001")),
+                                     QString::fromLocal8Bit(std::strerror(ENOTDIR)));
+    VerifyCopyFailure(
+        window, view,
+        {QStringLiteral("Splitting 'movie.mkv' (4.88 KB) into ~2 chunk(s) of 4.00 KB each.")},
+        message);
+    QCOMPARE(TableTexts(form), QList<QStringList>());
+    QCOMPARE(form.pbProgress->value(), 0);
+}
+
+void TSplitTest::failingWriteIsAnError()
+{
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        QSKIP("/dev/full, which fails every write, is not available here");
+    const QByteArray source = PatternBytes(10000, 13);
+    QVERIFY(WriteFileBytes(tmp.filePath(sourceName), source));
+    const QString outDir = tmp.filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(outDir));
+    // The second chunk lands on a full disk.
+    QVERIFY(QFile::link(QStringLiteral("/dev/full"),
+                        InFolder(outDir, QStringLiteral("movie.mkv.002"))));
+
+    TTestWindow window;
+    TMainForm &form = *window.form;
+    TErrorBoxView view;
+    WatchErrorBoxes(window, view);
+    form.edSource->setText(tmp.filePath(sourceName));
+    form.edOutDir->setText(outDir);
+    SetRequest(form, true, QStringLiteral("4"), 0, QString());
+    form.RunClick();
+
+    const QList<qint64> done{4096};
+    const QStringList doneTexts{QStringLiteral("4.00 KB")};
+    VerifyCopyFailure(window, view,
+                      QStringList{QStringLiteral(
+                          "Splitting 'movie.mkv' (9.77 KB) into ~3 chunk(s) of 4.00 KB each.")} +
+                          CreatedLines(sourceName, source, done, doneTexts),
+                      QStringLiteral("Stream write error"));
+    // The chunk finished before stays, with its row; the bar keeps its last value.
+    QCOMPARE(TableTexts(form).size(), 1);
+    QCOMPARE(TableTexts(form).constFirst(),
+             (QStringList{QStringLiteral("movie.mkv.001"), QStringLiteral("4.00 KB"),
+                          Md5Of(source.left(4096))}));
+    QVERIFY(ReadFileBytes(InFolder(outDir, QStringLiteral("movie.mkv.001"))) == source.left(4096));
+    QCOMPARE(form.pbProgress->value(), 41);
+    QVERIFY(!QFileInfo::exists(InFolder(outDir, QStringLiteral("movie.mkv.003"))));
+}
+
+void TSplitTest::failingReadIsAnErrorNotAShortSplit()
+{
+    // A file whose size says it holds data (one page) but whose read fails.
+    QString sourcePath;
+    QString reason;
+    for (const char *candidate : {"/sys/class/net/lo/speed", "/sys/class/net/lo/duplex"}) {
+        const QFileInfo info(QString::fromLatin1(candidate));
+        if (!info.isFile() || info.size() != 4096)
+            continue;
+        const int handle = ::open(candidate, O_RDONLY | O_CLOEXEC);
+        if (handle < 0)
+            continue;
+        char byte;
+        const ssize_t got = ::read(handle, &byte, 1);
+        const int error = errno;
+        ::close(handle);
+        if (got < 0) {
+            sourcePath = info.filePath();
+            reason = QString::fromLocal8Bit(std::strerror(error));
+            break;
+        }
+    }
+    if (sourcePath.isEmpty())
+        QSKIP("no file here has a size but fails to read (tried /sys/class/net/lo/speed, "
+              "/sys/class/net/lo/duplex)");
+
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QString outDir = tmp.filePath(QStringLiteral("out"));
+    const QString baseName = QFileInfo(sourcePath).fileName();
+
+    TTestWindow window;
+    TMainForm &form = *window.form;
+    TErrorBoxView view;
+    WatchErrorBoxes(window, view);
+    form.edSource->setText(sourcePath);
+    form.edOutDir->setText(outDir);
+    SetRequest(form, false, QString(), 1, QStringLiteral("1"));
+    form.RunClick();
+
+    VerifyCopyFailure(window, view,
+                      {QStringLiteral("Splitting '%1' (4.00 KB) into ~1 chunk(s) of 4.00 KB each.")
+                           .arg(baseName)},
+                      QStringLiteral("Unable to read file \"%1\": %2").arg(sourcePath, reason));
+    QCOMPARE(TableTexts(form), QList<QStringList>());
+    // The chunk being written stays with what it got: nothing.
+    QCOMPARE(QFileInfo(InFolder(outDir, ChunkName(baseName, 1))).size(), 0);
+}
+
+void TSplitTest::shrinkingSourceEndsAtFirstEmptyChunk()
+{
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QByteArray source = PatternBytes(10 * MiB, 15);
+    const QString sourcePath = tmp.filePath(sourceName);
+    QVERIFY(WriteFileBytes(sourcePath, source));
+    const QString outDir = tmp.filePath(QStringLiteral("out"));
+
+    TTestWindow window;
+    TMainForm &form = *window.form;
+    form.edSource->setText(sourcePath);
+    form.edOutDir->setText(outDir);
+    SetRequest(form, true, QStringLiteral("2"), 1, QString());
+    bool shrunk = false;
+    connect(form.pbProgress, &QProgressBar::valueChanged, this, [&](int value) {
+        // One MiB into chunk 2, the source loses all but 100 more bytes.
+        if (!shrunk && value == 30)
+            shrunk = QFile::resize(sourcePath, 3 * MiB + 100);
+    });
+    form.RunClick();
+
+    QVERIFY(shrunk);
+    QCOMPARE(window.dialogs->Kinds(), QStringList());
+    const QList<qint64> sizes{2 * MiB, MiB + 100};
+    const QStringList sizeTexts{QStringLiteral("2.00 MB"), QStringLiteral("1.00 MB")};
+    VerifyChunks(form, outDir, sourceName, source, sizes, sizeTexts);
+    QCOMPARE(QDir(outDir).entryList(QDir::Files),
+             (QStringList{QStringLiteral("movie.mkv.001"), QStringLiteral("movie.mkv.002")}));
+    QCOMPARE(LogTexts(form),
+             QStringList{QStringLiteral(
+                 "Splitting 'movie.mkv' (10.00 MB) into ~5 chunk(s) of 2.00 MB each.")} +
+                 CreatedLines(sourceName, source, sizes, sizeTexts) +
+                 QStringList{QStringLiteral("Split complete: 2 chunk(s) in %1").arg(outDir)});
+    QCOMPARE(form.sbStatus->text(), QStringLiteral("Done. 2 chunk(s) written to %1.").arg(outDir));
+    QCOMPARE(form.pbProgress->value(), 100);
+    VerifyIdle(form);
+}
+
+void TSplitTest::growingSourceKeepsThePlannedCount()
+{
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    QByteArray source = PatternBytes(5 * MiB, 17);
+    const QString sourcePath = tmp.filePath(sourceName);
+    QVERIFY(WriteFileBytes(sourcePath, source));
+    const QByteArray added = PatternBytes(3 * MiB, 18);
+    const QString outDir = tmp.filePath(QStringLiteral("out"));
+
+    TTestWindow window;
+    TMainForm &form = *window.form;
+    form.edSource->setText(sourcePath);
+    form.edOutDir->setText(outDir);
+    SetRequest(form, true, QStringLiteral("2"), 1, QString());
+    bool grown = false;
+    connect(form.pbProgress, &QProgressBar::valueChanged, this, [&](int) {
+        if (grown)
+            return;
+        QFile file(sourcePath);
+        grown = file.open(QIODevice::Append) && file.write(added) == added.size();
+    });
+    form.RunClick();
+
+    QVERIFY(grown);
+    source += added;
+    QCOMPARE(window.dialogs->Kinds(), QStringList());
+    // The last chunk takes up to a full chunk; the count stays as planned.
+    const QList<qint64> sizes(3, 2 * MiB);
+    const QStringList sizeTexts(3, QStringLiteral("2.00 MB"));
+    VerifyChunks(form, outDir, sourceName, source, sizes, sizeTexts);
+    QCOMPARE(LogTexts(form).constFirst(),
+             QStringLiteral("Splitting 'movie.mkv' (5.00 MB) into ~3 chunk(s) of 2.00 MB each."));
+    QCOMPARE(form.sbStatus->text(), QStringLiteral("Done. 3 chunk(s) written to %1.").arg(outDir));
+    QCOMPARE(form.pbProgress->value(), 100);
+    VerifyIdle(form);
+}
+
+void TSplitTest::runWhileBusyDoesNothing()
+{
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QByteArray source = PatternBytes(5 * MiB, 19);
+    QVERIFY(WriteFileBytes(tmp.filePath(sourceName), source));
+    const QString outDir = tmp.filePath(QStringLiteral("out"));
+    const QString otherDir = tmp.filePath(QStringLiteral("other"));
+
+    TTestWindow window;
+    TMainForm &form = *window.form;
+    form.edSource->setText(tmp.filePath(sourceName));
+    form.edOutDir->setText(outDir);
+    SetRequest(form, true, QStringLiteral("2"), 1, QString());
+    bool ran = false;
+    QString statusWhileBusy;
+    bool runEnabledWhileBusy = true;
+    bool stopEnabledWhileBusy = false;
+    connect(form.pbProgress, &QProgressBar::valueChanged, this, [&](int) {
+        if (ran)
+            return;
+        ran = true;
+        statusWhileBusy = form.sbStatus->text();
+        runEnabledWhileBusy = form.btnRun->isEnabled();
+        stopEnabledWhileBusy = form.btnStop->isEnabled();
+        // The running split has read its inputs; new ones serve no second run.
+        form.edChunkSize->setText(QStringLiteral("1"));
+        form.cbSizeUnit->setCurrentIndex(0);
+        form.edOutDir->setText(otherDir);
+        form.RunClick();
+        form.btnRun->click();
+    });
+    form.RunClick();
+
+    QVERIFY(ran);
+    QCOMPARE(statusWhileBusy, QStringLiteral("Splitting..."));
+    QVERIFY(!runEnabledWhileBusy);
+    QVERIFY(stopEnabledWhileBusy);
+    QCOMPARE(window.dialogs->Kinds(), QStringList());
+    const QList<qint64> sizes{2 * MiB, 2 * MiB, MiB};
+    const QStringList sizeTexts{QStringLiteral("2.00 MB"), QStringLiteral("2.00 MB"),
+                                QStringLiteral("1.00 MB")};
+    VerifyChunks(form, outDir, sourceName, source, sizes, sizeTexts);
+    QCOMPARE(LogTexts(form),
+             QStringList{QStringLiteral(
+                 "Splitting 'movie.mkv' (5.00 MB) into ~3 chunk(s) of 2.00 MB each.")} +
+                 CreatedLines(sourceName, source, sizes, sizeTexts) +
+                 QStringList{QStringLiteral("Split complete: 3 chunk(s) in %1").arg(outDir)});
+    QVERIFY(!QFileInfo::exists(otherDir));
+    VerifyIdle(form);
+}
+
+QTEST_MAIN(TSplitTest)
+#include "tst_split.moc"
