@@ -18,7 +18,8 @@
 
 void TMainForm::Log(const QString &text)
 {
-    memLog->appendPlainText(QLatin1Char('[') + QTime::currentTime().toString(QStringLiteral("hh:mm:ss")) +
+    memLog->appendPlainText(QLatin1Char('[') +
+                            QTime::currentTime().toString(QStringLiteral("hh:mm:ss")) +
                             QStringLiteral("] ") + text);
     memLog->moveCursor(QTextCursor::End);
 }

@@ -154,8 +154,8 @@ QWidget *TMainForm::BuildCombinePanel()
         {"btnClearList", "Clear list", 90, &TMainForm::ClearListClick},
     };
     for (const auto &button : partButtons) {
-        QPushButton *created =
-            MakeButton(pnlCombine, QString::fromLatin1(button.caption), button.width, button.handler);
+        QPushButton *created = MakeButton(pnlCombine, QString::fromLatin1(button.caption),
+                                          button.width, button.handler);
         created->setObjectName(QString::fromLatin1(button.name));
         buttons->addWidget(created);
     }
@@ -206,6 +206,7 @@ QWidget *TMainForm::BuildLogPanel()
     memLog = new QPlainTextEdit(panel);
     memLog->setObjectName(QStringLiteral("memLog"));
     memLog->setReadOnly(true);
+    memLog->setUndoRedoEnabled(false); // the log is never edited; no copy of every line to undo
     memLog->setLineWrapMode(QPlainTextEdit::NoWrap);
     memLog->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -232,11 +233,10 @@ QWidget *TMainForm::BuildLogPanel()
     auto *buttons = new QHBoxLayout(buttonBar);
     buttons->setContentsMargins(0, 6, 0, 36 - 6 - buttonHeight);
     buttons->setSpacing(8);
-    btnExport = MakeButton(buttonBar, QStringLiteral("Export table..."), 120,
-                           &TMainForm::ExportTableClick);
+    btnExport =
+        MakeButton(buttonBar, QStringLiteral("Export table..."), 120, &TMainForm::ExportTableClick);
     btnExport->setObjectName(QStringLiteral("btnExport"));
-    btnClearLog =
-        MakeButton(buttonBar, QStringLiteral("Clear log"), 90, &TMainForm::ClearLogClick);
+    btnClearLog = MakeButton(buttonBar, QStringLiteral("Clear log"), 90, &TMainForm::ClearLogClick);
     btnClearLog->setObjectName(QStringLiteral("btnClearLog"));
     btnStop = MakeButton(buttonBar, QStringLiteral("Stop"), 80, &TMainForm::StopClick);
     btnStop->setObjectName(QStringLiteral("btnStop"));
@@ -284,7 +284,7 @@ QLineEdit *TMainForm::MakeFileRow(QWidget *container, const QString &role,
     QPushButton *button = MakeButton(container, buttonCaption, 90, handler);
     button->setObjectName(buttonName);
     row->addWidget(label);
-    row->addWidget(edit, 1);
+    row->addWidget(edit, 1, Qt::AlignTop); // level with the button's top, not centred
     row->addSpacing(6);
     row->addWidget(button);
     static_cast<QVBoxLayout *>(container->layout())->addLayout(row);

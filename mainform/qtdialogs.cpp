@@ -14,6 +14,18 @@ QString Native(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
+// Plain text: a file name in a message must never be taken for markup.
+QMessageBox::StandardButton ShowBox(QWidget *parent, QMessageBox::Icon icon, const QString &text,
+                                    QMessageBox::StandardButtons buttons,
+                                    QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(icon, boxTitle, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
+    return QMessageBox::StandardButton(box.exec());
+}
+
 QString RunFileDialog(QFileDialog &dialog)
 {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -23,28 +35,22 @@ QString RunFileDialog(QFileDialog &dialog)
 
 } // namespace
 
-TQtDialogs::TQtDialogs(QWidget *parent) : FParent(parent)
-{
-}
+TQtDialogs::TQtDialogs(QWidget *parent) : FParent(parent) {}
 
 void TQtDialogs::Error(const QString &text)
 {
-    QMessageBox box(QMessageBox::Critical, boxTitle, text, QMessageBox::Ok, FParent);
-    box.exec();
+    ShowBox(FParent, QMessageBox::Critical, text, QMessageBox::Ok, QMessageBox::NoButton);
 }
 
 void TQtDialogs::Information(const QString &text)
 {
-    QMessageBox box(QMessageBox::Information, boxTitle, text, QMessageBox::Ok, FParent);
-    box.exec();
+    ShowBox(FParent, QMessageBox::Information, text, QMessageBox::Ok, QMessageBox::NoButton);
 }
 
 bool TQtDialogs::Confirm(const QString &text)
 {
-    QMessageBox box(QMessageBox::Question, boxTitle, text, QMessageBox::Yes | QMessageBox::No,
-                    FParent);
-    box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    return ShowBox(FParent, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No,
+                   QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 QString TQtDialogs::OpenFile(const QString &title)
