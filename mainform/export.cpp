@@ -22,8 +22,8 @@ QByteArray TableAsCsv(const TResultTableModel &table)
     QByteArray csv = "File name,Size,MD5 checksum\r\n";
     for (int i = 0; i < table.rowCount(); ++i) {
         const TResultTableModel::TRow &row = table.Row(i);
-        csv += CsvField(row.FileName) + ',' + CsvField(row.SizeText) + ',' +
-               CsvField(row.Digest) + "\r\n";
+        csv += CsvField(row.FileName) + ',' + CsvField(row.SizeText) + ',' + CsvField(row.Digest) +
+               "\r\n";
     }
     return csv;
 }
@@ -36,10 +36,10 @@ void TMainForm::ExportTableClick()
         FDialogs->Information(QStringLiteral("The table is empty."));
         return;
     }
-    const QString path = FDialogs->SaveFile(
-        QStringLiteral("Export table to CSV"),
-        {QStringLiteral("CSV files (*.csv)"), QStringLiteral("All files (*)")},
-        QStringLiteral("csv"));
+    const QString path =
+        FDialogs->SaveFile(QStringLiteral("Export table to CSV"),
+                           {QStringLiteral("CSV files (*.csv)"), QStringLiteral("All files (*)")},
+                           QStringLiteral("csv"));
     if (path.isEmpty())
         return;
 

@@ -15,6 +15,7 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -52,8 +53,9 @@ void TMainForm::AddFolderClick()
         paths.append(prefix + name);
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(paths.begin(), paths.end(),
-              [&collator](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });
+    std::sort(paths.begin(), paths.end(), [&collator](const QString &a, const QString &b) {
+        return collator.compare(a, b) < 0;
+    });
 
     const int added = AppendParts(paths);
     RefreshParts();
@@ -75,18 +77,26 @@ void TMainForm::AddFilesClick()
 
 void TMainForm::RemoveSelectedClick()
 {
-    QModelIndexList selected = lvTable->selectionModel()->selectedRows();
+    const QModelIndexList selected = lvTable->selectionModel()->selectedRows();
     if (selected.isEmpty())
         return;
-    std::sort(selected.begin(), selected.end(),
-              [](const QModelIndex &a, const QModelIndex &b) { return a.row() > b.row(); });
-    for (const QModelIndex &row : std::as_const(selected)) {
+    // Marked first and dropped in one pass: removing entry by entry costs a shift of the list
+    // per selected row. Result rows of an operation carry no position and remove nothing.
+    std::vector<bool> doomed(std::size_t(FParts.size()), false);
+    for (const QModelIndex &row : selected) {
         const int position = row.data(TResultTableModel::PartPositionRole).toInt();
-        if (position > 0 && position <= FParts.size()) {
-            FPartKeys.remove(PathNameKey(FParts.at(position - 1)));
-            FParts.removeAt(position - 1);
-        }
+        if (position > 0 && position <= FParts.size())
+            doomed[std::size_t(position - 1)] = true;
     }
+    QStringList kept;
+    kept.reserve(FParts.size());
+    for (qsizetype i = 0; i < FParts.size(); ++i) {
+        if (doomed[std::size_t(i)])
+            FPartKeys.remove(PathNameKey(FParts.at(i)));
+        else
+            kept.append(FParts.at(i));
+    }
+    FParts = std::move(kept);
     RefreshParts();
     SuggestOutputFile();
 }

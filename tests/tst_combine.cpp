@@ -1,0 +1,929 @@
+#include "mainform.h"
+#include "resulttablemodel.h"
+#include "scripteddialogs.h"
+#include "testfiles.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <unistd.h>
+
+namespace {
+
+// The window in Combine mode, driven through its buttons.
+class TCombineWindow : public TTestWindow
+{
+public:
+    TCombineWindow() { form->rbCombine->setChecked(true); }
+
+    void Click(const QString &buttonName)
+    {
+        auto *button = form->findChild<QPushButton *>(buttonName);
+        QVERIFY2(button, qPrintable(buttonName));
+        button->click();
+    }
+
+    void AddFiles(const QStringList &paths)
+    {
+        dialogs->Answers.append(paths);
+        Click(QStringLiteral("btnAddFiles"));
+    }
+
+    void AddFolder(const QString &folder)
+    {
+        dialogs->Answers.append(QStringList{folder});
+        Click(QStringLiteral("btnAddFolder"));
+    }
+
+    void Run() { form->btnRun->click(); }
+
+    QStringList ErrorTexts() const
+    {
+        QStringList texts;
+        for (const TScriptedDialogs::TRequest &request : std::as_const(dialogs->Requests)) {
+            if (request.Kind == QStringLiteral("error"))
+                texts << request.Text;
+        }
+        return texts;
+    }
+
+    QStringList LogSince(qsizetype lineCount) const { return LogTexts(*form).mid(lineCount); }
+};
+
+// What the user can see of the window, to show that a refusal changes nothing.
+struct TWindowState
+{
+    QList<QStringList> Table;
+    QStringList Log;
+    QString Status;
+    int Progress = 0;
+    bool Busy = false;
+    bool RunEnabled = false;
+    bool StopEnabled = false;
+    QStringList Parts;
+    QString OutFile;
+};
+
+TWindowState StateOf(const TMainForm &form)
+{
+    return {TableTexts(form),          LogTexts(form), form.sbStatus->text(),
+            form.pbProgress->value(),  form.IsBusy(),  form.btnRun->isEnabled(),
+            form.btnStop->isEnabled(), form.Parts(),   form.edOutFile->text()};
+}
+
+void CompareStates(const TWindowState &actual, const TWindowState &expected)
+{
+    QCOMPARE(actual.Table, expected.Table);
+    QCOMPARE(actual.Log, expected.Log);
+    QCOMPARE(actual.Status, expected.Status);
+    QCOMPARE(actual.Progress, expected.Progress);
+    QCOMPARE(actual.Busy, expected.Busy);
+    QCOMPARE(actual.RunEnabled, expected.RunEnabled);
+    QCOMPARE(actual.StopEnabled, expected.StopEnabled);
+    QCOMPARE(actual.Parts, expected.Parts);
+    QCOMPARE(actual.OutFile, expected.OutFile);
+}
+
+// Writes a part of the given size with bytes of its own; gives the bytes.
+QByteArray WritePart(const QString &path, qint64 size, quint32 seed)
+{
+    const QByteArray bytes = PatternBytes(size, seed);
+    if (!WriteFileBytes(path, bytes))
+        qFatal("cannot write %s", qPrintable(path));
+    return bytes;
+}
+
+QString FileNameOf(const QString &path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QString SystemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Answers the real Qt dialogs of the window: every step runs on the next modal widget shown.
+class TModalScript : public QObject
+{
+public:
+    TModalScript()
+    {
+        FTimer.setInterval(10);
+        connect(&FTimer, &QTimer::timeout, this, &TModalScript::Poll);
+        FTimer.start();
+    }
+
+    QList<std::function<void(QWidget *)>> Steps;
+    QStringList Unexpected; // class names of modal widgets that no step was left for
+
+private:
+    void Poll()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        if (Steps.isEmpty()) {
+            Unexpected << QString::fromLatin1(modal->metaObject()->className());
+            modal->close();
+            return;
+        }
+        Steps.takeFirst()(modal);
+    }
+
+    QTimer FTimer;
+};
+
+// A combine that should have been refused and writes into one of its own parts would read its
+// own output without end; this ends such a run by emptying the files under the folder.
+class TRunawayGuard : public QObject
+{
+public:
+    TRunawayGuard(TMainForm &form, const QString &folder) : FForm(form), FFolder(folder)
+    {
+        FTimer.setInterval(1);
+        connect(&FTimer, &QTimer::timeout, this, &TRunawayGuard::Check);
+        FTimer.start();
+    }
+
+    bool Started = false;
+
+private:
+    void Check()
+    {
+        if (!FForm.IsBusy())
+            return;
+        Started = true;
+        FForm.StopClick();
+        QDirIterator files(FFolder, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext())
+            QFile::resize(files.next(), 0);
+    }
+
+    TMainForm &FForm;
+    QString FFolder;
+    QTimer FTimer;
+};
+
+struct TBoxSeen
+{
+    QString Title;
+    QString Text;
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons Buttons;
+    QMessageBox::StandardButton DefaultButton = QMessageBox::NoButton;
+};
+
+// Notes what the message box shows, then presses one of its buttons.
+std::function<void(QWidget *)> AnswerBox(TBoxSeen &seen, QMessageBox::StandardButton answer)
+{
+    return [&seen, answer](QWidget *widget) {
+        auto *box = qobject_cast<QMessageBox *>(widget);
+        if (!box) {
+            widget->close();
+            return;
+        }
+        seen.Title = box->windowTitle();
+        seen.Text = box->text();
+        seen.Icon = box->icon();
+        seen.Buttons = box->standardButtons();
+        seen.DefaultButton = box->standardButton(box->defaultButton());
+        if (QAbstractButton *button = box->button(answer))
+            button->click();
+        else
+            box->close();
+    };
+}
+
+} // namespace
+
+class TestCombine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void joinsPartsInChunkOrder_data();
+    void joinsPartsInChunkOrder();
+    void splitThenCombineRestoresTheOriginal();
+    void refusesWithoutChangingTheWindow_data();
+    void refusesWithoutChangingTheWindow();
+    void outputDifferingFromAPartOnlyInCaseIsAnotherFile();
+    void refusesAnInvalidChunkSet_data();
+    void refusesAnInvalidChunkSet();
+    void asksBeforeOverwriting_data();
+    void asksBeforeOverwriting();
+    void stopFinishesThePartBeingCopied_data();
+    void stopFinishesThePartBeingCopied();
+    void listChangedDuringARunDoesNotReachIt();
+    void failedPartIsAnErrorNeverDone_data();
+    void failedPartIsAnErrorNeverDone();
+    void outputThatCannotBeCreatedIsAnError();
+    void realMessageBoxes();
+
+private:
+    QString FInitialFolder;
+};
+
+void TestCombine::init()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    FInitialFolder = QDir::currentPath();
+}
+
+void TestCombine::cleanup()
+{
+    QDir::setCurrent(FInitialFolder);
+    QLocale::setDefault(QLocale::system());
+}
+
+void TestCombine::joinsPartsInChunkOrder_data()
+{
+    QTest::addColumn<QStringList>("listed");    // relative paths, in list order
+    QTest::addColumn<QList<qint64>>("sizes");   // of the listed parts
+    QTest::addColumn<QList<int>>("joinOrder");  // indexes into listed
+    QTest::addColumn<QStringList>("sizeTexts"); // of the joined parts, in joining order
+    QTest::addColumn<QString>("totalText");
+
+    QTest::newRow("listed a.003 a.001 a.002")
+        << QStringList{QStringLiteral("a.003"), QStringLiteral("a.001"), QStringLiteral("a.002")}
+        << QList<qint64>{3001, 1536, 1000} << QList<int>{1, 2, 0}
+        << QStringList{QStringLiteral("1.50 KB"), QStringLiteral("1000 bytes"),
+                       QStringLiteral("2.93 KB")}
+        << QStringLiteral("5.41 KB");
+    QTest::newRow("parts in two folders")
+        << QStringList{QStringLiteral("x/movie.mkv.002"), QStringLiteral("y/movie.mkv.001")}
+        << QList<qint64>{700, 1048576 + 1} << QList<int>{1, 0}
+        << QStringList{QStringLiteral("1.00 MB"), QStringLiteral("700 bytes")}
+        << QStringLiteral("1.00 MB");
+    QTest::newRow("parts above one buffer")
+        << QStringList{QStringLiteral("big.bin.001"), QStringLiteral("big.bin.002")}
+        << QList<qint64>{3 * 1048576 + 17, 1048576} << QList<int>{0, 1}
+        << QStringList{QStringLiteral("3.00 MB"), QStringLiteral("1.00 MB")}
+        << QStringLiteral("4.00 MB");
+    QTest::newRow("one part") << QStringList{QStringLiteral("solo.dat.001")} << QList<qint64>{4096}
+                              << QList<int>{0} << QStringList{QStringLiteral("4.00 KB")}
+                              << QStringLiteral("4.00 KB");
+    QTest::newRow("empty parts among others")
+        << QStringList{QStringLiteral("e.001"), QStringLiteral("e.002"), QStringLiteral("e.003")}
+        << QList<qint64>{0, 100, 0} << QList<int>{0, 1, 2}
+        << QStringList{QStringLiteral("0 bytes"), QStringLiteral("100 bytes"),
+                       QStringLiteral("0 bytes")}
+        << QStringLiteral("100 bytes");
+    QTest::newRow("all parts empty")
+        << QStringList{QStringLiteral("z.002"), QStringLiteral("z.001")} << QList<qint64>{0, 0}
+        << QList<int>{1, 0} << QStringList{QStringLiteral("0 bytes"), QStringLiteral("0 bytes")}
+        << QStringLiteral("0 bytes");
+}
+
+void TestCombine::joinsPartsInChunkOrder()
+{
+    QFETCH(QStringList, listed);
+    QFETCH(QList<qint64>, sizes);
+    QFETCH(QList<int>, joinOrder);
+    QFETCH(QStringList, sizeTexts);
+    QFETCH(QString, totalText);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QStringList paths;
+    QList<QByteArray> contents;
+    for (qsizetype i = 0; i < listed.size(); ++i) {
+        paths << dir.filePath(listed.at(i));
+        contents << WritePart(paths.last(), sizes.at(i), quint32(i + 1));
+    }
+    const QString outPath = dir.filePath(QStringLiteral("joined.bin"));
+
+    TCombineWindow window;
+    window.AddFiles(paths);
+    window.form->edOutFile->setText(outPath);
+    const qsizetype logBefore = LogTexts(*window.form).size();
+    QList<int> progressSeen;
+    QObject::connect(window.form->pbProgress, &QProgressBar::valueChanged, window.form.get(),
+                     [&progressSeen](int value) { progressSeen << value; });
+
+    window.Run();
+
+    QByteArray expected;
+    QList<QStringList> expectedRows;
+    QStringList expectedLog{
+        QStringLiteral("Combining %1 part(s) into 'joined.bin' (order by numeric extension).")
+            .arg(listed.size())};
+    for (qsizetype i = 0; i < joinOrder.size(); ++i) {
+        const int index = joinOrder.at(i);
+        const QString name = FileNameOf(listed.at(index));
+        expected += contents.at(index);
+        expectedRows << QStringList{name, sizeTexts.at(i), Md5Of(contents.at(index))};
+        expectedLog << QStringLiteral("Appended %1  (%2)").arg(name, sizeTexts.at(i));
+    }
+    expectedLog
+        << QStringLiteral("Combine complete. Output md5=%1  (%2)").arg(Md5Of(expected), totalText);
+
+    QCOMPARE(window.ErrorTexts(), QStringList());
+    QCOMPARE(window.dialogs->Kinds(), QStringList{QStringLiteral("openFiles")});
+    QCOMPARE(ReadFileBytes(outPath), expected);
+    QCOMPARE(TableTexts(*window.form), expectedRows);
+    for (int row = 0; row < window.form->ResultTable()->rowCount(); ++row)
+        QCOMPARE(window.form->ResultTable()->Row(row).PartPosition, 0);
+    QCOMPARE(window.LogSince(logBefore), expectedLog);
+    QCOMPARE(window.form->sbStatus->text(),
+             QStringLiteral("Done. %1 written to joined.bin.").arg(totalText));
+    QCOMPARE(window.form->pbProgress->value(), 100);
+    QVERIFY(!window.form->IsBusy());
+    QVERIFY(window.form->btnRun->isEnabled());
+    QVERIFY(!window.form->btnStop->isEnabled());
+    QCOMPARE(window.form->Parts(), paths);
+    QVERIFY(!progressSeen.isEmpty());
+    QCOMPARE(progressSeen.last(), 100);
+    if (expected.isEmpty()) {
+        // Nothing to copy: the bar stays at 0 until the end sets it to 100.
+        for (int value : std::as_const(progressSeen))
+            QVERIFY2(value == 0 || value == 100, qPrintable(QString::number(value)));
+    }
+    for (qsizetype i = 0; i < paths.size(); ++i)
+        QCOMPARE(ReadFileBytes(paths.at(i)), contents.at(i));
+}
+
+void TestCombine::splitThenCombineRestoresTheOriginal()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString source = dir.filePath(QStringLiteral("original.bin"));
+    const QByteArray original = WritePart(source, 2 * 1048576 + 524288 + 123, 7);
+    const QString chunkFolder = dir.filePath(QStringLiteral("chunks"));
+
+    TCombineWindow window;
+    TMainForm &form = *window.form;
+    form.rbSplit->setChecked(true);
+    form.edSource->setText(source);
+    form.edOutDir->setText(chunkFolder);
+    form.rbBySize->setChecked(true);
+    form.edChunkSize->setText(QStringLiteral("1"));
+    form.cbSizeUnit->setCurrentIndex(form.cbSizeUnit->findText(QStringLiteral("MB")));
+    window.Run();
+    QCOMPARE(window.ErrorTexts(), QStringList());
+    const QList<QStringList> splitRows = TableTexts(form);
+    QCOMPARE(splitRows.size(), 3);
+
+    form.rbCombine->setChecked(true);
+    window.AddFolder(chunkFolder);
+    QCOMPARE(form.Parts().size(), 3);
+    const QString outPath = chunkFolder + QStringLiteral("/original.bin");
+    QCOMPARE(form.edOutFile->text(), outPath);
+    window.Run();
+
+    QCOMPARE(window.ErrorTexts(), QStringList());
+    const QByteArray joined = ReadFileBytes(outPath);
+    QCOMPARE(joined.size(), original.size());
+    QVERIFY(joined == original);
+    QCOMPARE(TableTexts(form), splitRows);
+    QCOMPARE(LogTexts(form).last(),
+             QStringLiteral("Combine complete. Output md5=%1  (2.50 MB)").arg(Md5Of(original)));
+    QCOMPARE(form.sbStatus->text(), QStringLiteral("Done. 2.50 MB written to original.bin."));
+}
+
+void TestCombine::refusesWithoutChangingTheWindow_data()
+{
+    QTest::addColumn<QStringList>("listed");    // relative paths; written as 1000-byte parts
+    QTest::addColumn<QStringList>("symlinks");  // "link>target", both in the folder
+    QTest::addColumn<QStringList>("hardlinks"); // "link>target"
+    QTest::addColumn<QString>("outText");       // "{dir}" stands for the folder
+    QTest::addColumn<bool>("relativeToFolder"); // the current folder is the parts' folder
+    QTest::addColumn<QString>("deleted");       // a listed part removed before the run
+    QTest::addColumn<QString>("message");
+
+    const QStringList set{QStringLiteral("a.001"), QStringLiteral("a.002")};
+    const QString noParts = QStringLiteral("Add the part files or a folder first.");
+    const QString noOutput = QStringLiteral("Choose an output file name.");
+    const QString samePart = QStringLiteral("Output file must differ from the parts.");
+
+    QTest::newRow("empty parts list")
+        << QStringList() << QStringList() << QStringList() << QStringLiteral("{dir}/out.bin")
+        << false << QString() << noParts;
+    QTest::newRow("empty parts list and no output")
+        << QStringList() << QStringList() << QStringList() << QString() << false << QString()
+        << noParts;
+    QTest::newRow("output field empty")
+        << set << QStringList() << QStringList() << QString() << false << QString() << noOutput;
+    QTest::newRow("output field only blanks")
+        << set << QStringList() << QStringList() << QStringLiteral("  \t  ") << false << QString()
+        << noOutput;
+    QTest::newRow("output is the second part")
+        << set << QStringList() << QStringList() << QStringLiteral("{dir}/a.002") << false
+        << QString() << samePart;
+    QTest::newRow("output is a part, blanks around")
+        << set << QStringList() << QStringList() << QStringLiteral("  {dir}/a.001 ") << false
+        << QString() << samePart;
+    QTest::newRow("output reaches a part through ..")
+        << set << QStringList() << QStringList() << QStringLiteral("{dir}/sub/../a.001") << false
+        << QString() << samePart;
+    QTest::newRow("output reaches a part through . and //")
+        << set << QStringList() << QStringList() << QStringLiteral("{dir}/.//a.002") << false
+        << QString() << samePart;
+    QTest::newRow("relative output names a part")
+        << set << QStringList() << QStringList() << QStringLiteral("a.002") << true << QString()
+        << samePart;
+    QTest::newRow("output is a symbolic link to a part")
+        << set << QStringList{QStringLiteral("link.bin>a.002")} << QStringList()
+        << QStringLiteral("{dir}/link.bin") << false << QString() << samePart;
+    QTest::newRow("output is a hard link to a part")
+        << set << QStringList() << QStringList{QStringLiteral("hard.bin>a.001")}
+        << QStringLiteral("{dir}/hard.bin") << false << QString() << samePart;
+    QTest::newRow("output reaches a part through a linked folder")
+        << set << QStringList{QStringLiteral("alias>.")} << QStringList()
+        << QStringLiteral("{dir}/alias/a.001") << false << QString() << samePart;
+    QTest::newRow("a part is a symbolic link to the output")
+        << QStringList{QStringLiteral("a.001"), QStringLiteral("b/a.002")}
+        << QStringList{QStringLiteral("b/a.002>target.bin")} << QStringList()
+        << QStringLiteral("{dir}/target.bin") << false << QString() << samePart;
+    // Compared as names: the part need not exist any more.
+    QTest::newRow("output names a part deleted after listing")
+        << set << QStringList() << QStringList() << QStringLiteral("{dir}/a.002") << false
+        << QStringLiteral("a.002") << samePart;
+}
+
+void TestCombine::refusesWithoutChangingTheWindow()
+{
+    QFETCH(QStringList, listed);
+    QFETCH(QStringList, symlinks);
+    QFETCH(QStringList, hardlinks);
+    QFETCH(QString, outText);
+    QFETCH(bool, relativeToFolder);
+    QFETCH(QString, deleted);
+    QFETCH(QString, message);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("sub")));
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("b")));
+    WritePart(dir.filePath(QStringLiteral("target.bin")), 500, 42);
+    // Links first: a listed path that is a link is not written as a part.
+    for (const QString &link : std::as_const(symlinks)) {
+        const QStringList ends = link.split(QLatin1Char('>'));
+        QVERIFY(QFile::link(dir.filePath(ends.at(1)), dir.filePath(ends.at(0))));
+    }
+    QStringList paths;
+    for (qsizetype i = 0; i < listed.size(); ++i) {
+        paths << dir.filePath(listed.at(i));
+        if (!QFileInfo::exists(paths.last()))
+            WritePart(paths.last(), 1000, quint32(i + 1));
+    }
+    for (const QString &link : std::as_const(hardlinks)) {
+        const QStringList ends = link.split(QLatin1Char('>'));
+        QCOMPARE(::link(QFile::encodeName(dir.filePath(ends.at(1))).constData(),
+                        QFile::encodeName(dir.filePath(ends.at(0))).constData()),
+                 0);
+    }
+    QMap<QString, QByteArray> filesBefore;
+    for (const QString &name : QDir(dir.path()).entryList(QDir::Files))
+        filesBefore.insert(name, ReadFileBytes(dir.filePath(name)));
+    if (relativeToFolder)
+        QVERIFY(QDir::setCurrent(dir.path()));
+
+    TCombineWindow window;
+    if (!paths.isEmpty())
+        window.AddFiles(paths);
+    QCOMPARE(window.form->Parts(), paths);
+    if (!deleted.isEmpty()) {
+        QVERIFY(QFile::remove(dir.filePath(deleted)));
+        filesBefore.remove(deleted);
+    }
+    window.form->edOutFile->setText(QString(outText).replace(QStringLiteral("{dir}"), dir.path()));
+    window.form->SetStatus(QStringLiteral("Before the run."));
+    window.form->pbProgress->setValue(37);
+    const TWindowState before = StateOf(*window.form);
+    window.dialogs->Requests.clear();
+    window.dialogs->Confirmations = {true};
+    TRunawayGuard guard(*window.form, dir.path());
+
+    window.Run();
+
+    QVERIFY2(!guard.Started, "the combine ran");
+    QCOMPARE(window.dialogs->Kinds(), QStringList{QStringLiteral("error")});
+    QCOMPARE(window.dialogs->Requests.constFirst().Title, QStringLiteral("Quillmere"));
+    QCOMPARE(window.dialogs->Requests.constFirst().Text, message);
+    CompareStates(StateOf(*window.form), before);
+    if (QTest::currentTestFailed())
+        return;
+    QMap<QString, QByteArray> filesAfter;
+    for (const QString &name : QDir(dir.path()).entryList(QDir::Files))
+        filesAfter.insert(name, ReadFileBytes(dir.filePath(name)));
+    QCOMPARE(filesAfter, filesBefore);
+}
+
+void TestCombine::outputDifferingFromAPartOnlyInCaseIsAnotherFile()
+{
+#ifdef Q_OS_WIN
+    QSKIP("File names ignore letter case here, so such an output is one of the parts.");
+#endif
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray first = WritePart(dir.filePath(QStringLiteral("a.001")), 1000, 1);
+    const QByteArray second = WritePart(dir.filePath(QStringLiteral("a.002")), 1000, 2);
+
+    TCombineWindow window;
+    window.AddFiles({dir.filePath(QStringLiteral("a.001")), dir.filePath(QStringLiteral("a.002"))});
+    window.form->edOutFile->setText(dir.filePath(QStringLiteral("A.001")));
+    window.Run();
+
+    QCOMPARE(window.ErrorTexts(), QStringList());
+    QCOMPARE(ReadFileBytes(dir.filePath(QStringLiteral("A.001"))), first + second);
+    QCOMPARE(ReadFileBytes(dir.filePath(QStringLiteral("a.001"))), first);
+}
+
+void TestCombine::refusesAnInvalidChunkSet_data()
+{
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("a file that is no chunk")
+        << QStringList{QStringLiteral("x.001"), QStringLiteral("readme.txt"),
+                       QStringLiteral("y.001")}
+        << QStringLiteral("These selected file(s) are not numbered chunks and don't belong to "
+                          "the set:\r\n\r\n  readme.txt\r\n\r\nRemove them and try again.");
+    QTest::newRow("chunks of two files")
+        << QStringList{QStringLiteral("b.001"), QStringLiteral("a.001"), QStringLiteral("b.002")}
+        << QStringLiteral("The selected chunks belong to more than one original file:\r\n\r\n"
+                          "  a\r\n  b\r\n\r\nCombine one set at a time.");
+    QTest::newRow("same chunk in two folders")
+        << QStringList{QStringLiteral("one/a.001"), QStringLiteral("two/a.001")}
+        << QStringLiteral("Duplicate chunk number .001 was selected:\r\n\r\n  a.001\r\n  a.001");
+    QTest::newRow("first chunk missing")
+        << QStringList{QStringLiteral("a.002"), QStringLiteral("a.003")}
+        << QStringLiteral("The chunk sequence must start at .001, but the lowest chunk found is "
+                          ".002.\r\n\r\nThe first part (.001) is missing.");
+    QTest::newRow("gap .003 .004")
+        << QStringList{QStringLiteral("a.005"), QStringLiteral("a.001"), QStringLiteral("a.002")}
+        << QStringLiteral("The chunk set is incomplete. Expected .001 through .005 (5 parts) but "
+                          "these are missing:\r\n\r\n  .003, .004");
+}
+
+void TestCombine::refusesAnInvalidChunkSet()
+{
+    QFETCH(QStringList, listed);
+    QFETCH(QString, message);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QStringList paths;
+    for (qsizetype i = 0; i < listed.size(); ++i) {
+        paths << dir.filePath(listed.at(i));
+        WritePart(paths.last(), 100, quint32(i + 1));
+    }
+    const QString outPath = dir.filePath(QStringLiteral("out.bin"));
+
+    TCombineWindow window;
+    window.AddFiles(paths);
+    window.form->edOutFile->setText(outPath);
+    const TWindowState before = StateOf(*window.form);
+    window.dialogs->Requests.clear();
+
+    window.Run();
+
+    QCOMPARE(window.dialogs->Kinds(), QStringList{QStringLiteral("error")});
+    QCOMPARE(window.dialogs->Requests.constFirst().Text, message);
+    TWindowState expected = before;
+    expected.Log << QStringLiteral("ERROR: ") + message.section(QStringLiteral("\r\n"), 0, 0);
+    expected.Status = QStringLiteral("Invalid chunk set.");
+    CompareStates(StateOf(*window.form), expected);
+    QVERIFY(!QFile::exists(outPath));
+}
+
+void TestCombine::asksBeforeOverwriting_data()
+{
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<bool>("relative"); // the output entered relative to the current folder
+    QTest::newRow("No keeps everything") << false << false;
+    QTest::newRow("Yes replaces a longer file") << true << false;
+    QTest::newRow("relative path asked as entered, No") << false << true;
+    QTest::newRow("relative path asked as entered, Yes") << true << true;
+}
+
+void TestCombine::asksBeforeOverwriting()
+{
+    QFETCH(bool, answer);
+    QFETCH(bool, relative);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray first = WritePart(dir.filePath(QStringLiteral("p.001")), 3000, 1);
+    const QByteArray second = WritePart(dir.filePath(QStringLiteral("p.002")), 2000, 2);
+    const QString outPath = dir.filePath(QStringLiteral("out.bin"));
+    const QByteArray previous = WritePart(outPath, 50000, 9);
+
+    TCombineWindow window;
+    window.AddFiles({dir.filePath(QStringLiteral("p.002")), dir.filePath(QStringLiteral("p.001"))});
+    const QString entered = relative ? QStringLiteral("out.bin") : outPath;
+    if (relative)
+        QVERIFY(QDir::setCurrent(dir.path()));
+    window.form->edOutFile->setText(QStringLiteral("  ") + entered + QStringLiteral(" \t"));
+    const TWindowState before = StateOf(*window.form);
+    window.dialogs->Requests.clear();
+    window.dialogs->Confirmations = {answer};
+
+    window.Run();
+
+    QCOMPARE(window.dialogs->Kinds(), QStringList{QStringLiteral("confirm")});
+    QCOMPARE(window.dialogs->Requests.constFirst().Text,
+             QStringLiteral("'%1' exists. Overwrite?").arg(entered));
+    if (!answer) {
+        CompareStates(StateOf(*window.form), before);
+        QCOMPARE(ReadFileBytes(outPath), previous);
+        return;
+    }
+    QCOMPARE(ReadFileBytes(outPath), first + second);
+    QCOMPARE(window.form->sbStatus->text(), QStringLiteral("Done. 4.88 KB written to out.bin."));
+    QCOMPARE(
+        LogTexts(*window.form).last(),
+        QStringLiteral("Combine complete. Output md5=%1  (4.88 KB)").arg(Md5Of(first + second)));
+}
+
+void TestCombine::stopFinishesThePartBeingCopied_data()
+{
+    QTest::addColumn<int>("stopDuringPart"); // 1-based, of 5
+    QTest::addColumn<bool>("relative");      // the output entered relative to the current folder
+    QTest::newRow("stop during part 2 of 5") << 2 << false;
+    QTest::newRow("stop during the last part") << 5 << false;
+    QTest::newRow("stop with a relative output path") << 3 << true;
+}
+
+void TestCombine::stopFinishesThePartBeingCopied()
+{
+    QFETCH(int, stopDuringPart);
+    QFETCH(bool, relative);
+    const int partCount = 5;
+    const qint64 partSize = 2 * 1048576;
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QStringList paths;
+    QList<QByteArray> contents;
+    for (int i = 1; i <= partCount; ++i) {
+        paths << dir.filePath(QStringLiteral("big.iso.%1").arg(i, 3, 10, QLatin1Char('0')));
+        contents << WritePart(paths.last(), partSize, quint32(i));
+    }
+    const QString outPath = dir.filePath(QStringLiteral("big.iso"));
+
+    TCombineWindow window;
+    TMainForm &form = *window.form;
+    window.AddFiles(paths);
+    QCOMPARE(form.edOutFile->text(), outPath);
+    const QString entered = relative ? QStringLiteral("big.iso") : outPath;
+    if (relative) {
+        QVERIFY(QDir::setCurrent(dir.path()));
+        form.edOutFile->setText(QStringLiteral(" ") + entered + QStringLiteral(" "));
+    }
+    const qsizetype logBefore = LogTexts(form).size();
+    bool stopped = false;
+    QString statusAfterStop;
+    // The first progress step of the part shows that it has begun.
+    QObject::connect(form.pbProgress, &QProgressBar::valueChanged, &form, [&](int) {
+        if (!stopped && form.ResultTable()->rowCount() == stopDuringPart - 1 &&
+            form.pbProgress->value() > 0) {
+            stopped = true;
+            form.btnStop->click();
+            statusAfterStop = form.sbStatus->text();
+        }
+    });
+
+    window.Run();
+
+    QVERIFY(stopped);
+    QCOMPARE(statusAfterStop, QStringLiteral("Stopping..."));
+    QCOMPARE(window.ErrorTexts(), QStringList());
+    QByteArray expected;
+    QList<QStringList> expectedRows;
+    QStringList expectedLog{
+        QStringLiteral("Combining 5 part(s) into 'big.iso' (order by numeric extension).")};
+    for (int i = 0; i < stopDuringPart; ++i) {
+        const QString name = FileNameOf(paths.at(i));
+        expected += contents.at(i);
+        expectedRows << QStringList{name, QStringLiteral("2.00 MB"), Md5Of(contents.at(i))};
+        expectedLog << QStringLiteral("Appended %1  (2.00 MB)").arg(name);
+    }
+    if (stopDuringPart < partCount)
+        expectedLog << QStringLiteral("Combine aborted by user.");
+    QCOMPARE(window.LogSince(logBefore), expectedLog);
+    QCOMPARE(TableTexts(form), expectedRows);
+    QCOMPARE(form.sbStatus->text(), QStringLiteral("Stopped. Partial output at %1.").arg(entered));
+    QCOMPARE(form.pbProgress->value(), 100);
+    QVERIFY(ReadFileBytes(outPath) == expected);
+    QVERIFY(!form.IsBusy());
+    QVERIFY(form.btnRun->isEnabled());
+    QVERIFY(!form.btnStop->isEnabled());
+    QVERIFY(form.StopRequested());
+}
+
+void TestCombine::listChangedDuringARunDoesNotReachIt()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QStringList paths;
+    QList<QByteArray> contents;
+    for (int i = 1; i <= 3; ++i) {
+        paths << dir.filePath(QStringLiteral("live.%1").arg(i, 3, 10, QLatin1Char('0')));
+        contents << WritePart(paths.last(), 2 * 1048576, quint32(i));
+    }
+    const QString outPath = dir.filePath(QStringLiteral("live"));
+
+    TCombineWindow window;
+    TMainForm &form = *window.form;
+    window.AddFiles(paths);
+    bool cleared = false;
+    QObject::connect(form.pbProgress, &QProgressBar::valueChanged, &form, [&](int) {
+        if (!cleared && form.ResultTable()->rowCount() == 1 && form.pbProgress->value() > 0) {
+            cleared = true;
+            window.Click(QStringLiteral("btnClearList"));
+        }
+    });
+
+    window.Run();
+
+    QVERIFY(cleared);
+    QCOMPARE(window.ErrorTexts(), QStringList());
+    QVERIFY(ReadFileBytes(outPath) == contents.at(0) + contents.at(1) + contents.at(2));
+    QCOMPARE(form.Parts(), QStringList());
+    QCOMPARE(form.lblPartCount->text(), QStringLiteral("0 parts"));
+    // The refill emptied the table; the run went on adding its rows after that.
+    QCOMPARE(TableTexts(form),
+             (QList<QStringList>{
+                 {QStringLiteral("live.002"), QStringLiteral("2.00 MB"), Md5Of(contents.at(1))},
+                 {QStringLiteral("live.003"), QStringLiteral("2.00 MB"), Md5Of(contents.at(2))}}));
+    QCOMPARE(form.sbStatus->text(), QStringLiteral("Done. 6.00 MB written to live."));
+}
+
+void TestCombine::failedPartIsAnErrorNeverDone_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("verb");
+    QTest::addColumn<int>("error");
+
+    QTest::newRow("part deleted after listing")
+        << QStringLiteral("deleted") << QStringLiteral("open") << ENOENT;
+    QTest::newRow("part is a folder named like a chunk")
+        << QStringLiteral("folder") << QStringLiteral("read") << EISDIR;
+    QTest::newRow("part gives an I/O error")
+        << QStringLiteral("ioerror") << QStringLiteral("read") << EIO;
+}
+
+void TestCombine::failedPartIsAnErrorNeverDone()
+{
+    QFETCH(QString, failure);
+    QFETCH(QString, verb);
+    QFETCH(int, error);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString first = dir.filePath(QStringLiteral("f.001"));
+    const QString second = dir.filePath(QStringLiteral("f.002"));
+    const QString third = dir.filePath(QStringLiteral("f.003"));
+    const QByteArray firstBytes = WritePart(first, 1000, 1);
+    WritePart(third, 1000, 3);
+    if (failure == QStringLiteral("folder")) {
+        QVERIFY(QDir().mkpath(second));
+    } else if (failure == QStringLiteral("ioerror")) {
+        // Reading this process's memory from address 0 fails.
+        if (!QFile::exists(QStringLiteral("/proc/self/mem")))
+            QSKIP("No /proc/self/mem to read from.");
+        QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), second));
+    } else {
+        WritePart(second, 1000, 2);
+    }
+    const QString outPath = dir.filePath(QStringLiteral("f"));
+
+    TCombineWindow window;
+    TMainForm &form = *window.form;
+    window.AddFiles({first, second, third});
+    QCOMPARE(form.Parts().size(), 3);
+    QCOMPARE(form.edOutFile->text(), outPath);
+    if (failure == QStringLiteral("deleted"))
+        QVERIFY(QFile::remove(second));
+    const qsizetype logBefore = LogTexts(form).size();
+
+    window.Run();
+
+    const QString message =
+        QStringLiteral("Unable to %1 file \"%2\": %3").arg(verb, second, SystemReason(error));
+    QCOMPARE(window.ErrorTexts(), QStringList{message});
+    QCOMPARE(window.LogSince(logBefore),
+             (QStringList{QStringLiteral("Combining 3 part(s) into 'f' (order by numeric "
+                                         "extension)."),
+                          QStringLiteral("Appended f.001  (1000 bytes)"),
+                          QStringLiteral("ERROR: ") + message}));
+    QCOMPARE(form.sbStatus->text(), QStringLiteral("Error."));
+    QCOMPARE(TableTexts(form),
+             (QList<QStringList>{
+                 {QStringLiteral("f.001"), QStringLiteral("1000 bytes"), Md5Of(firstBytes)}}));
+    QCOMPARE(ReadFileBytes(outPath), firstBytes);
+    QCOMPARE(form.pbProgress->value(), 50); // as it was after the first part
+    QVERIFY(!form.IsBusy());
+    QVERIFY(form.btnRun->isEnabled());
+    QVERIFY(!form.btnStop->isEnabled());
+}
+
+void TestCombine::outputThatCannotBeCreatedIsAnError()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString first = dir.filePath(QStringLiteral("g.001"));
+    WritePart(first, 100, 1);
+    // The output's folder is a regular file.
+    const QString blocker = dir.filePath(QStringLiteral("plain"));
+    WritePart(blocker, 10, 2);
+    const QString outPath = blocker + QStringLiteral("/g");
+
+    TCombineWindow window;
+    window.AddFiles({first});
+    window.form->edOutFile->setText(outPath);
+    const qsizetype logBefore = LogTexts(*window.form).size();
+    window.Run();
+
+    const QString message =
+        QStringLiteral("Unable to create file \"%1\": %2").arg(outPath, SystemReason(ENOTDIR));
+    QCOMPARE(window.ErrorTexts(), QStringList{message});
+    QCOMPARE(window.LogSince(logBefore),
+             (QStringList{QStringLiteral("Combining 1 part(s) into 'g' (order by numeric "
+                                         "extension)."),
+                          QStringLiteral("ERROR: ") + message}));
+    QCOMPARE(window.form->sbStatus->text(), QStringLiteral("Error."));
+    QCOMPARE(TableTexts(*window.form), QList<QStringList>());
+    QCOMPARE(window.form->pbProgress->value(), 0);
+    QVERIFY(!window.form->IsBusy());
+}
+
+// The standard Qt boxes: the refusal of an empty list and the overwrite question.
+void TestCombine::realMessageBoxes()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString partFolder = dir.filePath(QStringLiteral("parts"));
+    WritePart(partFolder + QStringLiteral("/r.bin.001"), 100, 1);
+    WritePart(partFolder + QStringLiteral("/r.bin.002"), 100, 2);
+    const QString outPath = partFolder + QStringLiteral("/r.bin");
+
+    TMainForm form;
+    form.rbCombine->setChecked(true);
+    TModalScript script;
+
+    TBoxSeen emptyList;
+    script.Steps << AnswerBox(emptyList, QMessageBox::Ok);
+    form.btnRun->click();
+    QCOMPARE(emptyList.Title, QStringLiteral("Quillmere"));
+    QCOMPARE(emptyList.Text, QStringLiteral("Add the part files or a folder first."));
+    QCOMPARE(emptyList.Icon, QMessageBox::Critical);
+    QCOMPARE(emptyList.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+
+    QString chooserTitle;
+    script.Steps << [&](QWidget *widget) {
+        auto *chooser = qobject_cast<QFileDialog *>(widget);
+        if (!chooser) {
+            widget->close();
+            return;
+        }
+        chooserTitle = chooser->windowTitle();
+        chooser->setDirectory(partFolder);
+        chooser->selectFile(partFolder);
+        static_cast<QDialog *>(chooser)->accept(); // as the Open button does
+    };
+    form.findChild<QPushButton *>(QStringLiteral("btnAddFolder"))->click();
+    QCOMPARE(chooserTitle, QStringLiteral("Select folder containing parts"));
+    QCOMPARE(form.Parts().size(), 2);
+    QCOMPARE(form.edOutFile->text(), outPath);
+    const QByteArray previous = WritePart(outPath, 1000, 3);
+
+    TBoxSeen question;
+    script.Steps << AnswerBox(question, QMessageBox::No);
+    const QStringList logBefore = LogTexts(form);
+    form.btnRun->click();
+    QCOMPARE(question.Title, QStringLiteral("Quillmere"));
+    QCOMPARE(question.Text, QStringLiteral("'%1' exists. Overwrite?").arg(outPath));
+    QCOMPARE(question.Icon, QMessageBox::Question);
+    QCOMPARE(question.Buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(question.DefaultButton, QMessageBox::Yes);
+    QCOMPARE(ReadFileBytes(outPath), previous);
+    QCOMPARE(LogTexts(form), logBefore);
+    QCOMPARE(script.Unexpected, QStringList());
+}
+
+QTEST_MAIN(TestCombine)
+#include "tst_combine.moc"
