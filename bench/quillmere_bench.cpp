@@ -15,9 +15,12 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -75,6 +78,9 @@ void WriteGeneratedFile(const QString &path, qint64 size)
         const qint64 n = std::min<qint64>(qint64(block.size()), size - written);
         file.write(block.data(), n);
     }
+    file.close();
+    // Written back now, so that the kernel's flushing does not compete with what is measured.
+    ::sync();
 }
 
 // Peak resident memory since the last reset, in MB.
@@ -149,6 +155,16 @@ double SplitUsPerChunk(TMainForm &form, const QString &root, const QString &name
 
 } // namespace
 
+// The best of a few runs: the machine's own background work only ever adds time.
+template <class Run>
+double BestOf(int runs, Run run)
+{
+    double best = run();
+    for (int i = 1; i < runs; ++i)
+        best = std::min(best, run());
+    return best;
+}
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -164,57 +180,82 @@ int main(int argc, char *argv[])
         return 1;
     }
     const QString dir = root.path();
+    constexpr int runs = 3;
 
-    const double md5 = Md5Seconds(GiB);
+    const double md5 = BestOf(runs, [] { return Md5Seconds(GiB); });
     Print("md5_s", md5);
 
     const QString source = dir + QStringLiteral("/source.bin");
     const QString chunks = dir + QStringLiteral("/chunks");
     WriteGeneratedFile(source, GiB);
-    ResetPeakRss();
-    const double split = SplitSeconds(form, source, chunks, QStringLiteral("100"), 1);
+    double splitPeak = 0;
+    const double split = BestOf(runs, [&] {
+        QDir(chunks).removeRecursively();
+        ::sync();
+        ResetPeakRss();
+        const double seconds = SplitSeconds(form, source, chunks, QStringLiteral("100"), 1);
+        splitPeak = std::max(splitPeak, PeakRssMb());
+        return seconds;
+    });
     Print("split_s", split);
     Print("split_ratio", split / md5);
-    Print("peak_rss_mb", PeakRssMb());
+    Print("peak_rss_mb", splitPeak);
 
-    const QStringList parts = QDir(chunks).entryList(QDir::Files, QDir::Name);
     benchDialogs->Folder = QDir::toNativeSeparators(chunks);
     form.rbCombine->setChecked(true);
     form.AddFolderClick();
-    form.edOutFile->setText(dir + QStringLiteral("/joined.bin"));
-    ResetPeakRss();
-    QElapsedTimer timer;
-    timer.start();
-    form.RunClick();
-    const double combine = timer.nsecsElapsed() / 1e9;
-    if (!form.sbStatus->text().startsWith(QStringLiteral("Done."))) {
-        std::fprintf(stderr, "bench: combine failed: %s\n", qPrintable(form.sbStatus->text()));
-        return 1;
-    }
+    const QString joined = dir + QStringLiteral("/joined.bin");
+    form.edOutFile->setText(joined);
+    double combinePeak = 0;
+    const double combine = BestOf(runs, [&] {
+        QFile::remove(joined);
+        ::sync();
+        ResetPeakRss();
+        QElapsedTimer timer;
+        timer.start();
+        form.RunClick();
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        if (!form.sbStatus->text().startsWith(QStringLiteral("Done."))) {
+            std::fprintf(stderr, "bench: combine failed: %s\n", qPrintable(form.sbStatus->text()));
+            std::exit(1);
+        }
+        combinePeak = std::max(combinePeak, PeakRssMb());
+        return seconds;
+    });
     Print("combine_s", combine);
     Print("combine_ratio", combine / md5);
-    Print("combine_peak_rss_mb", PeakRssMb());
+    Print("combine_peak_rss_mb", combinePeak);
     form.ClearListClick();
     QDir(chunks).removeRecursively();
     QFile::remove(source);
-    QFile::remove(dir + QStringLiteral("/joined.bin"));
+    QFile::remove(joined);
 
-    Print("split_1k_us_per_chunk", SplitUsPerChunk(form, dir, QStringLiteral("small.bin"), MiB, 1024));
-    Print("split_100k_us_per_chunk",
-          SplitUsPerChunk(form, dir, QStringLiteral("large.bin"), 100 * MiB, 102400));
+    Print("split_1k_us_per_chunk", BestOf(runs, [&] {
+              return SplitUsPerChunk(form, dir, QStringLiteral("small.bin"), MiB, 1024);
+          }));
+    ResetPeakRss();
+    Print("split_100k_us_per_chunk", SplitUsPerChunk(form, dir, QStringLiteral("large.bin"),
+                                                     100 * MiB, 102400));
+    Print("split_100k_peak_rss_mb", PeakRssMb());
 
     const QString folder = dir + QStringLiteral("/parts");
     QDir().mkpath(folder);
     for (int i = 1; i <= 10000; ++i) {
         QFile part(folder + QStringLiteral("/movie.mkv.%1").arg(i, 3, 10, QLatin1Char('0')));
-        part.open(QIODevice::WriteOnly);
-        part.write("x");
+        if (!part.open(QIODevice::WriteOnly) || part.write("x") != 1) {
+            std::fprintf(stderr, "bench: cannot write the parts\n");
+            return 1;
+        }
     }
     benchDialogs->Folder = QDir::toNativeSeparators(folder);
     form.rbCombine->setChecked(true);
-    timer.restart();
-    form.AddFolderClick();
-    Print("add_folder_10k_s", timer.nsecsElapsed() / 1e9);
+    Print("add_folder_10k_s", BestOf(runs, [&] {
+              form.ClearListClick();
+              QElapsedTimer timer;
+              timer.start();
+              form.AddFolderClick();
+              return timer.nsecsElapsed() / 1e9;
+          }));
     if (form.Parts().size() != 10000) {
         std::fprintf(stderr, "bench: add folder listed %lld parts\n", qint64(form.Parts().size()));
         return 1;
@@ -224,10 +265,14 @@ int main(int argc, char *argv[])
     names.reserve(100000);
     for (int i = 100000; i >= 1; --i)
         names.append(QStringLiteral("/data/archive.tar.%1").arg(i, 3, 10, QLatin1Char('0')));
-    QStringList ordered;
-    QString message;
-    timer.restart();
-    const bool valid = ValidateChunkSet(names, ordered, message);
-    Print("validate_100k_s", timer.nsecsElapsed() / 1e9);
+    bool valid = true;
+    Print("validate_100k_s", BestOf(runs, [&] {
+              QStringList ordered;
+              QString message;
+              QElapsedTimer timer;
+              timer.start();
+              valid = ValidateChunkSet(names, ordered, message) && valid;
+              return timer.nsecsElapsed() / 1e9;
+          }));
     return valid ? 0 : 1;
 }

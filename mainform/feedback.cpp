@@ -1,6 +1,7 @@
 #include "mainform.h"
 
 #include "chunkplan.h"
+#include "digestthread.h"
 #include "filestream.h"
 #include "md5digest.h"
 #include "resulttablemodel.h"
@@ -71,15 +72,31 @@ qint64 TMainForm::CopyThroughBuffer(TFileStream &source, TFileStream &target, qi
                                     std::initializer_list<TMd5Digest *> digests, qint64 &done,
                                     qint64 total)
 {
+    constexpr std::size_t overlapMinimum = 64 * 1024;
     qint64 moved = 0;
     while (moved < limit) {
         const auto wanted = std::size_t(std::min<qint64>(limit - moved, qint64(FBuffer.size())));
         const std::size_t got = source.Read(FBuffer.data(), wanted);
         if (got == 0)
             break;
-        target.WriteAll(FBuffer.data(), got);
-        for (TMd5Digest *digest : digests)
-            digest->Update(FBuffer.data(), got);
+        // In a large step the first digest is fed on the second thread while the bytes are
+        // written; nothing changes the buffer until both are done. A small step is not worth
+        // the hand-over.
+        const bool overlap = got >= overlapMinimum;
+        auto digest = digests.begin();
+        if (overlap)
+            FDigestThread->BeginUpdate(**digest++, FBuffer.data(), got);
+        try {
+            target.WriteAll(FBuffer.data(), got);
+            for (; digest != digests.end(); ++digest)
+                (*digest)->Update(FBuffer.data(), got);
+        } catch (...) {
+            if (overlap)
+                FDigestThread->Wait();
+            throw;
+        }
+        if (overlap)
+            FDigestThread->Wait();
         moved += qint64(got);
         done += qint64(got);
         ShowProgress(done, total);

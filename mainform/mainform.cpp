@@ -1,6 +1,7 @@
 #include "mainform.h"
 
 #include "dialogs.h"
+#include "digestthread.h"
 #include "qtdialogs.h"
 
 #include <QAbstractButton>
@@ -13,7 +14,7 @@ constexpr std::size_t copyBufferSize = 1024 * 1024;
 TMainForm::TMainForm(std::unique_ptr<TDialogs> dialogs, QWidget *parent)
     : QMainWindow(parent),
       FDialogs(dialogs ? std::move(dialogs) : std::make_unique<TQtDialogs>(this)),
-      FBuffer(copyBufferSize, 0)
+      FBuffer(copyBufferSize, 0), FDigestThread(std::make_unique<TDigestThread>())
 {
     BuildLayout();
     ApplyMode();

@@ -22,6 +22,7 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QTableView;
+class TDigestThread;
 class TFileStream;
 class TMd5Digest;
 class TResultTableModel;
@@ -141,6 +142,7 @@ private:
     QStringList FParts;
     QSet<QString> FPartKeys; // PathNameKey of every entry of FParts
     std::vector<char> FBuffer;
+    std::unique_ptr<TDigestThread> FDigestThread;
     bool FBusy = false;
     bool FStopRequested = false;
     QElapsedTimer FLastPump;

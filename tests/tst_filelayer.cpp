@@ -1,3 +1,4 @@
+#include "digestthread.h"
 #include "filestream.h"
 #include "md5digest.h"
 #include "testfiles.h"
@@ -88,6 +89,8 @@ private slots:
     void md5OfUnevenPieces_data();
     void md5OfUnevenPieces();
     void md5FinishStartsAnew();
+    void digestThreadMatchesDirectUpdates_data();
+    void digestThreadMatchesDirectUpdates();
 
 private:
     QString Path(const QString &name) const { return FDir->filePath(name); }
@@ -412,6 +415,36 @@ void TFileLayerTest::md5FinishStartsAnew()
     md5.Update("message ", 8);
     md5.Update("digest", 6);
     QCOMPARE(HexOf(md5), QStringLiteral("f96b697d7cb7938d525a2f31aaf161d0"));
+}
+
+void TFileLayerTest::digestThreadMatchesDirectUpdates_data()
+{
+    md5OfUnevenPieces_data();
+}
+
+// One digest fed on the second thread while another is fed here from the same bytes, as the copy
+// loop does.
+void TFileLayerTest::digestThreadMatchesDirectUpdates()
+{
+    QFETCH(QList<int>, pieces);
+
+    qsizetype total = 0;
+    for (int piece : std::as_const(pieces))
+        total += piece;
+    const QByteArray input = PatternBytes(total, 12);
+
+    TDigestThread thread;
+    TMd5Digest onThread;
+    TMd5Digest here;
+    qsizetype offset = 0;
+    for (int piece : std::as_const(pieces)) {
+        thread.BeginUpdate(onThread, input.constData() + offset, std::size_t(piece));
+        here.Update(input.constData() + offset, std::size_t(piece));
+        thread.Wait();
+        offset += piece;
+    }
+    QCOMPARE(HexOf(onThread), Md5Of(input));
+    QCOMPARE(HexOf(here), Md5Of(input));
 }
 
 QTEST_GUILESS_MAIN(TFileLayerTest)
