@@ -1,4 +1,5 @@
 #include "mainform.h"
+#include "modaldialogs.h"
 #include "resulttablemodel.h"
 #include "scripteddialogs.h"
 #include "testfiles.h"
@@ -22,37 +23,14 @@
 #include <QtTest>
 
 #include <cerrno>
-#include <cstring>
-#include <functional>
 #include <unistd.h>
 
 namespace {
 
-// The window in Combine mode, driven through its buttons.
-class TCombineWindow : public TTestWindow
+// Adds running the combine and reading its errors and log.
+class TCombineWindow : public TCombineTestWindow
 {
 public:
-    TCombineWindow() { form->rbCombine->setChecked(true); }
-
-    void Click(const QString &buttonName)
-    {
-        auto *button = form->findChild<QPushButton *>(buttonName);
-        QVERIFY2(button, qPrintable(buttonName));
-        button->click();
-    }
-
-    void AddFiles(const QStringList &paths)
-    {
-        dialogs->Answers.append(paths);
-        Click(QStringLiteral("btnAddFiles"));
-    }
-
-    void AddFolder(const QString &folder)
-    {
-        dialogs->Answers.append(QStringList{folder});
-        Click(QStringLiteral("btnAddFolder"));
-    }
-
     void Run() { form->btnRun->click(); }
 
     QStringList ErrorTexts() const
@@ -116,42 +94,6 @@ QString FileNameOf(const QString &path)
     return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
-QString SystemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
-// Answers the real Qt dialogs of the window: every step runs on the next modal widget shown.
-class TModalScript : public QObject
-{
-public:
-    TModalScript()
-    {
-        FTimer.setInterval(10);
-        connect(&FTimer, &QTimer::timeout, this, &TModalScript::Poll);
-        FTimer.start();
-    }
-
-    QList<std::function<void(QWidget *)>> Steps;
-    QStringList Unexpected; // class names of modal widgets that no step was left for
-
-private:
-    void Poll()
-    {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible())
-            return;
-        if (Steps.isEmpty()) {
-            Unexpected << QString::fromLatin1(modal->metaObject()->className());
-            modal->close();
-            return;
-        }
-        Steps.takeFirst()(modal);
-    }
-
-    QTimer FTimer;
-};
-
 // A combine that should have been refused and writes into one of its own parts would read its
 // own output without end; this ends such a run by emptying the files under the folder.
 class TRunawayGuard : public QObject
@@ -182,36 +124,6 @@ private:
     QString FFolder;
     QTimer FTimer;
 };
-
-struct TBoxSeen
-{
-    QString Title;
-    QString Text;
-    QMessageBox::Icon Icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons Buttons;
-    QMessageBox::StandardButton DefaultButton = QMessageBox::NoButton;
-};
-
-// Notes what the message box shows, then presses one of its buttons.
-std::function<void(QWidget *)> AnswerBox(TBoxSeen &seen, QMessageBox::StandardButton answer)
-{
-    return [&seen, answer](QWidget *widget) {
-        auto *box = qobject_cast<QMessageBox *>(widget);
-        if (!box) {
-            widget->close();
-            return;
-        }
-        seen.Title = box->windowTitle();
-        seen.Text = box->text();
-        seen.Icon = box->icon();
-        seen.Buttons = box->standardButtons();
-        seen.DefaultButton = box->standardButton(box->defaultButton());
-        if (QAbstractButton *button = box->button(answer))
-            button->click();
-        else
-            box->close();
-    };
-}
 
 } // namespace
 
@@ -883,10 +795,10 @@ void TestCombine::realMessageBoxes()
 
     TMainForm form;
     form.rbCombine->setChecked(true);
-    TModalScript script;
+    TModalAnswerer answerer;
 
     TBoxSeen emptyList;
-    script.Steps << AnswerBox(emptyList, QMessageBox::Ok);
+    answerer.Answers << PressInBox(emptyList, QMessageBox::Ok);
     form.btnRun->click();
     QCOMPARE(emptyList.Title, QStringLiteral("Quillmere"));
     QCOMPARE(emptyList.Text, QStringLiteral("Add the part files or a folder first."));
@@ -894,17 +806,11 @@ void TestCombine::realMessageBoxes()
     QCOMPARE(emptyList.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 
     QString chooserTitle;
-    script.Steps << [&](QWidget *widget) {
-        auto *chooser = qobject_cast<QFileDialog *>(widget);
-        if (!chooser) {
-            widget->close();
-            return;
-        }
+    answerer.Answers << InFileDialog([&](QFileDialog *chooser) {
         chooserTitle = chooser->windowTitle();
         chooser->setDirectory(partFolder);
-        chooser->selectFile(partFolder);
-        static_cast<QDialog *>(chooser)->accept(); // as the Open button does
-    };
+        Choose(chooser, partFolder);
+    });
     form.findChild<QPushButton *>(QStringLiteral("btnAddFolder"))->click();
     QCOMPARE(chooserTitle, QStringLiteral("Select folder containing parts"));
     QCOMPARE(form.Parts().size(), 2);
@@ -912,7 +818,7 @@ void TestCombine::realMessageBoxes()
     const QByteArray previous = WritePart(outPath, 1000, 3);
 
     TBoxSeen question;
-    script.Steps << AnswerBox(question, QMessageBox::No);
+    answerer.Answers << PressInBox(question, QMessageBox::No);
     const QStringList logBefore = LogTexts(form);
     form.btnRun->click();
     QCOMPARE(question.Title, QStringLiteral("Quillmere"));
@@ -922,7 +828,7 @@ void TestCombine::realMessageBoxes()
     QCOMPARE(question.DefaultButton, QMessageBox::Yes);
     QCOMPARE(ReadFileBytes(outPath), previous);
     QCOMPARE(LogTexts(form), logBefore);
-    QCOMPARE(script.Unexpected, QStringList());
+    QCOMPARE(answerer.Unexpected, QStringList());
 }
 
 QTEST_MAIN(TestCombine)

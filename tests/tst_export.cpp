@@ -1,4 +1,5 @@
 #include "mainform.h"
+#include "modaldialogs.h"
 #include "resulttablemodel.h"
 #include "scripteddialogs.h"
 #include "testfiles.h"
@@ -16,12 +17,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include <cerrno>
-#include <cstring>
-#include <functional>
 
 namespace {
 
@@ -36,74 +34,9 @@ struct TResultRow
     QString Digest;
 };
 
-QString SystemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 QStringList FilesIn(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
-}
-
-// Answers the real Qt dialogs of the window: every step runs on the next modal widget shown.
-class TModalScript : public QObject
-{
-public:
-    TModalScript()
-    {
-        FTimer.setInterval(10);
-        connect(&FTimer, &QTimer::timeout, this, &TModalScript::Poll);
-        FTimer.start();
-    }
-
-    QList<std::function<void(QWidget *)>> Steps;
-    QStringList Unexpected; // class names of modal widgets that no step was left for
-
-private:
-    void Poll()
-    {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible())
-            return;
-        if (Steps.isEmpty()) {
-            Unexpected << QString::fromLatin1(modal->metaObject()->className());
-            modal->close();
-            return;
-        }
-        Steps.takeFirst()(modal);
-    }
-
-    QTimer FTimer;
-};
-
-struct TBoxSeen
-{
-    bool Shown = false;
-    QString Title;
-    QString Text;
-    QMessageBox::Icon Icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons Buttons;
-};
-
-std::function<void(QWidget *)> AnswerBox(TBoxSeen &seen)
-{
-    return [&seen](QWidget *widget) {
-        auto *box = qobject_cast<QMessageBox *>(widget);
-        if (!box) {
-            widget->close();
-            return;
-        }
-        seen.Shown = true;
-        seen.Title = box->windowTitle();
-        seen.Text = box->text();
-        seen.Icon = box->icon();
-        seen.Buttons = box->standardButtons();
-        if (QAbstractButton *ok = box->button(QMessageBox::Ok))
-            ok->click();
-        else
-            box->close();
-    };
 }
 
 struct TSaveDialogSeen
@@ -118,15 +51,9 @@ struct TSaveDialogSeen
 };
 
 // Notes what the save dialog shows, then types the name into it and saves.
-std::function<void(QWidget *)> AnswerSaveDialog(TSaveDialogSeen &seen, const QString &folder,
-                                                const QString &typed)
+TModalAnswer AnswerSaveDialog(TSaveDialogSeen &seen, const QString &folder, const QString &typed)
 {
-    return [&seen, folder, typed](QWidget *widget) {
-        auto *dialog = qobject_cast<QFileDialog *>(widget);
-        if (!dialog) {
-            widget->close();
-            return;
-        }
+    return InFileDialog([&seen, folder, typed](QFileDialog *dialog) {
         seen.Shown = true;
         seen.Title = dialog->windowTitle();
         seen.NameFilters = dialog->nameFilters();
@@ -141,7 +68,7 @@ std::function<void(QWidget *)> AnswerSaveDialog(TSaveDialogSeen &seen, const QSt
         else
             dialog->selectFile(typed);
         static_cast<QDialog *>(dialog)->accept(); // as the Save button does
-    };
+    });
 }
 
 } // namespace
@@ -478,9 +405,8 @@ void TestExport::clearLog()
 void TestExport::realInformationBoxForEmptyTable()
 {
     TMainForm form;
-    TModalScript script;
     TBoxSeen seen;
-    script.Steps << AnswerBox(seen);
+    TModalAnswerer answerer({PressInBox(seen, QMessageBox::Ok)});
 
     form.btnExport->click();
 
@@ -489,7 +415,7 @@ void TestExport::realInformationBoxForEmptyTable()
     QCOMPARE(seen.Text, QStringLiteral("The table is empty."));
     QCOMPARE(seen.Icon, QMessageBox::Information);
     QCOMPARE(seen.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    QCOMPARE(script.Unexpected, QStringList());
+    QCOMPARE(answerer.Unexpected, QStringList());
 }
 
 void TestExport::realSaveDialogAddsTheCsvSuffix()
@@ -498,9 +424,8 @@ void TestExport::realSaveDialogAddsTheCsvSuffix()
     QVERIFY(dir.isValid());
     TMainForm form;
     form.AddResultRow(QStringLiteral("t.001"), 2048, digestA);
-    TModalScript script;
     TSaveDialogSeen seen;
-    script.Steps << AnswerSaveDialog(seen, dir.path(), QStringLiteral("table"));
+    TModalAnswerer answerer({AnswerSaveDialog(seen, dir.path(), QStringLiteral("table"))});
 
     form.btnExport->click();
 
@@ -512,7 +437,7 @@ void TestExport::realSaveDialogAddsTheCsvSuffix()
     QCOMPARE(seen.DefaultSuffix, QStringLiteral("csv"));
     QCOMPARE(seen.AcceptMode, QFileDialog::AcceptSave);
     QVERIFY(!seen.ConfirmsOverwrite);
-    QCOMPARE(script.Unexpected, QStringList());
+    QCOMPARE(answerer.Unexpected, QStringList());
     const QString path = dir.filePath(QStringLiteral("table.csv"));
     QCOMPARE(FilesIn(dir.path()), QStringList{QStringLiteral("table.csv")});
     QCOMPARE(ReadFileBytes(path),
@@ -529,14 +454,13 @@ void TestExport::realSaveDialogReplacesWithoutQuestion()
     QVERIFY(WriteFileBytes(path, PatternBytes(5000)));
     TMainForm form;
     form.AddResultRow(QStringLiteral("t.001"), 2048, digestA);
-    TModalScript script;
     TSaveDialogSeen seen;
-    script.Steps << AnswerSaveDialog(seen, dir.path(), QStringLiteral("table.csv"));
+    TModalAnswerer answerer({AnswerSaveDialog(seen, dir.path(), QStringLiteral("table.csv"))});
 
     form.btnExport->click();
 
     QVERIFY(seen.Shown);
-    QCOMPARE(script.Unexpected, QStringList()); // no overwrite question
+    QCOMPARE(answerer.Unexpected, QStringList()); // no overwrite question
     QCOMPARE(ReadFileBytes(path),
              header + "\"t.001\",\"2.00 KB\",\"" + digestA.toLatin1() + "\"\r\n");
 }
@@ -549,10 +473,10 @@ void TestExport::realErrorBoxWhenTheFileCannotBeCreated()
     const QString path = dir.filePath(QStringLiteral("plain/t.csv"));
     TMainForm form;
     form.AddResultRow(QStringLiteral("t.001"), 2048, digestA);
-    TModalScript script;
     TSaveDialogSeen dialogSeen;
     TBoxSeen boxSeen;
-    script.Steps << AnswerSaveDialog(dialogSeen, dir.path(), path) << AnswerBox(boxSeen);
+    TModalAnswerer answerer(
+        {AnswerSaveDialog(dialogSeen, dir.path(), path), PressInBox(boxSeen, QMessageBox::Ok)});
 
     form.btnExport->click();
 
@@ -565,7 +489,7 @@ void TestExport::realErrorBoxWhenTheFileCannotBeCreated()
     QCOMPARE(boxSeen.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(LogTexts(form), QStringList());
     QCOMPARE(form.sbStatus->text(), QStringLiteral("Ready."));
-    QCOMPARE(script.Unexpected, QStringList());
+    QCOMPARE(answerer.Unexpected, QStringList());
 }
 
 QTEST_MAIN(TestExport)

@@ -21,31 +21,10 @@ namespace {
 
 const QString noDigest = QStringLiteral("\u2014");
 
-// The window in Combine mode, driven through its buttons.
-class TListWindow : public TTestWindow
+// Adds selecting, removing and reading the listed parts.
+class TListWindow : public TCombineTestWindow
 {
 public:
-    TListWindow() { form->rbCombine->setChecked(true); }
-
-    void Click(const QString &buttonName)
-    {
-        auto *button = form->findChild<QPushButton *>(buttonName);
-        QVERIFY2(button, qPrintable(buttonName));
-        button->click();
-    }
-
-    void AddFiles(const QStringList &paths)
-    {
-        dialogs->Answers.append(paths);
-        Click(QStringLiteral("btnAddFiles"));
-    }
-
-    void AddFolder(const QString &folder)
-    {
-        dialogs->Answers.append(QStringList{folder});
-        Click(QStringLiteral("btnAddFolder"));
-    }
-
     void SelectRows(const QList<int> &rows)
     {
         for (int row : rows)

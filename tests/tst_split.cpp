@@ -16,7 +16,6 @@
 #include <QTest>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -775,7 +774,7 @@ void TSplitTest::chunkFileThatCannotBeCreatedIsAnError()
 
     const QString message = QStringLiteral("Unable to create file \"%1\": %2")
                                 .arg(InFolder(outDir, QStringLiteral("movie.mkv.001")),
-                                     QString::fromLocal8Bit(std::strerror(ENOTDIR)));
+                                     SystemReason(ENOTDIR));
     VerifyCopyFailure(
         window, view,
         {QStringLiteral("Splitting 'movie.mkv' (4.88 KB) into ~2 chunk(s) of 4.00 KB each.")},
@@ -842,7 +841,7 @@ void TSplitTest::failingReadIsAnErrorNotAShortSplit()
         ::close(handle);
         if (got < 0) {
             sourcePath = info.filePath();
-            reason = QString::fromLocal8Bit(std::strerror(error));
+            reason = SystemReason(error);
             break;
         }
     }

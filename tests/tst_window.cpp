@@ -1,4 +1,5 @@
 #include "mainform.h"
+#include "modaldialogs.h"
 #include "resulttablemodel.h"
 #include "scripteddialogs.h"
 #include "testfiles.h"
@@ -18,7 +19,6 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -67,97 +67,6 @@ int RunEventLoop()
     QObject::connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(-1); });
     watchdog.start(60000);
     return QApplication::exec();
-}
-
-// Answers the modal dialogs of the real Qt implementation, in the order they open. A dialog
-// without an answer left is recorded and rejected.
-class TModalAnswerer : public QObject
-{
-public:
-    explicit TModalAnswerer(QList<std::function<void(QWidget *)>> answers)
-        : FAnswers(std::move(answers))
-    {
-        connect(&FPoll, &QTimer::timeout, this, &TModalAnswerer::Poll);
-        FPoll.start(10);
-    }
-
-    QStringList Unexpected;
-    bool Done() const { return FAnswers.isEmpty(); }
-
-private:
-    void Poll()
-    {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || modal == FLast || !modal->isVisible())
-            return;
-        FLast = modal;
-        if (FAnswers.isEmpty()) {
-            Unexpected << modal->windowTitle();
-            if (auto *dialog = qobject_cast<QDialog *>(modal))
-                dialog->reject();
-            return;
-        }
-        FAnswers.takeFirst()(modal);
-    }
-
-    QList<std::function<void(QWidget *)>> FAnswers;
-    QPointer<QWidget> FLast;
-    QTimer FPoll;
-};
-
-struct TBoxSeen
-{
-    bool Found = false;
-    QString Title;
-    QString Text;
-    QMessageBox::Icon Icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons Buttons;
-    QMessageBox::StandardButton DefaultButton = QMessageBox::NoButton;
-    Qt::TextFormat Format = Qt::AutoText;
-};
-
-// Records the message box and presses one of its buttons.
-std::function<void(QWidget *)> PressInBox(TBoxSeen &seen, QMessageBox::StandardButton press)
-{
-    return [&seen, press](QWidget *modal) {
-        auto *box = qobject_cast<QMessageBox *>(modal);
-        if (!box) {
-            seen.Title = QString::fromLatin1(modal->metaObject()->className());
-            if (auto *dialog = qobject_cast<QDialog *>(modal))
-                dialog->reject();
-            return;
-        }
-        seen.Found = true;
-        seen.Title = box->windowTitle();
-        seen.Text = box->text();
-        seen.Icon = box->icon();
-        seen.Format = box->textFormat();
-        seen.Buttons = box->standardButtons();
-        seen.DefaultButton = box->defaultButton() ? box->standardButton(box->defaultButton())
-                                                  : QMessageBox::NoButton;
-        if (QAbstractButton *button = box->button(press))
-            button->click();
-        else
-            box->reject();
-    };
-}
-
-// Runs answer on the file dialog; any other dialog is rejected, leaving the answer unrun.
-std::function<void(QWidget *)> InFileDialog(std::function<void(QFileDialog *)> answer)
-{
-    return [answer](QWidget *modal) {
-        if (auto *dialog = qobject_cast<QFileDialog *>(modal))
-            answer(dialog);
-        else if (auto *other = qobject_cast<QDialog *>(modal))
-            other->reject();
-    };
-}
-
-// Picks the path and confirms, as a user would.
-void Choose(QFileDialog *dialog, const QString &path)
-{
-    dialog->selectFile(path);
-    static_cast<QDialog *>(dialog)->accept(); // QFileDialog::accept is protected
 }
 
 // A close asked for by the program or by the window system (the title bar's close button).
@@ -1298,7 +1207,7 @@ private slots:
         form.btnRun->click();
 
         QVERIFY(answerer.Done());
-        QVERIFY2(seen.Found, qPrintable(seen.Title));
+        QVERIFY2(seen.Shown, qPrintable(seen.Instead));
         QCOMPARE(seen.Title, QStringLiteral("Quillmere"));
         QCOMPARE(seen.Text, QStringLiteral("Please choose a valid source file."));
         QCOMPARE(seen.Icon, QMessageBox::Critical);
@@ -1314,7 +1223,7 @@ private slots:
         TModalAnswerer answerer({PressInBox(seen, QMessageBox::Ok)});
         form.btnExport->click();
 
-        QVERIFY2(seen.Found, qPrintable(seen.Title));
+        QVERIFY2(seen.Shown, qPrintable(seen.Instead));
         QCOMPARE(seen.Title, QStringLiteral("Quillmere"));
         QCOMPARE(seen.Text, QStringLiteral("The table is empty."));
         QCOMPARE(seen.Icon, QMessageBox::Information);
@@ -1332,7 +1241,7 @@ private slots:
         AtFirstProgress(form, [&form] { form.close(); });
         form.btnRun->click();
 
-        QVERIFY2(seen.Found, qPrintable(seen.Title));
+        QVERIFY2(seen.Shown, qPrintable(seen.Instead));
         QCOMPARE(seen.Title, QStringLiteral("Quillmere"));
         QCOMPARE(seen.Text, QStringLiteral("An operation is running. Quit anyway?"));
         QCOMPARE(seen.Icon, QMessageBox::Question);
@@ -1436,7 +1345,7 @@ private slots:
                                  PressInBox(seen, QMessageBox::Ok)});
         form.btnExport->click();
 
-        QVERIFY2(seen.Found, qPrintable(seen.Title));
+        QVERIFY2(seen.Shown, qPrintable(seen.Instead));
         QCOMPARE(seen.Title, QStringLiteral("Quillmere"));
         QCOMPARE(seen.Icon, QMessageBox::Critical);
         QCOMPARE(seen.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));

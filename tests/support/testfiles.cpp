@@ -9,7 +9,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QTest>
+
+#include <cstring>
 
 TTestWindow::TTestWindow()
 {
@@ -19,6 +24,30 @@ TTestWindow::TTestWindow()
 }
 
 TTestWindow::~TTestWindow() = default;
+
+TCombineTestWindow::TCombineTestWindow()
+{
+    form->rbCombine->setChecked(true);
+}
+
+void TCombineTestWindow::Click(const QString &buttonName)
+{
+    auto *button = form->findChild<QPushButton *>(buttonName);
+    QVERIFY2(button, qPrintable(buttonName));
+    button->click();
+}
+
+void TCombineTestWindow::AddFiles(const QStringList &paths)
+{
+    dialogs->Answers.append(paths);
+    Click(QStringLiteral("btnAddFiles"));
+}
+
+void TCombineTestWindow::AddFolder(const QString &folder)
+{
+    dialogs->Answers.append(QStringList{folder});
+    Click(QStringLiteral("btnAddFolder"));
+}
 
 QByteArray PatternBytes(qint64 size, quint32 seed)
 {
@@ -35,7 +64,8 @@ bool WriteFileBytes(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
 }
 
 QByteArray ReadFileBytes(const QString &path)
@@ -49,6 +79,11 @@ QByteArray ReadFileBytes(const QString &path)
 QString Md5Of(const QByteArray &bytes)
 {
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
+}
+
+QString SystemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 QStringList LogTexts(const TMainForm &form)

@@ -19,6 +19,18 @@ struct TTestWindow
     std::unique_ptr<TMainForm> form;
 };
 
+// The window in Combine mode, driven through its buttons.
+class TCombineTestWindow : public TTestWindow
+{
+public:
+    TCombineTestWindow();
+
+    void Click(const QString &buttonName);
+    // Through the chooser, answered with these paths.
+    void AddFiles(const QStringList &paths);
+    void AddFolder(const QString &folder);
+};
+
 // Bytes that differ from chunk to chunk, so a misplaced chunk changes the digest.
 QByteArray PatternBytes(qint64 size, quint32 seed = 1);
 // Writes the file (creating its folder), failing the test on error.
@@ -26,6 +38,8 @@ bool WriteFileBytes(const QString &path, const QByteArray &bytes);
 QByteArray ReadFileBytes(const QString &path);
 // Independent MD5 (Qt's own), lower-case hex.
 QString Md5Of(const QByteArray &bytes);
+// The system's text for an errno value, as messages give it.
+QString SystemReason(int error);
 
 // The log's lines without their "[hh:mm:ss] " stamps.
 QStringList LogTexts(const TMainForm &form);
