@@ -72,24 +72,33 @@ qint64 TMainForm::CopyThroughBuffer(TFileStream &source, TFileStream &target, qi
                                     std::initializer_list<TMd5Digest *> digests, qint64 &done,
                                     qint64 total)
 {
+    // The buffer's two halves take turns: while the first digest of one half is computed on the
+    // second thread, this thread writes that half out, feeds it to the other digests and reads
+    // the next step into the other half. A small step is not worth the hand-over.
     constexpr std::size_t overlapMinimum = 64 * 1024;
+    const std::size_t halfSize = FBuffer.size() / 2;
+    char *const halves[2] = {FBuffer.data(), FBuffer.data() + halfSize};
+    const auto readInto = [&](char *half, qint64 moved) -> std::size_t {
+        if (moved >= limit)
+            return 0;
+        return source.Read(half, std::size_t(std::min<qint64>(limit - moved, qint64(halfSize))));
+    };
+
     qint64 moved = 0;
-    while (moved < limit) {
-        const auto wanted = std::size_t(std::min<qint64>(limit - moved, qint64(FBuffer.size())));
-        const std::size_t got = source.Read(FBuffer.data(), wanted);
-        if (got == 0)
-            break;
-        // In a large step the first digest is fed on the second thread while the bytes are
-        // written; nothing changes the buffer until both are done. A small step is not worth
-        // the hand-over.
+    int current = 0;
+    std::size_t got = readInto(halves[current], moved);
+    while (got > 0) {
+        char *const data = halves[current];
         const bool overlap = got >= overlapMinimum;
         auto digest = digests.begin();
         if (overlap)
-            FDigestThread->BeginUpdate(**digest++, FBuffer.data(), got);
+            FDigestThread->BeginUpdate(**digest++, data, got);
+        std::size_t next = 0;
         try {
-            target.WriteAll(FBuffer.data(), got);
+            target.WriteAll(data, got);
             for (; digest != digests.end(); ++digest)
-                (*digest)->Update(FBuffer.data(), got);
+                (*digest)->Update(data, got);
+            next = readInto(halves[1 - current], moved + qint64(got));
         } catch (...) {
             if (overlap)
                 FDigestThread->Wait();
@@ -101,6 +110,8 @@ qint64 TMainForm::CopyThroughBuffer(TFileStream &source, TFileStream &target, qi
         done += qint64(got);
         ShowProgress(done, total);
         PumpEvents();
+        got = next;
+        current = 1 - current;
     }
     return moved;
 }

@@ -130,8 +130,9 @@ private:
     // Lets the window handle input and repaint; at most about 30 times a second, since a repaint
     // costs far more than a buffer step.
     void PumpEvents();
-    // Moves up to limit bytes from source to target through FBuffer, feeding every digest and
-    // reporting progress as done of total; gives the bytes moved (fewer at the end of the source).
+    // Moves up to limit bytes from source to target through FBuffer in steps of at most half of
+    // it, feeding every digest and reporting progress as done of total; gives the bytes moved
+    // (fewer at the end of the source).
     qint64 CopyThroughBuffer(TFileStream &source, TFileStream &target, qint64 limit,
                              std::initializer_list<TMd5Digest *> digests, qint64 &done,
                              qint64 total);

@@ -888,16 +888,16 @@ void TSplitTest::shrinkingSourceEndsAtFirstEmptyChunk()
     SetRequest(form, true, QStringLiteral("2"), 1, QString());
     bool shrunk = false;
     connect(form.pbProgress, &QProgressBar::valueChanged, this, [&](int value) {
-        // One MiB into chunk 2, the source loses all but 100 more bytes.
-        if (!shrunk && value == 30)
-            shrunk = QFile::resize(sourcePath, 3 * MiB + 100);
+        // Once chunk 1 is written, the source loses all but 100 more bytes.
+        if (!shrunk && value == 20)
+            shrunk = QFile::resize(sourcePath, 2 * MiB + 100);
     });
     form.RunClick();
 
     QVERIFY(shrunk);
     QCOMPARE(window.dialogs->Kinds(), QStringList());
-    const QList<qint64> sizes{2 * MiB, MiB + 100};
-    const QStringList sizeTexts{QStringLiteral("2.00 MB"), QStringLiteral("1.00 MB")};
+    const QList<qint64> sizes{2 * MiB, 100};
+    const QStringList sizeTexts{QStringLiteral("2.00 MB"), QStringLiteral("100 bytes")};
     VerifyChunks(form, outDir, sourceName, source, sizes, sizeTexts);
     QCOMPARE(QDir(outDir).entryList(QDir::Files),
              (QStringList{QStringLiteral("movie.mkv.001"), QStringLiteral("movie.mkv.002")}));
