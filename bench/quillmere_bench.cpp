@@ -180,7 +180,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     const QString dir = root.path();
-    constexpr int runs = 3;
+    constexpr int runs = 5;
 
     const double md5 = BestOf(runs, [] { return Md5Seconds(GiB); });
     Print("md5_s", md5);
