@@ -117,6 +117,21 @@ double Md5Seconds(qint64 size)
     return timer.nsecsElapsed() / 1e9;
 }
 
+// Runs the selected operation through the run button's handler; anything but "Done." ends the
+// benchmark, since its figures would mean nothing.
+double RunSeconds(TMainForm &form)
+{
+    QElapsedTimer timer;
+    timer.start();
+    form.RunClick();
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    if (!form.sbStatus->text().startsWith(QStringLiteral("Done."))) {
+        std::fprintf(stderr, "bench: run failed: %s\n", qPrintable(form.sbStatus->text()));
+        std::exit(1);
+    }
+    return seconds;
+}
+
 double SplitSeconds(TMainForm &form, const QString &source, const QString &outDir,
                     const QString &chunkSize, int unit)
 {
@@ -126,15 +141,7 @@ double SplitSeconds(TMainForm &form, const QString &source, const QString &outDi
     form.edOutDir->setText(outDir);
     form.edChunkSize->setText(chunkSize);
     form.cbSizeUnit->setCurrentIndex(unit);
-    QElapsedTimer timer;
-    timer.start();
-    form.RunClick();
-    const double seconds = timer.nsecsElapsed() / 1e9;
-    if (!form.sbStatus->text().startsWith(QStringLiteral("Done."))) {
-        std::fprintf(stderr, "bench: split failed: %s\n", qPrintable(form.sbStatus->text()));
-        std::exit(1);
-    }
-    return seconds;
+    return RunSeconds(form);
 }
 
 double SplitUsPerChunk(TMainForm &form, const QString &root, const QString &name, qint64 size,
@@ -211,14 +218,7 @@ int main(int argc, char *argv[])
         QFile::remove(joined);
         ::sync();
         ResetPeakRss();
-        QElapsedTimer timer;
-        timer.start();
-        form.RunClick();
-        const double seconds = timer.nsecsElapsed() / 1e9;
-        if (!form.sbStatus->text().startsWith(QStringLiteral("Done."))) {
-            std::fprintf(stderr, "bench: combine failed: %s\n", qPrintable(form.sbStatus->text()));
-            std::exit(1);
-        }
+        const double seconds = RunSeconds(form);
         combinePeak = std::max(combinePeak, PeakRssMb());
         return seconds;
     });
