@@ -92,6 +92,9 @@ public:
     void AddFilesClick();
     void RemoveSelectedClick();
     void ClearListClick();
+    // What Add folder and Add files do with the folder or files chosen.
+    void AddFolderParts(const QString &folder);
+    void AddPartFiles(const QStringList &paths);
     void RefreshParts();
     void SuggestOutputFile();
 

@@ -41,9 +41,12 @@ void TMainForm::AddFolderClick()
 {
     const QString folder =
         FDialogs->ChooseFolder(QStringLiteral("Select folder containing parts"), QString());
-    if (folder.isEmpty())
-        return;
+    if (!folder.isEmpty())
+        AddFolderParts(folder);
+}
 
+void TMainForm::AddFolderParts(const QString &folder)
+{
     const QStringList names =
         QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
     QStringList paths;
@@ -66,9 +69,13 @@ void TMainForm::AddFolderClick()
 void TMainForm::AddFilesClick()
 {
     const QStringList chosen = FDialogs->OpenFiles(QStringLiteral("Select part files"));
-    if (chosen.isEmpty())
-        return;
-    const int added = AppendParts(chosen);
+    if (!chosen.isEmpty())
+        AddPartFiles(chosen);
+}
+
+void TMainForm::AddPartFiles(const QStringList &paths)
+{
+    const int added = AppendParts(paths);
     RefreshParts();
     SuggestOutputFile();
     if (added > 0)
