@@ -13,13 +13,13 @@
 #include <unistd.h>
 #endif
 
-namespace {
-
-std::string Utf8(const std::filesystem::path &path)
+std::string PathText(const std::filesystem::path &path)
 {
     const std::u8string text = path.u8string();
     return std::string(text.begin(), text.end());
 }
+
+namespace {
 
 #ifdef _WIN32
 const HANDLE noHandle = INVALID_HANDLE_VALUE;
@@ -35,7 +35,7 @@ std::string SystemReason()
     LocalFree(buffer);
     while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L' '))
         text.pop_back();
-    return Utf8(std::filesystem::path(text));
+    return PathText(std::filesystem::path(text));
 }
 #else
 constexpr int noHandle = -1;
@@ -50,13 +50,20 @@ std::string SystemReason()
 {
     // Taken first: building the rest of the message may overwrite the error code.
     const std::string reason = SystemReason();
-    throw EFileError(std::string("Unable to ") + what + " file \"" + Utf8(path) + "\": " + reason);
+    throw EFileError(std::string("Unable to ") + what + " file \"" + PathText(path) + "\": " + reason);
 }
 
 [[noreturn]] void FailWrite()
 {
     throw EFileError("Stream write error");
 }
+
+[[noreturn]] void Refuse(const std::filesystem::path &path, const char *reason)
+{
+    throw EFileError("Unable to open file \"" + PathText(path) + "\": " + reason);
+}
+
+const char notRegular[] = "not a regular file";
 
 } // namespace
 
@@ -66,7 +73,8 @@ TFileStream::TFileStream(THandle handle, std::filesystem::path path)
 }
 
 TFileStream::TFileStream(TFileStream &&other) noexcept
-    : FHandle(std::exchange(other.FHandle, noHandle)), FPath(std::move(other.FPath))
+    : FHandle(std::exchange(other.FHandle, noHandle)), FPath(std::move(other.FPath)),
+      FStateAtOpen(other.FStateAtOpen)
 {
 }
 
@@ -79,6 +87,7 @@ TFileStream &TFileStream::operator=(TFileStream &&other) noexcept
         }
         FHandle = std::exchange(other.FHandle, noHandle);
         FPath = std::move(other.FPath);
+        FStateAtOpen = other.FStateAtOpen;
     }
     return *this;
 }
@@ -99,7 +108,38 @@ TFileStream TFileStream::OpenRead(const std::filesystem::path &path)
                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         Fail("open", path);
-    return TFileStream(handle, path);
+    TFileStream stream(handle, path);
+    stream.BeginReading();
+    return stream;
+}
+
+void TFileStream::BeginReading()
+{
+    // Share modes already keep writers out while the file is open.
+    if (GetFileType(FHandle) != FILE_TYPE_DISK)
+        Refuse(FPath, notRegular);
+    FStateAtOpen = CurrentState();
+}
+
+TFileStream::TState TFileStream::CurrentState() const
+{
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!GetFileInformationByHandle(FHandle, &info))
+        Fail("read", FPath);
+    if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+        Refuse(FPath, notRegular);
+    return {std::int64_t((std::uint64_t(info.nFileSizeHigh) << 32) | info.nFileSizeLow),
+            std::int64_t((std::uint64_t(info.ftLastWriteTime.dwHighDateTime) << 32) |
+                         info.ftLastWriteTime.dwLowDateTime)};
+}
+
+TFileIdentity TFileStream::Identity() const
+{
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!GetFileInformationByHandle(FHandle, &info))
+        Fail("read", FPath);
+    return {info.dwVolumeSerialNumber,
+            (std::uint64_t(info.nFileIndexHigh) << 32) | info.nFileIndexLow, 0};
 }
 
 TFileStream TFileStream::Create(const std::filesystem::path &path)
@@ -133,6 +173,12 @@ void TFileStream::WriteAll(const void *buffer, std::size_t size)
     }
 }
 
+void TFileStream::Flush()
+{
+    if (!FlushFileBuffers(FHandle))
+        FailWrite();
+}
+
 void TFileStream::Close()
 {
     if (FHandle != INVALID_HANDLE_VALUE)
@@ -145,11 +191,51 @@ TFileStream TFileStream::OpenRead(const std::filesystem::path &path)
 {
     int handle;
     do {
-        handle = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        // Non-blocking, so that a pipe without a writer cannot hold the open forever.
+        handle = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     } while (handle < 0 && errno == EINTR);
     if (handle < 0)
         Fail("open", path);
-    return TFileStream(handle, path);
+    TFileStream stream(handle, path);
+    stream.BeginReading();
+    return stream;
+}
+
+void TFileStream::BeginReading()
+{
+    struct stat info;
+    if (::fstat(FHandle, &info) != 0)
+        Fail("open", FPath);
+    if (!S_ISREG(info.st_mode))
+        Refuse(FPath, notRegular);
+    ::fcntl(FHandle, F_SETFL, ::fcntl(FHandle, F_GETFL) & ~O_NONBLOCK);
+#ifdef F_SETLEASE
+    // A read lease is refused while anyone holds the file open for writing. It is given back at
+    // once: a lease held while another program opens the file would stall that program.
+    // Without the right to a lease (not the file's owner) the change check still applies.
+    if (::fcntl(FHandle, F_SETLEASE, F_RDLCK) == 0)
+        ::fcntl(FHandle, F_SETLEASE, F_UNLCK);
+    else if (errno == EAGAIN)
+        Refuse(FPath, "another program has it open for writing");
+#endif
+    FStateAtOpen = CurrentState();
+}
+
+TFileStream::TState TFileStream::CurrentState() const
+{
+    struct stat info;
+    if (::fstat(FHandle, &info) != 0)
+        Fail("read", FPath);
+    return {std::int64_t(info.st_size),
+            std::int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+}
+
+TFileIdentity TFileStream::Identity() const
+{
+    struct stat info;
+    if (::fstat(FHandle, &info) != 0)
+        Fail("read", FPath);
+    return {std::uint64_t(info.st_dev), std::uint64_t(info.st_ino), 0};
 }
 
 TFileStream TFileStream::Create(const std::filesystem::path &path)
@@ -188,6 +274,12 @@ void TFileStream::WriteAll(const void *buffer, std::size_t size)
     }
 }
 
+void TFileStream::Flush()
+{
+    if (::fsync(FHandle) != 0)
+        FailWrite();
+}
+
 void TFileStream::Close()
 {
     if (FHandle == noHandle)
@@ -200,17 +292,8 @@ void TFileStream::Close()
 
 #endif
 
-bool SameExistingFile(const std::filesystem::path &a, const std::filesystem::path &b)
+void TFileStream::CheckUnchanged(std::int64_t bytesRead) const
 {
-#ifdef _WIN32
-    std::error_code error;
-    return std::filesystem::equivalent(a, b, error);
-#else
-    // Not std::filesystem::equivalent: libstdc++ answers false for a device or a pipe compared
-    // with itself.
-    struct stat first;
-    struct stat second;
-    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
-           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
-#endif
+    if (bytesRead != FStateAtOpen.Size || !(CurrentState() == FStateAtOpen))
+        throw EFileError("File \"" + PathText(FPath) + "\" changed while it was read.");
 }

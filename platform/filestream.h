@@ -1,9 +1,12 @@
 #pragma once
 
+#include "fileidentity.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 
 // A file error whose message names the file and gives the system's reason (UTF-8).
 class EFileError : public std::runtime_error
@@ -12,12 +15,17 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The path as UTF-8 text for a message.
+std::string PathText(const std::filesystem::path &path);
+
 // A file opened for one copy: read with writing denied to others, or created anew.
 // Every failure throws EFileError; a read of 0 bytes means the end of the data, never a failure.
 class TFileStream
 {
 public:
-    // Opens an existing file for reading; others may read it but not write it.
+    // Opens an existing regular file (links followed) for reading; others may read it but not
+    // write it. A pipe, device or socket is refused without waiting on it, and so, where the
+    // system can tell, is a file that another program holds open for writing.
     // "Unable to open file "<path>": <reason>"
     static TFileStream OpenRead(const std::filesystem::path &path);
 
@@ -37,8 +45,20 @@ public:
     // All size bytes or "Stream write error".
     void WriteAll(const void *buffer, std::size_t size);
 
+    // Puts what was written on the disk before the call returns; fails like a write.
+    void Flush();
+
     // Closes now rather than at destruction; a close that loses data throws like a write.
     void Close();
+
+    TFileIdentity Identity() const;
+
+    // The size of a file opened for reading, as it was at the open.
+    std::int64_t SizeAtOpen() const { return FStateAtOpen.Size; }
+
+    // For a file opened for reading: throws "File "<path>" changed while it was read." when its
+    // size or modification time now differ from the open, or bytesRead is not its size then.
+    void CheckUnchanged(std::int64_t bytesRead) const;
 
 private:
 #ifdef _WIN32
@@ -47,10 +67,18 @@ private:
     using THandle = int;
 #endif
     TFileStream(THandle handle, std::filesystem::path path);
+    // Refuses what cannot be read as a regular file; remembers the state to check against.
+    void BeginReading();
+
+    struct TState
+    {
+        std::int64_t Size = -1;
+        std::int64_t Modified = 0; // in the system's own units
+        friend bool operator==(const TState &, const TState &) = default;
+    };
+    TState CurrentState() const;
 
     THandle FHandle;
     std::filesystem::path FPath;
+    TState FStateAtOpen;
 };
-
-// True when both paths name one existing file (same device and file id), links followed.
-bool SameExistingFile(const std::filesystem::path &a, const std::filesystem::path &b);

@@ -688,21 +688,22 @@ void TestCombine::failedPartIsAnErrorNeverDone_data()
 {
     QTest::addColumn<QString>("failure");
     QTest::addColumn<QString>("verb");
-    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("reason");
 
     QTest::newRow("part deleted after listing")
-        << QStringLiteral("deleted") << QStringLiteral("open") << ENOENT;
+        << QStringLiteral("deleted") << QStringLiteral("open") << SystemReason(ENOENT);
     QTest::newRow("part is a folder named like a chunk")
-        << QStringLiteral("folder") << QStringLiteral("read") << EISDIR;
+        << QStringLiteral("folder") << QStringLiteral("open")
+        << QStringLiteral("not a regular file");
     QTest::newRow("part gives an I/O error")
-        << QStringLiteral("ioerror") << QStringLiteral("read") << EIO;
+        << QStringLiteral("ioerror") << QStringLiteral("read") << SystemReason(EIO);
 }
 
 void TestCombine::failedPartIsAnErrorNeverDone()
 {
     QFETCH(QString, failure);
     QFETCH(QString, verb);
-    QFETCH(int, error);
+    QFETCH(QString, reason);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -735,7 +736,7 @@ void TestCombine::failedPartIsAnErrorNeverDone()
     window.Run();
 
     const QString message =
-        QStringLiteral("Unable to %1 file \"%2\": %3").arg(verb, second, SystemReason(error));
+        QStringLiteral("Unable to %1 file \"%2\": %3").arg(verb, second, reason);
     QCOMPARE(window.ErrorTexts(), QStringList{message});
     QCOMPARE(window.LogSince(logBefore),
              (QStringList{QStringLiteral("Combining 3 part(s) into 'f' (order by numeric "

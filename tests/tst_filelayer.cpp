@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <exception>
+#include <sys/stat.h>
 #include <filesystem>
 #include <optional>
 
@@ -77,7 +78,6 @@ private slots:
 
     void openFailure_data();
     void openFailure();
-    void readOfFolderFails();
     void writeToFullDeviceFails_data();
     void writeToFullDeviceFails();
 
@@ -224,6 +224,13 @@ void TFileLayerTest::openFailure_data()
         << QStringLiteral("Unable to open file \"%1\": Not a directory");
     QTest::newRow("open missing file with non-ASCII name")
         << TOpenKind::Read << QStringLiteral("données été.bin") << openMissing;
+    const QString notRegular = QStringLiteral("Unable to open file \"%1\": not a regular file");
+    QTest::newRow("open a folder") << TOpenKind::Read << QStringLiteral("folder") << notRegular;
+    // Neither may block the open nor be read without end.
+    QTest::newRow("open a pipe without writer")
+        << TOpenKind::Read << QStringLiteral("pipe.002") << notRegular;
+    QTest::newRow("open a link to a device")
+        << TOpenKind::Read << QStringLiteral("zero.002") << notRegular;
     QTest::newRow("create in missing folder")
         << TOpenKind::Create << QStringLiteral("no folder/a.001") << createMissing;
     QTest::newRow("create below a regular file")
@@ -244,6 +251,8 @@ void TFileLayerTest::openFailure()
 
     QVERIFY(WriteFileBytes(Path(QStringLiteral("plain.txt")), QByteArrayLiteral("text")));
     QVERIFY(QDir(FDir->path()).mkdir(QStringLiteral("folder")));
+    QCOMPARE(::mkfifo(QFile::encodeName(Path(QStringLiteral("pipe.002"))).constData(), 0600), 0);
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), Path(QStringLiteral("zero.002"))));
     const QString path = Path(name);
 
     const QString error = ErrorOf([&] {
@@ -256,22 +265,6 @@ void TFileLayerTest::openFailure()
     QVERIFY_THROWS_EXCEPTION(EFileError, kind == TOpenKind::Read
                                              ? TFileStream::OpenRead(FsPath(path))
                                              : TFileStream::Create(FsPath(path)));
-}
-
-void TFileLayerTest::readOfFolderFails()
-{
-#ifdef Q_OS_WIN
-    QSKIP("Windows refuses to open a folder as a file; only POSIX opens it and fails the read.");
-#endif
-    const QString path = Path(QStringLiteral("folder"));
-    QVERIFY(QDir(FDir->path()).mkdir(QStringLiteral("folder")));
-
-    TFileStream stream = TFileStream::OpenRead(FsPath(path));
-    char buffer[16];
-    // A failed read is an error, never the end of the data.
-    QCOMPARE(ErrorOf([&] { stream.Read(buffer, sizeof buffer); }),
-             QStringLiteral("Unable to read file \"%1\": Is a directory").arg(path));
-    QVERIFY_THROWS_EXCEPTION(EFileError, stream.Read(buffer, sizeof buffer));
 }
 
 void TFileLayerTest::writeToFullDeviceFails_data()

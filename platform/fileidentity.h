@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+// What the system knows a file by, whatever path or link reached it: device and inode on POSIX,
+// volume serial number and file index on Windows.
+struct TFileIdentity
+{
+    std::uint64_t Volume = 0;
+    std::uint64_t File = 0;
+    std::uint64_t FileHigh = 0; // the upper half of a 128-bit file id, where the system has one
+
+    friend bool operator==(const TFileIdentity &, const TFileIdentity &) = default;
+};
+
+// The identity of the file at path, links followed; none when it cannot be found or asked.
+std::optional<TFileIdentity> IdentityOf(const std::filesystem::path &path);
+
+// True when both paths reach one existing file.
+bool SameExistingFile(const std::filesystem::path &a, const std::filesystem::path &b);
