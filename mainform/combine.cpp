@@ -1,8 +1,10 @@
 #include "mainform.h"
 
+#include "checksumlist.h"
 #include "chunknames.h"
 #include "chunkplan.h"
 #include "dialogs.h"
+#include "fileidentity.h"
 #include "fileservices.h"
 #include "filestream.h"
 #include "md5digest.h"
@@ -12,13 +14,104 @@
 #include <QProgressBar>
 
 #include <limits>
+#include <optional>
 
 namespace {
+
+const QString sameFileMessage = QStringLiteral("Output file must differ from the parts.");
 
 // By name (the platform's rule) or, through a hard or symbolic link, by file identity.
 bool IsSameFile(const QString &a, const QString &b)
 {
     return SamePathName(AbsolutePath(a), AbsolutePath(b)) || SameExistingFile(FsPath(a), FsPath(b));
+}
+
+// The checksum list beside the first part, read and matched against the set.
+struct TFoundList
+{
+    QString Name;
+    TListMatch Match;
+};
+
+// The first list found beside the first part.
+std::optional<TFoundList> FindChecksumList(const QStringList &ordered)
+{
+    QString base;
+    qint64 number = 0;
+    ParseChunkName(FileNamePart(ordered.constFirst()), base, number);
+    const QString folder = FolderOfPath(ordered.constFirst());
+    for (const QString &name : ChecksumListCandidates(base)) {
+        const QString path = folder.isEmpty() ? name : WithTrailingSeparator(folder) + name;
+        if (!IsExistingFile(path))
+            continue;
+        TFileStream file = TFileStream::OpenRead(FsPath(path));
+        QByteArray text(file.SizeAtOpen(), Qt::Uninitialized);
+        qsizetype got = 0;
+        while (got < text.size()) {
+            const std::size_t step = file.Read(text.data() + got, std::size_t(text.size() - got));
+            if (step == 0)
+                break;
+            got += qsizetype(step);
+        }
+        file.CheckUnchanged(got);
+        return TFoundList{name, MatchChecksumList(ParseChecksumList(text), ordered)};
+    }
+    return std::nullopt;
+}
+
+// Why the parts cannot be combined; empty when they are one chunk set that its checksum list,
+// if there is one, agrees with. ordered is empty after a refusal.
+QString ChunkSetRefusal(const QStringList &parts, QStringList &ordered,
+                        std::optional<TFoundList> &list)
+{
+    QString message;
+    if (!ValidateChunkSet(parts, ordered, message))
+        return message;
+    try {
+        list = FindChecksumList(ordered);
+    } catch (const std::exception &error) {
+        message = QString::fromUtf8(error.what());
+    }
+    if (list && (!list->Match.ListedNotChosen.isEmpty() || !list->Match.ChosenNotListed.isEmpty()))
+        message = ListMismatchMessage(list->Match, list->Name);
+    if (!message.isEmpty())
+        ordered.clear();
+    return message;
+}
+
+QString VerifiedText(const TFoundList &list, qsizetype partCount)
+{
+    const bool output = !list.Match.WholeDigest.isEmpty();
+    if (!list.Match.NamesChunks)
+        return QStringLiteral("Verified: the output matches %1.").arg(list.Name);
+    return output ? QStringLiteral("Verified: all %1 part(s) and the output match %2.")
+                        .arg(QString::number(partCount), list.Name)
+                  : QStringLiteral("Verified: all %1 part(s) match %2; it has no line for the "
+                                   "output.")
+                        .arg(QString::number(partCount), list.Name);
+}
+
+// Every part but the last of one size (one byte less allowed, as a split by count makes), the
+// last no larger: what one split can have made.
+bool SizesFitOneSplit(const QList<qint64> &sizes)
+{
+    if (sizes.size() < 2)
+        return true;
+    const qint64 largest = sizes.constFirst();
+    for (qsizetype i = 0; i + 1 < sizes.size(); ++i) {
+        if (sizes.at(i) != largest && sizes.at(i) != largest - 1)
+            return false;
+    }
+    return sizes.constLast() <= largest;
+}
+
+[[noreturn]] void FailVerification(const QString &what, const QString &listName,
+                                   const QString &expected, const QString &actual)
+{
+    throw std::runtime_error(QStringLiteral("%1 does not match the checksum list %2 (listed "
+                                            "md5=%3, read md5=%4).")
+                                 .arg(what, listName, expected, actual)
+                                 .toStdString());
 }
 
 } // namespace
@@ -35,17 +128,17 @@ void TMainForm::DoCombine()
         return;
     }
     QStringList ordered;
-    QString message;
-    if (!ValidateChunkSet(FParts, ordered, message)) {
-        if (!message.isEmpty())
-            Log(QStringLiteral("ERROR: ") + message.section(QStringLiteral("\r\n"), 0, 0));
+    std::optional<TFoundList> list;
+    const QString refusal = ChunkSetRefusal(FParts, ordered, list);
+    if (!refusal.isEmpty()) {
+        Log(QStringLiteral("ERROR: ") + refusal.section(QStringLiteral("\r\n"), 0, 0));
         SetStatus(QStringLiteral("Invalid chunk set."));
-        FDialogs->Error(message);
+        FDialogs->Error(refusal);
         return;
     }
     for (const QString &part : std::as_const(ordered)) {
         if (IsSameFile(part, outPath)) {
-            FDialogs->Error(QStringLiteral("Output file must differ from the parts."));
+            FDialogs->Error(sameFileMessage);
             return;
         }
     }
@@ -62,29 +155,66 @@ void TMainForm::DoCombine()
             .arg(QString::number(ordered.size()), outName));
     SetStatus(QStringLiteral("Combining..."));
 
+    QList<qint64> sizes;
+    sizes.reserve(ordered.size());
     qint64 total = 0;
-    for (const QString &part : std::as_const(ordered))
-        total += FileSizeOf(part);
+    for (const QString &part : std::as_const(ordered)) {
+        sizes.append(FileSizeOf(part));
+        total += sizes.constLast();
+    }
+    if (list && !list->Match.NamesChunks && list->Match.WholeDigest.isEmpty()) {
+        Log(QStringLiteral("Note: %1 names neither these parts nor their original file; it is not "
+                           "used.")
+                .arg(list->Name));
+        list.reset();
+    }
+    if (list)
+        Log(QStringLiteral("Checking against %1.").arg(list->Name));
+    else if (!SizesFitOneSplit(sizes))
+        Log(QStringLiteral("Warning: the part sizes cannot come from one split, and there is no "
+                           "checksum list to verify the parts against."));
+
     qint64 written = 0;
     TMd5Digest outputDigest;
     TMd5Digest partDigest;
     try {
         TFileStream output = TFileStream::Create(FsPath(outPath));
-        for (const QString &part : std::as_const(ordered)) {
+        const TFileIdentity outputIdentity = output.Identity();
+        for (qsizetype i = 0; i < ordered.size(); ++i) {
             if (FStopRequested) {
                 Log(QStringLiteral("Combine aborted by user."));
                 break;
             }
+            const QString &part = ordered.at(i);
+            // A part that became the output only when the output was created (a link to it).
+            if (IdentityOf(FsPath(part)) == outputIdentity)
+                throw std::runtime_error(sameFileMessage.toStdString());
             qint64 copied = 0;
             {
                 TFileStream input = TFileStream::OpenRead(FsPath(part));
+                if (input.Identity() == outputIdentity)
+                    throw std::runtime_error(sameFileMessage.toStdString());
+                if (input.SizeAtOpen() != sizes.at(i))
+                    input.CheckUnchanged(0);
                 copied = CopyThroughBuffer(input, output, std::numeric_limits<qint64>::max(),
                                            {&partDigest, &outputDigest}, written, total);
+                input.CheckUnchanged(copied);
             }
             const QString partName = FileNamePart(part);
-            AddResultRow(partName, copied, QString::fromStdString(partDigest.FinishHex()));
+            const QString digest = QString::fromStdString(partDigest.FinishHex());
+            if (list && !list->Match.PartDigests.at(i).isEmpty() &&
+                list->Match.PartDigests.at(i) != digest)
+                FailVerification(partName, list->Name, list->Match.PartDigests.at(i), digest);
+            AddResultRow(partName, copied, digest);
             Log(QStringLiteral("Appended %1  (%2)").arg(partName, FormatSize(copied)));
             PumpEvents();
+        }
+        QString digest;
+        if (!FStopRequested) {
+            digest = QString::fromStdString(outputDigest.FinishHex());
+            if (list && !list->Match.WholeDigest.isEmpty() && list->Match.WholeDigest != digest)
+                FailVerification(QStringLiteral("The joined file %1").arg(outName), list->Name,
+                                 list->Match.WholeDigest, digest);
         }
         output.Close();
 
@@ -92,10 +222,11 @@ void TMainForm::DoCombine()
         if (FStopRequested) {
             SetStatus(QStringLiteral("Stopped. Partial output at ") + outPath + QLatin1Char('.'));
         } else {
-            const QString digest = QString::fromStdString(outputDigest.FinishHex());
             SetStatus(QStringLiteral("Done. %1 written to %2.").arg(FormatSize(written), outName));
             Log(QStringLiteral("Combine complete. Output md5=%1  (%2)")
                     .arg(digest, FormatSize(written)));
+            if (list)
+                Log(VerifiedText(*list, ordered.size()));
         }
     } catch (const std::exception &error) {
         const QString text = QString::fromUtf8(error.what());

@@ -13,6 +13,20 @@ std::filesystem::path FsPath(const QString &path)
 #endif
 }
 
+QString QtPath(const std::filesystem::path &path)
+{
+#ifdef Q_OS_WIN
+    return QString::fromStdWString(path.native());
+#else
+    return QFile::decodeName(QByteArray::fromStdString(path.native()));
+#endif
+}
+
+bool HasTextualName(const std::filesystem::path &path)
+{
+    return FsPath(QtPath(path)) == path;
+}
+
 QString TrimmedInput(const QString &text)
 {
     qsizetype first = 0;

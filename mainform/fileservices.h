@@ -9,6 +9,13 @@
 // The file-system path of a path as the user sees it.
 std::filesystem::path FsPath(const QString &path);
 
+// A path from the file layer as the user sees it.
+QString QtPath(const std::filesystem::path &path);
+
+// False for a name that Qt's text cannot hold exactly (not valid UTF-8 on Linux), so that
+// a file of that name could not be reached again through its text.
+bool HasTextualName(const std::filesystem::path &path);
+
 // The text without leading and trailing blanks and control characters (codes up to 32).
 QString TrimmedInput(const QString &text);
 

@@ -140,6 +140,8 @@ private:
                              std::initializer_list<TMd5Digest *> digests, qint64 &done,
                              qint64 total);
     int AppendParts(const QStringList &paths);
+    // Logs how many chunks of baseName numbered above lastNumber an earlier split left behind.
+    void ReportOlderChunks(const QString &outDir, const QString &baseName, qint64 lastNumber);
 
     std::unique_ptr<TDialogs> FDialogs;
     TResultTableModel *FTable = nullptr;

@@ -3,6 +3,8 @@
 #include "chunknames.h"
 #include "chunkplan.h"
 #include "dialogs.h"
+#include "fileservices.h"
+#include "folderlisting.h"
 #include "pathnames.h"
 #include "resulttablemodel.h"
 
@@ -20,6 +22,11 @@
 namespace {
 
 const QString noDigest = QStringLiteral("\u2014");
+
+bool IsChecksumList(const QString &fileName)
+{
+    return fileName.endsWith(QStringLiteral(".md5"), Qt::CaseInsensitive);
+}
 
 } // namespace
 
@@ -47,13 +54,24 @@ void TMainForm::AddFolderClick()
 
 void TMainForm::AddFolderParts(const QString &folder)
 {
-    const QStringList names =
-        QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+    std::vector<std::filesystem::path> files;
+    try {
+        files = RegularFilesIn(FsPath(folder));
+    } catch (const std::exception &error) {
+        FDialogs->Error(QString::fromUtf8(error.what()));
+        return;
+    }
     QStringList paths;
-    paths.reserve(names.size());
+    paths.reserve(qsizetype(files.size()));
+    QStringList unreadableNames;
     const QString prefix = WithTrailingSeparator(folder);
-    for (const QString &name : names)
-        paths.append(prefix + name);
+    for (const std::filesystem::path &file : files) {
+        const QString name = QtPath(file.filename());
+        if (!HasTextualName(file.filename()))
+            unreadableNames.append(name);
+        else if (!IsChecksumList(name))
+            paths.append(prefix + name);
+    }
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::sort(paths.begin(), paths.end(), [&collator](const QString &a, const QString &b) {
@@ -64,6 +82,10 @@ void TMainForm::AddFolderParts(const QString &folder)
     RefreshParts();
     SuggestOutputFile();
     Log(QStringLiteral("Added %1 file(s) from %2").arg(QString::number(added), folder));
+    if (!unreadableNames.isEmpty())
+        Log(QStringLiteral("Skipped %1 file(s) whose names are not valid UTF-8: %2")
+                .arg(QString::number(unreadableNames.size()),
+                     unreadableNames.join(QStringLiteral(", "))));
 }
 
 void TMainForm::AddFilesClick()
@@ -75,11 +97,19 @@ void TMainForm::AddFilesClick()
 
 void TMainForm::AddPartFiles(const QStringList &paths)
 {
-    const int added = AppendParts(paths);
+    QStringList parts;
+    QStringList lists;
+    for (const QString &path : paths)
+        (IsChecksumList(FileNamePart(path)) ? lists : parts).append(path);
+    const int added = AppendParts(parts);
     RefreshParts();
     SuggestOutputFile();
     if (added > 0)
         Log(QStringLiteral("Added %1 file(s).").arg(added));
+    for (const QString &list : std::as_const(lists))
+        Log(QStringLiteral("Skipped %1: a checksum list is no part; the combine finds it beside "
+                           "the parts.")
+                .arg(FileNamePart(list)));
 }
 
 void TMainForm::RemoveSelectedClick()

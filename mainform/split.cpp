@@ -1,9 +1,14 @@
 #include "mainform.h"
 
+#include "atomicfile.h"
+#include "checksumlist.h"
+#include "chunknames.h"
 #include "chunkplan.h"
 #include "dialogs.h"
 #include "fileservices.h"
+#include "fileidentity.h"
 #include "filestream.h"
+#include "folderlisting.h"
 #include "md5digest.h"
 #include "pathnames.h"
 
@@ -53,6 +58,28 @@ qint64 ChunkCountFromText(const QString &text)
 }
 
 } // namespace
+
+void TMainForm::ReportOlderChunks(const QString &outDir, const QString &baseName, qint64 lastNumber)
+{
+    qint64 older = 0;
+    QString base;
+    qint64 number = 0;
+    try {
+        for (const std::filesystem::path &file : RegularFilesIn(FsPath(outDir))) {
+            if (ParseChunkName(FileNamePart(QtPath(file)), base, number) && number > lastNumber &&
+                SamePathName(base, baseName))
+                ++older;
+        }
+    } catch (const std::exception &error) {
+        Log(QStringLiteral("Note: could not look for older chunks: ") +
+            QString::fromUtf8(error.what()));
+        return;
+    }
+    if (older > 0)
+        Log(QStringLiteral("Note: %1 older chunk file(s) of %2 numbered above %3 remain in %4; "
+                           "they are not in the new list.")
+                .arg(QString::number(older), baseName, ChunkExtension(lastNumber), outDir));
+}
 
 void TMainForm::DoSplit()
 {
@@ -109,7 +136,12 @@ void TMainForm::DoSplit()
     qint64 totalCopied = 0;
     try {
         TFileStream input = TFileStream::OpenRead(FsPath(source));
+        if (input.SizeAtOpen() != sourceSize)
+            input.CheckUnchanged(0);
+        const TFileIdentity sourceIdentity = input.Identity();
         TMd5Digest chunkDigest;
+        TMd5Digest sourceDigest;
+        QByteArray checksums;
         do {
             if (FStopRequested) {
                 Log(QStringLiteral("Split aborted by user."));
@@ -118,11 +150,17 @@ void TMainForm::DoSplit()
             ++chunkNumber;
             const QString chunkName = ChunkFileName(baseName, chunkNumber);
             const QString chunkPath = WithTrailingSeparator(outDir) + chunkName;
+            // A link or a second name of the source must not be emptied by creating the chunk.
+            if (IdentityOf(FsPath(chunkPath)) == sourceIdentity)
+                throw EFileError(QStringLiteral("Unable to create file \"%1\": the chunk would "
+                                                "overwrite the source file (it is a link to it).")
+                                     .arg(chunkPath)
+                                     .toStdString());
             qint64 written = 0;
             {
                 TFileStream chunk = TFileStream::Create(FsPath(chunkPath));
-                written = CopyThroughBuffer(input, chunk, chunkSize, {&chunkDigest}, totalCopied,
-                                            sourceSize);
+                written = CopyThroughBuffer(input, chunk, chunkSize, {&chunkDigest, &sourceDigest},
+                                            totalCopied, sourceSize);
                 chunk.Close();
             }
             if (written == 0) { // the source ended earlier than its size said
@@ -131,11 +169,23 @@ void TMainForm::DoSplit()
                 break;
             }
             const QString digest = QString::fromStdString(chunkDigest.FinishHex());
+            checksums += ChecksumLine(digest, chunkName);
             AddResultRow(chunkName, written, digest);
             Log(QStringLiteral("Created %1  (%2)  md5=%3")
                     .arg(chunkName, FormatSize(written), digest));
             PumpEvents();
         } while (totalCopied < sourceSize);
+
+        QString listName;
+        QString sourceMd5;
+        if (!FStopRequested) {
+            input.CheckUnchanged(totalCopied);
+            sourceMd5 = QString::fromStdString(sourceDigest.FinishHex());
+            checksums += ChecksumLine(sourceMd5, baseName);
+            listName = ChecksumListName(baseName);
+            WriteFileAtomically(FsPath(WithTrailingSeparator(outDir) + listName),
+                                checksums.toStdString());
+        }
         input.Close();
 
         pbProgress->setValue(100);
@@ -145,6 +195,8 @@ void TMainForm::DoSplit()
         } else {
             SetStatus(QStringLiteral("Done. %1 chunk(s) written to %2.").arg(count, outDir));
             Log(QStringLiteral("Split complete: %1 chunk(s) in %2").arg(count, outDir));
+            Log(QStringLiteral("Checksums written to %1 (source md5=%2)").arg(listName, sourceMd5));
+            ReportOlderChunks(outDir, baseName, chunkNumber);
         }
     } catch (const std::exception &error) {
         const QString message = QString::fromUtf8(error.what());

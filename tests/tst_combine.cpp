@@ -27,6 +27,10 @@
 
 namespace {
 
+const QString oddSizesWarning =
+    QStringLiteral("Warning: the part sizes cannot come from one split, and there is no checksum "
+                   "list to verify the parts against.");
+
 // Adds running the combine and reading its errors and log.
 class TCombineWindow : public TCombineTestWindow
 {
@@ -176,36 +180,37 @@ void TestCombine::joinsPartsInChunkOrder_data()
     QTest::addColumn<QList<int>>("joinOrder");  // indexes into listed
     QTest::addColumn<QStringList>("sizeTexts"); // of the joined parts, in joining order
     QTest::addColumn<QString>("totalText");
+    QTest::addColumn<bool>("oddSizes"); // sizes that no split makes: warned of
 
     QTest::newRow("listed a.003 a.001 a.002")
         << QStringList{QStringLiteral("a.003"), QStringLiteral("a.001"), QStringLiteral("a.002")}
         << QList<qint64>{3001, 1536, 1000} << QList<int>{1, 2, 0}
         << QStringList{QStringLiteral("1.50 KB"), QStringLiteral("1000 bytes"),
                        QStringLiteral("2.93 KB")}
-        << QStringLiteral("5.41 KB");
+        << QStringLiteral("5.41 KB") << true;
     QTest::newRow("parts in two folders")
         << QStringList{QStringLiteral("x/movie.mkv.002"), QStringLiteral("y/movie.mkv.001")}
         << QList<qint64>{700, 1048576 + 1} << QList<int>{1, 0}
         << QStringList{QStringLiteral("1.00 MB"), QStringLiteral("700 bytes")}
-        << QStringLiteral("1.00 MB");
+        << QStringLiteral("1.00 MB") << false;
     QTest::newRow("parts above one buffer")
         << QStringList{QStringLiteral("big.bin.001"), QStringLiteral("big.bin.002")}
         << QList<qint64>{3 * 1048576 + 17, 1048576} << QList<int>{0, 1}
         << QStringList{QStringLiteral("3.00 MB"), QStringLiteral("1.00 MB")}
-        << QStringLiteral("4.00 MB");
+        << QStringLiteral("4.00 MB") << false;
     QTest::newRow("one part") << QStringList{QStringLiteral("solo.dat.001")} << QList<qint64>{4096}
                               << QList<int>{0} << QStringList{QStringLiteral("4.00 KB")}
-                              << QStringLiteral("4.00 KB");
+                              << QStringLiteral("4.00 KB") << false;
     QTest::newRow("empty parts among others")
         << QStringList{QStringLiteral("e.001"), QStringLiteral("e.002"), QStringLiteral("e.003")}
         << QList<qint64>{0, 100, 0} << QList<int>{0, 1, 2}
         << QStringList{QStringLiteral("0 bytes"), QStringLiteral("100 bytes"),
                        QStringLiteral("0 bytes")}
-        << QStringLiteral("100 bytes");
+        << QStringLiteral("100 bytes") << true;
     QTest::newRow("all parts empty")
         << QStringList{QStringLiteral("z.002"), QStringLiteral("z.001")} << QList<qint64>{0, 0}
         << QList<int>{1, 0} << QStringList{QStringLiteral("0 bytes"), QStringLiteral("0 bytes")}
-        << QStringLiteral("0 bytes");
+        << QStringLiteral("0 bytes") << false;
 }
 
 void TestCombine::joinsPartsInChunkOrder()
@@ -215,6 +220,7 @@ void TestCombine::joinsPartsInChunkOrder()
     QFETCH(QList<int>, joinOrder);
     QFETCH(QStringList, sizeTexts);
     QFETCH(QString, totalText);
+    QFETCH(bool, oddSizes);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -241,6 +247,8 @@ void TestCombine::joinsPartsInChunkOrder()
     QStringList expectedLog{
         QStringLiteral("Combining %1 part(s) into 'joined.bin' (order by numeric extension).")
             .arg(listed.size())};
+    if (oddSizes)
+        expectedLog << oddSizesWarning;
     for (qsizetype i = 0; i < joinOrder.size(); ++i) {
         const int index = joinOrder.at(i);
         const QString name = FileNameOf(listed.at(index));
@@ -309,8 +317,11 @@ void TestCombine::splitThenCombineRestoresTheOriginal()
     QCOMPARE(joined.size(), original.size());
     QVERIFY(joined == original);
     QCOMPARE(TableTexts(form), splitRows);
-    QCOMPARE(LogTexts(form).last(),
-             QStringLiteral("Combine complete. Output md5=%1  (2.50 MB)").arg(Md5Of(original)));
+    QCOMPARE(LogTexts(form).mid(LogTexts(form).size() - 2),
+             (QStringList{QStringLiteral("Combine complete. Output md5=%1  (2.50 MB)")
+                              .arg(Md5Of(original)),
+                          QStringLiteral("Verified: all 3 part(s) and the output match "
+                                         "original.bin-parts.md5.")}));
     QCOMPARE(form.sbStatus->text(), QStringLiteral("Done. 2.50 MB written to original.bin."));
 }
 
@@ -741,7 +752,7 @@ void TestCombine::failedPartIsAnErrorNeverDone()
     QCOMPARE(window.LogSince(logBefore),
              (QStringList{QStringLiteral("Combining 3 part(s) into 'f' (order by numeric "
                                          "extension)."),
-                          QStringLiteral("Appended f.001  (1000 bytes)"),
+                          oddSizesWarning, QStringLiteral("Appended f.001  (1000 bytes)"),
                           QStringLiteral("ERROR: ") + message}));
     QCOMPARE(form.sbStatus->text(), QStringLiteral("Error."));
     QCOMPARE(TableTexts(form),

@@ -1,8 +1,10 @@
+#include "chunkplan.h"
 #include "mainform.h"
 #include "scripteddialogs.h"
 #include "testfiles.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -82,6 +84,25 @@ void VerifyChunks(const TMainForm &form, const QString &folder, const QString &b
     }
     QVERIFY(joined == source.left(offset));
     QVERIFY(!QFileInfo::exists(InFolder(folder, ChunkName(baseName, sizes.size() + 1))));
+}
+
+QString ChecksumsWrittenLine(const QByteArray &source)
+{
+    return QStringLiteral("Checksums written to %1-parts.md5 (source md5=%2)")
+        .arg(sourceName, Md5Of(source));
+}
+
+// The list a split of source into chunks of these sizes writes, as md5sum would.
+QByteArray ChecksumList(const QByteArray &source, const QList<qint64> &sizes)
+{
+    QByteArray list;
+    qint64 offset = 0;
+    for (int i = 0; i < sizes.size(); ++i) {
+        list += Md5Of(source.mid(offset, sizes.at(i))).toLatin1() + "  " +
+                ChunkName(sourceName, i + 1).toUtf8() + '\n';
+        offset += sizes.at(i);
+    }
+    return list + Md5Of(source).toLatin1() + "  " + sourceName.toUtf8() + '\n';
 }
 
 void VerifyIdle(const TMainForm &form)
@@ -179,8 +200,8 @@ private slots:
     void chunkFileThatCannotBeCreatedIsAnError();
     void failingWriteIsAnError();
     void failingReadIsAnErrorNotAShortSplit();
-    void shrinkingSourceEndsAtFirstEmptyChunk();
-    void growingSourceKeepsThePlannedCount();
+    void sourceChangedDuringTheSplitIsAnError_data();
+    void sourceChangedDuringTheSplitIsAnError();
     void runWhileBusyDoesNothing();
 
 private:
@@ -343,10 +364,13 @@ void TSplitTest::splitsIntoChunks()
     if (QTest::currentTestFailed())
         return;
     const QString count = QString::number(chunkSizes.size());
-    QCOMPARE(
-        LogTexts(form),
-        QStringList{summary} + CreatedLines(sourceName, source, chunkSizes, sizeTexts) +
-            QStringList{QStringLiteral("Split complete: %1 chunk(s) in %2").arg(count, outDir)});
+    const QStringList closing{QStringLiteral("Split complete: %1 chunk(s) in %2").arg(count, outDir),
+                              ChecksumsWrittenLine(source)};
+    QCOMPARE(LogTexts(form),
+             QStringList{summary} + CreatedLines(sourceName, source, chunkSizes, sizeTexts) +
+                 closing);
+    QCOMPARE(ReadFileBytes(InFolder(outDir, sourceName + QStringLiteral("-parts.md5"))),
+             ChecksumList(source, chunkSizes));
     QCOMPARE(form.sbStatus->text(),
              QStringLiteral("Done. %1 chunk(s) written to %2.").arg(count, outDir));
     QCOMPARE(form.pbProgress->value(), 100);
@@ -544,7 +568,8 @@ void TSplitTest::asksAbove999Chunks()
         chunks == 1000 ? QStringLiteral("movie.mkv.1000") : QStringLiteral("movie.mkv.999");
     QVERIFY(QFileInfo::exists(InFolder(outDir, last)));
     const QStringList log = LogTexts(form);
-    QCOMPARE(log.size(), chunks + 2);
+    QCOMPARE(log.size(), chunks + 3);
+    QCOMPARE(log.constLast(), ChecksumsWrittenLine(source));
     QCOMPARE(log.constFirst(),
              QStringLiteral("Splitting 'movie.mkv' (%1 bytes) into ~%1 chunk(s) of 1 bytes each.")
                  .arg(chunks));
@@ -621,12 +646,18 @@ void TSplitTest::outputFolder()
     const QList<qint64> sizes{4096, 904};
     VerifyChunks(form, chunkFolder, sourceName, bytes, sizes,
                  {QStringLiteral("4.00 KB"), QStringLiteral("904 bytes")});
-    const QStringList chunkNames{QStringLiteral("movie.mkv.001"), QStringLiteral("movie.mkv.002")};
-    QCOMPARE(QDir(chunkFolder).entryList(QDir::Files), filesBefore + chunkNames);
+    const QStringList written{QStringLiteral("movie.mkv-parts.md5"), QStringLiteral("movie.mkv.001"),
+                              QStringLiteral("movie.mkv.002")};
+    QStringList files = QDir(chunkFolder).entryList(QDir::Files);
+    QStringList expectedFiles = filesBefore + written;
+    files.sort();
+    expectedFiles.sort();
+    QCOMPARE(files, expectedFiles);
     QCOMPARE(form.sbStatus->text(),
              QStringLiteral("Done. 2 chunk(s) written to %1.").arg(namedFolder));
-    QCOMPARE(LogTexts(form).constLast(),
-             QStringLiteral("Split complete: 2 chunk(s) in %1").arg(namedFolder));
+    QCOMPARE(LogTexts(form).mid(LogTexts(form).size() - 2),
+             (QStringList{QStringLiteral("Split complete: 2 chunk(s) in %1").arg(namedFolder),
+                          ChecksumsWrittenLine(bytes)}));
     // The derived folder is not written back.
     QCOMPARE(form.edOutDir->text(), Expand(outDir, tmp));
     VerifyIdle(form);
@@ -669,6 +700,10 @@ void TSplitTest::overwritesChunksAndKeepsHigherLeftovers()
     QVERIFY(ReadFileBytes(InFolder(outDir, QStringLiteral("movie.mkv.003"))) == leftover3);
     QVERIFY(ReadFileBytes(InFolder(outDir, QStringLiteral("movie.mkv.010"))) == leftover10);
     QCOMPARE(form.sbStatus->text(), QStringLiteral("Done. 2 chunk(s) written to %1.").arg(outDir));
+    QCOMPARE(LogTexts(form).constLast(),
+             QStringLiteral("Note: 2 older chunk file(s) of movie.mkv numbered above .002 remain "
+                            "in %1; they are not in the new list.")
+                 .arg(outDir));
 }
 
 void TSplitTest::stopFinishesCurrentChunk_data()
@@ -733,6 +768,8 @@ void TSplitTest::stopFinishesCurrentChunk()
     if (chunksWritten < 5)
         firstRun << QStringLiteral("Split aborted by user.");
     QCOMPARE(LogTexts(form), firstRun);
+    // A stopped split is no complete set: it writes no checksum list.
+    QVERIFY(!QFileInfo::exists(InFolder(outDir, QStringLiteral("movie.mkv-parts.md5"))));
     QCOMPARE(form.sbStatus->text(),
              QStringLiteral("Stopped. %1 chunk(s) written to %2.").arg(chunksWritten).arg(outDir));
     QCOMPARE(form.pbProgress->value(), 100);
@@ -746,9 +783,10 @@ void TSplitTest::stopFinishesCurrentChunk()
     const QStringList allTexts(5, QStringLiteral("2.00 MB"));
     VerifyChunks(form, outDir, sourceName, source, allSizes, allTexts);
     QCOMPARE(LogTexts(form),
-             firstRun + QStringList{summary} +
-                 CreatedLines(sourceName, source, allSizes, allTexts) +
-                 QStringList{QStringLiteral("Split complete: 5 chunk(s) in %1").arg(outDir)});
+             (firstRun + QStringList{summary} +
+              CreatedLines(sourceName, source, allSizes, allTexts) +
+              QStringList{QStringLiteral("Split complete: 5 chunk(s) in %1").arg(outDir),
+                          ChecksumsWrittenLine(source)}));
     QCOMPARE(form.sbStatus->text(), QStringLiteral("Done. 5 chunk(s) written to %1.").arg(outDir));
     VerifyIdle(form);
 }
@@ -872,81 +910,76 @@ void TSplitTest::failingReadIsAnErrorNotAShortSplit()
     QCOMPARE(QFileInfo(InFolder(outDir, ChunkName(baseName, 1))).size(), 0);
 }
 
-void TSplitTest::shrinkingSourceEndsAtFirstEmptyChunk()
+void TSplitTest::sourceChangedDuringTheSplitIsAnError_data()
 {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("chunksWritten"); // of 2 MiB each but a last of 100 bytes when shrunk
+
+    QTest::newRow("truncated") << QStringLiteral("truncate") << 2;
+    QTest::newRow("grown") << QStringLiteral("grow") << 5;
+    QTest::newRow("rewritten in place") << QStringLiteral("rewrite") << 5;
+}
+
+void TSplitTest::sourceChangedDuringTheSplitIsAnError()
+{
+    QFETCH(QString, change);
+    QFETCH(int, chunksWritten);
+
     QTemporaryDir tmp;
     QVERIFY(tmp.isValid());
     const QByteArray source = PatternBytes(10 * MiB, 15);
     const QString sourcePath = tmp.filePath(sourceName);
     QVERIFY(WriteFileBytes(sourcePath, source));
     const QString outDir = tmp.filePath(QStringLiteral("out"));
+    // A list from an earlier split stays: it must not be taken for the list of this one.
+    const QString listPath = InFolder(outDir, QStringLiteral("movie.mkv-parts.md5"));
+    QVERIFY(WriteFileBytes(listPath, QByteArrayLiteral("earlier list\n")));
 
     TTestWindow window;
     TMainForm &form = *window.form;
+    TErrorBoxView view;
+    WatchErrorBoxes(window, view);
     form.edSource->setText(sourcePath);
     form.edOutDir->setText(outDir);
     SetRequest(form, true, QStringLiteral("2"), 1, QString());
-    bool shrunk = false;
+    bool changed = false;
     connect(form.pbProgress, &QProgressBar::valueChanged, this, [&](int value) {
-        // Once chunk 1 is written, the source loses all but 100 more bytes.
-        if (!shrunk && value == 20)
-            shrunk = QFile::resize(sourcePath, 2 * MiB + 100);
-    });
-    form.RunClick();
-
-    QVERIFY(shrunk);
-    QCOMPARE(window.dialogs->Kinds(), QStringList());
-    const QList<qint64> sizes{2 * MiB, 100};
-    const QStringList sizeTexts{QStringLiteral("2.00 MB"), QStringLiteral("100 bytes")};
-    VerifyChunks(form, outDir, sourceName, source, sizes, sizeTexts);
-    QCOMPARE(QDir(outDir).entryList(QDir::Files),
-             (QStringList{QStringLiteral("movie.mkv.001"), QStringLiteral("movie.mkv.002")}));
-    QCOMPARE(LogTexts(form),
-             QStringList{QStringLiteral(
-                 "Splitting 'movie.mkv' (10.00 MB) into ~5 chunk(s) of 2.00 MB each.")} +
-                 CreatedLines(sourceName, source, sizes, sizeTexts) +
-                 QStringList{QStringLiteral("Split complete: 2 chunk(s) in %1").arg(outDir)});
-    QCOMPARE(form.sbStatus->text(), QStringLiteral("Done. 2 chunk(s) written to %1.").arg(outDir));
-    QCOMPARE(form.pbProgress->value(), 100);
-    VerifyIdle(form);
-}
-
-void TSplitTest::growingSourceKeepsThePlannedCount()
-{
-    QTemporaryDir tmp;
-    QVERIFY(tmp.isValid());
-    QByteArray source = PatternBytes(5 * MiB, 17);
-    const QString sourcePath = tmp.filePath(sourceName);
-    QVERIFY(WriteFileBytes(sourcePath, source));
-    const QByteArray added = PatternBytes(3 * MiB, 18);
-    const QString outDir = tmp.filePath(QStringLiteral("out"));
-
-    TTestWindow window;
-    TMainForm &form = *window.form;
-    form.edSource->setText(sourcePath);
-    form.edOutDir->setText(outDir);
-    SetRequest(form, true, QStringLiteral("2"), 1, QString());
-    bool grown = false;
-    connect(form.pbProgress, &QProgressBar::valueChanged, this, [&](int) {
-        if (grown)
+        // Once chunk 1 is written, as another program would.
+        if (changed || value != 20)
             return;
         QFile file(sourcePath);
-        grown = file.open(QIODevice::Append) && file.write(added) == added.size();
+        if (change == QStringLiteral("truncate")) {
+            changed = file.resize(2 * MiB + 100);
+        } else if (change == QStringLiteral("grow")) {
+            changed = file.open(QIODevice::Append) && file.write("more") == 4;
+        } else {
+            changed = file.open(QIODevice::ReadWrite) && file.write("X") == 1;
+            file.close();
+            // A clock step the system would make anyway, without waiting for it.
+            changed = changed && file.open(QIODevice::ReadWrite) &&
+                      file.setFileTime(QDateTime::currentDateTime().addSecs(60),
+                                       QFileDevice::FileModificationTime);
+        }
     });
     form.RunClick();
 
-    QVERIFY(grown);
-    source += added;
-    QCOMPARE(window.dialogs->Kinds(), QStringList());
-    // The last chunk takes up to a full chunk; the count stays as planned.
-    const QList<qint64> sizes(3, 2 * MiB);
-    const QStringList sizeTexts(3, QStringLiteral("2.00 MB"));
-    VerifyChunks(form, outDir, sourceName, source, sizes, sizeTexts);
-    QCOMPARE(LogTexts(form).constFirst(),
-             QStringLiteral("Splitting 'movie.mkv' (5.00 MB) into ~3 chunk(s) of 2.00 MB each."));
-    QCOMPARE(form.sbStatus->text(), QStringLiteral("Done. 3 chunk(s) written to %1.").arg(outDir));
-    QCOMPARE(form.pbProgress->value(), 100);
-    VerifyIdle(form);
+    QVERIFY(changed);
+    QList<qint64> sizes(chunksWritten, 2 * MiB);
+    if (change == QStringLiteral("truncate"))
+        sizes.last() = 100;
+    QStringList lines{
+        QStringLiteral("Splitting 'movie.mkv' (10.00 MB) into ~5 chunk(s) of 2.00 MB each.")};
+    for (int i = 0; i < sizes.size(); ++i) {
+        // What each chunk holds is what was read, whatever the change did to the source.
+        const QByteArray chunk = ReadFileBytes(InFolder(outDir, ChunkName(sourceName, i + 1)));
+        QCOMPARE(chunk.size(), sizes.at(i));
+        lines << QStringLiteral("Created %1  (%2)  md5=%3")
+                     .arg(ChunkName(sourceName, i + 1), FormatSize(sizes.at(i)), Md5Of(chunk));
+    }
+    QVERIFY(!QFileInfo::exists(InFolder(outDir, ChunkName(sourceName, chunksWritten + 1))));
+    VerifyCopyFailure(window, view, lines,
+                      QStringLiteral("File \"%1\" changed while it was read.").arg(sourcePath));
+    QCOMPARE(ReadFileBytes(listPath), QByteArrayLiteral("earlier list\n"));
 }
 
 void TSplitTest::runWhileBusyDoesNothing()
@@ -993,10 +1026,11 @@ void TSplitTest::runWhileBusyDoesNothing()
                                 QStringLiteral("1.00 MB")};
     VerifyChunks(form, outDir, sourceName, source, sizes, sizeTexts);
     QCOMPARE(LogTexts(form),
-             QStringList{QStringLiteral(
-                 "Splitting 'movie.mkv' (5.00 MB) into ~3 chunk(s) of 2.00 MB each.")} +
-                 CreatedLines(sourceName, source, sizes, sizeTexts) +
-                 QStringList{QStringLiteral("Split complete: 3 chunk(s) in %1").arg(outDir)});
+             (QStringList{QStringLiteral(
+                  "Splitting 'movie.mkv' (5.00 MB) into ~3 chunk(s) of 2.00 MB each.")} +
+              CreatedLines(sourceName, source, sizes, sizeTexts) +
+              QStringList{QStringLiteral("Split complete: 3 chunk(s) in %1").arg(outDir),
+                          ChecksumsWrittenLine(source)}));
     QVERIFY(!QFileInfo::exists(otherDir));
     VerifyIdle(form);
 }

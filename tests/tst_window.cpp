@@ -97,7 +97,7 @@ int PartPosition(const TMainForm &form, int row)
 
 QStringList ChunkFilesIn(const QString &folder)
 {
-    return QDir(folder).entryList(QDir::Files, QDir::Name);
+    return QDir(folder).entryList({QStringLiteral("*.[0-9][0-9][0-9]*")}, QDir::Files, QDir::Name);
 }
 
 } // namespace
