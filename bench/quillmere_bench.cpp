@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -151,7 +152,8 @@ double SplitUsPerChunk(TMainForm &form, const QString &root, const QString &name
     const QString outDir = root + QLatin1Char('/') + name + QStringLiteral("-chunks");
     WriteGeneratedFile(source, size);
     const double seconds = SplitSeconds(form, source, outDir, QStringLiteral("1"), 0);
-    if (QDir(outDir).count() - 2 != uint(expectedChunks)) {
+    // Besides "." and "..", the checksum list.
+    if (QDir(outDir).count() - 3 != uint(expectedChunks)) {
         std::fprintf(stderr, "bench: expected %lld chunks\n", expectedChunks);
         std::exit(1);
     }
@@ -214,16 +216,29 @@ int main(int argc, char *argv[])
     const QString joined = dir + QStringLiteral("/joined.bin");
     form.edOutFile->setText(joined);
     double combinePeak = 0;
-    const double combine = BestOf(runs, [&] {
+    const auto combineSeconds = [&] {
         QFile::remove(joined);
         ::sync();
         ResetPeakRss();
         const double seconds = RunSeconds(form);
         combinePeak = std::max(combinePeak, PeakRssMb());
         return seconds;
+    };
+    const double verify = BestOf(runs, [&] {
+        const double seconds = combineSeconds();
+        if (!form.memLog->toPlainText().endsWith(
+                QStringLiteral("Verified: all 11 part(s) and the output match source.bin-parts.md5."))) {
+            std::fprintf(stderr, "bench: the combine did not verify against the list\n");
+            std::exit(1);
+        }
+        return seconds;
     });
+    QFile::remove(chunks + QStringLiteral("/source.bin-parts.md5"));
+    const double combine = BestOf(runs, combineSeconds);
     Print("combine_s", combine);
     Print("combine_ratio", combine / md5);
+    Print("verify_s", verify);
+    Print("verify_ratio", verify / md5);
     Print("combine_peak_rss_mb", combinePeak);
     form.ClearListClick();
     QDir(chunks).removeRecursively();

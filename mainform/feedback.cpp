@@ -72,16 +72,21 @@ qint64 TMainForm::CopyThroughBuffer(TFileStream &source, TFileStream &target, qi
                                     std::initializer_list<TMd5Digest *> digests, qint64 &done,
                                     qint64 total)
 {
-    // The buffer's two halves take turns: while the first digest of one half is computed on the
-    // second thread, this thread writes that half out, feeds it to the other digests and reads
-    // the next step into the other half. A small step is not worth the hand-over.
+    // The buffer's two halves take turns: while the digests of one half are computed on the
+    // digest threads, this thread writes that half out and reads the next step into the other
+    // half. A small step is not worth the hand-over.
     constexpr std::size_t overlapMinimum = 64 * 1024;
+    Q_ASSERT(digests.size() <= FDigestThreads.size());
     const std::size_t halfSize = FBuffer.size() / 2;
     char *const halves[2] = {FBuffer.data(), FBuffer.data() + halfSize};
     const auto readInto = [&](char *half, qint64 moved) -> std::size_t {
         if (moved >= limit)
             return 0;
         return source.Read(half, std::size_t(std::min<qint64>(limit - moved, qint64(halfSize))));
+    };
+    const auto waitForDigests = [&] {
+        for (std::size_t i = 0; i < digests.size(); ++i)
+            FDigestThreads[i]->Wait();
     };
 
     qint64 moved = 0;
@@ -90,22 +95,24 @@ qint64 TMainForm::CopyThroughBuffer(TFileStream &source, TFileStream &target, qi
     while (got > 0) {
         char *const data = halves[current];
         const bool overlap = got >= overlapMinimum;
-        auto digest = digests.begin();
-        if (overlap)
-            FDigestThread->BeginUpdate(**digest++, data, got);
+        std::size_t thread = 0;
+        for (TMd5Digest *digest : digests) {
+            if (overlap)
+                FDigestThreads[thread++]->BeginUpdate(*digest, data, got);
+            else
+                digest->Update(data, got);
+        }
         std::size_t next = 0;
         try {
             target.WriteAll(data, got);
-            for (; digest != digests.end(); ++digest)
-                (*digest)->Update(data, got);
             next = readInto(halves[1 - current], moved + qint64(got));
         } catch (...) {
             if (overlap)
-                FDigestThread->Wait();
+                waitForDigests();
             throw;
         }
         if (overlap)
-            FDigestThread->Wait();
+            waitForDigests();
         moved += qint64(got);
         done += qint64(got);
         ShowProgress(done, total);

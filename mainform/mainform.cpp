@@ -14,8 +14,10 @@ constexpr std::size_t copyBufferSize = 1024 * 1024;
 TMainForm::TMainForm(std::unique_ptr<TDialogs> dialogs, QWidget *parent)
     : QMainWindow(parent),
       FDialogs(dialogs ? std::move(dialogs) : std::make_unique<TQtDialogs>(this)),
-      FBuffer(copyBufferSize, 0), FDigestThread(std::make_unique<TDigestThread>())
+      FBuffer(copyBufferSize, 0)
 {
+    for (auto &thread : FDigestThreads)
+        thread = std::make_unique<TDigestThread>();
     BuildLayout();
     ApplyMode();
 }

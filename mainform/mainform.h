@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <array>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -148,7 +149,9 @@ private:
     QStringList FParts;
     QSet<QString> FPartKeys; // PathNameKey of every entry of FParts
     std::vector<char> FBuffer;
-    std::unique_ptr<TDigestThread> FDigestThread;
+    // One per digest a copy feeds: a split feeds its chunk's and the source's, a combine its
+    // part's and the output's.
+    std::array<std::unique_ptr<TDigestThread>, 2> FDigestThreads;
     bool FBusy = false;
     bool FStopRequested = false;
     QElapsedTimer FLastPump;
