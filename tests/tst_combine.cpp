@@ -37,16 +37,6 @@ class TCombineWindow : public TCombineTestWindow
 public:
     void Run() { form->btnRun->click(); }
 
-    QStringList ErrorTexts() const
-    {
-        QStringList texts;
-        for (const TScriptedDialogs::TRequest &request : std::as_const(dialogs->Requests)) {
-            if (request.Kind == QStringLiteral("error"))
-                texts << request.Text;
-        }
-        return texts;
-    }
-
     QStringList LogSince(qsizetype lineCount) const { return LogTexts(*form).mid(lineCount); }
 };
 

@@ -25,6 +25,16 @@ TTestWindow::TTestWindow()
 
 TTestWindow::~TTestWindow() = default;
 
+QStringList TTestWindow::ErrorTexts() const
+{
+    QStringList texts;
+    for (const TScriptedDialogs::TRequest &request : std::as_const(dialogs->Requests)) {
+        if (request.Kind == QStringLiteral("error"))
+            texts << request.Text;
+    }
+    return texts;
+}
+
 TCombineTestWindow::TCombineTestWindow()
 {
     form->rbCombine->setChecked(true);

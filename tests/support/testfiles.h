@@ -17,6 +17,9 @@ struct TTestWindow
     ~TTestWindow();
     TScriptedDialogs *dialogs; // owned by form
     std::unique_ptr<TMainForm> form;
+
+    // The texts of the error boxes shown so far.
+    QStringList ErrorTexts() const;
 };
 
 // The window in Combine mode, driven through its buttons.
