@@ -38,7 +38,8 @@ constexpr int noHandle = -1;
 {
     // Taken first: building the rest of the message may overwrite the error code.
     const std::string reason = LastSystemErrorText();
-    throw EFileError(std::string("Unable to ") + what + " file \"" + PathText(path) + "\": " + reason);
+    throw EFileError(std::string("Unable to ") + what + " file \"" + PathText(path) +
+                     "\": " + reason);
 }
 
 [[noreturn]] void FailWrite()
@@ -49,7 +50,8 @@ constexpr int noHandle = -1;
 [[noreturn]] void Refuse(const std::filesystem::path &path, const char *reason,
                          const char *what = "open")
 {
-    throw EFileError(std::string("Unable to ") + what + " file \"" + PathText(path) + "\": " + reason);
+    throw EFileError(std::string("Unable to ") + what + " file \"" + PathText(path) +
+                     "\": " + reason);
 }
 
 const char notRegular[] = "not a regular file";
@@ -184,7 +186,8 @@ void TFileStream::Flush()
 void TFileStream::Close()
 {
     // The handle is gone whatever CloseHandle answers; a failure may have lost written data.
-    if (FHandle != INVALID_HANDLE_VALUE && !CloseHandle(std::exchange(FHandle, INVALID_HANDLE_VALUE)))
+    if (FHandle != INVALID_HANDLE_VALUE &&
+        !CloseHandle(std::exchange(FHandle, INVALID_HANDLE_VALUE)))
         FailWrite();
 }
 
@@ -232,7 +235,6 @@ TFileStream::TState TFileStream::CurrentState() const
     return {std::int64_t(info.st_size),
             std::int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
 }
-
 
 TFileStream TFileStream::Create(const std::filesystem::path &path)
 {

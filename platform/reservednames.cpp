@@ -33,7 +33,7 @@ bool IsWindowsDeviceName(std::u16string_view fileName)
     while (!base.empty() && (base.back() == u' ' || base.back() == u'.'))
         base.remove_suffix(1);
 
-    static constexpr std::array<std::u16string_view, 6> devices = {u"CON", u"PRN",   u"AUX",
+    static constexpr std::array<std::u16string_view, 6> devices = {u"CON", u"PRN",    u"AUX",
                                                                    u"NUL", u"CONIN$", u"CONOUT$"};
     for (std::u16string_view device : devices) {
         if (EqualIgnoringAsciiCase(base, device))

@@ -13,9 +13,9 @@
 #include <QTest>
 
 #include <exception>
-#include <sys/stat.h>
 #include <filesystem>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -343,7 +343,8 @@ void TFileLayerTest::utf16TextForMessages_data()
     QTest::addColumn<QString>("shown");
 
     QTest::newRow("plain") << QStringLiteral("a.001") << QStringLiteral("a.001");
-    QTest::newRow("umlaut and euro") << QStringLiteral("Ärger €.bin") << QStringLiteral("Ärger €.bin");
+    QTest::newRow("umlaut and euro")
+        << QStringLiteral("Ärger €.bin") << QStringLiteral("Ärger €.bin");
     QTest::newRow("Japanese") << QStringLiteral("日本語.bin") << QStringLiteral("日本語.bin");
     QTest::newRow("surrogate pair") << QStringLiteral("😀.bin") << QStringLiteral("😀.bin");
     QTest::newRow("unpaired high surrogate")
@@ -352,7 +353,8 @@ void TFileLayerTest::utf16TextForMessages_data()
         << QStringView(u"a\xDE00.bin").toString() << QStringLiteral("a\uFFFD.bin");
     QTest::newRow("pair in the wrong order")
         << QStringView(u"\xDE00\xD83D").toString() << QStringLiteral("\uFFFD\uFFFD");
-    QTest::newRow("high surrogate at the end") << QStringView(u"a\xD83D").toString() << QStringLiteral("a\uFFFD");
+    QTest::newRow("high surrogate at the end")
+        << QStringView(u"a\xD83D").toString() << QStringLiteral("a\uFFFD");
 }
 
 // The conversion of Windows names (UTF-16, where NTFS allows unpaired surrogates).

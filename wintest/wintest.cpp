@@ -169,17 +169,17 @@ void CheckErrorTexts(const fs::path &root)
     // NTFS allows a name that holds half a surrogate pair; its message shows U+FFFD.
     const fs::path unpaired = folder / L"bad\xD800name.bin";
     CheckEqual(ErrorOf([&] { TFileStream::OpenRead(unpaired); }),
-               "Unable to open file \"" + Utf8(folder.native()) + "\\bad\xEF\xBF\xBDname.bin\": " +
-                   ReasonFor(ERROR_FILE_NOT_FOUND),
+               "Unable to open file \"" + Utf8(folder.native()) +
+                   "\\bad\xEF\xBF\xBDname.bin\": " + ReasonFor(ERROR_FILE_NOT_FOUND),
                "error text: unpaired surrogate in the name");
 }
 
 void CheckReservedNames(const fs::path &root)
 {
     const fs::path folder = Fresh(root, L"reserved");
-    const wchar_t *names[] = {L"NUL",      L"nul.001",   L"Con.txt",  L"PRN.001", L"aux .bin",
-                              L"COM1.001", L"lpt9",      L"NUL.",     L"CONOUT$", L"com\u00B2.001",
-                              L"Lpt1.tar.gz"};
+    const wchar_t *names[] = {L"NUL",      L"nul.001",       L"Con.txt",    L"PRN.001",
+                              L"aux .bin", L"COM1.001",      L"lpt9",       L"NUL.",
+                              L"CONOUT$",  L"com\u00B2.001", L"Lpt1.tar.gz"};
     for (const wchar_t *name : names) {
         const fs::path path = folder / name;
         const std::string label = "reserved name refused: " + Utf8(name);
@@ -206,8 +206,8 @@ void CheckReservedNames(const fs::path &root)
     for (const wchar_t *name : {L"NULL.001", L"nul-file.001", L"COM10", L"movie.nul.001"}) {
         const fs::path path = folder / name;
         const std::string error = ErrorOf([&] { WriteBytes(path, "kept"); });
-        Check(error.empty() && ReadBytes(path) == "kept",
-              "ordinary name written: " + Utf8(name), error);
+        Check(error.empty() && ReadBytes(path) == "kept", "ordinary name written: " + Utf8(name),
+              error);
     }
 }
 
@@ -217,8 +217,8 @@ class THolder
 public:
     THolder(const std::wstring &mode, const fs::path &path)
     {
-        const std::wstring tag = std::to_wstring(GetCurrentProcessId()) + L"-" +
-                                 std::to_wstring(++FCount);
+        const std::wstring tag =
+            std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(++FCount);
         const std::wstring ready = L"Local\\quillmere-ready-" + tag;
         const std::wstring done = L"Local\\quillmere-done-" + tag;
         FReady = CreateEventW(nullptr, TRUE, FALSE, ready.c_str());
@@ -256,8 +256,7 @@ private:
     bool FHolding = false;
 };
 
-int Hold(const std::wstring &mode, const fs::path &path, const wchar_t *ready,
-         const wchar_t *done)
+int Hold(const std::wstring &mode, const fs::path &path, const wchar_t *ready, const wchar_t *done)
 {
     const HANDLE readyEvent = OpenEventW(EVENT_MODIFY_STATE, FALSE, ready);
     const HANDLE doneEvent = OpenEventW(SYNCHRONIZE, FALSE, done);
@@ -453,8 +452,8 @@ void CheckHiddenFiles(const fs::path &root)
         const fs::path path = folder / (L"chunk" + std::to_wstring(++index) + L".001");
         WriteBytes(path, "old content, longer");
         SetFileAttributesW(path.c_str(), attributes);
-        const std::string label = "hidden or system file (attributes " +
-                                  std::to_string(attributes) + ") replaced";
+        const std::string label =
+            "hidden or system file (attributes " + std::to_string(attributes) + ") replaced";
         const std::string error = ErrorOf([&] { WriteBytes(path, "new"); });
         const DWORD now = GetFileAttributesW(path.c_str());
         Check(error.empty() && ReadBytes(path) == "new", label, error);
