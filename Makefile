@@ -1,12 +1,14 @@
 # make run    install what is missing, build, open the window
 # make test   install what is missing, build with sanitizers, run every test headless
 # make bench  install what is missing, build optimised, run the benchmarks
+# make test-windows  install mingw-w64 and Wine, cross-compile the file layer, check it under Wine
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 RELEASE_DIR := build
 TEST_DIR := build-test
+WINDOWS_DIR := build-windows
 
-.PHONY: all deps build run test bench clean
+.PHONY: all deps build run test test-windows bench clean
 
 all: build
 
@@ -25,8 +27,11 @@ test: deps
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
 
+test-windows:
+	JOBS=$(JOBS) scripts/test-windows $(WINDOWS_DIR)
+
 bench: build
 	QT_QPA_PLATFORM=offscreen $(RELEASE_DIR)/bench/quillmere_bench
 
 clean:
-	rm -rf $(RELEASE_DIR) $(TEST_DIR)
+	rm -rf $(RELEASE_DIR) $(TEST_DIR) $(WINDOWS_DIR)

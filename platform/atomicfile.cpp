@@ -1,15 +1,14 @@
 #include "atomicfile.h"
 
 #include "filestream.h"
+#include "systemtext.h"
 
 #include <system_error>
 
 #ifdef _WIN32
 #include <windows.h>
 #else
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <unistd.h>
 #endif
 
@@ -46,10 +45,10 @@ void WriteFileAtomically(const std::filesystem::path &path, std::string_view byt
 #ifdef _WIN32
         if (!MoveFileExW(temporary.c_str(), path.c_str(),
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-            FailReplace(path, std::system_category().message(int(GetLastError())));
+            FailReplace(path, LastSystemErrorText());
 #else
         if (::rename(temporary.c_str(), path.c_str()) != 0)
-            FailReplace(path, std::strerror(errno));
+            FailReplace(path, LastSystemErrorText());
 #endif
     } catch (...) {
         std::error_code ignored;

@@ -18,5 +18,14 @@ struct TFileIdentity
 // The identity of the file at path, links followed; none when it cannot be found or asked.
 std::optional<TFileIdentity> IdentityOf(const std::filesystem::path &path);
 
-// True when both paths reach one existing file.
+// The identity of an open file: a HANDLE on Windows, a file descriptor elsewhere. TFileStream's
+// Identity() and IdentityOf() both come from here, so they compare with each other.
+#ifdef _WIN32
+std::optional<TFileIdentity> IdentityOfHandle(void *handle);
+#else
+std::optional<TFileIdentity> IdentityOfHandle(int handle);
+#endif
+
+// True when both paths reach one existing file, however each is spelt (links, "\\?\" prefixes,
+// a second drive letter for the same folder).
 bool SameExistingFile(const std::filesystem::path &a, const std::filesystem::path &b);

@@ -1,5 +1,8 @@
 #include "filestream.h"
 
+#include "reservednames.h"
+#include "systemtext.h"
+
 #include <string>
 #include <utility>
 
@@ -7,7 +10,6 @@
 #include <windows.h>
 #else
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,42 +17,29 @@
 
 std::string PathText(const std::filesystem::path &path)
 {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
+#ifdef _WIN32
+    const std::wstring &text = path.native();
+    return Utf8OfUtf16(
+        std::u16string_view(reinterpret_cast<const char16_t *>(text.data()), text.size()));
+#else
+    return ValidUtf8(path.native());
+#endif
 }
 
 namespace {
 
 #ifdef _WIN32
 const HANDLE noHandle = INVALID_HANDLE_VALUE;
-
-std::string SystemReason()
-{
-    const DWORD code = GetLastError();
-    wchar_t *buffer = nullptr;
-    const DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, code, 0, reinterpret_cast<wchar_t *>(&buffer), 0, nullptr);
-    std::wstring text(buffer ? buffer : L"", length);
-    LocalFree(buffer);
-    while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L' '))
-        text.pop_back();
-    return PathText(std::filesystem::path(text));
-}
 #else
 constexpr int noHandle = -1;
-
-std::string SystemReason()
-{
-    return std::strerror(errno);
-}
 #endif
 
 [[noreturn]] void Fail(const char *what, const std::filesystem::path &path)
 {
     // Taken first: building the rest of the message may overwrite the error code.
-    const std::string reason = SystemReason();
-    throw EFileError(std::string("Unable to ") + what + " file \"" + PathText(path) + "\": " + reason);
+    const std::string reason = LastSystemErrorText();
+    throw EFileError(std::string("Unable to ") + what + " file \"" + PathText(path) +
+                     "\": " + reason);
 }
 
 [[noreturn]] void FailWrite()
@@ -58,9 +47,11 @@ std::string SystemReason()
     throw EFileError("Stream write error");
 }
 
-[[noreturn]] void Refuse(const std::filesystem::path &path, const char *reason)
+[[noreturn]] void Refuse(const std::filesystem::path &path, const char *reason,
+                         const char *what = "open")
 {
-    throw EFileError("Unable to open file \"" + PathText(path) + "\": " + reason);
+    throw EFileError(std::string("Unable to ") + what + " file \"" + PathText(path) +
+                     "\": " + reason);
 }
 
 const char notRegular[] = "not a regular file";
@@ -106,8 +97,16 @@ TFileStream TFileStream::OpenRead(const std::filesystem::path &path)
 {
     const HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE)
+    if (handle == INVALID_HANDLE_VALUE) {
+        // A folder cannot be opened as a file: access denied, which would hide the reason.
+        const DWORD error = GetLastError();
+        const DWORD attributes = GetFileAttributesW(path.c_str());
+        if (error == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES &&
+            (attributes & FILE_ATTRIBUTE_DIRECTORY))
+            Refuse(path, notRegular);
+        SetLastError(error);
         Fail("open", path);
+    }
     TFileStream stream(handle, path);
     stream.BeginReading();
     return stream;
@@ -133,22 +132,27 @@ TFileStream::TState TFileStream::CurrentState() const
                          info.ftLastWriteTime.dwLowDateTime)};
 }
 
-TFileIdentity TFileStream::Identity() const
-{
-    BY_HANDLE_FILE_INFORMATION info;
-    if (!GetFileInformationByHandle(FHandle, &info))
-        Fail("read", FPath);
-    return {info.dwVolumeSerialNumber,
-            (std::uint64_t(info.nFileIndexHigh) << 32) | info.nFileIndexLow, 0};
-}
-
 TFileStream TFileStream::Create(const std::filesystem::path &path)
 {
+    // Checked before the open: opening a device may already do something (a serial port).
+    if (IsReservedFileName(path))
+        Refuse(path, "the name is reserved for a device by Windows", "create");
+    // CreateFile refuses to replace a hidden or system file unless given that file's attributes.
+    DWORD attributes = FILE_ATTRIBUTE_NORMAL;
+    const DWORD existing = GetFileAttributesW(path.c_str());
+    if (existing != INVALID_FILE_ATTRIBUTES && !(existing & FILE_ATTRIBUTE_DIRECTORY) &&
+        (existing & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)))
+        attributes = existing & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                                 FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
     const HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                      CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+                                      CREATE_ALWAYS, attributes, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         Fail("create", path);
-    return TFileStream(handle, path);
+    TFileStream stream(handle, path);
+    // A device reached under another name (a pipe, "\\.\COM1") would take the data and keep none.
+    if (GetFileType(handle) != FILE_TYPE_DISK)
+        Refuse(path, notRegular, "create");
+    return stream;
 }
 
 std::size_t TFileStream::Read(void *buffer, std::size_t size)
@@ -181,8 +185,10 @@ void TFileStream::Flush()
 
 void TFileStream::Close()
 {
-    if (FHandle != INVALID_HANDLE_VALUE)
-        CloseHandle(std::exchange(FHandle, INVALID_HANDLE_VALUE));
+    // The handle is gone whatever CloseHandle answers; a failure may have lost written data.
+    if (FHandle != INVALID_HANDLE_VALUE &&
+        !CloseHandle(std::exchange(FHandle, INVALID_HANDLE_VALUE)))
+        FailWrite();
 }
 
 #else
@@ -228,14 +234,6 @@ TFileStream::TState TFileStream::CurrentState() const
         Fail("read", FPath);
     return {std::int64_t(info.st_size),
             std::int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
-}
-
-TFileIdentity TFileStream::Identity() const
-{
-    struct stat info;
-    if (::fstat(FHandle, &info) != 0)
-        Fail("read", FPath);
-    return {std::uint64_t(info.st_dev), std::uint64_t(info.st_ino), 0};
 }
 
 TFileStream TFileStream::Create(const std::filesystem::path &path)
@@ -291,6 +289,14 @@ void TFileStream::Close()
 }
 
 #endif
+
+TFileIdentity TFileStream::Identity() const
+{
+    const std::optional<TFileIdentity> identity = IdentityOfHandle(FHandle);
+    if (!identity)
+        Fail("read", FPath);
+    return *identity;
+}
 
 void TFileStream::CheckUnchanged(std::int64_t bytesRead) const
 {

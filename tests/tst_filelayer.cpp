@@ -1,6 +1,8 @@
 #include "digestthread.h"
 #include "filestream.h"
 #include "md5digest.h"
+#include "reservednames.h"
+#include "systemtext.h"
 #include "testfiles.h"
 
 #include <QByteArray>
@@ -11,9 +13,9 @@
 #include <QTest>
 
 #include <exception>
-#include <sys/stat.h>
 #include <filesystem>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -78,11 +80,19 @@ private slots:
 
     void openFailure_data();
     void openFailure();
+    void messageOfUndecodableName_data();
+    void messageOfUndecodableName();
+    void utf16TextForMessages_data();
+    void utf16TextForMessages();
     void writeToFullDeviceFails_data();
     void writeToFullDeviceFails();
 
     void sameExistingFile_data();
     void sameExistingFile();
+
+    void windowsDeviceName_data();
+    void windowsDeviceName();
+    void deviceNamesAreOrdinaryFilesHere();
 
     void md5OfWholeInput_data();
     void md5OfWholeInput();
@@ -267,6 +277,97 @@ void TFileLayerTest::openFailure()
                                              : TFileStream::Create(FsPath(path)));
 }
 
+void TFileLayerTest::messageOfUndecodableName_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("stray byte") << QByteArray("\xff.bin") << QStringLiteral("\uFFFD.bin");
+    QTest::newRow("cut-off sequence") << QByteArray("a\xc3.bin") << QStringLiteral("a\uFFFD.bin");
+    QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << QStringLiteral("\uFFFD\uFFFD");
+    QTest::newRow("encoded surrogate")
+        << QByteArray("\xed\xa0\x80x") << QStringLiteral("\uFFFD\uFFFD\uFFFDx");
+    QTest::newRow("beyond U+10FFFF")
+        << QByteArray("\xf4\x90\x80\x80") << QStringLiteral("\uFFFD\uFFFD\uFFFD\uFFFD");
+    QTest::newRow("valid multi-byte kept")
+        << QByteArray("\xc3\xa9t\xc3\xa9 \xf0\x9f\x98\x80") << QStringLiteral("été 😀");
+}
+
+// A file name that is no UTF-8 is legal here; its error text must still be valid UTF-8.
+void TFileLayerTest::messageOfUndecodableName()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, shown);
+
+    const std::filesystem::path folder = FsPath(FDir->path());
+    const std::filesystem::path file = folder / name.toStdString();
+    // QTemporaryDir cannot remove what Qt cannot name.
+    const struct TRemover
+    {
+        std::filesystem::path File;
+        ~TRemover()
+        {
+            std::error_code ignored;
+            std::filesystem::remove(File, ignored);
+        }
+    } remover{file};
+    const std::string shownFolder = QFile::encodeName(FDir->path()).toStdString();
+    const auto expected = [&](const char *what, const QString &reason) {
+        return QStringLiteral("Unable to %1 file \"%2/%3\": %4")
+            .arg(QLatin1String(what), FDir->path(), shown, reason)
+            .toStdString();
+    };
+
+    try {
+        TFileStream::OpenRead(file);
+        QFAIL("A missing file was opened.");
+    } catch (const EFileError &error) {
+        QCOMPARE(std::string(error.what()),
+                 expected("open", QStringLiteral("No such file or directory")));
+    }
+
+    // The file can be made and read back under that name; only its text is replaced.
+    TFileStream created = TFileStream::Create(file);
+    created.WriteAll("x", 1);
+    created.Close();
+    TFileStream read = TFileStream::OpenRead(file);
+    char byte = 0;
+    QCOMPARE(read.Read(&byte, 1), std::size_t(1));
+    QCOMPARE(byte, 'x');
+    QCOMPARE(PathText(file), shownFolder + "/" + shown.toStdString());
+}
+
+void TFileLayerTest::utf16TextForMessages_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("plain") << QStringLiteral("a.001") << QStringLiteral("a.001");
+    QTest::newRow("umlaut and euro")
+        << QStringLiteral("Ärger €.bin") << QStringLiteral("Ärger €.bin");
+    QTest::newRow("Japanese") << QStringLiteral("日本語.bin") << QStringLiteral("日本語.bin");
+    QTest::newRow("surrogate pair") << QStringLiteral("😀.bin") << QStringLiteral("😀.bin");
+    QTest::newRow("unpaired high surrogate")
+        << QStringView(u"a\xD83D.bin").toString() << QStringLiteral("a\uFFFD.bin");
+    QTest::newRow("unpaired low surrogate")
+        << QStringView(u"a\xDE00.bin").toString() << QStringLiteral("a\uFFFD.bin");
+    QTest::newRow("pair in the wrong order")
+        << QStringView(u"\xDE00\xD83D").toString() << QStringLiteral("\uFFFD\uFFFD");
+    QTest::newRow("high surrogate at the end")
+        << QStringView(u"a\xD83D").toString() << QStringLiteral("a\uFFFD");
+}
+
+// The conversion of Windows names (UTF-16, where NTFS allows unpaired surrogates).
+void TFileLayerTest::utf16TextForMessages()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+
+    const std::u16string_view units(reinterpret_cast<const char16_t *>(text.utf16()),
+                                    std::size_t(text.size()));
+    QCOMPARE(Utf8OfUtf16(units), shown.toStdString());
+}
+
 void TFileLayerTest::writeToFullDeviceFails_data()
 {
     QTest::addColumn<qint64>("size");
@@ -344,6 +445,68 @@ void TFileLayerTest::sameExistingFile()
     };
     QCOMPARE(SameExistingFile(resolve(first), resolve(second)), same);
     QCOMPARE(SameExistingFile(resolve(second), resolve(first)), same);
+
+    // An open file's identity compares with the identity of a path.
+    if (!QDir::isAbsolutePath(first) && QFileInfo(Path(first)).isFile() &&
+        IdentityOf(resolve(second))) {
+        const TFileStream stream = TFileStream::OpenRead(resolve(first));
+        QCOMPARE(stream.Identity() == *IdentityOf(resolve(second)), same);
+    }
+}
+
+void TFileLayerTest::windowsDeviceName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("device");
+
+    QTest::newRow("NUL") << QStringLiteral("NUL") << true;
+    QTest::newRow("nul lower case") << QStringLiteral("nul") << true;
+    QTest::newRow("Con mixed case with extension") << QStringLiteral("Con.txt") << true;
+    QTest::newRow("PRN as chunk") << QStringLiteral("PRN.001") << true;
+    QTest::newRow("AUX with two extensions") << QStringLiteral("aux.tar.gz") << true;
+    QTest::newRow("COM1") << QStringLiteral("COM1") << true;
+    QTest::newRow("com9 chunk") << QStringLiteral("com9.017") << true;
+    QTest::newRow("LPT5") << QStringLiteral("LPT5.bin") << true;
+    QTest::newRow("COM superscript two") << QStringLiteral("COM²") << true;
+    QTest::newRow("lpt superscript one") << QStringLiteral("lpt¹.001") << true;
+    QTest::newRow("CONIN$") << QStringLiteral("CONIN$") << true;
+    QTest::newRow("conout$ with extension") << QStringLiteral("conout$.log") << true;
+    // Windows strips trailing dots and blanks before it looks at the name.
+    QTest::newRow("trailing dot") << QStringLiteral("NUL.") << true;
+    QTest::newRow("trailing blanks before extension") << QStringLiteral("nul  .001") << true;
+    QTest::newRow("trailing dots and blanks") << QStringLiteral("CON . .") << true;
+
+    QTest::newRow("COM0") << QStringLiteral("COM0") << false;
+    QTest::newRow("COM10") << QStringLiteral("COM10") << false;
+    QTest::newRow("LPT") << QStringLiteral("LPT") << false;
+    QTest::newRow("superscript four") << QStringLiteral("COM⁴") << false;
+    QTest::newRow("longer name") << QStringLiteral("NULL.001") << false;
+    QTest::newRow("device name later in the name") << QStringLiteral("movie.nul.001") << false;
+    QTest::newRow("leading blank") << QStringLiteral(" NUL") << false;
+    QTest::newRow("prefix") << QStringLiteral("aux-file.001") << false;
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("dot only name") << QStringLiteral(".nul") << false;
+    QTest::newRow("fullwidth letters") << QStringLiteral("ＮＵＬ") << false;
+}
+
+void TFileLayerTest::windowsDeviceName()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, device);
+
+    QCOMPARE(IsWindowsDeviceName(std::u16string_view(
+                 reinterpret_cast<const char16_t *>(name.utf16()), std::size_t(name.size()))),
+             device);
+}
+
+void TFileLayerTest::deviceNamesAreOrdinaryFilesHere()
+{
+    const QString path = Path(QStringLiteral("nul.001"));
+    QVERIFY(!IsReservedFileName(FsPath(path)));
+    TFileStream stream = TFileStream::Create(FsPath(path));
+    stream.WriteAll("kept", 4);
+    stream.Close();
+    QCOMPARE(ReadFileBytes(path), QByteArrayLiteral("kept"));
 }
 
 void TFileLayerTest::md5OfWholeInput_data()
