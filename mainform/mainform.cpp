@@ -17,6 +17,7 @@ TMainForm::TMainForm(std::unique_ptr<TDialogs> dialogs, QWidget *parent)
       FBuffer(copyBufferSize, 0), FDigestThread(std::make_unique<TDigestThread>())
 {
     BuildLayout();
+    ReadSettings();
     ApplyMode();
 }
 
@@ -30,6 +31,7 @@ void TMainForm::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    WriteSettings();
     event->accept();
     FormClose();
 }
