@@ -343,6 +343,11 @@ void TMainForm::BuildAccessibility()
     // Controls without a label beside them; the edits of the file rows take their labels' names.
     edChunkSize->setAccessibleName(QStringLiteral("Chunk size"));
     cbSizeUnit->setAccessibleName(QStringLiteral("Chunk size unit"));
+    // On Linux a combo box is announced by its current item and named through a label only.
+    auto *unitLabel = new QLabel(cbSizeUnit->accessibleName(), cbSizeUnit->parentWidget());
+    unitLabel->setObjectName(QStringLiteral("lblSizeUnit"));
+    unitLabel->setBuddy(cbSizeUnit);
+    unitLabel->hide();
     edChunkCount->setAccessibleName(QStringLiteral("Number of chunks"));
     findChild<QPushButton *>(QStringLiteral("btnBrowseSource"))
         ->setAccessibleName(QStringLiteral("Browse for the source file"));
