@@ -1,12 +1,13 @@
 # make run    install what is missing, build, open the window
 # make test   install what is missing, build with sanitizers, run every test headless
 # make bench  install what is missing, build optimised, run the benchmarks
+# make package  install what is missing, build optimised, make a .deb in build/
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 RELEASE_DIR := build
 TEST_DIR := build-test
 
-.PHONY: all deps build run test bench clean
+.PHONY: all deps build run test bench package clean
 
 all: build
 
@@ -14,7 +15,7 @@ deps:
 	@scripts/install-deps
 
 build: deps
-	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 
 run: build
@@ -27,6 +28,10 @@ test: deps
 
 bench: build
 	QT_QPA_PLATFORM=offscreen $(RELEASE_DIR)/bench/quillmere_bench
+
+package: build
+	cd $(RELEASE_DIR) && cpack -G DEB
+	@ls $(RELEASE_DIR)/*.deb
 
 clean:
 	rm -rf $(RELEASE_DIR) $(TEST_DIR)
