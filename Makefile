@@ -2,13 +2,14 @@
 # make test   install what is missing, build with sanitizers, run every test headless
 # make bench  install what is missing, build optimised, run the benchmarks
 # make test-windows  install mingw-w64 and Wine, cross-compile the file layer, check it under Wine
+# make package  install what is missing, build optimised, make a .deb in build/
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 RELEASE_DIR := build
 TEST_DIR := build-test
 WINDOWS_DIR := build-windows
 
-.PHONY: all deps build run test test-windows bench clean
+.PHONY: all deps build run test test-windows bench package clean
 
 all: build
 
@@ -16,7 +17,7 @@ deps:
 	@scripts/install-deps
 
 build: deps
-	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 
 run: build
@@ -32,6 +33,10 @@ test-windows:
 
 bench: build
 	QT_QPA_PLATFORM=offscreen $(RELEASE_DIR)/bench/quillmere_bench
+
+package: build
+	cd $(RELEASE_DIR) && cpack -G DEB
+	@ls $(RELEASE_DIR)/*.deb
 
 clean:
 	rm -rf $(RELEASE_DIR) $(TEST_DIR) $(WINDOWS_DIR)

@@ -8,11 +8,15 @@
 void TMainForm::BrowseSourceClick()
 {
     const QString chosen = FDialogs->OpenFile(QStringLiteral("Select file to split"));
-    if (chosen.isEmpty())
-        return;
-    edSource->setText(chosen);
+    if (!chosen.isEmpty())
+        ChooseSource(chosen);
+}
+
+void TMainForm::ChooseSource(const QString &path)
+{
+    edSource->setText(path);
     if (edOutDir->text().isEmpty())
-        edOutDir->setText(FolderOfPath(chosen));
+        edOutDir->setText(FolderOfPath(path));
 }
 
 void TMainForm::BrowseOutDirClick()

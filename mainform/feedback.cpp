@@ -4,6 +4,7 @@
 #include "digestthread.h"
 #include "filestream.h"
 #include "md5digest.h"
+#include "progresstext.h"
 #include "resulttablemodel.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableView>
 #include <QTime>
 
@@ -45,6 +47,13 @@ void TMainForm::ShowProgress(qint64 done, qint64 total)
     const double percent = std::nearbyint(double(done) / double(total) * 100.0);
     // A source that grew while it was copied goes past 100; the bar shows it full.
     pbProgress->setValue(int(std::min(percent, 100.0)));
+    // The text changes no faster than the window is repainted.
+    constexpr qint64 textIntervalMs = 30;
+    if (FBusy &&
+        (!FProgressTextClock.isValid() || FProgressTextClock.elapsed() >= textIntervalMs)) {
+        pbProgress->setFormat(ProgressText(pbProgress->value(), done, total, FRunClock.elapsed()));
+        FProgressTextClock.start();
+    }
 }
 
 void TMainForm::SetBusy(bool busy)
@@ -52,6 +61,11 @@ void TMainForm::SetBusy(bool busy)
     FBusy = busy;
     btnRun->setEnabled(!busy);
     btnStop->setEnabled(busy);
+    FStopShortcut->setEnabled(busy);
+    FRunClock.start();
+    FProgressTextClock.invalidate();
+    if (!busy)
+        pbProgress->resetFormat();
 }
 
 void TMainForm::ClearTable()

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -14,24 +15,49 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
+
+// The sizes below are those of the design at the default font. They are minimums: every control
+// that shows a text grows to it in a larger font, and the window never opens larger than its
+// screen.
 
 namespace {
 
 constexpr int buttonHeight = 27;
 constexpr int editHeight = 25;
 constexpr int panelSpacing = 8;
+const QSize designSize(900, 700);
+const QSize designMinimum(780, 580);
+
+// Keeps the design's width and height at least, and the control's own wish when it is larger.
+void AtLeast(QWidget *control, int width, int height)
+{
+    control->setMinimumSize(width, height);
+}
+
+// A number field: the design's width, or enough for seven digits in the current font.
+void FitNumberField(QLineEdit *edit, int designWidth)
+{
+    const int digits = edit->fontMetrics().horizontalAdvance(QStringLiteral("0000000"));
+    edit->setFixedWidth(std::max(designWidth, digits + 12));
+    AtLeast(edit, edit->minimumWidth(), editHeight);
+    edit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
 
 } // namespace
 
 void TMainForm::BuildLayout()
 {
     setWindowTitle(QStringLiteral("Quillmere  v1.0"));
-    resize(900, 700);
-    setMinimumSize(780, 580);
-    if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/quillmere-%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
+    PlaceOnScreen();
 
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("pnlClient"));
@@ -43,28 +69,59 @@ void TMainForm::BuildLayout()
     layout->addWidget(BuildLogPanel());
     setCentralWidget(central);
     BuildStatusBar();
+    // Drops go to the window, which takes them as a chooser would; an edit would take the URL
+    // as text.
+    setAcceptDrops(true);
+    for (QLineEdit *edit : findChildren<QLineEdit *>())
+        edit->setAcceptDrops(false);
+    memLog->setAcceptDrops(false);
+    BuildAccessibility();
+    BuildKeyboard();
+}
+
+void TMainForm::PlaceOnScreen()
+{
+    const QScreen *screen = this->screen();
+    if (!screen) {
+        resize(designSize);
+        setMinimumSize(designMinimum);
+        return;
+    }
+    // The frame is not known before the window is shown; the title bar and borders of a usual
+    // window manager fit in this allowance.
+    const int frameWidth = 2 * 8;
+    const int frameHeight = style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * 8;
+    const QRect available = screen->availableGeometry();
+    const QSize room = available.size() - QSize(frameWidth, frameHeight);
+    const QSize size = designSize.boundedTo(room);
+    setMinimumSize(designMinimum.boundedTo(size));
+    resize(size);
+    move(available.center() -
+         QPoint((size.width() + frameWidth) / 2, (size.height() + frameHeight) / 2) + QPoint(1, 1));
 }
 
 QWidget *TMainForm::BuildOptionsPanel()
 {
     auto *panel = new QWidget;
     panel->setObjectName(QStringLiteral("pnlOptions"));
-    panel->setFixedHeight(195);
+    AtLeast(panel, 0, 195);
+    panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
     gbFunction = new QGroupBox(QStringLiteral("Function"), panel);
     gbFunction->setObjectName(QStringLiteral("gbFunction"));
-    gbFunction->setFixedHeight(60);
+    AtLeast(gbFunction, 0, 60);
+    gbFunction->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *functionRow = new QHBoxLayout(gbFunction);
     functionRow->setContentsMargins(16, 0, 0, 0);
-    functionRow->setSpacing(0);
-    rbSplit = new QRadioButton(QStringLiteral("Split"), gbFunction);
+    functionRow->setSpacing(6);
+    rbSplit = new QRadioButton(QStringLiteral("&Split"), gbFunction);
     rbSplit->setObjectName(QStringLiteral("rbSplit"));
-    rbSplit->setMinimumWidth(120 - 16); // rbCombine starts 120 pixels in
+    AtLeast(rbSplit, 120 - 16 - 6, 0); // rbCombine starts 120 pixels in
     rbSplit->setChecked(true);
-    rbCombine = new QRadioButton(QStringLiteral("Combine"), gbFunction);
+    rbCombine = new QRadioButton(QStringLiteral("&Combine"), gbFunction);
     rbCombine->setObjectName(QStringLiteral("rbCombine"));
     functionRow->addWidget(rbSplit);
     functionRow->addWidget(rbCombine);
@@ -75,6 +132,7 @@ QWidget *TMainForm::BuildOptionsPanel()
     layout->addWidget(gbFunction);
     layout->addWidget(BuildSplitPanel(), 1);
     layout->addWidget(BuildCombinePanel(), 1);
+    FOptionsPanel = panel;
     return panel;
 }
 
@@ -86,46 +144,55 @@ QWidget *TMainForm::BuildSplitPanel()
     layout->setContentsMargins(4, 8, 4, 0);
     layout->setSpacing(0);
 
-    edSource = MakeFileRow(pnlSplit, QStringLiteral("Source"), QStringLiteral("Source file:"), 96,
-                           QStringLiteral("btnBrowseSource"), QStringLiteral("Browse..."),
+    edSource = MakeFileRow(pnlSplit, QStringLiteral("Source"), QStringLiteral("Source &file:"), 96,
+                           QStringLiteral("btnBrowseSource"), QStringLiteral("&Browse..."),
                            &TMainForm::BrowseSourceClick);
     layout->addSpacing(40 - 8 - buttonHeight);
-    edOutDir = MakeFileRow(pnlSplit, QStringLiteral("OutDir"), QStringLiteral("Output folder:"), 96,
-                           QStringLiteral("btnBrowseOutDir"), QStringLiteral("Browse..."),
+    edOutDir = MakeFileRow(pnlSplit, QStringLiteral("OutDir"), QStringLiteral("&Output folder:"),
+                           96, QStringLiteral("btnBrowseOutDir"), QStringLiteral("Bro&wse..."),
                            &TMainForm::BrowseOutDirClick);
     layout->addSpacing(78 - 40 - buttonHeight);
+    // Both edits start where the wider of the two labels ends.
+    auto *lblSource = pnlSplit->findChild<QLabel *>(QStringLiteral("lblSource"));
+    auto *lblOutDir = pnlSplit->findChild<QLabel *>(QStringLiteral("lblOutDir"));
+    const int labelWidth =
+        std::max(lblSource->minimumSizeHint().width(), lblOutDir->minimumSizeHint().width());
+    for (QLabel *label : {lblSource, lblOutDir})
+        label->setMinimumWidth(std::max(label->minimumWidth(), labelWidth));
 
-    // The chunk controls keep fixed places; only the path rows follow the width.
-    auto *chunkRow = new QWidget(pnlSplit);
-    chunkRow->setObjectName(QStringLiteral("pnlChunkBy"));
-    chunkRow->setFixedHeight(buttonHeight);
-    const auto place = [](QWidget *control, int panelLeft, int panelTop) {
-        control->move(panelLeft - 4, panelTop - 78);
-    };
-    rbBySize = new QRadioButton(QStringLiteral("By chunk size:"), chunkRow);
+    // The chunk controls keep their places from the left; each takes the room its text needs.
+    auto *chunkRow = new QHBoxLayout;
+    chunkRow->setSpacing(0);
+    rbBySize = new QRadioButton(QStringLiteral("By chunk si&ze:"), pnlSplit);
     rbBySize->setObjectName(QStringLiteral("rbBySize"));
     rbBySize->setChecked(true);
-    place(rbBySize, 4, 80);
-    edChunkSize = new QLineEdit(QStringLiteral("10"), chunkRow);
+    AtLeast(rbBySize, 126 - 4, 0);
+    edChunkSize = new QLineEdit(QStringLiteral("10"), pnlSplit);
     edChunkSize->setObjectName(QStringLiteral("edChunkSize"));
-    edChunkSize->resize(70, editHeight);
-    place(edChunkSize, 126, 78);
-    cbSizeUnit = new QComboBox(chunkRow);
+    FitNumberField(edChunkSize, 70);
+    cbSizeUnit = new QComboBox(pnlSplit);
     cbSizeUnit->setObjectName(QStringLiteral("cbSizeUnit"));
     cbSizeUnit->addItems({QStringLiteral("KB"), QStringLiteral("MB"), QStringLiteral("GB")});
     cbSizeUnit->setCurrentIndex(1);
-    cbSizeUnit->resize(60, editHeight);
-    place(cbSizeUnit, 202, 78);
-    rbByCount = new QRadioButton(QStringLiteral("By number of chunks:"), chunkRow);
+    AtLeast(cbSizeUnit, 60, editHeight);
+    cbSizeUnit->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    rbByCount = new QRadioButton(QStringLiteral("By &number of chunks:"), pnlSplit);
     rbByCount->setObjectName(QStringLiteral("rbByCount"));
-    place(rbByCount, 300, 80);
-    edChunkCount = new QLineEdit(QStringLiteral("5"), chunkRow);
+    AtLeast(rbByCount, 460 - 300, 0);
+    edChunkCount = new QLineEdit(QStringLiteral("5"), pnlSplit);
     edChunkCount->setObjectName(QStringLiteral("edChunkCount"));
-    edChunkCount->resize(70, editHeight);
-    place(edChunkCount, 460, 78);
+    FitNumberField(edChunkCount, 70);
+    chunkRow->addWidget(rbBySize, 0, Qt::AlignVCenter);
+    chunkRow->addWidget(edChunkSize, 0, Qt::AlignTop);
+    chunkRow->addSpacing(202 - 126 - 70);
+    chunkRow->addWidget(cbSizeUnit, 0, Qt::AlignTop);
+    chunkRow->addSpacing(300 - 202 - 60);
+    chunkRow->addWidget(rbByCount, 0, Qt::AlignVCenter);
+    chunkRow->addWidget(edChunkCount, 0, Qt::AlignTop);
+    chunkRow->addStretch();
     BindToggle(rbBySize, &TMainForm::ChunkByClick);
     BindToggle(rbByCount, &TMainForm::ChunkByClick);
-    layout->addWidget(chunkRow);
+    layout->addLayout(chunkRow);
     layout->addStretch();
     return pnlSplit;
 }
@@ -148,10 +215,10 @@ QWidget *TMainForm::BuildCombinePanel()
         int width;
         void (TMainForm::*handler)();
     } partButtons[] = {
-        {"btnAddFolder", "Add folder...", 110, &TMainForm::AddFolderClick},
-        {"btnAddFiles", "Add files...", 110, &TMainForm::AddFilesClick},
-        {"btnRemoveSelected", "Remove selected", 130, &TMainForm::RemoveSelectedClick},
-        {"btnClearList", "Clear list", 90, &TMainForm::ClearListClick},
+        {"btnAddFolder", "Add fol&der...", 110, &TMainForm::AddFolderClick},
+        {"btnAddFiles", "Add f&iles...", 110, &TMainForm::AddFilesClick},
+        {"btnRemoveSelected", "&Remove selected", 130, &TMainForm::RemoveSelectedClick},
+        {"btnClearList", "C&lear list", 90, &TMainForm::ClearListClick},
     };
     for (const auto &button : partButtons) {
         QPushButton *created = MakeButton(pnlCombine, QString::fromLatin1(button.caption),
@@ -167,8 +234,8 @@ QWidget *TMainForm::BuildCombinePanel()
     layout->addLayout(buttons);
     layout->addSpacing(48 - 8 - buttonHeight);
 
-    edOutFile = MakeFileRow(pnlCombine, QStringLiteral("OutFile"), QStringLiteral("Output file:"),
-                            96, QStringLiteral("btnSaveAs"), QStringLiteral("Save as..."),
+    edOutFile = MakeFileRow(pnlCombine, QStringLiteral("OutFile"), QStringLiteral("O&utput file:"),
+                            96, QStringLiteral("btnSaveAs"), QStringLiteral("Save &as..."),
                             &TMainForm::SaveAsClick);
     layout->addStretch();
     return pnlCombine;
@@ -187,10 +254,10 @@ QWidget *TMainForm::BuildTablePanel()
     lvTable->setWordWrap(false);
     lvTable->verticalHeader()->hide();
     lvTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    lvTable->horizontalHeader()->setStretchLastSection(false);
     lvTable->setColumnWidth(TResultTableModel::FileNameColumn, 300);
     lvTable->setColumnWidth(TResultTableModel::SizeColumn, 120);
     lvTable->setColumnWidth(TResultTableModel::DigestColumn, 300);
+    lvTable->horizontalHeader()->setStretchLastSection(true);
     return lvTable;
 }
 
@@ -198,7 +265,8 @@ QWidget *TMainForm::BuildLogPanel()
 {
     auto *panel = new QWidget;
     panel->setObjectName(QStringLiteral("pnlLog"));
-    panel->setFixedHeight(250);
+    AtLeast(panel, 0, 250);
+    panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -210,6 +278,9 @@ QWidget *TMainForm::BuildLogPanel()
     memLog->setLineWrapMode(QPlainTextEdit::NoWrap);
     memLog->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The panel's height decides the log's; the log takes what the bar and buttons leave.
+    memLog->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    memLog->setMinimumHeight(60);
     QFont logFont(QStringLiteral("Consolas"), 9);
     logFont.setStyleHint(QFont::Monospace);
     memLog->setFont(logFont);
@@ -217,32 +288,40 @@ QWidget *TMainForm::BuildLogPanel()
     logColours.setColor(QPalette::Base, QColor(0x00, 0x00, 0x00));
     logColours.setColor(QPalette::Text, QColor(0xc0, 0xc0, 0xc0));
     memLog->setPalette(logColours);
+    // The styles draw no focus frame around a black text area; this one shows where Tab went.
+    memLog->setStyleSheet(
+        QStringLiteral("QPlainTextEdit#memLog { border: 2px solid #505050; }"
+                       "QPlainTextEdit#memLog:focus { border: 2px solid palette(highlight); }"));
     layout->addWidget(memLog, 1);
 
     pbProgress = new QProgressBar(panel);
     pbProgress->setObjectName(QStringLiteral("pbProgress"));
     pbProgress->setRange(0, 100);
     pbProgress->setValue(0);
-    pbProgress->setFixedHeight(18);
+    AtLeast(pbProgress, 0, 18);
+    pbProgress->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     layout->addWidget(pbProgress);
     layout->addSpacing(6);
 
     auto *buttonBar = new QWidget(panel);
     buttonBar->setObjectName(QStringLiteral("pnlButtonBar"));
-    buttonBar->setFixedHeight(36);
+    AtLeast(buttonBar, 0, 36);
+    buttonBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *buttons = new QHBoxLayout(buttonBar);
     buttons->setContentsMargins(0, 6, 0, 36 - 6 - buttonHeight);
     buttons->setSpacing(8);
-    btnExport =
-        MakeButton(buttonBar, QStringLiteral("Export table..."), 120, &TMainForm::ExportTableClick);
+    btnExport = MakeButton(buttonBar, QStringLiteral("Export &table..."), 120,
+                           &TMainForm::ExportTableClick);
     btnExport->setObjectName(QStringLiteral("btnExport"));
-    btnClearLog = MakeButton(buttonBar, QStringLiteral("Clear log"), 90, &TMainForm::ClearLogClick);
+    btnClearLog =
+        MakeButton(buttonBar, QStringLiteral("Clear lo&g"), 90, &TMainForm::ClearLogClick);
     btnClearLog->setObjectName(QStringLiteral("btnClearLog"));
-    btnStop = MakeButton(buttonBar, QStringLiteral("Stop"), 80, &TMainForm::StopClick);
+    btnStop = MakeButton(buttonBar, QStringLiteral("Sto&p"), 80, &TMainForm::StopClick);
     btnStop->setObjectName(QStringLiteral("btnStop"));
     btnStop->setEnabled(false);
-    btnRun = MakeButton(buttonBar, QStringLiteral("Split"), 110, &TMainForm::RunClick);
+    btnRun = MakeButton(buttonBar, QStringLiteral("Sp&lit"), 110, &TMainForm::RunClick);
     btnRun->setObjectName(QStringLiteral("btnRun"));
+    btnRun->setDefault(true);
     buttons->addWidget(btnExport);
     buttons->addWidget(btnClearLog);
     buttons->addStretch();
@@ -259,11 +338,42 @@ void TMainForm::BuildStatusBar()
     statusBar()->addWidget(sbStatus, 1);
 }
 
+void TMainForm::BuildAccessibility()
+{
+    // Controls without a label beside them; the edits of the file rows take their labels' names.
+    edChunkSize->setAccessibleName(QStringLiteral("Chunk size"));
+    cbSizeUnit->setAccessibleName(QStringLiteral("Chunk size unit"));
+    // On Linux a combo box is announced by its current item and named through a label only.
+    auto *unitLabel = new QLabel(cbSizeUnit->accessibleName(), cbSizeUnit->parentWidget());
+    unitLabel->setObjectName(QStringLiteral("lblSizeUnit"));
+    unitLabel->setBuddy(cbSizeUnit);
+    unitLabel->hide();
+    edChunkCount->setAccessibleName(QStringLiteral("Number of chunks"));
+    findChild<QPushButton *>(QStringLiteral("btnBrowseSource"))
+        ->setAccessibleName(QStringLiteral("Browse for the source file"));
+    findChild<QPushButton *>(QStringLiteral("btnBrowseOutDir"))
+        ->setAccessibleName(QStringLiteral("Browse for the output folder"));
+    findChild<QPushButton *>(QStringLiteral("btnSaveAs"))
+        ->setAccessibleName(QStringLiteral("Save the combined file as"));
+    lvTable->setAccessibleName(QStringLiteral("Results"));
+    lvTable->setAccessibleDescription(
+        QStringLiteral("The chunks written or the parts to combine, with size and MD5 checksum"));
+    memLog->setAccessibleName(QStringLiteral("Log"));
+    memLog->setAccessibleDescription(QStringLiteral("Every step of every run, with its time"));
+    pbProgress->setAccessibleName(QStringLiteral("Progress"));
+    pbProgress->setAccessibleDescription(
+        QStringLiteral("Progress of the running split or combine"));
+    sbStatus->setAccessibleName(QStringLiteral("Status"));
+}
+
 QPushButton *TMainForm::MakeButton(QWidget *container, const QString &caption, int width,
                                    void (TMainForm::*handler)())
 {
     auto *button = new QPushButton(caption, container);
-    button->setFixedSize(width, buttonHeight);
+    AtLeast(button, width, buttonHeight);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // Enter presses the button that has the focus, as Space does.
+    button->setAutoDefault(true);
     Bind(button, handler);
     return button;
 }
@@ -277,10 +387,10 @@ QLineEdit *TMainForm::MakeFileRow(QWidget *container, const QString &role,
     row->setSpacing(0);
     auto *label = new QLabel(labelCaption, container);
     label->setObjectName(QStringLiteral("lbl") + role);
-    label->setFixedWidth(editLeft - 4);
+    AtLeast(label, editLeft - 4, 0);
     auto *edit = new QLineEdit(container);
     edit->setObjectName(QStringLiteral("ed") + role);
-    edit->setFixedHeight(editHeight);
+    AtLeast(edit, 0, editHeight);
     QPushButton *button = MakeButton(container, buttonCaption, 90, handler);
     button->setObjectName(buttonName);
     row->addWidget(label);

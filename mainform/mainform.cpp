@@ -19,6 +19,7 @@ TMainForm::TMainForm(std::unique_ptr<TDialogs> dialogs, QWidget *parent)
     for (auto &thread : FDigestThreads)
         thread = std::make_unique<TDigestThread>();
     BuildLayout();
+    ReadSettings();
     ApplyMode();
 }
 
@@ -32,6 +33,7 @@ void TMainForm::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    WriteSettings();
     event->accept();
     FormClose();
 }

@@ -15,13 +15,18 @@
 class QAbstractButton;
 class QCloseEvent;
 class QComboBox;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMimeData;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QShortcut;
 class QTableView;
 class TDigestThread;
 class TFileStream;
@@ -103,6 +108,10 @@ public:
     void ExportTableClick();
     void ClearLogClick();
 
+    // Files from the command line: one file is the source of a split; several files, chunk
+    // files or folders are added to the parts list of a combine.
+    void OpenPaths(const QStringList &paths);
+
     bool IsBusy() const { return FBusy; }
     bool StopRequested() const { return FStopRequested; }
     const QStringList &Parts() const { return FParts; }
@@ -110,6 +119,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void BuildLayout();
@@ -144,6 +157,17 @@ private:
     // Logs how many chunks of baseName numbered above lastNumber an earlier split left behind.
     void ReportOlderChunks(const QString &outDir, const QString &baseName, qint64 lastNumber);
 
+    // Desktop conventions: screen, keyboard, accessibility, drops, remembered places.
+    void PlaceOnScreen();
+    void BuildKeyboard();
+    void BuildAccessibility();
+    void ChooseSource(const QString &path);
+    // The local paths of an acceptable drop, or none when it is refused.
+    QStringList DroppedPaths(const QMimeData *mime) const;
+    void OpenDropped(const QStringList &paths);
+    void ReadSettings();
+    void WriteSettings();
+
     std::unique_ptr<TDialogs> FDialogs;
     TResultTableModel *FTable = nullptr;
     QStringList FParts;
@@ -155,4 +179,9 @@ private:
     bool FBusy = false;
     bool FStopRequested = false;
     QElapsedTimer FLastPump;
+    QWidget *FOptionsPanel = nullptr;
+    QShortcut *FStopShortcut = nullptr;
+    bool FSplitShown = true; // the function whose panel and caption are shown
+    QElapsedTimer FRunClock;
+    QElapsedTimer FProgressTextClock;
 };

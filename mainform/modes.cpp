@@ -11,14 +11,15 @@
 void TMainForm::ApplyMode()
 {
     const bool split = rbSplit->isChecked();
+    FSplitShown = split;
     pnlSplit->setVisible(split);
     pnlCombine->setVisible(!split);
     if (split) {
-        btnRun->setText(QStringLiteral("Split"));
+        btnRun->setText(QStringLiteral("Sp&lit"));
         ClearTable();
         ApplyChunkBy();
     } else {
-        btnRun->setText(QStringLiteral("Combine"));
+        btnRun->setText(QStringLiteral("Co&mbine"));
         RefreshParts();
     }
 }
@@ -50,6 +51,9 @@ void TMainForm::RunClick()
         DoSplit();
     else
         DoCombine();
+    // A function chosen while the run was busy is shown now, so the button says what it runs.
+    if (FSplitShown != rbSplit->isChecked())
+        ApplyMode();
 }
 
 void TMainForm::StopClick()

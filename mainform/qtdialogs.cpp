@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QSettings>
 
 namespace {
 
@@ -26,11 +28,37 @@ QMessageBox::StandardButton ShowBox(QWidget *parent, QMessageBox::Icon icon, con
     return QMessageBox::StandardButton(box.exec());
 }
 
+// Every chooser opens where it was last used, also after a restart; keyed by its title.
+QString FolderKey(const QString &title)
+{
+    return QStringLiteral("folders/") + title;
+}
+
+QString RememberedFolder(const QString &title)
+{
+    return QSettings().value(FolderKey(title)).toString();
+}
+
+void RememberFolder(const QString &title, const QString &folder)
+{
+    QSettings().setValue(FolderKey(title), folder);
+}
+
+void StartInRememberedFolder(QFileDialog &dialog)
+{
+    const QString folder = RememberedFolder(dialog.windowTitle());
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        dialog.setDirectory(folder);
+}
+
 QString RunFileDialog(QFileDialog &dialog)
 {
+    StartInRememberedFolder(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
-    return Native(dialog.selectedFiles().constFirst());
+    const QString chosen = dialog.selectedFiles().constFirst();
+    RememberFolder(dialog.windowTitle(), QFileInfo(chosen).absolutePath());
+    return Native(chosen);
 }
 
 } // namespace
@@ -66,9 +94,11 @@ QStringList TQtDialogs::OpenFiles(const QString &title)
     QFileDialog dialog(FParent, title);
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    if (dialog.exec() != QDialog::Accepted)
+    StartInRememberedFolder(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     QStringList files = dialog.selectedFiles();
+    RememberFolder(title, QFileInfo(files.constFirst()).absolutePath());
     for (QString &file : files)
         file = Native(file);
     return files;
@@ -76,7 +106,11 @@ QStringList TQtDialogs::OpenFiles(const QString &title)
 
 QString TQtDialogs::ChooseFolder(const QString &caption, const QString &initialFolder)
 {
-    return Native(QFileDialog::getExistingDirectory(FParent, caption, initialFolder));
+    const QString start = initialFolder.isEmpty() ? RememberedFolder(caption) : initialFolder;
+    const QString chosen = QFileDialog::getExistingDirectory(FParent, caption, start);
+    if (!chosen.isEmpty())
+        RememberFolder(caption, chosen);
+    return Native(chosen);
 }
 
 QString TQtDialogs::SaveFile(const QString &title, const QStringList &filters,

@@ -558,11 +558,11 @@ void TestPartsList::modeSwitchKeepsTheList()
     window.AddFiles(InFolder(dir.path(), names));
     const QList<QStringList> listRows = TableTexts(form);
     QCOMPARE(listRows.size(), 2);
-    QCOMPARE(form.btnRun->text(), QStringLiteral("Combine"));
+    QCOMPARE(form.btnRun->text().remove(QLatin1Char('&')), QStringLiteral("Combine"));
 
     form.rbSplit->setChecked(true);
     QCOMPARE(TableTexts(form), QList<QStringList>());
-    QCOMPARE(form.btnRun->text(), QStringLiteral("Split"));
+    QCOMPARE(form.btnRun->text().remove(QLatin1Char('&')), QStringLiteral("Split"));
     QCOMPARE(form.Parts(), InFolder(dir.path(), names));
     QCOMPARE(form.lblPartCount->text(), QStringLiteral("2 parts"));
 

@@ -25,6 +25,8 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -85,6 +87,15 @@ void AddCloseTriggerColumn()
     QTest::newRow("window system") << true;
 }
 
+// The window opens at its design size only on a screen with room for it and its frame.
+constexpr char smallScreen[] = "The screen is smaller than the window's design size; the test "
+                               "runner's screen is large enough";
+
+bool HoldsDesignSize(const QWidget &form)
+{
+    return form.screen()->availableGeometry().contains(QRect(0, 0, 1000, 800));
+}
+
 int RightGap(const QWidget *control)
 {
     return control->parentWidget()->width() - (control->x() + control->width());
@@ -93,6 +104,12 @@ int RightGap(const QWidget *control)
 int PartPosition(const TMainForm &form, int row)
 {
     return form.ResultTable()->index(row, 0).data(TResultTableModel::PartPositionRole).toInt();
+}
+
+// A caption as the user reads it: the mnemonic's ampersand only underlines its letter.
+QString Shown(const QAbstractButton *button)
+{
+    return QString(button->text()).remove(QLatin1Char('&'));
 }
 
 QStringList ChunkFilesIn(const QString &folder)
@@ -129,6 +146,8 @@ private slots:
         QVERIFY(FDir.isValid());
         // As in main(): only the window's close handler ends the event loop.
         QApplication::setQuitOnLastWindowClosed(false);
+        // Remembered places go to a throwaway store, never the user's.
+        QStandardPaths::setTestModeEnabled(true);
         FSourceBytes = PatternBytes(sourceSize, 7);
         FSource = FDir.filePath(QStringLiteral("movie.mkv"));
         QVERIFY(WriteFileBytes(FSource, FSourceBytes));
@@ -138,6 +157,7 @@ private slots:
     {
         FSavedLocale = QLocale();
         QLocale::setDefault(QLocale::c());
+        QSettings().clear();
     }
 
     void cleanup() { QLocale::setDefault(FSavedLocale); }
@@ -153,9 +173,9 @@ private slots:
         QVERIFY(!form.rbCombine->isChecked());
         QVERIFY(!form.pnlSplit->isHidden());
         QVERIFY(form.pnlCombine->isHidden());
-        QCOMPARE(form.btnRun->text(), QStringLiteral("Split"));
+        QCOMPARE(Shown(form.btnRun), QStringLiteral("Split"));
         QVERIFY(form.btnRun->isEnabled());
-        QCOMPARE(form.btnStop->text(), QStringLiteral("Stop"));
+        QCOMPARE(Shown(form.btnStop), QStringLiteral("Stop"));
         QVERIFY(!form.btnStop->isEnabled());
         QVERIFY(form.rbBySize->isChecked());
         QVERIFY(!form.rbByCount->isChecked());
@@ -197,9 +217,18 @@ private slots:
         const QStringList headers = {QStringLiteral("File name"), QStringLiteral("Size"),
                                      QStringLiteral("MD5 checksum")};
         const int widths[] = {300, 120, 300};
-        for (int column = 0; column < 3; ++column) {
+        for (int column = 0; column < 3; ++column)
             QCOMPARE(model->headerData(column, Qt::Horizontal).toString(), headers.at(column));
-            QCOMPARE(form.lvTable->columnWidth(column), widths[column]);
+        // The checksum column takes the rest of the width, at the window's size and maximised.
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        for (const QSize &size : {form.size(), form.screen()->availableGeometry().size()}) {
+            form.resize(size);
+            QTRY_COMPARE(form.size(), size);
+            QCOMPARE(form.lvTable->columnWidth(0), widths[0]);
+            QCOMPARE(form.lvTable->columnWidth(1), widths[1]);
+            QVERIFY(form.lvTable->columnWidth(2) >= widths[2]);
+            QCOMPARE(form.lvTable->horizontalHeader()->length(), form.lvTable->viewport()->width());
         }
         form.AddResultRow(QStringLiteral("a.bin.001"), 1, QStringLiteral("d41d8"));
         const auto alignment = [model](int column) {
@@ -243,46 +272,48 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("className");
-        QTest::addColumn<QString>("caption"); // button, label, radio or frame text
+        // Button, label, radio or frame text; "&" marks the mnemonic, which the user sees
+        // underlined, not as a character.
+        QTest::addColumn<QString>("caption");
 
         const auto row = [](const char *name, const char *className, const char *caption) {
             QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(className)
                                 << QString::fromLatin1(caption);
         };
         row("gbFunction", "QGroupBox", "Function");
-        row("rbSplit", "QRadioButton", "Split");
-        row("rbCombine", "QRadioButton", "Combine");
+        row("rbSplit", "QRadioButton", "&Split");
+        row("rbCombine", "QRadioButton", "&Combine");
         row("pnlOptions", "QWidget", "");
         row("pnlSplit", "QWidget", "");
         row("pnlCombine", "QWidget", "");
-        row("lblSource", "QLabel", "Source file:");
+        row("lblSource", "QLabel", "Source &file:");
         row("edSource", "QLineEdit", "");
-        row("btnBrowseSource", "QPushButton", "Browse...");
-        row("lblOutDir", "QLabel", "Output folder:");
+        row("btnBrowseSource", "QPushButton", "&Browse...");
+        row("lblOutDir", "QLabel", "&Output folder:");
         row("edOutDir", "QLineEdit", "");
-        row("btnBrowseOutDir", "QPushButton", "Browse...");
-        row("rbBySize", "QRadioButton", "By chunk size:");
+        row("btnBrowseOutDir", "QPushButton", "Bro&wse...");
+        row("rbBySize", "QRadioButton", "By chunk si&ze:");
         row("edChunkSize", "QLineEdit", "10");
         row("cbSizeUnit", "QComboBox", "");
-        row("rbByCount", "QRadioButton", "By number of chunks:");
+        row("rbByCount", "QRadioButton", "By &number of chunks:");
         row("edChunkCount", "QLineEdit", "5");
-        row("btnAddFolder", "QPushButton", "Add folder...");
-        row("btnAddFiles", "QPushButton", "Add files...");
-        row("btnRemoveSelected", "QPushButton", "Remove selected");
-        row("btnClearList", "QPushButton", "Clear list");
+        row("btnAddFolder", "QPushButton", "Add fol&der...");
+        row("btnAddFiles", "QPushButton", "Add f&iles...");
+        row("btnRemoveSelected", "QPushButton", "&Remove selected");
+        row("btnClearList", "QPushButton", "C&lear list");
         row("lblPartCount", "QLabel", "0 parts");
-        row("lblOutFile", "QLabel", "Output file:");
+        row("lblOutFile", "QLabel", "O&utput file:");
         row("edOutFile", "QLineEdit", "");
-        row("btnSaveAs", "QPushButton", "Save as...");
+        row("btnSaveAs", "QPushButton", "Save &as...");
         row("lvTable", "QTableView", "");
         row("pnlLog", "QWidget", "");
         row("memLog", "QPlainTextEdit", "");
         row("pbProgress", "QProgressBar", "");
         row("pnlButtonBar", "QWidget", "");
-        row("btnExport", "QPushButton", "Export table...");
-        row("btnClearLog", "QPushButton", "Clear log");
-        row("btnStop", "QPushButton", "Stop");
-        row("btnRun", "QPushButton", "Split");
+        row("btnExport", "QPushButton", "Export &table...");
+        row("btnClearLog", "QPushButton", "Clear lo&g");
+        row("btnStop", "QPushButton", "Sto&p");
+        row("btnRun", "QPushButton", "Sp&lit");
         row("sbStatus", "QLabel", "Ready.");
     }
 
@@ -403,14 +434,14 @@ private slots:
         TMainForm &form = *window.form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
+        if (!HoldsDesignSize(form))
+            QSKIP(smallScreen);
         QCOMPARE(form.size(), QSize(900, 700));
         QCOMPARE(form.minimumSize(), QSize(780, 580));
         if (const QScreen *screen = form.screen()) {
             // Centred up to the window frame, whose size is not known before the first show.
             const QPoint offset = form.geometry().center() - screen->availableGeometry().center();
-            const QSize frame = form.frameGeometry().size() - form.size();
-            QVERIFY2(qAbs(offset.x()) <= frame.width() + 1 &&
-                         qAbs(offset.y()) <= frame.height() + 1,
+            QVERIFY2(qAbs(offset.x()) <= 24 && qAbs(offset.y()) <= 24,
                      qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
         }
 
@@ -461,8 +492,11 @@ private slots:
 
         // Log panel: log, progress bar 6 above the button bar, buttons in the bar.
         QCOMPARE(buttonBar->geometry(), QRect(0, 250 - 36, logPanel->width(), 36));
-        QCOMPARE(form.pbProgress->geometry(), QRect(0, 250 - 36 - 6 - 18, logPanel->width(), 18));
-        QCOMPARE(form.memLog->geometry(), QRect(0, 0, logPanel->width(), 250 - 36 - 6 - 18));
+        // The bar is 18 high at least, and as high as its text needs; the log takes the rest.
+        const int barHeight = std::max(18, form.pbProgress->sizeHint().height());
+        QCOMPARE(form.pbProgress->geometry(),
+                 QRect(0, 250 - 36 - 6 - barHeight, logPanel->width(), barHeight));
+        QCOMPARE(form.memLog->geometry(), QRect(0, 0, logPanel->width(), 250 - 36 - 6 - barHeight));
         QCOMPARE(form.btnExport->geometry(), QRect(0, 6, 120, 27));
         QCOMPARE(form.btnClearLog->geometry(), QRect(128, 6, 90, 27));
         QCOMPARE(form.btnRun->geometry(), QRect(buttonBar->width() - 110, 6, 110, 27));
@@ -516,6 +550,8 @@ private slots:
         TMainForm &form = *window.form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
+        if (!HoldsDesignSize(form))
+            QSKIP(smallScreen);
         form.rbCombine->click();
         form.rbSplit->click();
 
@@ -812,7 +848,7 @@ private slots:
         form.rbCombine->click();
         QVERIFY(form.pnlSplit->isHidden());
         QVERIFY(!form.pnlCombine->isHidden());
-        QCOMPARE(form.btnRun->text(), QStringLiteral("Combine"));
+        QCOMPARE(Shown(form.btnRun), QStringLiteral("Combine"));
         const QList<QStringList> rows = TableTexts(form);
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows.at(0).mid(0, 2),
@@ -828,7 +864,7 @@ private slots:
         form.rbSplit->click();
         QVERIFY(!form.pnlSplit->isHidden());
         QVERIFY(form.pnlCombine->isHidden());
-        QCOMPARE(form.btnRun->text(), QStringLiteral("Split"));
+        QCOMPARE(Shown(form.btnRun), QStringLiteral("Split"));
         QCOMPARE(form.ResultTable()->rowCount(), 0);
         QCOMPARE(form.Parts(), (QStringList{first, second}));
         QVERIFY(form.edChunkCount->isEnabled());
@@ -853,13 +889,14 @@ private slots:
         TMainForm &form = *window.form;
         form.rbCombine->setChecked(true);
         QVERIFY(form.pnlSplit->isHidden());
-        QCOMPARE(form.btnRun->text(), QStringLiteral("Combine"));
+        QCOMPARE(Shown(form.btnRun), QStringLiteral("Combine"));
         form.rbSplit->setChecked(true);
         QVERIFY(form.pnlCombine->isHidden());
-        QCOMPARE(form.btnRun->text(), QStringLiteral("Split"));
+        QCOMPARE(Shown(form.btnRun), QStringLiteral("Split"));
     }
 
-    void modeSwitchDuringSplitWaitsForNextRun()
+    // The run button said "Split" after such a run, and then ran a combine.
+    void modeChosenDuringSplitAppliesWhenItEnds()
     {
         TTestWindow window;
         TMainForm &form = *window.form;
@@ -871,17 +908,19 @@ private slots:
             QVERIFY(form.rbCombine->isChecked());
             QVERIFY(!form.pnlSplit->isHidden());
             QVERIFY(form.pnlCombine->isHidden());
-            QCOMPARE(form.btnRun->text(), QStringLiteral("Split"));
+            QCOMPARE(Shown(form.btnRun), QStringLiteral("Split"));
         });
         form.btnRun->click();
         QVERIFY(checked);
         QCOMPARE(ChunkFilesIn(outDir).size(), 3);
-        QCOMPARE(form.ResultTable()->rowCount(), 3);
-        QVERIFY(!form.pnlSplit->isHidden());
-        QVERIFY(form.pnlCombine->isHidden());
-        QCOMPARE(form.btnRun->text(), QStringLiteral("Split"));
+        QVERIFY(LogTexts(form).contains(
+            QStringLiteral("Split complete: 3 chunk(s) in %1").arg(outDir)));
+        QVERIFY(form.pnlSplit->isHidden());
+        QVERIFY(!form.pnlCombine->isHidden());
+        QCOMPARE(Shown(form.btnRun), QStringLiteral("Combine"));
+        QCOMPARE(form.ResultTable()->rowCount(), 0); // the parts list, empty
 
-        // The run button now starts a combine: the selected radio button decides.
+        // The run button starts what it says.
         form.btnRun->click();
         QCOMPARE(window.dialogs->Texts(),
                  QStringList{QStringLiteral("Add the part files or a folder first.")});

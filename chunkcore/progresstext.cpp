@@ -1,0 +1,50 @@
+#include "progresstext.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+
+QString FormatRate(double bytesPerSecond)
+{
+    static const char *const units[] = {"bytes", "KB", "MB", "GB", "TB"};
+    double value = std::max(bytesPerSecond, 0.0);
+    int unit = 0;
+    while (value >= 1024.0 && unit < 4) {
+        value /= 1024.0;
+        ++unit;
+    }
+    // One decimal below 10, unless that rounds up to 10 itself.
+    const bool decimal = unit > 0 && std::round(value * 10.0) < 100.0;
+    QString text = QString::number(value, 'f', decimal ? 1 : 0);
+    text.replace(QLatin1Char('.'), QLocale().decimalPoint());
+    return text + QLatin1Char(' ') + QLatin1String(units[unit]) + QStringLiteral("/s");
+}
+
+QString FormatDuration(qint64 seconds)
+{
+    seconds = std::max<qint64>(seconds, 0);
+    const qint64 hours = seconds / 3600;
+    const qint64 minutes = seconds / 60 % 60;
+    const QString secondsText = QStringLiteral("%1").arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    if (hours == 0)
+        return QStringLiteral("%1:%2").arg(minutes).arg(secondsText);
+    return QStringLiteral("%1:%2:%3")
+        .arg(hours)
+        .arg(minutes, 2, 10, QLatin1Char('0'))
+        .arg(secondsText);
+}
+
+QString ProgressText(int percent, qint64 done, qint64 total, qint64 elapsedMs)
+{
+    QString text = QStringLiteral("%1 %").arg(percent);
+    if (done <= 0 || elapsedMs <= 0)
+        return text;
+    const double rate = double(done) * 1000.0 / double(elapsedMs);
+    const double remaining = double(std::max<qint64>(total - done, 0));
+    const auto secondsLeft = qint64(std::ceil(remaining / rate));
+    const QString separator = QStringLiteral(" \u00b7 ");
+    text += separator + FormatRate(rate) + separator + FormatDuration(secondsLeft) +
+            QStringLiteral(" left");
+    return text;
+}

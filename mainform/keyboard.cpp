@@ -1,0 +1,76 @@
+#include "mainform.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QTableView>
+
+void TMainForm::BuildKeyboard()
+{
+    // Escape stops a run; it is free for other uses while idle.
+    FStopShortcut = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    FStopShortcut->setEnabled(false);
+    connect(FStopShortcut, &QShortcut::activated, this, [this] {
+        if (FBusy)
+            RunHandler(&TMainForm::StopClick);
+    });
+
+    // Delete removes parts only where the table shows the parts list.
+    auto *remove =
+        new QShortcut(QKeySequence::Delete, lvTable, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(remove, &QShortcut::activated, this, [this] {
+        if (!FSplitShown)
+            RunHandler(&TMainForm::RemoveSelectedClick);
+    });
+
+    // Enter that no field of the options uses itself reaches their panel and runs.
+    FOptionsPanel->installEventFilter(this);
+
+    const auto find = [this](const char *name) {
+        return findChild<QWidget *>(QString::fromLatin1(name));
+    };
+    const QList<QWidget *> readingOrder = {
+        rbSplit,
+        rbCombine,
+        edSource,
+        find("btnBrowseSource"),
+        edOutDir,
+        find("btnBrowseOutDir"),
+        rbBySize,
+        edChunkSize,
+        cbSizeUnit,
+        rbByCount,
+        edChunkCount,
+        find("btnAddFolder"),
+        find("btnAddFiles"),
+        find("btnRemoveSelected"),
+        find("btnClearList"),
+        edOutFile,
+        find("btnSaveAs"),
+        lvTable,
+        memLog,
+        btnExport,
+        btnClearLog,
+        btnStop,
+        btnRun,
+    };
+    for (qsizetype i = 1; i < readingOrder.size(); ++i)
+        setTabOrder(readingOrder.at(i - 1), readingOrder.at(i));
+}
+
+bool TMainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == FOptionsPanel && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            RunHandler(&TMainForm::RunClick);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,151 @@
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct TRun
+{
+    int ExitCode = -1;
+    QString Out;
+    QString Err;
+};
+
+// The program as a console user starts it: without a display, unless one is asked for.
+TRun Run(const QString &program, const QStringList &arguments, bool offscreen = false)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    if (offscreen)
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    TRun run;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.ExitCode = process.exitCode();
+    run.Out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.Err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+const QString program = QStringLiteral(QUILLMERE_PROGRAM);
+const QString appId = QStringLiteral("io.github.quillmere.Quillmere");
+
+} // namespace
+
+class TCommandLineTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Both opened the window instead of answering.
+    void answersOnTheConsole_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("expected"); // a pattern for the whole output
+
+        const QString help = QStringLiteral(
+            "^Usage: \\S*quillmere \\[options\\] \\[FILE\\.\\.\\.\\]\\n.*"
+            "-h, --help .*-v, --version .*files +One file opens as the source of a split.*");
+        QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << help;
+        QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << help;
+        QTest::newRow("--version")
+            << QStringList{QStringLiteral("--version")} << QStringLiteral("^Quillmere 1\\.0\\n$");
+        QTest::newRow("--version among files")
+            << QStringList{QStringLiteral("/no/such/file"), QStringLiteral("--version")}
+            << QStringLiteral("^Quillmere 1\\.0\\n$");
+    }
+
+    void answersOnTheConsole()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, expected);
+
+        const TRun run = Run(program, arguments);
+        QCOMPARE(run.ExitCode, 0);
+        const QRegularExpression pattern(expected, QRegularExpression::DotMatchesEverythingOption);
+        QVERIFY2(pattern.match(run.Out).hasMatch(), qPrintable(run.Out + run.Err));
+    }
+
+    void refusesWhatItCannotOpen_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("unknown option") << QStringList{QStringLiteral("--frobnicate")}
+                                        << QStringLiteral("Unknown option 'frobnicate'.");
+        QTest::newRow("missing file") << QStringList{QStringLiteral("/no/such/file.bin")}
+                                      << QStringLiteral("/no/such/file.bin: no such file");
+    }
+
+    void refusesWhatItCannotOpen()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+
+        const TRun run = Run(program, arguments, true);
+        QCOMPARE(run.ExitCode, 1);
+        QVERIFY2(run.Err.contains(message), qPrintable(run.Err));
+    }
+
+    // The install tree, checked by the desktop's own validators when they are present.
+    void installTree()
+    {
+        QTemporaryDir prefix;
+        QVERIFY(prefix.isValid());
+        QProcess install;
+        install.start(QStringLiteral(CMAKE_COMMAND),
+                      {QStringLiteral("--install"), QStringLiteral(QUILLMERE_BUILD_DIR),
+                       QStringLiteral("--prefix"), prefix.path()});
+        QVERIFY(install.waitForFinished(120000));
+        QVERIFY2(install.exitCode() == 0, install.readAllStandardError().constData());
+
+        const QDir root(prefix.path());
+        const QString desktop = root.filePath(QStringLiteral("share/applications/") + appId +
+                                              QStringLiteral(".desktop"));
+        const QString metainfo = root.filePath(QStringLiteral("share/metainfo/") + appId +
+                                               QStringLiteral(".metainfo.xml"));
+        const QString binary = root.filePath(QStringLiteral("bin/quillmere"));
+        for (const QString &path :
+             {binary, desktop, metainfo,
+              root.filePath(QStringLiteral("share/icons/hicolor/scalable/apps/") + appId +
+                            QStringLiteral(".svg")),
+              root.filePath(QStringLiteral("share/icons/hicolor/48x48/apps/") + appId +
+                            QStringLiteral(".png"))})
+            QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
+
+        // The entry starts the installed program with the icon installed beside it.
+        QSettings entry(desktop, QSettings::IniFormat);
+        entry.beginGroup(QStringLiteral("Desktop Entry"));
+        QCOMPARE(entry.value(QStringLiteral("Exec")).toString(), QStringLiteral("quillmere %F"));
+        QCOMPARE(entry.value(QStringLiteral("Icon")).toString(), appId);
+        QCOMPARE(Run(binary, {QStringLiteral("--version")}).Out, QStringLiteral("Quillmere 1.0\n"));
+
+        const QString desktopValidator =
+            QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+        const QString appstreamValidator =
+            QStandardPaths::findExecutable(QStringLiteral("appstreamcli"));
+        if (desktopValidator.isEmpty() || appstreamValidator.isEmpty())
+            QSKIP("desktop-file-validate or appstreamcli is not installed (make deps installs "
+                  "them)");
+        const TRun desktopCheck = Run(desktopValidator, {desktop});
+        QVERIFY2(desktopCheck.ExitCode == 0 && desktopCheck.Out.isEmpty(),
+                 qPrintable(desktopCheck.Out + desktopCheck.Err));
+        const TRun metainfoCheck =
+            Run(appstreamValidator, {QStringLiteral("validate"), QStringLiteral("--no-net"),
+                                     QStringLiteral("--no-color"), metainfo});
+        QVERIFY2(metainfoCheck.ExitCode == 0, qPrintable(metainfoCheck.Out + metainfoCheck.Err));
+    }
+};
+
+QTEST_GUILESS_MAIN(TCommandLineTest)
+#include "tst_commandline.moc"

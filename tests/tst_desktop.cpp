@@ -1,0 +1,676 @@
+#include "mainform.h"
+#include "modaldialogs.h"
+#include "resulttablemodel.h"
+#include "scripteddialogs.h"
+#include "testfiles.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QImage>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <QWindow>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr qint64 MiB = 1024 * 1024;
+
+QString Native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// Runs action once, from the event pumping that follows the first progress step of a run.
+void AtFirstProgress(TMainForm &form, std::function<void()> action)
+{
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(form.pbProgress, &QProgressBar::valueChanged, &form,
+                                   [&form, connection, action](int value) {
+                                       if (value <= 0)
+                                           return;
+                                       QObject::disconnect(*connection);
+                                       QTimer::singleShot(0, &form, action);
+                                   });
+}
+
+void ShowActive(TMainForm &form)
+{
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+}
+
+// A drag that enters over target and is dropped there, delivered to the window as the window
+// system delivers it, so the widget under the pointer gets the first chance. True when the
+// drop was accepted.
+bool DropOn(QWidget *target, const QList<QUrl> &urls)
+{
+    QWindow *window = target->window()->windowHandle();
+    const QPointF at = target->mapTo(target->window(), target->rect().center());
+    QMimeData mime;
+    mime.setUrls(urls);
+    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+    QDragEnterEvent enter(at.toPoint(), offered, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDragMoveEvent move(at.toPoint(), offered, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &move);
+    QDropEvent drop(at, offered, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &drop);
+    // Never a move: the file manager would delete what it handed over.
+    return drop.isAccepted() && drop.dropAction() != Qt::MoveAction;
+}
+
+QString AccessibleText(QWidget *widget, QAccessible::Text kind)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(kind) : QString();
+}
+
+} // namespace
+
+class TDesktopTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir FDir;
+
+    QString MakeFile(const QString &relative, qint64 size = 100)
+    {
+        const QString path = FDir.filePath(relative);
+        WriteFileBytes(path, PatternBytes(size));
+        return path;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(FDir.isValid());
+        QApplication::setQuitOnLastWindowClosed(false);
+        QStandardPaths::setTestModeEnabled(true);
+    }
+
+    void init() { QSettings().clear(); }
+
+    // --- Keyboard ---------------------------------------------------------------------------
+
+    void keys_data()
+    {
+        QTest::addColumn<bool>("combine");
+        QTest::addColumn<QString>("focus"); // control that has the focus first; empty: none
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("focusAfter");   // control expected to have the focus then
+        QTest::addColumn<QString>("checkedAfter"); // radio button expected selected then
+        QTest::addColumn<QString>("request");      // first dialog: kind and title or text
+
+        const QString noSource = QStringLiteral("error: Please choose a valid source file.");
+        const QString noParts = QStringLiteral("error: Add the part files or a folder first.");
+        const auto alt = [](const char *tag, bool combine, int key, const char *focusAfter,
+                            const char *checkedAfter, const QString &request) {
+            QTest::newRow(tag) << combine << QString() << key << int(Qt::AltModifier)
+                               << QString::fromLatin1(focusAfter)
+                               << QString::fromLatin1(checkedAfter) << request;
+        };
+        alt("Alt+F: source edit", false, Qt::Key_F, "edSource", "", QString());
+        alt("Alt+O: output folder edit", false, Qt::Key_O, "edOutDir", "", QString());
+        alt("Alt+B: browse source", false, Qt::Key_B, "", "",
+            QStringLiteral("openFile: Select file to split"));
+        alt("Alt+W: browse output folder", false, Qt::Key_W, "", "",
+            QStringLiteral("chooseFolder: Select output folder"));
+        alt("Alt+N: by number", false, Qt::Key_N, "", "rbByCount", QString());
+        alt("Alt+C: combine", false, Qt::Key_C, "", "rbCombine", QString());
+        alt("Alt+L: run split", false, Qt::Key_L, "", "", noSource);
+        alt("Alt+T: export table", false, Qt::Key_T, "", "",
+            QStringLiteral("information: The table is empty."));
+        alt("Alt+S: split", true, Qt::Key_S, "", "rbSplit", QString());
+        alt("Alt+D: add folder", true, Qt::Key_D, "", "",
+            QStringLiteral("chooseFolder: Select folder containing parts"));
+        alt("Alt+I: add files", true, Qt::Key_I, "", "",
+            QStringLiteral("openFiles: Select part files"));
+        alt("Alt+U: output file edit", true, Qt::Key_U, "edOutFile", "", QString());
+        alt("Alt+A: save as", true, Qt::Key_A, "", "",
+            QStringLiteral("saveFile: Save combined file as"));
+        alt("Alt+M: run combine", true, Qt::Key_M, "", "", noParts);
+
+        const auto enter = [](const char *tag, bool combine, const char *focus, int key,
+                              const QString &request) {
+            QTest::newRow(tag) << combine << QString::fromLatin1(focus) << key
+                               << int(Qt::NoModifier) << QString() << QString() << request;
+        };
+        enter("Enter in source edit", false, "edSource", Qt::Key_Return, noSource);
+        enter("Enter in output folder edit", false, "edOutDir", Qt::Key_Return, noSource);
+        enter("keypad Enter in chunk size", false, "edChunkSize", Qt::Key_Enter, noSource);
+        enter("Enter on unit box", false, "cbSizeUnit", Qt::Key_Return, noSource);
+        enter("Enter on a mode radio", false, "rbSplit", Qt::Key_Return, noSource);
+        enter("Enter in output file edit", true, "edOutFile", Qt::Key_Return, noParts);
+        // A focused button is pressed by Enter, not the run button.
+        enter("Enter on Browse presses it", false, "btnBrowseSource", Qt::Key_Return,
+              QStringLiteral("openFile: Select file to split"));
+        enter("Escape while idle does nothing", false, "edSource", Qt::Key_Escape, QString());
+    }
+
+    void keys()
+    {
+        QFETCH(bool, combine);
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, focusAfter);
+        QFETCH(QString, checkedAfter);
+        QFETCH(QString, request);
+
+        TTestWindow window;
+        TMainForm &form = *window.form;
+        if (combine)
+            form.rbCombine->setChecked(true);
+        ShowActive(form);
+        QWidget *receiver = &form;
+        if (!focus.isEmpty()) {
+            receiver = form.findChild<QWidget *>(focus);
+            QVERIFY(receiver);
+            receiver->setFocus();
+            QTRY_VERIFY(receiver->hasFocus());
+        }
+        QTest::keyClick(receiver, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+        if (!request.isEmpty()) {
+            QTRY_VERIFY(!window.dialogs->Requests.isEmpty());
+            const TScriptedDialogs::TRequest &first = window.dialogs->Requests.constFirst();
+            const QString shown =
+                first.Kind == QStringLiteral("error") || first.Kind == QStringLiteral("information")
+                    ? first.Text
+                    : first.Title;
+            QCOMPARE(first.Kind + QStringLiteral(": ") + shown, request);
+        }
+        if (!focusAfter.isEmpty())
+            QTRY_COMPARE(QApplication::focusWidget(), form.findChild<QWidget *>(focusAfter));
+        if (!checkedAfter.isEmpty())
+            QTRY_VERIFY(form.findChild<QRadioButton *>(checkedAfter)->isChecked());
+        if (request.isEmpty()) {
+            QCOMPARE(window.dialogs->Requests.size(), 0);
+            QCOMPARE(form.sbStatus->text(), QStringLiteral("Ready."));
+        }
+    }
+
+    void escapeStopsARun()
+    {
+        TTestWindow window;
+        TMainForm &form = *window.form;
+        ShowActive(form);
+        const QString source = MakeFile(QStringLiteral("escape/source.bin"), 5 * MiB);
+        form.edSource->setText(source);
+        form.edOutDir->setText(FDir.filePath(QStringLiteral("escape/out")));
+        form.edChunkSize->setText(QStringLiteral("2"));
+        form.edSource->setFocus();
+        AtFirstProgress(form, [&form] { QTest::keyClick(form.edSource, Qt::Key_Escape); });
+        form.btnRun->click();
+
+        QVERIFY(form.StopRequested());
+        QCOMPARE(LogTexts(form).constLast(), QStringLiteral("Split aborted by user."));
+        QCOMPARE(QDir(FDir.filePath(QStringLiteral("escape/out"))).entryList(QDir::Files).size(),
+                 1);
+    }
+
+    void deleteRemovesSelectedParts()
+    {
+        TCombineTestWindow window;
+        TMainForm &form = *window.form;
+        ShowActive(form);
+        const QStringList parts = {MakeFile(QStringLiteral("del/a.bin.001")),
+                                   MakeFile(QStringLiteral("del/a.bin.002")),
+                                   MakeFile(QStringLiteral("del/a.bin.003"))};
+        window.AddFiles(parts);
+        QItemSelectionModel *selection = form.lvTable->selectionModel();
+        for (int row : {0, 2})
+            selection->select(form.ResultTable()->index(row, 0),
+                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        form.lvTable->setFocus();
+        QTRY_VERIFY(form.lvTable->hasFocus());
+        QTest::keyClick(form.lvTable, Qt::Key_Delete);
+        QCOMPARE(form.Parts(), QStringList{parts.at(1)});
+        QCOMPARE(form.lblPartCount->text(), QStringLiteral("1 parts"));
+
+        // Where the table shows a split's results, Delete leaves them and the list alone.
+        form.rbSplit->setChecked(true);
+        form.AddResultRow(QStringLiteral("x.001"), 1, QStringLiteral("d"));
+        form.lvTable->selectAll();
+        form.lvTable->setFocus();
+        QTest::keyClick(form.lvTable, Qt::Key_Delete);
+        QCOMPARE(form.ResultTable()->rowCount(), 1);
+        QCOMPARE(form.Parts(), QStringList{parts.at(1)});
+    }
+
+    void tabFollowsReadingOrder_data()
+    {
+        QTest::addColumn<bool>("combine");
+        QTest::addColumn<QStringList>("order");
+
+        const QStringList bottom = {QStringLiteral("lvTable"), QStringLiteral("memLog"),
+                                    QStringLiteral("btnExport"), QStringLiteral("btnClearLog"),
+                                    QStringLiteral("btnRun")};
+        QTest::newRow("split")
+            << false
+            << QStringList{QStringLiteral("rbSplit"),         QStringLiteral("edSource"),
+                           QStringLiteral("btnBrowseSource"), QStringLiteral("edOutDir"),
+                           QStringLiteral("btnBrowseOutDir"), QStringLiteral("rbBySize"),
+                           QStringLiteral("edChunkSize"),     QStringLiteral("cbSizeUnit")} +
+                   bottom;
+        QTest::newRow("combine") << true
+                                 << QStringList{QStringLiteral("rbCombine"),
+                                                QStringLiteral("btnAddFolder"),
+                                                QStringLiteral("btnAddFiles"),
+                                                QStringLiteral("btnRemoveSelected"),
+                                                QStringLiteral("btnClearList"),
+                                                QStringLiteral("edOutFile"),
+                                                QStringLiteral("btnSaveAs")} +
+                                        bottom;
+    }
+
+    void tabFollowsReadingOrder()
+    {
+        QFETCH(bool, combine);
+        QFETCH(QStringList, order);
+
+        TTestWindow window;
+        TMainForm &form = *window.form;
+        if (combine)
+            form.rbCombine->setChecked(true);
+        ShowActive(form);
+        QWidget *first = form.findChild<QWidget *>(order.constFirst());
+        first->setFocus();
+        QTRY_VERIFY(first->hasFocus());
+        QStringList visited{order.constFirst()};
+        for (qsizetype i = 1; i < order.size() + 1; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        // Round to the start again.
+        QCOMPARE(visited, order + QStringList{order.constFirst()});
+    }
+
+    void logShowsFocus()
+    {
+        TTestWindow window;
+        TMainForm &form = *window.form;
+        ShowActive(form);
+        form.edSource->setFocus();
+        QTRY_VERIFY(form.edSource->hasFocus());
+        const QImage without = form.memLog->grab().toImage();
+        form.memLog->setFocus();
+        QTRY_VERIFY(form.memLog->hasFocus());
+        const QImage with = form.memLog->grab().toImage();
+        QCOMPARE(with.size(), without.size());
+        QVERIFY(with != without);
+        // The frame only: the log keeps its colours.
+        QCOMPARE(form.memLog->palette().color(QPalette::Base), QColor(Qt::black));
+    }
+
+    // --- Drag and drop ----------------------------------------------------------------------
+
+    void drops_data()
+    {
+        QTest::addColumn<bool>("combine");
+        QTest::addColumn<QString>("target");      // the control under the pointer
+        QTest::addColumn<QStringList>("dropped"); // relative to the test folder, or a URL
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("outDir");
+        QTest::addColumn<QStringList>("parts");
+        QTest::addColumn<QStringList>("log");
+
+        const QString movie = QStringLiteral("drop/media/movie.mkv");
+        const QString p1 = QStringLiteral("drop/parts/m.bin.001");
+        const QString p2 = QStringLiteral("drop/parts/m.bin.002");
+        const QString parts = QStringLiteral("drop/parts");
+        const QString remote = QStringLiteral("https://example.org/movie.mkv");
+
+        QTest::newRow("split: file on the window")
+            << false << QStringLiteral("lvTable") << QStringList{movie} << true << movie
+            << QStringLiteral("drop/media") << QStringList() << QStringList();
+        // The edit would have taken the URL as its text.
+        QTest::newRow("split: file on the source edit")
+            << false << QStringLiteral("edSource") << QStringList{movie} << true << movie
+            << QStringLiteral("drop/media") << QStringList() << QStringList();
+        QTest::newRow("split: two files refused")
+            << false << QStringLiteral("edSource") << QStringList{p1, p2} << false << QString()
+            << QString() << QStringList() << QStringList();
+        QTest::newRow("split: folder refused")
+            << false << QStringLiteral("lvTable") << QStringList{parts} << false << QString()
+            << QString() << QStringList() << QStringList();
+        QTest::newRow("split: remote URL refused")
+            << false << QStringLiteral("edSource") << QStringList{remote} << false << QString()
+            << QString() << QStringList() << QStringList();
+        QTest::newRow("split: missing file refused")
+            << false << QStringLiteral("lvTable") << QStringList{QStringLiteral("drop/none")}
+            << false << QString() << QString() << QStringList() << QStringList();
+        QTest::newRow("combine: files")
+            << true << QStringLiteral("lvTable") << QStringList{p2, p1} << true << QString()
+            << QString() << QStringList{p2, p1} << QStringList{QStringLiteral("Added 2 file(s).")};
+        QTest::newRow("combine: folder on the output edit")
+            << true << QStringLiteral("edOutFile") << QStringList{parts} << true << QString()
+            << QString() << QStringList{p1, p2}
+            << QStringList{QStringLiteral("Added 2 file(s) from ") + parts};
+        QTest::newRow("combine: a local file and a remote one refused")
+            << true << QStringLiteral("lvTable") << QStringList{p1, remote} << false << QString()
+            << QString() << QStringList() << QStringList();
+    }
+
+    void drops()
+    {
+        QFETCH(bool, combine);
+        QFETCH(QString, target);
+        QFETCH(QStringList, dropped);
+        QFETCH(bool, accepted);
+        QFETCH(QString, source);
+        QFETCH(QString, outDir);
+        QFETCH(QStringList, parts);
+        QFETCH(QStringList, log);
+
+        for (const char *file :
+             {"drop/media/movie.mkv", "drop/parts/m.bin.001", "drop/parts/m.bin.002"})
+            MakeFile(QString::fromLatin1(file));
+        const auto local = [this](const QString &relative) {
+            return Native(FDir.filePath(relative));
+        };
+        TTestWindow window;
+        TMainForm &form = *window.form;
+        if (combine)
+            form.rbCombine->setChecked(true);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QList<QUrl> urls;
+        for (const QString &item : std::as_const(dropped))
+            urls << (item.contains(QLatin1Char(':')) ? QUrl(item)
+                                                     : QUrl::fromLocalFile(FDir.filePath(item)));
+
+        QCOMPARE(DropOn(form.findChild<QWidget *>(target), urls), accepted);
+        QCOMPARE(form.edSource->text(), source.isEmpty() ? QString() : local(source));
+        QCOMPARE(form.edOutDir->text(), outDir.isEmpty() ? QString() : local(outDir));
+        QStringList expectedParts;
+        for (const QString &part : std::as_const(parts))
+            expectedParts << local(part);
+        QCOMPARE(form.Parts(), expectedParts);
+        QStringList expectedLog;
+        for (QString line : std::as_const(log))
+            expectedLog << line.replace(QStringLiteral("drop/parts"),
+                                        local(QStringLiteral("drop/parts")));
+        QCOMPARE(LogTexts(form), expectedLog);
+        QVERIFY(window.dialogs->Requests.isEmpty());
+    }
+
+    void dropWhileBusyRefused()
+    {
+        TTestWindow window;
+        TMainForm &form = *window.form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QString source = MakeFile(QStringLiteral("busy/source.bin"), 5 * MiB);
+        const QString other = MakeFile(QStringLiteral("busy/other.bin"));
+        form.edSource->setText(source);
+        form.edOutDir->setText(FDir.filePath(QStringLiteral("busy/out")));
+        bool accepted = true;
+        AtFirstProgress(form,
+                        [&] { accepted = DropOn(form.lvTable, {QUrl::fromLocalFile(other)}); });
+        form.btnRun->click();
+        QVERIFY(!accepted);
+        QCOMPARE(form.edSource->text(), source);
+        // Idle again, the same drop is taken.
+        QVERIFY(DropOn(form.lvTable, {QUrl::fromLocalFile(other)}));
+        QCOMPARE(form.edSource->text(), Native(other));
+    }
+
+    // --- Files given on the command line ----------------------------------------------------
+
+    void openPaths_data()
+    {
+        QTest::addColumn<QStringList>("given"); // relative to the test folder
+        QTest::addColumn<bool>("split");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QStringList>("parts");
+
+        QTest::newRow("one file splits") << QStringList{QStringLiteral("cli/movie.mkv")} << true
+                                         << QStringLiteral("cli/movie.mkv") << QStringList();
+        QTest::newRow("one chunk combines")
+            << QStringList{QStringLiteral("cli/m.bin.002")} << false << QString()
+            << QStringList{QStringLiteral("cli/m.bin.002")};
+        QTest::newRow("several files combine")
+            << QStringList{QStringLiteral("cli/m.bin.002"), QStringLiteral("cli/movie.mkv")}
+            << false << QString()
+            << QStringList{QStringLiteral("cli/m.bin.002"), QStringLiteral("cli/movie.mkv")};
+        QTest::newRow("a folder combines its files")
+            << QStringList{QStringLiteral("cli")} << false << QString()
+            << QStringList{QStringLiteral("cli/m.bin.002"), QStringLiteral("cli/movie.mkv")};
+    }
+
+    void openPaths()
+    {
+        QFETCH(QStringList, given);
+        QFETCH(bool, split);
+        QFETCH(QString, source);
+        QFETCH(QStringList, parts);
+
+        MakeFile(QStringLiteral("cli/movie.mkv"));
+        MakeFile(QStringLiteral("cli/m.bin.002"));
+        TTestWindow window;
+        TMainForm &form = *window.form;
+        if (split)
+            form.rbCombine->setChecked(true); // the files decide, not the mode shown
+        // Paths as typed in a shell started in the test folder.
+        const QString saved = QDir::currentPath();
+        QDir::setCurrent(FDir.path());
+        form.OpenPaths(given);
+        QDir::setCurrent(saved);
+
+        QCOMPARE(form.rbSplit->isChecked(), split);
+        QCOMPARE(form.pnlSplit->isHidden(), !split);
+        QCOMPARE(form.edSource->text(),
+                 source.isEmpty() ? QString() : Native(FDir.filePath(source)));
+        QStringList expected;
+        for (const QString &part : std::as_const(parts))
+            expected << Native(FDir.filePath(part));
+        QCOMPARE(form.Parts(), expected);
+    }
+
+    // --- Remembered places ------------------------------------------------------------------
+
+    void geometryRemembered()
+    {
+        QRect closedAt;
+        {
+            TTestWindow window;
+            TMainForm &form = *window.form;
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            form.setGeometry(QRect(QPoint(40, 60), QSize(1000, 750)));
+            QTRY_COMPARE(form.size(), QSize(1000, 750));
+            closedAt = form.geometry();
+            form.close();
+        }
+        TTestWindow window;
+        QCOMPARE(window.form->geometry(), closedAt);
+    }
+
+    void optionsNotRemembered()
+    {
+        {
+            TTestWindow window;
+            TMainForm &form = *window.form;
+            form.edChunkSize->setText(QStringLiteral("3"));
+            form.cbSizeUnit->setCurrentIndex(2);
+            form.rbByCount->setChecked(true);
+            form.rbCombine->setChecked(true);
+            form.close();
+        }
+        TTestWindow window;
+        TMainForm &form = *window.form;
+        QCOMPARE(form.edChunkSize->text(), QStringLiteral("10"));
+        QCOMPARE(form.cbSizeUnit->currentIndex(), 1);
+        QVERIFY(form.rbBySize->isChecked());
+        QVERIFY(form.rbSplit->isChecked());
+    }
+
+    // Every chooser opened in the folder the program was started from.
+    void choosersOpenWhereLastUsed_data()
+    {
+        QTest::addColumn<bool>("combine");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("chosen"); // relative to the test folder
+        QTest::addColumn<QString>("opensIn");
+
+        QTest::newRow("source") << false << QStringLiteral("btnBrowseSource")
+                                << QStringLiteral("places/a/movie.mkv")
+                                << QStringLiteral("places/a");
+        QTest::newRow("output folder") << false << QStringLiteral("btnBrowseOutDir")
+                                       << QStringLiteral("places/b") << QStringLiteral("places/b");
+        QTest::newRow("add files")
+            << true << QStringLiteral("btnAddFiles") << QStringLiteral("places/c/x.001")
+            << QStringLiteral("places/c");
+        QTest::newRow("add folder") << true << QStringLiteral("btnAddFolder")
+                                    << QStringLiteral("places/d") << QStringLiteral("places/d");
+        QTest::newRow("save as") << true << QStringLiteral("btnSaveAs")
+                                 << QStringLiteral("places/e/joined.bin")
+                                 << QStringLiteral("places/e");
+    }
+
+    void choosersOpenWhereLastUsed()
+    {
+        QFETCH(bool, combine);
+        QFETCH(QString, button);
+        QFETCH(QString, chosen);
+        QFETCH(QString, opensIn);
+
+        for (const char *file : {"places/a/movie.mkv", "places/b/keep", "places/c/x.001",
+                                 "places/d/y.001", "places/e/joined.bin"})
+            MakeFile(QString::fromLatin1(file));
+        const auto clickIn = [&](TMainForm &form, TModalAnswer answer) {
+            TModalAnswerer answerer({answer});
+            if (combine)
+                form.rbCombine->setChecked(true);
+            form.findChild<QPushButton *>(button)->click();
+            QVERIFY(answerer.Done());
+            QVERIFY2(answerer.Unexpected.isEmpty(), qPrintable(answerer.Unexpected.join(u',')));
+        };
+        {
+            TMainForm form;
+            clickIn(form, InFileDialog(
+                              [&](QFileDialog *dialog) { Choose(dialog, FDir.filePath(chosen)); }));
+        }
+        // A new window, as after a restart, with the edits empty.
+        TMainForm form;
+        QString opened;
+        clickIn(form, InFileDialog([&](QFileDialog *dialog) {
+                    opened = dialog->directory().absolutePath();
+                    dialog->reject();
+                }));
+        QCOMPARE(opened, FDir.filePath(opensIn));
+    }
+
+    // --- Progress ---------------------------------------------------------------------------
+
+    void progressShowsRateAndTimeLeft()
+    {
+        TTestWindow window;
+        TMainForm &form = *window.form;
+        form.SetBusy(true);
+        const qint64 total = 1000 * MiB;
+        static const QRegularExpression readable(QStringLiteral(
+            "^37 % \u00b7 \\d+(\\.\\d)? (bytes|KB|MB|GB|TB)/s \u00b7 (\\d+:)?\\d+:\\d\\d left$"));
+        // The rate needs some time of the run to pass.
+        QTRY_VERIFY((form.ShowProgress(370 * MiB, total),
+                     readable.match(form.pbProgress->text()).hasMatch()));
+        QCOMPARE(form.pbProgress->value(), 37);
+        QCOMPARE(form.sbStatus->text(), QStringLiteral("Ready."));
+
+        form.SetBusy(false);
+        QCOMPARE(form.pbProgress->text(), QStringLiteral("37%"));
+    }
+
+    // --- Accessibility ----------------------------------------------------------------------
+
+    void accessibleNames_data()
+    {
+        QTest::addColumn<bool>("combine");
+        QTest::newRow("split") << false;
+        QTest::newRow("combine") << true;
+    }
+
+    void accessibleNames()
+    {
+        QFETCH(bool, combine);
+
+        TTestWindow window;
+        TMainForm &form = *window.form;
+        if (combine)
+            form.rbCombine->setChecked(true);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+        QHash<QString, QString> seen; // role and name -> control
+        QList<QWidget *> controls = {form.pbProgress};
+        for (QWidget *widget : form.findChildren<QWidget *>()) {
+            if (widget->isVisible() && (widget->focusPolicy() & Qt::TabFocus) &&
+                !widget->objectName().isEmpty())
+                controls << widget;
+        }
+        QVERIFY(controls.size() > 10);
+        for (QWidget *control : std::as_const(controls)) {
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+            QVERIFY(accessible);
+            const QString name = accessible->text(QAccessible::Name);
+            QVERIFY2(!name.isEmpty(), qPrintable(control->objectName()));
+            const QString key = QString::number(int(accessible->role())) + u'/' + name;
+            QVERIFY2(!seen.contains(key),
+                     qPrintable(control->objectName() + QStringLiteral(" and ") + seen.value(key)));
+            seen.insert(key, control->objectName());
+        }
+        for (QWidget *described :
+             {static_cast<QWidget *>(form.lvTable), static_cast<QWidget *>(form.memLog),
+              static_cast<QWidget *>(form.pbProgress)})
+            QVERIFY2(!AccessibleText(described, QAccessible::Description).isEmpty(),
+                     qPrintable(described->objectName()));
+
+        // Edits are named by the labels beside them; the unit box by what it is.
+        for (QLabel *label : form.findChildren<QLabel *>()) {
+            if (auto *buddy = qobject_cast<QLineEdit *>(label->buddy()))
+                QCOMPARE(AccessibleText(buddy, QAccessible::Name),
+                         label->text().remove(QLatin1Char('&')));
+        }
+        // The unit box was announced as "MB": its name is its label's, where the platform
+        // takes the name from a label.
+        QAccessibleInterface *unit = QAccessible::queryAccessibleInterface(form.cbSizeUnit);
+        QStringList unitNames{unit->text(QAccessible::Name)};
+        for (const auto &relation : unit->relations(QAccessible::Label))
+            unitNames << relation.first->text(QAccessible::Name);
+        QVERIFY2(unitNames.contains(QStringLiteral("Chunk size unit")),
+                 qPrintable(unitNames.join(u',')));
+    }
+};
+
+QTEST_MAIN(TDesktopTest)
+#include "tst_desktop.moc"
