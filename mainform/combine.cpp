@@ -9,11 +9,13 @@
 #include "filestream.h"
 #include "md5digest.h"
 #include "pathnames.h"
+#include "reservednames.h"
 
 #include <QLineEdit>
 #include <QProgressBar>
 
 #include <limits>
+#include <numeric>
 #include <optional>
 
 namespace {
@@ -136,11 +138,22 @@ void TMainForm::DoCombine()
         FDialogs->Error(refusal);
         return;
     }
+    // Taken with the set's check: a part that differs when it is copied changed since.
+    QList<qint64> sizes;
+    sizes.reserve(ordered.size());
+    for (const QString &part : std::as_const(ordered))
+        sizes.append(FileSizeOf(part));
     for (const QString &part : std::as_const(ordered)) {
         if (IsSameFile(part, outPath)) {
             FDialogs->Error(sameFileMessage);
             return;
         }
+    }
+    if (IsReservedFileName(FsPath(outPath))) {
+        FDialogs->Error(QStringLiteral("'%1' is a device name on Windows: an output of that name "
+                                       "would store nothing. Choose another output file name.")
+                            .arg(FileNamePart(outPath)));
+        return;
     }
     if (IsExistingFile(outPath) &&
         !FDialogs->Confirm(QStringLiteral("'%1' exists. Overwrite?").arg(outPath)))
@@ -155,13 +168,7 @@ void TMainForm::DoCombine()
             .arg(QString::number(ordered.size()), outName));
     SetStatus(QStringLiteral("Combining..."));
 
-    QList<qint64> sizes;
-    sizes.reserve(ordered.size());
-    qint64 total = 0;
-    for (const QString &part : std::as_const(ordered)) {
-        sizes.append(FileSizeOf(part));
-        total += sizes.constLast();
-    }
+    const qint64 total = std::accumulate(sizes.cbegin(), sizes.cend(), qint64(0));
     if (list && !list->Match.NamesChunks && list->Match.WholeDigest.isEmpty()) {
         Log(QStringLiteral("Note: %1 names neither these parts nor their original file; it is not "
                            "used.")
@@ -194,8 +201,7 @@ void TMainForm::DoCombine()
                 TFileStream input = TFileStream::OpenRead(FsPath(part));
                 if (input.Identity() == outputIdentity)
                     throw std::runtime_error(sameFileMessage.toStdString());
-                if (input.SizeAtOpen() != sizes.at(i))
-                    input.CheckUnchanged(0);
+                input.CheckSizeAtOpen(sizes.at(i));
                 copied = CopyThroughBuffer(input, output, std::numeric_limits<qint64>::max(),
                                            {&partDigest, &outputDigest}, written, total);
                 input.CheckUnchanged(copied);

@@ -9,6 +9,7 @@
 #include "fileidentity.h"
 #include "filestream.h"
 #include "folderlisting.h"
+#include "reservednames.h"
 #include "md5digest.h"
 #include "pathnames.h"
 
@@ -113,6 +114,14 @@ void TMainForm::DoSplit()
     }
 
     const qint64 plannedCount = sourceSize / chunkSize + (sourceSize % chunkSize != 0 ? 1 : 0);
+    const QString baseName = FileNamePart(source);
+    const QString firstChunk = ChunkFileName(baseName, 1);
+    if (IsReservedFileName(FsPath(WithTrailingSeparator(outDir) + firstChunk))) {
+        FDialogs->Error(QStringLiteral("'%1' is a device name on Windows: chunks of that name "
+                                       "would store nothing. Rename the source file and try again.")
+                            .arg(firstChunk));
+        return;
+    }
     if (plannedCount > 999 &&
         !FDialogs->Confirm(QStringLiteral("This will create %1 chunks, exceeding the 3-digit "
                                           "extension range (.999). Extensions above 999 will use "
@@ -126,7 +135,6 @@ void TMainForm::DoSplit()
     FStopRequested = false;
     SetBusy(true);
     pbProgress->setValue(0);
-    const QString baseName = FileNamePart(source);
     Log(QStringLiteral("Splitting '%1' (%2) into ~%3 chunk(s) of %4 each.")
             .arg(baseName, FormatSize(sourceSize), QString::number(plannedCount),
                  FormatSize(chunkSize)));
@@ -136,8 +144,7 @@ void TMainForm::DoSplit()
     qint64 totalCopied = 0;
     try {
         TFileStream input = TFileStream::OpenRead(FsPath(source));
-        if (input.SizeAtOpen() != sourceSize)
-            input.CheckUnchanged(0);
+        input.CheckSizeAtOpen(sourceSize);
         const TFileIdentity sourceIdentity = input.Identity();
         TMd5Digest chunkDigest;
         TMd5Digest sourceDigest;

@@ -301,5 +301,16 @@ TFileIdentity TFileStream::Identity() const
 void TFileStream::CheckUnchanged(std::int64_t bytesRead) const
 {
     if (bytesRead != FStateAtOpen.Size || !(CurrentState() == FStateAtOpen))
-        throw EFileError("File \"" + PathText(FPath) + "\" changed while it was read.");
+        FailChanged();
+}
+
+void TFileStream::CheckSizeAtOpen(std::int64_t expectedSize) const
+{
+    if (expectedSize != FStateAtOpen.Size)
+        FailChanged();
+}
+
+void TFileStream::FailChanged() const
+{
+    throw EFileError("File \"" + PathText(FPath) + "\" changed while it was read.");
 }

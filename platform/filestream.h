@@ -60,6 +60,10 @@ public:
     // size or modification time now differ from the open, or bytesRead is not its size then.
     void CheckUnchanged(std::int64_t bytesRead) const;
 
+    // The same error unless the file had expectedSize at the open: it changed since it was
+    // looked at.
+    void CheckSizeAtOpen(std::int64_t expectedSize) const;
+
 private:
 #ifdef _WIN32
     using THandle = void *;
@@ -77,6 +81,7 @@ private:
         friend bool operator==(const TState &, const TState &) = default;
     };
     TState CurrentState() const;
+    [[noreturn]] void FailChanged() const;
 
     THandle FHandle;
     std::filesystem::path FPath;

@@ -125,6 +125,8 @@ private slots:
     void sourceHeldOpenForWritingIsRefused();
     void partChangedDuringTheCombineIsAnError_data();
     void partChangedDuringTheCombineIsAnError();
+    void fileChangedWhileAQuestionIsOpen_data();
+    void fileChangedWhileAQuestionIsOpen();
     void partLinkedToTheOutputIsRefused();
     void partThatIsAPipeDoesNotBlock();
     void addFolderListsRegularFilesOnly();
@@ -415,6 +417,51 @@ void TIntegrityTest::partChangedDuringTheCombineIsAnError()
     QCOMPARE(window.Log().constLast(), QStringLiteral("ERROR: ") + message);
     QCOMPARE(window.Status(), QStringLiteral("Error."));
     QCOMPARE(window.form->ResultTable()->rowCount(), 1);
+}
+
+void TIntegrityTest::fileChangedWhileAQuestionIsOpen_data()
+{
+    QTest::addColumn<bool>("split"); // the split's question above 999 chunks, else the overwrite
+    QTest::addColumn<qint64>("newSize");
+
+    QTest::newRow("source emptied during the split's question") << true << qint64(0);
+    QTest::newRow("source shortened during the split's question") << true << qint64(10);
+    QTest::newRow("part emptied during the overwrite question") << false << qint64(0);
+}
+
+void TIntegrityTest::fileChangedWhileAQuestionIsOpen()
+{
+    QFETCH(bool, split);
+    QFETCH(qint64, newSize);
+
+    const QString file = Path(QStringLiteral("q.bin.001"));
+    const QString output = Path(QStringLiteral("q.bin"));
+    QVERIFY(WriteFileBytes(file, PatternBytes(1000, 3)));
+    QVERIFY(WriteFileBytes(output, "an older output"));
+    TWindow window;
+    window.dialogs->Confirmations = {true};
+    window.dialogs->OnRequest = [&](const TScriptedDialogs::TRequest &request) {
+        if (request.Kind == QStringLiteral("confirm"))
+            QVERIFY(QFile::resize(file, newSize));
+    };
+    if (split) {
+        window.form->edSource->setText(file);
+        window.form->edOutDir->setText(Path(QStringLiteral("chunks")));
+        window.form->rbByCount->setChecked(true);
+        window.form->edChunkCount->setText(QStringLiteral("1000"));
+        window.form->btnRun->click();
+    } else {
+        window.form->rbCombine->setChecked(true);
+        window.AddFiles({file});
+        window.form->btnRun->click();
+    }
+
+    QCOMPARE(window.dialogs->Kinds().first(split ? 1 : 2).constLast(), QStringLiteral("confirm"));
+    const QString message = QStringLiteral("File \"%1\" changed while it was read.").arg(file);
+    QCOMPARE(window.ErrorTexts(), QStringList{message});
+    QCOMPARE(window.Status(), QStringLiteral("Error."));
+    QCOMPARE(window.form->ResultTable()->rowCount(), 0);
+    QVERIFY(!QFileInfo::exists(Path(QStringLiteral("chunks/q.bin.001-parts.md5"))));
 }
 
 void TIntegrityTest::partLinkedToTheOutputIsRefused()
