@@ -86,21 +86,17 @@ qint64 TMainForm::CopyThroughBuffer(TFileStream &source, TFileStream &target, qi
                                     std::initializer_list<TMd5Digest *> digests, qint64 &done,
                                     qint64 total)
 {
-    // The buffer's two halves take turns: while the digests of one half are computed on the
-    // digest threads, this thread writes that half out and reads the next step into the other
-    // half. A small step is not worth the hand-over.
+    // The buffer's two halves take turns: while the second thread writes one half out and feeds
+    // it to the first digest, this thread feeds it to the other digests and reads the next step
+    // into the other half; the two threads then carry about equal loads. A small step is not
+    // worth the hand-over. Of two errors in one step, the write's is the one reported.
     constexpr std::size_t overlapMinimum = 64 * 1024;
-    Q_ASSERT(digests.size() <= FDigestThreads.size());
     const std::size_t halfSize = FBuffer.size() / 2;
     char *const halves[2] = {FBuffer.data(), FBuffer.data() + halfSize};
     const auto readInto = [&](char *half, qint64 moved) -> std::size_t {
         if (moved >= limit)
             return 0;
         return source.Read(half, std::size_t(std::min<qint64>(limit - moved, qint64(halfSize))));
-    };
-    const auto waitForDigests = [&] {
-        for (std::size_t i = 0; i < digests.size(); ++i)
-            FDigestThreads[i]->Wait();
     };
 
     qint64 moved = 0;
@@ -109,24 +105,23 @@ qint64 TMainForm::CopyThroughBuffer(TFileStream &source, TFileStream &target, qi
     while (got > 0) {
         char *const data = halves[current];
         const bool overlap = got >= overlapMinimum;
-        std::size_t thread = 0;
-        for (TMd5Digest *digest : digests) {
-            if (overlap)
-                FDigestThreads[thread++]->BeginUpdate(*digest, data, got);
-            else
-                digest->Update(data, got);
-        }
+        auto digest = digests.begin();
+        if (overlap)
+            FDigestThread->BeginUpdate(**digest++, data, got, &target);
         std::size_t next = 0;
         try {
-            target.WriteAll(data, got);
+            if (!overlap)
+                target.WriteAll(data, got);
+            for (; digest != digests.end(); ++digest)
+                (*digest)->Update(data, got);
             next = readInto(halves[1 - current], moved + qint64(got));
         } catch (...) {
             if (overlap)
-                waitForDigests();
+                FDigestThread->Wait();
             throw;
         }
         if (overlap)
-            waitForDigests();
+            FDigestThread->Wait();
         moved += qint64(got);
         done += qint64(got);
         ShowProgress(done, total);

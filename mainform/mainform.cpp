@@ -14,10 +14,8 @@ constexpr std::size_t copyBufferSize = 1024 * 1024;
 TMainForm::TMainForm(std::unique_ptr<TDialogs> dialogs, QWidget *parent)
     : QMainWindow(parent),
       FDialogs(dialogs ? std::move(dialogs) : std::make_unique<TQtDialogs>(this)),
-      FBuffer(copyBufferSize, 0)
+      FBuffer(copyBufferSize, 0), FDigestThread(std::make_unique<TDigestThread>())
 {
-    for (auto &thread : FDigestThreads)
-        thread = std::make_unique<TDigestThread>();
     BuildLayout();
     ReadSettings();
     ApplyMode();

@@ -7,7 +7,6 @@
 #include <QSet>
 #include <QStringList>
 
-#include <array>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -173,9 +172,7 @@ private:
     QStringList FParts;
     QSet<QString> FPartKeys; // PathNameKey of every entry of FParts
     std::vector<char> FBuffer;
-    // One per digest a copy feeds: a split feeds its chunk's and the source's, a combine its
-    // part's and the output's.
-    std::array<std::unique_ptr<TDigestThread>, 2> FDigestThreads;
+    std::unique_ptr<TDigestThread> FDigestThread;
     bool FBusy = false;
     bool FStopRequested = false;
     QElapsedTimer FLastPump;

@@ -1,5 +1,6 @@
 #include "digestthread.h"
 
+#include "filestream.h"
 #include "md5digest.h"
 
 #include <utility>
@@ -18,13 +19,15 @@ TDigestThread::~TDigestThread()
     FThread.join();
 }
 
-void TDigestThread::BeginUpdate(TMd5Digest &digest, const void *data, std::size_t size)
+void TDigestThread::BeginUpdate(TMd5Digest &digest, const void *data, std::size_t size,
+                                TFileStream *target)
 {
     {
         std::lock_guard lock(FMutex);
         FDigest = &digest;
         FData = data;
         FSize = size;
+        FTarget = target;
     }
     FChanged.notify_all();
 }
@@ -47,9 +50,12 @@ void TDigestThread::Run()
         TMd5Digest *digest = FDigest;
         const void *data = FData;
         const std::size_t size = FSize;
+        TFileStream *const target = FTarget;
         lock.unlock();
         std::exception_ptr error;
         try {
+            if (target)
+                target->WriteAll(data, size);
             digest->Update(data, size);
         } catch (...) {
             error = std::current_exception();

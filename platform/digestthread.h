@@ -6,10 +6,12 @@
 #include <mutex>
 #include <thread>
 
+class TFileStream;
 class TMd5Digest;
 
-// Feeds one digest on a second thread, so that hashing a buffer overlaps with writing it out.
-// The caller must leave the buffer unchanged until Wait() has returned.
+// Feeds one digest on a second thread and, given a target, writes the same bytes there, so that
+// this work overlaps with what the caller does meanwhile. The caller must leave the buffer
+// unchanged, and the digest and target untouched, until Wait() has returned.
 class TDigestThread
 {
 public:
@@ -18,7 +20,8 @@ public:
     TDigestThread(const TDigestThread &) = delete;
     TDigestThread &operator=(const TDigestThread &) = delete;
 
-    void BeginUpdate(TMd5Digest &digest, const void *data, std::size_t size);
+    void BeginUpdate(TMd5Digest &digest, const void *data, std::size_t size,
+                     TFileStream *target = nullptr);
     // Waits for the update begun last; rethrows an error it raised.
     void Wait();
 
@@ -30,6 +33,7 @@ private:
     TMd5Digest *FDigest = nullptr; // the pending update, while not null
     const void *FData = nullptr;
     std::size_t FSize = 0;
+    TFileStream *FTarget = nullptr;
     std::exception_ptr FError;
     bool FStopping = false;
     std::thread FThread; // last: starts once the members above exist

@@ -101,6 +101,7 @@ private slots:
     void md5FinishStartsAnew();
     void digestThreadMatchesDirectUpdates_data();
     void digestThreadMatchesDirectUpdates();
+    void digestThreadReportsAFailedWrite();
 
 private:
     QString Path(const QString &name) const { return FDir->filePath(name); }
@@ -589,18 +590,37 @@ void TFileLayerTest::digestThreadMatchesDirectUpdates()
         total += piece;
     const QByteArray input = PatternBytes(total, 12);
 
+    const QString path = Path(QStringLiteral("written on the thread.bin"));
+    TFileStream target = TFileStream::Create(FsPath(path));
     TDigestThread thread;
     TMd5Digest onThread;
     TMd5Digest here;
     qsizetype offset = 0;
     for (int piece : std::as_const(pieces)) {
-        thread.BeginUpdate(onThread, input.constData() + offset, std::size_t(piece));
+        thread.BeginUpdate(onThread, input.constData() + offset, std::size_t(piece), &target);
         here.Update(input.constData() + offset, std::size_t(piece));
         thread.Wait();
         offset += piece;
     }
+    target.Close();
     QCOMPARE(HexOf(onThread), Md5Of(input));
     QCOMPARE(HexOf(here), Md5Of(input));
+    QCOMPARE(ReadFileBytes(path), input);
+}
+
+void TFileLayerTest::digestThreadReportsAFailedWrite()
+{
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        QSKIP("No /dev/full here to stand for a full disk.");
+    TFileStream full = TFileStream::Create(FsPath(QStringLiteral("/dev/full")));
+    TDigestThread thread;
+    TMd5Digest digest;
+    const QByteArray bytes = PatternBytes(65536);
+    thread.BeginUpdate(digest, bytes.constData(), std::size_t(bytes.size()), &full);
+    QCOMPARE(ErrorOf([&] { thread.Wait(); }), QStringLiteral("Stream write error"));
+    // The error is reported once; the thread takes the next update.
+    thread.BeginUpdate(digest, bytes.constData(), std::size_t(bytes.size()));
+    thread.Wait();
 }
 
 QTEST_GUILESS_MAIN(TFileLayerTest)
