@@ -42,19 +42,6 @@ QString Native(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-// Runs action once, from the event pumping that follows the first progress step of a run.
-void AtFirstProgress(TMainForm &form, std::function<void()> action)
-{
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = QObject::connect(form.pbProgress, &QProgressBar::valueChanged, &form,
-                                   [&form, connection, action](int value) {
-                                       if (value <= 0)
-                                           return;
-                                       QObject::disconnect(*connection);
-                                       QTimer::singleShot(0, &form, action);
-                                   });
-}
-
 void ShowActive(TMainForm &form)
 {
     form.show();

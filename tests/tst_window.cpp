@@ -46,20 +46,6 @@ constexpr qint64 MiB = 1024 * 1024;
 // Three chunks of 2 MiB at most; every chunk takes two buffer steps but the last.
 constexpr qint64 sourceSize = 5 * MiB + 123;
 
-// Runs action once, from the event pumping that follows the first progress step of a run, as a
-// user's click would arrive.
-void AtFirstProgress(TMainForm &form, std::function<void()> action)
-{
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = QObject::connect(form.pbProgress, &QProgressBar::valueChanged, &form,
-                                   [&form, connection, action](int value) {
-                                       if (value <= 0)
-                                           return;
-                                       QObject::disconnect(*connection);
-                                       QTimer::singleShot(0, &form, action);
-                                   });
-}
-
 // The application's event loop as main() runs it; a loop that never ends fails instead of
 // hanging the test.
 int RunEventLoop()

@@ -9,10 +9,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 #include <cstring>
 
@@ -57,6 +59,18 @@ void TCombineTestWindow::AddFolder(const QString &folder)
 {
     dialogs->Answers.append(QStringList{folder});
     Click(QStringLiteral("btnAddFolder"));
+}
+
+void AtFirstProgress(TMainForm &form, std::function<void()> action)
+{
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(form.pbProgress, &QProgressBar::valueChanged, &form,
+                                   [&form, connection, action](int value) {
+                                       if (value <= 0)
+                                           return;
+                                       QObject::disconnect(*connection);
+                                       QTimer::singleShot(0, &form, action);
+                                   });
 }
 
 QByteArray PatternBytes(qint64 size, quint32 seed)

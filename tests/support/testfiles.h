@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class TMainForm;
@@ -33,6 +34,10 @@ public:
     void AddFiles(const QStringList &paths);
     void AddFolder(const QString &folder);
 };
+
+// Runs action once, from the event pumping that follows the first progress step of a run, as a
+// user's click would arrive.
+void AtFirstProgress(TMainForm &form, std::function<void()> action);
 
 // Bytes that differ from chunk to chunk, so a misplaced chunk changes the digest.
 QByteArray PatternBytes(qint64 size, quint32 seed = 1);
