@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTableView>
 #include <QTime>
@@ -25,6 +26,8 @@ void TMainForm::Log(const QString &text)
                             QTime::currentTime().toString(QStringLiteral("hh:mm:ss")) +
                             QStringLiteral("] ") + text);
     memLog->moveCursor(QTextCursor::End);
+    // The caret at the end of a long line would scroll the time stamps out of view.
+    memLog->horizontalScrollBar()->setValue(0);
 }
 
 void TMainForm::SetStatus(const QString &text)

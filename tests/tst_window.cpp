@@ -714,6 +714,14 @@ private slots:
         QVERIFY(form.memLog->textCursor().atEnd());
         QTRY_VERIFY(form.memLog->viewport()->rect().contains(form.memLog->cursorRect()));
         QVERIFY(bar->value() > 0);
+
+        // A line wider than the log leaves its start, the time stamp, in view.
+        form.Log(QStringLiteral("wide ").repeated(100));
+        QVERIFY(form.memLog->horizontalScrollBar()->maximum() > 0);
+        QCOMPARE(form.memLog->horizontalScrollBar()->value(), 0);
+        const QRect shown = form.memLog->viewport()->rect();
+        QTRY_VERIFY(shown.top() <= form.memLog->cursorRect().top() &&
+                    form.memLog->cursorRect().bottom() <= shown.bottom());
     }
 
     void addResultRow()
