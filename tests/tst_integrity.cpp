@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,6 +23,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <optional>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -123,6 +125,7 @@ private slots:
     void splitNeverWritesIntoItsSource_data();
     void splitNeverWritesIntoItsSource();
     void sourceHeldOpenForWritingIsRefused();
+    void fullDiskKeepsTheOldList();
     void partChangedDuringTheCombineIsAnError_data();
     void partChangedDuringTheCombineIsAnError();
     void fileChangedWhileAQuestionIsOpen_data();
@@ -352,6 +355,31 @@ void TIntegrityTest::splitNeverWritesIntoItsSource()
     QCOMPARE(window.form->ResultTable()->rowCount(), chunksBefore);
     QVERIFY(ReadFileBytes(source) == original);
     QVERIFY(!QFileInfo::exists(chunks + QStringLiteral("/movie.mkv-parts.md5")));
+}
+
+void TIntegrityTest::fullDiskKeepsTheOldList()
+{
+    // A disk of 256 pages: the old list takes one, the new chunk all the others.
+    const QString disk = Path(QStringLiteral("disk"));
+    QVERIFY(QDir().mkpath(disk));
+    if (::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=1m") != 0)
+        QSKIP("Cannot mount a small file system here to stand for a full disk.");
+    const auto unmount = qScopeGuard([&] { ::umount(QFile::encodeName(disk).constData()); });
+    const QString oldList = disk + QStringLiteral("/movie.mkv-parts.md5");
+    QVERIFY(WriteFileBytes(oldList, QByteArrayLiteral("an earlier list\n")));
+    const QByteArray original = PatternBytes(255 * 4096 - 100, 2);
+    QVERIFY(WriteFileBytes(Path(QStringLiteral("movie.mkv")), original));
+
+    TWindow window;
+    window.Split(Path(QStringLiteral("movie.mkv")), disk, QStringLiteral("1"));
+
+    QCOMPARE(window.ErrorTexts(), QStringList{QStringLiteral("Stream write error")});
+    QCOMPARE(window.Status(), QStringLiteral("Error."));
+    QVERIFY(ReadFileBytes(disk + QStringLiteral("/movie.mkv.001")) == original);
+    QCOMPARE(window.form->ResultTable()->rowCount(), 1);
+    QCOMPARE(ReadFileBytes(oldList), QByteArrayLiteral("an earlier list\n"));
+    QCOMPARE(QDir(disk).entryList(QDir::Files),
+             (QStringList{QStringLiteral("movie.mkv-parts.md5"), QStringLiteral("movie.mkv.001")}));
 }
 
 void TIntegrityTest::sourceHeldOpenForWritingIsRefused()
