@@ -4,9 +4,9 @@
 #include "pathnames.h"
 
 #include <QCollator>
+#include <QLocale>
 #include <QMap>
 #include <QSet>
-#include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
@@ -31,10 +31,17 @@ bool Unescape(const QByteArray &escaped, QByteArray &name)
         if (++i == escaped.size())
             return false;
         switch (escaped.at(i)) {
-        case '\\': name += '\\'; break;
-        case 'n': name += '\n'; break;
-        case 'r': name += '\r'; break;
-        default: return false;
+        case '\\':
+            name += '\\';
+            break;
+        case 'n':
+            name += '\n';
+            break;
+        case 'r':
+            name += '\r';
+            break;
+        default:
+            return false;
         }
     }
     return true;

@@ -30,9 +30,9 @@ QList<TChecksumEntry> ParseChecksumList(const QByteArray &text);
 // What a checksum list says about one chunk set.
 struct TListMatch
 {
-    bool NamesChunks = false;   // the list has lines for chunks of the set's original file
-    QStringList PartDigests;    // per part in joining order; empty where the list has none
-    QString WholeDigest;        // the line for the original file itself; empty when none
+    bool NamesChunks = false;    // the list has lines for chunks of the set's original file
+    QStringList PartDigests;     // per part in joining order; empty where the list has none
+    QString WholeDigest;         // the line for the original file itself; empty when none
     QStringList ListedNotChosen; // chunk names the list has and the set lacks, by number
     QStringList ChosenNotListed; // chunk names of the set the list lacks, in joining order
 };

@@ -5,13 +5,13 @@
 #include "chunknames.h"
 #include "chunkplan.h"
 #include "dialogs.h"
-#include "fileservices.h"
 #include "fileidentity.h"
+#include "fileservices.h"
 #include "filestream.h"
 #include "folderlisting.h"
-#include "reservednames.h"
 #include "md5digest.h"
 #include "pathnames.h"
+#include "reservednames.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -101,8 +101,8 @@ void TMainForm::DoSplit()
     try {
         sourceSize = FileSizeOf(source);
         if (rbBySize->isChecked()) {
-            const qint64 bytes = ChunkBytesFromText(TrimmedInput(edChunkSize->text()),
-                                                    cbSizeUnit->currentIndex());
+            const qint64 bytes =
+                ChunkBytesFromText(TrimmedInput(edChunkSize->text()), cbSizeUnit->currentIndex());
             chunkSize = ComputeChunkSize(sourceSize, bytes, 0);
         } else {
             const qint64 count = ChunkCountFromText(TrimmedInput(edChunkCount->text()));

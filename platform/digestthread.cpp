@@ -5,9 +5,7 @@
 
 #include <utility>
 
-TDigestThread::TDigestThread() : FThread([this] { Run(); })
-{
-}
+TDigestThread::TDigestThread() : FThread([this] { Run(); }) {}
 
 TDigestThread::~TDigestThread()
 {

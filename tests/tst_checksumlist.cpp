@@ -54,11 +54,14 @@ void TChecksumListTest::lineIsWhatMd5sumWrites_data()
                            << QByteArray("0123456789abcdef0123456789abcdef  \xc3\x84rger "
                                          "\xe2\x82\xac.bin.002\n");
     QTest::newRow("backslash escaped")
-        << QStringLiteral("a\\b.001") << QByteArray("\\0123456789abcdef0123456789abcdef  a\\\\b.001\n");
+        << QStringLiteral("a\\b.001")
+        << QByteArray("\\0123456789abcdef0123456789abcdef  a\\\\b.001\n");
     QTest::newRow("line break escaped")
-        << QStringLiteral("a\nb.001") << QByteArray("\\0123456789abcdef0123456789abcdef  a\\nb.001\n");
+        << QStringLiteral("a\nb.001")
+        << QByteArray("\\0123456789abcdef0123456789abcdef  a\\nb.001\n");
     QTest::newRow("carriage return escaped")
-        << QStringLiteral("a\rb.001") << QByteArray("\\0123456789abcdef0123456789abcdef  a\\rb.001\n");
+        << QStringLiteral("a\rb.001")
+        << QByteArray("\\0123456789abcdef0123456789abcdef  a\\rb.001\n");
 }
 
 void TChecksumListTest::lineIsWhatMd5sumWrites()
@@ -116,22 +119,21 @@ void TChecksumListTest::parsesLines_data()
     QTest::addColumn<QStringList>("digests");
     QTest::addColumn<QStringList>("names");
 
-    QTest::newRow("two lines")
-        << QByteArray("0123456789abcdef0123456789abcdef  a.001\n"
-                      "fedcba9876543210fedcba9876543210  a\n")
-        << QStringList{digestA, digestB} << QStringList{QStringLiteral("a.001"), QStringLiteral("a")};
+    QTest::newRow("two lines") << QByteArray("0123456789abcdef0123456789abcdef  a.001\n"
+                                             "fedcba9876543210fedcba9876543210  a\n")
+                               << QStringList{digestA, digestB}
+                               << QStringList{QStringLiteral("a.001"), QStringLiteral("a")};
     QTest::newRow("no final line end")
-        << QByteArray("0123456789abcdef0123456789abcdef  a.001")
-        << QStringList{digestA} << QStringList{QStringLiteral("a.001")};
+        << QByteArray("0123456789abcdef0123456789abcdef  a.001") << QStringList{digestA}
+        << QStringList{QStringLiteral("a.001")};
     QTest::newRow("CR LF from Windows")
-        << QByteArray("0123456789abcdef0123456789abcdef  a.001\r\n")
-        << QStringList{digestA} << QStringList{QStringLiteral("a.001")};
-    QTest::newRow("binary marker")
-        << QByteArray("0123456789abcdef0123456789abcdef *a.001\n")
-        << QStringList{digestA} << QStringList{QStringLiteral("a.001")};
+        << QByteArray("0123456789abcdef0123456789abcdef  a.001\r\n") << QStringList{digestA}
+        << QStringList{QStringLiteral("a.001")};
+    QTest::newRow("binary marker") << QByteArray("0123456789abcdef0123456789abcdef *a.001\n")
+                                   << QStringList{digestA} << QStringList{QStringLiteral("a.001")};
     QTest::newRow("upper-case digest")
-        << QByteArray("0123456789ABCDEF0123456789ABCDEF  a.001\n")
-        << QStringList{digestA} << QStringList{QStringLiteral("a.001")};
+        << QByteArray("0123456789ABCDEF0123456789ABCDEF  a.001\n") << QStringList{digestA}
+        << QStringList{QStringLiteral("a.001")};
     QTest::newRow("what is no checksum line is passed over")
         << QByteArray("# checksums of a\n\n0123456789abcdef0123456789abcde  short.001\n"
                       "0123456789abcdef0123456789abcdeg  nothex.001\n"
@@ -187,8 +189,8 @@ void TChecksumListTest::matchesASet_data()
                        QStringLiteral("a.bin.0001"), QStringLiteral("a.bin.002")}
         << set3 << true << QList<int>{2, 3, 1} << 0 << QStringList() << QStringList();
     QTest::newRow("stale higher chunks in the set")
-        << QStringList{QStringLiteral("a.bin.001"), QStringLiteral("a.bin")}
-        << set3 << true << QList<int>{0, -1, -1} << 1 << QStringList()
+        << QStringList{QStringLiteral("a.bin.001"), QStringLiteral("a.bin")} << set3 << true
+        << QList<int>{0, -1, -1} << 1 << QStringList()
         << QStringList{QStringLiteral("a.bin.002"), QStringLiteral("a.bin.003")};
     QTest::newRow("a chunk of the list not selected")
         << QStringList{QStringLiteral("a.bin.001"), QStringLiteral("a.bin.002"),

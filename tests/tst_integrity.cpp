@@ -12,10 +12,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -168,15 +168,15 @@ void TIntegrityTest::splitListPassesMd5sumAndCombineVerifies()
     window.Split(Path(name), chunks, QStringLiteral("1"));
     QCOMPARE(window.ErrorTexts(), QStringList());
     const QString listName = name + QStringLiteral("-parts.md5");
-    QCOMPARE(window.Log().constLast(),
-             QStringLiteral("Checksums written to %1 (source md5=%2)").arg(listName, Md5Of(original)));
+    QCOMPARE(
+        window.Log().constLast(),
+        QStringLiteral("Checksums written to %1 (source md5=%2)").arg(listName, Md5Of(original)));
     QVERIFY(!QFileInfo::exists(chunks + QLatin1Char('/') + listName + QStringLiteral(".tmp-") +
                                QString::number(QCoreApplication::applicationPid())));
 
     QByteArray checked;
-    const int before =
-        Md5sumCheck(chunks, {QStringLiteral("-c"), QStringLiteral("--ignore-missing"), listName},
-                    &checked);
+    const int before = Md5sumCheck(
+        chunks, {QStringLiteral("-c"), QStringLiteral("--ignore-missing"), listName}, &checked);
     if (before == -1)
         QSKIP("No md5sum on this machine.");
     QCOMPARE(before, 0);
@@ -184,11 +184,11 @@ void TIntegrityTest::splitListPassesMd5sumAndCombineVerifies()
 
     window.CombineFolder(chunks, chunks + QLatin1Char('/') + name);
     QCOMPARE(window.ErrorTexts(), QStringList());
-    QCOMPARE(window.Log().mid(window.Log().size() - 2),
-             (QStringList{QStringLiteral("Combine complete. Output md5=%1  (2.00 MB)")
-                              .arg(Md5Of(original)),
-                          QStringLiteral("Verified: all 3 part(s) and the output match %1.")
-                              .arg(listName)}));
+    QCOMPARE(
+        window.Log().mid(window.Log().size() - 2),
+        (QStringList{
+            QStringLiteral("Combine complete. Output md5=%1  (2.00 MB)").arg(Md5Of(original)),
+            QStringLiteral("Verified: all 3 part(s) and the output match %1.").arg(listName)}));
     QCOMPARE(Md5sumCheck(chunks, {QStringLiteral("-c"), listName}, &checked), 0);
     QCOMPARE(checked.count(": OK\n"), 4);
 }
@@ -196,7 +196,7 @@ void TIntegrityTest::splitListPassesMd5sumAndCombineVerifies()
 void TIntegrityTest::combineChecksAgainstTheList_data()
 {
     QTest::addColumn<QString>("fault");
-    QTest::addColumn<QString>("error");   // the error box's text; empty for none
+    QTest::addColumn<QString>("error");    // the error box's text; empty for none
     QTest::addColumn<QString>("lastLine"); // the log's last line
 
     const QString partList = QStringLiteral("movie.mkv-parts.md5");
@@ -204,9 +204,10 @@ void TIntegrityTest::combineChecksAgainstTheList_data()
         << QString() << QString()
         << QStringLiteral("Verified: all 3 part(s) and the output match %1.").arg(partList);
     QTest::newRow("a flipped byte in a part")
-        << QStringLiteral("flip") << QStringLiteral("movie.mkv.002 does not match the checksum list "
-                                                    "%1 (listed md5=<listed>, read md5=<read>).")
-                                         .arg(partList)
+        << QStringLiteral("flip")
+        << QStringLiteral("movie.mkv.002 does not match the checksum list "
+                          "%1 (listed md5=<listed>, read md5=<read>).")
+               .arg(partList)
         << QStringLiteral("ERROR: <error>");
     QTest::newRow("a chunk of the list not selected")
         << QStringLiteral("drop last")
@@ -254,8 +255,8 @@ void TIntegrityTest::combineChecksAgainstTheList()
         QVERIFY(QFile::remove(ChunkPath(chunks, QStringLiteral("movie.mkv"), 3)));
     } else if (fault.endsWith(QStringLiteral("download list"))) {
         QVERIFY(QFile::remove(listPath));
-        listed = fault.startsWith(QStringLiteral("wrong")) ? Md5Of("another version")
-                                                           : Md5Of(original);
+        listed =
+            fault.startsWith(QStringLiteral("wrong")) ? Md5Of("another version") : Md5Of(original);
         read = Md5Of(original);
         QVERIFY(WriteFileBytes(downloadList, listed.toLatin1() + "  movie.mkv\n"));
     }
@@ -312,8 +313,8 @@ void TIntegrityTest::staleChunksOfALongerSplitAreRefused()
 
 void TIntegrityTest::splitNeverWritesIntoItsSource_data()
 {
-    QTest::addColumn<QString>("link");   // how a chunk's path reaches the source
-    QTest::addColumn<int>("chunk");      // which chunk's path it is
+    QTest::addColumn<QString>("link");     // how a chunk's path reaches the source
+    QTest::addColumn<int>("chunk");        // which chunk's path it is
     QTest::addColumn<int>("chunksBefore"); // chunks written before the refusal
 
     QTest::newRow("hard link as the first chunk") << QStringLiteral("hard") << 1 << 0;
@@ -346,9 +347,10 @@ void TIntegrityTest::splitNeverWritesIntoItsSource()
     TWindow window;
     window.Split(source, chunks, QStringLiteral("1"));
 
-    const QString message = QStringLiteral("Unable to create file \"%1\": the chunk would overwrite "
-                                           "the source file (it is a link to it).")
-                                .arg(chunkPath);
+    const QString message =
+        QStringLiteral("Unable to create file \"%1\": the chunk would overwrite "
+                       "the source file (it is a link to it).")
+            .arg(chunkPath);
     QCOMPARE(window.ErrorTexts(), QStringList{message});
     QCOMPARE(window.Log().constLast(), QStringLiteral("ERROR: ") + message);
     QCOMPARE(window.Status(), QStringLiteral("Error."));
@@ -557,8 +559,8 @@ void TIntegrityTest::addFolderListsRegularFilesOnly()
     window.AddFolder(folder);
 
     QCOMPARE(window.form->Parts(),
-             (QStringList{folder + QStringLiteral("/.hidden.001"), folder + QStringLiteral("/l.005"),
-                          folder + QStringLiteral("/x.001")}));
+             (QStringList{folder + QStringLiteral("/.hidden.001"),
+                          folder + QStringLiteral("/l.005"), folder + QStringLiteral("/x.001")}));
     QCOMPARE(window.Log(),
              (QStringList{QStringLiteral("Added 3 file(s) from %1").arg(folder),
                           QStringLiteral("Skipped 1 file(s) whose names are not valid UTF-8: "
@@ -586,9 +588,10 @@ void TIntegrityTest::addFolderReportsAnUnreadableFolder()
     QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                               QFileDevice::ExeOwner));
 
-    QCOMPARE(window.ErrorTexts(),
-             QStringList{QStringLiteral("Unable to list folder \"%1\": %2")
-                             .arg(folder, SystemReason(EACCES))});
+    QCOMPARE(
+        window.ErrorTexts(),
+        QStringList{
+            QStringLiteral("Unable to list folder \"%1\": %2").arg(folder, SystemReason(EACCES))});
     QCOMPARE(window.Log(), QStringList());
     QCOMPARE(window.form->Parts(), QStringList());
 }
