@@ -65,6 +65,11 @@ QString ChecksumListName(const QString &sourceName)
     return sourceName + QStringLiteral("-parts.md5");
 }
 
+bool IsChecksumListName(const QString &fileName)
+{
+    return fileName.endsWith(QStringLiteral(".md5"), Qt::CaseInsensitive);
+}
+
 QStringList ChecksumListCandidates(const QString &baseName)
 {
     return {ChecksumListName(baseName), baseName + QStringLiteral(".md5")};

@@ -17,6 +17,9 @@ struct TChecksumEntry
 // The list a split writes beside its chunks: never matched by "<source name>.*".
 QString ChecksumListName(const QString &sourceName);
 
+// True for a name of a checksum list ("*.md5", any case): never a part of a chunk set.
+bool IsChecksumListName(const QString &fileName);
+
 // The names under which a combine looks for the list of the original file baseName, in order.
 QStringList ChecksumListCandidates(const QString &baseName);
 

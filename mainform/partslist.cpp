@@ -1,5 +1,6 @@
 #include "mainform.h"
 
+#include "checksumlist.h"
 #include "chunknames.h"
 #include "chunkplan.h"
 #include "dialogs.h"
@@ -22,11 +23,6 @@
 namespace {
 
 const QString noDigest = QStringLiteral("\u2014");
-
-bool IsChecksumList(const QString &fileName)
-{
-    return fileName.endsWith(QStringLiteral(".md5"), Qt::CaseInsensitive);
-}
 
 } // namespace
 
@@ -69,7 +65,7 @@ void TMainForm::AddFolderParts(const QString &folder)
         const QString name = QtPath(file.filename());
         if (!HasTextualName(file.filename()))
             unreadableNames.append(name);
-        else if (!IsChecksumList(name))
+        else if (!IsChecksumListName(name))
             paths.append(prefix + name);
     }
     QCollator collator;
@@ -100,7 +96,7 @@ void TMainForm::AddPartFiles(const QStringList &paths)
     QStringList parts;
     QStringList lists;
     for (const QString &path : paths)
-        (IsChecksumList(FileNamePart(path)) ? lists : parts).append(path);
+        (IsChecksumListName(FileNamePart(path)) ? lists : parts).append(path);
     const int added = AppendParts(parts);
     RefreshParts();
     SuggestOutputFile();

@@ -166,6 +166,10 @@ void TChecksumListTest::listNameIsNoChunkName()
     QCOMPARE(ChecksumListName(QStringLiteral("movie.mkv")), QStringLiteral("movie.mkv-parts.md5"));
     QCOMPARE(ChecksumListCandidates(QStringLiteral("movie.mkv")),
              (QStringList{QStringLiteral("movie.mkv-parts.md5"), QStringLiteral("movie.mkv.md5")}));
+    for (const QString &name : ChecksumListCandidates(QStringLiteral("movie.mkv")))
+        QVERIFY(IsChecksumListName(name));
+    QVERIFY(IsChecksumListName(QStringLiteral("SUMS.MD5")));
+    QVERIFY(!IsChecksumListName(QStringLiteral("movie.mkv.001")));
 }
 
 void TChecksumListTest::matchesASet_data()
