@@ -36,6 +36,61 @@ bool AsksOnlyForText(int argc, char *argv[])
            parser.isSet(QStringLiteral("version"));
 }
 
+// Qt's own options, which QApplication takes before the program reads its arguments.
+void AddQtOptions(QCommandLineParser &parser)
+{
+    for (const char *name : {"platform", "platformpluginpath", "platformtheme", "plugin",
+                             "qwindowgeometry", "qwindowicon", "qwindowtitle", "session",
+                             "display", "geometry", "style", "stylesheet", "name", "title",
+                             "visual", "ncols"})
+        parser.addOption(
+            QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
+    for (const char *name : {"reverse", "widgetcount", "nograb", "dograb", "sync", "cmap"})
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
+}
+
+// Whether a window can open: on X11 and Wayland systems only where a display is named.
+bool DisplayAvailable(const QCommandLineParser &parser)
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    return parser.isSet(QStringLiteral("platform")) ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+           !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+#else
+    Q_UNUSED(parser)
+    return true;
+#endif
+}
+
+// Unknown options and files that do not exist, answered on the console before any window:
+// also where none can open. Gives 1 when the program ends here, and tells whether files were
+// missing (the window then names them too, and the program ends with 1 after it).
+int RefuseOnConsole(int argc, char *argv[], bool &filesMissing)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    QCommandLineParser parser;
+    SetUpParser(parser);
+    AddQtOptions(parser);
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    if (!parser.parse(arguments)) {
+        std::fprintf(stderr, "%s\n", qPrintable(QStringLiteral("quillmere: ") + parser.errorText()));
+        return 1;
+    }
+    filesMissing = false;
+    for (const QString &path : parser.positionalArguments()) {
+        if (!QFileInfo::exists(path)) {
+            std::fprintf(
+                stderr, "%s\n",
+                qPrintable(QStringLiteral("quillmere: %1: no such file or folder").arg(path)));
+            filesMissing = true;
+        }
+    }
+    return filesMissing && !DisplayAvailable(parser) ? 1 : 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -52,6 +107,10 @@ int main(int argc, char *argv[])
         return 0;
     }
 
+    bool filesMissing = false;
+    if (RefuseOnConsole(argc, argv, filesMissing) != 0)
+        return 1;
+
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(appId);
     // The window ends the program itself when it closes, after any running operation stopped.
@@ -60,17 +119,10 @@ int main(int argc, char *argv[])
     SetUpParser(parser);
     parser.process(app);
     const QStringList paths = parser.positionalArguments();
-    for (const QString &path : paths) {
-        if (!QFileInfo::exists(path)) {
-            std::fprintf(
-                stderr, "%s\n",
-                qPrintable(QStringLiteral("quillmere: %1: no such file or folder").arg(path)));
-            return 1;
-        }
-    }
 
     TMainForm window;
     window.show();
     window.OpenPaths(paths);
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    return status == 0 && filesMissing ? 1 : status;
 }

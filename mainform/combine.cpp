@@ -240,5 +240,6 @@ void TMainForm::DoCombine()
         SetStatus(QStringLiteral("Error."));
         FDialogs->Error(text);
     }
+    FLastOutputFolder = FolderOfPath(AbsolutePath(outPath));
     SetBusy(false);
 }

@@ -69,6 +69,7 @@ void TMainForm::SetBusy(bool busy)
     FProgressTextClock.invalidate();
     if (!busy)
         pbProgress->resetFormat();
+    busy ? RunStarted() : RunEnded();
 }
 
 void TMainForm::ClearTable()

@@ -3,6 +3,7 @@
 #include "resulttablemodel.h"
 
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -10,10 +11,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTableView>
@@ -32,6 +37,11 @@ constexpr int editHeight = 25;
 constexpr int panelSpacing = 8;
 const QSize designSize(900, 700);
 const QSize designMinimum(780, 580);
+constexpr int logPanelHeight = 250;
+// The least the table and the log keep when the window is short or the splitter is dragged.
+constexpr int minimumTableRows = 3;
+constexpr int presetsButtonWidth = 28;
+constexpr int minimumLogLines = 3;
 
 // Keeps the design's width and height at least, and the control's own wish when it is larger.
 void AtLeast(QWidget *control, int width, int height)
@@ -48,6 +58,35 @@ void FitNumberField(QLineEdit *edit, int designWidth)
     edit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
+// The options as they are, and scrolling only where the window cannot give them their height.
+class TOptionsScrollArea : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override
+    {
+        const QWidget *options = widget();
+        return options->sizeHint().expandedTo(options->minimumSizeHint()).expandedTo(
+            options->minimumSize());
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        return QSize(0, std::min(sizeHint().height(), 4 * fontMetrics().height()));
+    }
+};
+
+// The table and the log share what the window leaves them; the splitter asks for no more than
+// their minimums, so that a short window takes its height from them last.
+class TTableLogSplitter : public QSplitter
+{
+public:
+    using QSplitter::QSplitter;
+
+    QSize sizeHint() const override { return minimumSizeHint(); }
+};
+
 } // namespace
 
 void TMainForm::BuildLayout()
@@ -57,16 +96,32 @@ void TMainForm::BuildLayout()
     for (int size : {16, 32, 48, 64, 128, 256})
         icon.addFile(QStringLiteral(":/icons/quillmere-%1.png").arg(size), QSize(size, size));
     setWindowIcon(icon);
-    PlaceOnScreen();
 
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("pnlClient"));
     auto *layout = new QVBoxLayout(central);
     layout->setContentsMargins(panelSpacing, panelSpacing, panelSpacing, panelSpacing);
     layout->setSpacing(panelSpacing);
-    layout->addWidget(BuildOptionsPanel());
-    layout->addWidget(BuildTablePanel(), 1);
-    layout->addWidget(BuildLogPanel());
+    auto *options = new TOptionsScrollArea(central);
+    options->setObjectName(QStringLiteral("scrOptions"));
+    options->setFrameShape(QFrame::NoFrame);
+    options->setFocusPolicy(Qt::NoFocus);
+    options->setWidgetResizable(true);
+    options->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    options->setWidget(BuildOptionsPanel());
+    layout->addWidget(options);
+    FOptionsScroll = options;
+    FTableLogSplitter = new TTableLogSplitter(Qt::Vertical, central);
+    FTableLogSplitter->setObjectName(QStringLiteral("splTableLog"));
+    FTableLogSplitter->setChildrenCollapsible(false);
+    FTableLogSplitter->setHandleWidth(panelSpacing);
+    FTableLogSplitter->addWidget(BuildTablePanel());
+    FTableLogSplitter->addWidget(BuildLogPanel());
+    // Only the table grows with the window; the log gives up its height first when it shrinks.
+    FTableLogSplitter->setStretchFactor(0, 1);
+    FTableLogSplitter->setStretchFactor(1, 0);
+    FTableLogSplitter->setSizes({1, logPanelHeight});
+    layout->addWidget(FTableLogSplitter, 1);
     setCentralWidget(central);
     BuildStatusBar();
     // Drops go to the window, which takes them as a chooser would; an edit would take the URL
@@ -77,6 +132,9 @@ void TMainForm::BuildLayout()
     memLog->setAcceptDrops(false);
     BuildAccessibility();
     BuildKeyboard();
+    BuildTableActions();
+    BuildRunEnd();
+    PlaceOnScreen();
 }
 
 void TMainForm::PlaceOnScreen()
@@ -93,8 +151,11 @@ void TMainForm::PlaceOnScreen()
     const int frameHeight = style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * 8;
     const QRect available = screen->availableGeometry();
     const QSize room = available.size() - QSize(frameWidth, frameHeight);
-    const QSize size = designSize.boundedTo(room);
-    setMinimumSize(designMinimum.boundedTo(size));
+    // The options at their full height above the least the table and the log may have.
+    const QSize needed = minimumSizeHint() + QSize(0, FOptionsScroll->sizeHint().height() -
+                                                          FOptionsScroll->minimumSizeHint().height());
+    const QSize size = designSize.expandedTo(needed).boundedTo(room);
+    setMinimumSize(designMinimum.expandedTo(needed).boundedTo(size));
     resize(size);
     move(available.center() -
          QPoint((size.width() + frameWidth) / 2, (size.height() + frameHeight) / 2) + QPoint(1, 1));
@@ -186,14 +247,24 @@ QWidget *TMainForm::BuildSplitPanel()
     chunkRow->addWidget(edChunkSize, 0, Qt::AlignTop);
     chunkRow->addSpacing(202 - 126 - 70);
     chunkRow->addWidget(cbSizeUnit, 0, Qt::AlignTop);
-    chunkRow->addSpacing(300 - 202 - 60);
+    chunkRow->addSpacing(4);
+    chunkRow->addWidget(BuildSizePresets(presetsButtonWidth, editHeight), 0, Qt::AlignTop);
+    chunkRow->addSpacing(300 - 202 - 60 - 4 - presetsButtonWidth);
     chunkRow->addWidget(rbByCount, 0, Qt::AlignVCenter);
     chunkRow->addWidget(edChunkCount, 0, Qt::AlignTop);
     chunkRow->addStretch();
     BindToggle(rbBySize, &TMainForm::ChunkByClick);
     BindToggle(rbByCount, &TMainForm::ChunkByClick);
     layout->addLayout(chunkRow);
+    layout->addSpacing(6);
+    lblSplitPreview = new QLabel(pnlSplit);
+    lblSplitPreview->setObjectName(QStringLiteral("lblSplitPreview"));
+    lblSplitPreview->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A long line must not widen the window; what does not fit is in its tooltip.
+    lblSplitPreview->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    layout->addWidget(lblSplitPreview);
     layout->addStretch();
+    BuildSplitPreview();
     return pnlSplit;
 }
 
@@ -258,6 +329,11 @@ QWidget *TMainForm::BuildTablePanel()
     lvTable->setColumnWidth(TResultTableModel::SizeColumn, 120);
     lvTable->setColumnWidth(TResultTableModel::DigestColumn, 300);
     lvTable->horizontalHeader()->setStretchLastSection(true);
+    // Chunks of one long name differ only at the end: the number must stay in view.
+    lvTable->setTextElideMode(Qt::ElideMiddle);
+    lvTable->setMinimumHeight(lvTable->horizontalHeader()->sizeHint().height() +
+                              minimumTableRows * lvTable->verticalHeader()->defaultSectionSize() +
+                              2 * lvTable->frameWidth());
     return lvTable;
 }
 
@@ -265,8 +341,6 @@ QWidget *TMainForm::BuildLogPanel()
 {
     auto *panel = new QWidget;
     panel->setObjectName(QStringLiteral("pnlLog"));
-    AtLeast(panel, 0, 250);
-    panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -280,9 +354,12 @@ QWidget *TMainForm::BuildLogPanel()
     memLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The panel's height decides the log's; the log takes what the bar and buttons leave.
     memLog->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
-    memLog->setMinimumHeight(60);
     QFont logFont(QStringLiteral("Consolas"), 9);
     logFont.setStyleHint(QFont::Monospace);
+    // Where Consolas is missing, the system's own fixed-pitch face; the style hint alone may
+    // land on a face whose advances differ.
+    logFont.setFamilies({QStringLiteral("Consolas"),
+                         QFontDatabase::systemFont(QFontDatabase::FixedFont).family()});
     memLog->setFont(logFont);
     QPalette logColours = memLog->palette();
     logColours.setColor(QPalette::Base, QColor(0x00, 0x00, 0x00));
@@ -293,6 +370,9 @@ QWidget *TMainForm::BuildLogPanel()
         QStringLiteral("QPlainTextEdit#memLog { border: 2px solid #505050; }"
                        "QPlainTextEdit#memLog:focus { border: 2px solid palette(highlight); }"));
     layout->addWidget(memLog, 1);
+    const int logFrame = 2 * 2 + 2 * int(memLog->document()->documentMargin());
+    memLog->setMinimumHeight(minimumLogLines * QFontMetrics(logFont).lineSpacing() + logFrame +
+                             memLog->horizontalScrollBar()->sizeHint().height());
 
     pbProgress = new QProgressBar(panel);
     pbProgress->setObjectName(QStringLiteral("pbProgress"));

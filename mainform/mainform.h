@@ -25,6 +25,8 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
+class QSplitter;
 class QShortcut;
 class QTableView;
 class TDigestThread;
@@ -65,6 +67,8 @@ public:
     QPushButton *btnStop = nullptr;
     QPushButton *btnRun = nullptr;
     QLabel *sbStatus = nullptr; // the status bar's one text
+    QLabel *lblSplitPreview = nullptr;
+    QPushButton *btnOpenFolder = nullptr;
 
     // Operation feedback
     void Log(const QString &text);
@@ -111,12 +115,28 @@ public:
     // files or folders are added to the parts list of a combine.
     void OpenPaths(const QStringList &paths);
 
+    // What a split with the current inputs would make, as the user types.
+    void UpdateSplitPreview();
+
+    // The results table's copy and context menu, for the selected rows.
+    void CopyRowsClick();
+    void CopyDigestsClick();
+    void CopyChecksumLinesClick();
+    void OpenContainingFolderClick();
+
+    // When a run starts and ends: the output folder, and word to a user who looked away.
+    void RunStarted();
+    void RunEnded();
+    void OpenOutputFolderClick();
+    QString LastOutputFolder() const { return FLastOutputFolder; }
+
     bool IsBusy() const { return FBusy; }
     bool StopRequested() const { return FStopRequested; }
     const QStringList &Parts() const { return FParts; }
     TResultTableModel *ResultTable() const { return FTable; }
 
 protected:
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
@@ -131,6 +151,14 @@ private:
     QWidget *BuildTablePanel();
     QWidget *BuildLogPanel();
     void BuildStatusBar();
+    QWidget *BuildSizePresets(int width, int height);
+    void BuildSplitPreview();
+    void BuildTableActions();
+    void BuildRunEnd();
+    void ShowTableMenu(const QPoint &at);
+    // The selected rows, top to bottom.
+    QList<int> SelectedRows() const;
+    void NotifyDesktop(const QString &text);
     QPushButton *MakeButton(QWidget *container, const QString &caption, int width,
                             void (TMainForm::*handler)());
     // Label, stretching edit and button; the edit is "ed" + role, the label "lbl" + role.
@@ -163,6 +191,10 @@ private:
     void ChooseSource(const QString &path);
     // The local paths of an acceptable drop, or none when it is refused.
     QStringList DroppedPaths(const QMimeData *mime) const;
+    // Why a drop is refused; empty when it is taken.
+    QString DropRefusal(const QMimeData *mime) const;
+    // True when these paths open as the source of a split rather than as parts.
+    static bool OpensAsSource(const QStringList &paths);
     void OpenDropped(const QStringList &paths);
     void ReadSettings();
     void WriteSettings();
@@ -181,4 +213,8 @@ private:
     bool FSplitShown = true; // the function whose panel and caption are shown
     QElapsedTimer FRunClock;
     QElapsedTimer FProgressTextClock;
+    QScrollArea *FOptionsScroll = nullptr;
+    QSplitter *FTableLogSplitter = nullptr;
+    QString FLastOutputFolder; // where the last run wrote; empty before the first
+    QString FTitle;            // the window's own title, shown again once the user is back
 };

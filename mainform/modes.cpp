@@ -12,8 +12,9 @@ void TMainForm::ApplyMode()
 {
     const bool split = rbSplit->isChecked();
     FSplitShown = split;
-    pnlSplit->setVisible(split);
-    pnlCombine->setVisible(!split);
+    // Hidden first, so that the panel shown is laid out alone.
+    (split ? pnlCombine : pnlSplit)->hide();
+    (split ? pnlSplit : pnlCombine)->show();
     if (split) {
         btnRun->setText(QStringLiteral("Sp&lit"));
         ClearTable();

@@ -30,6 +30,8 @@ QVariant TResultTableModel::data(const QModelIndex &index, int role) const
         if (index.column() == SizeColumn)
             return int(Qt::AlignRight | Qt::AlignVCenter);
         break;
+    case Qt::ToolTipRole:
+        return row.Path.isEmpty() ? row.FileName : row.Path;
     case PartPositionRole:
         return row.PartPosition;
     }
@@ -73,4 +75,15 @@ void TResultTableModel::Replace(QList<TRow> rows)
 void TResultTableModel::Clear()
 {
     Replace({});
+}
+
+void TResultTableModel::FillPaths(const std::function<QString(const TRow &)> &pathOf)
+{
+    for (TRow &row : FRows) {
+        if (row.Path.isEmpty())
+            row.Path = pathOf(row);
+    }
+    if (!FRows.isEmpty())
+        emit dataChanged(index(0, 0), index(int(FRows.size()) - 1, ColumnCount - 1),
+                         {Qt::ToolTipRole});
 }

@@ -4,8 +4,11 @@
 #include <QList>
 #include <QString>
 
-// The rows of the results table: file name, size text, digest text, and the row's part position
-// (1-based index into the parts list, 0 for rows an operation wrote).
+#include <functional>
+
+// The rows of the results table: file name, size text, digest text, the row's part position
+// (1-based index into the parts list, 0 for rows an operation wrote) and the file's full path
+// (empty while it is not known), shown as the row's tooltip.
 class TResultTableModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -17,6 +20,7 @@ public:
         QString SizeText;
         QString Digest;
         int PartPosition = 0;
+        QString Path = QString();
     };
 
     enum TColumn { FileNameColumn, SizeColumn, DigestColumn, ColumnCount };
@@ -34,6 +38,8 @@ public:
     void Append(TRow row);
     void Replace(QList<TRow> rows);
     void Clear();
+    // Gives every row without a path the one pathOf returns for it.
+    void FillPaths(const std::function<QString(const TRow &)> &pathOf);
 
 private:
     QList<TRow> FRows;

@@ -211,5 +211,6 @@ void TMainForm::DoSplit()
         SetStatus(QStringLiteral("Error."));
         FDialogs->Error(message);
     }
+    FLastOutputFolder = AbsolutePath(outDir);
     SetBusy(false);
 }
