@@ -1,6 +1,7 @@
 #include "mainform.h"
 
 #include "resulttablemodel.h"
+#include "tablelogsplitter.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -18,7 +19,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTableView>
@@ -40,6 +40,7 @@ const QSize designMinimum(780, 580);
 constexpr int logPanelHeight = 250;
 // The least the table and the log keep when the window is short or the splitter is dragged.
 constexpr int minimumTableRows = 3;
+constexpr int preferredTableRows = 5;
 constexpr int presetsButtonWidth = 28;
 constexpr int minimumLogLines = 3;
 
@@ -77,16 +78,6 @@ public:
     }
 };
 
-// The table and the log share what the window leaves them; the splitter asks for no more than
-// their minimums, so that a short window takes its height from them last.
-class TTableLogSplitter : public QSplitter
-{
-public:
-    using QSplitter::QSplitter;
-
-    QSize sizeHint() const override { return minimumSizeHint(); }
-};
-
 } // namespace
 
 void TMainForm::BuildLayout()
@@ -111,16 +102,13 @@ void TMainForm::BuildLayout()
     options->setWidget(BuildOptionsPanel());
     layout->addWidget(options);
     FOptionsScroll = options;
-    FTableLogSplitter = new TTableLogSplitter(Qt::Vertical, central);
+    QWidget *table = BuildTablePanel();
+    FTableLogSplitter = new TTableLogSplitter(table, BuildLogPanel(), logPanelHeight, central);
     FTableLogSplitter->setObjectName(QStringLiteral("splTableLog"));
-    FTableLogSplitter->setChildrenCollapsible(false);
     FTableLogSplitter->setHandleWidth(panelSpacing);
-    FTableLogSplitter->addWidget(BuildTablePanel());
-    FTableLogSplitter->addWidget(BuildLogPanel());
-    // Only the table grows with the window; the log gives up its height first when it shrinks.
-    FTableLogSplitter->setStretchFactor(0, 1);
-    FTableLogSplitter->setStretchFactor(1, 0);
-    FTableLogSplitter->setSizes({1, logPanelHeight});
+    FTableLogSplitter->SetTablePreferredHeight(
+        table->minimumHeight() +
+        (preferredTableRows - minimumTableRows) * lvTable->verticalHeader()->defaultSectionSize());
     layout->addWidget(FTableLogSplitter, 1);
     setCentralWidget(central);
     BuildStatusBar();
@@ -152,11 +140,28 @@ void TMainForm::PlaceOnScreen()
     const QRect available = screen->availableGeometry();
     const QSize room = available.size() - QSize(frameWidth, frameHeight);
     // The options at their full height above the least the table and the log may have.
-    const QSize needed = minimumSizeHint() + QSize(0, FOptionsScroll->sizeHint().height() -
-                                                          FOptionsScroll->minimumSizeHint().height());
-    const QSize size = designSize.expandedTo(needed).boundedTo(room);
+    const auto neededSize = [this] {
+        return minimumSizeHint() + QSize(0, FOptionsScroll->sizeHint().height() -
+                                                FOptionsScroll->minimumSizeHint().height());
+    };
+    QSize needed = neededSize();
+    if (needed.height() > room.height()) {
+        // A short screen: the function frame gives up its spare height before the options
+        // scroll.
+        const int spare = gbFunction->minimumHeight() - gbFunction->minimumSizeHint().height();
+        gbFunction->setMinimumHeight(gbFunction->minimumSizeHint().height());
+        FOptionsScroll->widget()->setMinimumHeight(FOptionsScroll->widget()->minimumHeight() -
+                                                   std::max(spare, 0));
+        FOptionsScroll->updateGeometry();
+        needed = neededSize();
+    }
+    const QSize wanted = designSize.expandedTo(needed);
+    const QSize size = wanted.boundedTo(room);
     setMinimumSize(designMinimum.expandedTo(needed).boundedTo(size));
     resize(size);
+    // On a screen too small for it, the window takes all of the screen the frame leaves.
+    if (size != wanted)
+        setWindowState(windowState() | Qt::WindowMaximized);
     move(available.center() -
          QPoint((size.width() + frameWidth) / 2, (size.height() + frameHeight) / 2) + QPoint(1, 1));
 }

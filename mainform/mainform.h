@@ -26,13 +26,13 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
-class QSplitter;
 class QShortcut;
 class QTableView;
 class TDigestThread;
 class TFileStream;
 class TMd5Digest;
 class TResultTableModel;
+class TTableLogSplitter;
 
 // The one window: split and combine, their options, the results table, the log and the status.
 // Handlers and feedback members are public so that the window can be driven as a user would.
@@ -214,7 +214,7 @@ private:
     QElapsedTimer FRunClock;
     QElapsedTimer FProgressTextClock;
     QScrollArea *FOptionsScroll = nullptr;
-    QSplitter *FTableLogSplitter = nullptr;
+    TTableLogSplitter *FTableLogSplitter = nullptr;
     QString FLastOutputFolder; // where the last run wrote; empty before the first
     QString FTitle;            // the window's own title, shown again once the user is back
 };

@@ -31,6 +31,10 @@ void TMainForm::BuildRunEnd()
     btnOpenFolder->setFlat(true);
     btnOpenFolder->setFocusPolicy(Qt::NoFocus);
     btnOpenFolder->setCursor(Qt::PointingHandCursor);
+    // A link in the status bar rather than a button that would make the bar taller.
+    btnOpenFolder->setStyleSheet(QStringLiteral(
+        "QPushButton#btnOpenFolder { border: none; color: palette(link); "
+        "text-decoration: underline; padding: 0 4px; }"));
     btnOpenFolder->hide();
     statusBar()->addPermanentWidget(btnOpenFolder);
     Bind(btnOpenFolder, &TMainForm::OpenOutputFolderClick);

@@ -1,11 +1,12 @@
 #include "mainform.h"
 
+#include "tablelogsplitter.h"
+
 #include <QSettings>
-#include <QSplitter>
 
 namespace {
 const QString geometryKey = QStringLiteral("window/geometry");
-const QString splitterKey = QStringLiteral("window/tableAndLog");
+const QString logHeightKey = QStringLiteral("window/logHeight");
 } // namespace
 
 void TMainForm::ReadSettings()
@@ -14,14 +15,14 @@ void TMainForm::ReadSettings()
     const QByteArray geometry = settings.value(geometryKey).toByteArray();
     if (!geometry.isEmpty())
         restoreGeometry(geometry);
-    const QByteArray split = settings.value(splitterKey).toByteArray();
-    if (!split.isEmpty())
-        FTableLogSplitter->restoreState(split);
+    const int logHeight = settings.value(logHeightKey, 0).toInt();
+    if (logHeight > 0)
+        FTableLogSplitter->SetLogHeight(logHeight);
 }
 
 void TMainForm::WriteSettings()
 {
     QSettings settings;
     settings.setValue(geometryKey, saveGeometry());
-    settings.setValue(splitterKey, FTableLogSplitter->saveState());
+    settings.setValue(logHeightKey, FTableLogSplitter->LogHeight());
 }
