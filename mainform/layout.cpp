@@ -44,10 +44,11 @@ constexpr int preferredTableRows = 5;
 constexpr int presetsButtonWidth = 28;
 constexpr int minimumLogLines = 3;
 
-// Keeps the design's width and height at least, and the control's own wish when it is larger.
+// Keeps the design's width and height at least, and the room the control's own content needs
+// when it is larger. A container is given its size once its children are in place.
 void AtLeast(QWidget *control, int width, int height)
 {
-    control->setMinimumSize(width, height);
+    control->setMinimumSize(QSize(width, height).expandedTo(control->minimumSizeHint()));
 }
 
 // A number field: the design's width, or enough for seven digits in the current font.
@@ -72,9 +73,12 @@ public:
             options->minimumSize());
     }
 
+    // As wide as the options need; as high as a few lines of them.
     QSize minimumSizeHint() const override
     {
-        return QSize(0, std::min(sizeHint().height(), 4 * fontMetrics().height()));
+        const QWidget *options = widget();
+        return QSize(options->minimumSizeHint().expandedTo(options->minimumSize()).width(),
+                     std::min(sizeHint().height(), 4 * fontMetrics().height()));
     }
 };
 
@@ -170,7 +174,6 @@ QWidget *TMainForm::BuildOptionsPanel()
 {
     auto *panel = new QWidget;
     panel->setObjectName(QStringLiteral("pnlOptions"));
-    AtLeast(panel, 0, 195);
     panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -178,7 +181,6 @@ QWidget *TMainForm::BuildOptionsPanel()
 
     gbFunction = new QGroupBox(QStringLiteral("Function"), panel);
     gbFunction->setObjectName(QStringLiteral("gbFunction"));
-    AtLeast(gbFunction, 0, 60);
     gbFunction->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *functionRow = new QHBoxLayout(gbFunction);
     functionRow->setContentsMargins(16, 0, 0, 0);
@@ -194,10 +196,12 @@ QWidget *TMainForm::BuildOptionsPanel()
     functionRow->addStretch();
     BindToggle(rbSplit, &TMainForm::ModeClick);
     BindToggle(rbCombine, &TMainForm::ModeClick);
+    AtLeast(gbFunction, 0, 60);
 
     layout->addWidget(gbFunction);
     layout->addWidget(BuildSplitPanel(), 1);
     layout->addWidget(BuildCombinePanel(), 1);
+    AtLeast(panel, 0, 195);
     FOptionsPanel = panel;
     return panel;
 }
@@ -390,7 +394,6 @@ QWidget *TMainForm::BuildLogPanel()
 
     auto *buttonBar = new QWidget(panel);
     buttonBar->setObjectName(QStringLiteral("pnlButtonBar"));
-    AtLeast(buttonBar, 0, 36);
     buttonBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *buttons = new QHBoxLayout(buttonBar);
     buttons->setContentsMargins(0, 6, 0, 36 - 6 - buttonHeight);
@@ -412,6 +415,7 @@ QWidget *TMainForm::BuildLogPanel()
     buttons->addStretch();
     buttons->addWidget(btnStop);
     buttons->addWidget(btnRun);
+    AtLeast(buttonBar, 0, 36);
     layout->addWidget(buttonBar);
     return panel;
 }
@@ -472,6 +476,7 @@ QLineEdit *TMainForm::MakeFileRow(QWidget *container, const QString &role,
     row->setSpacing(0);
     auto *label = new QLabel(labelCaption, container);
     label->setObjectName(QStringLiteral("lbl") + role);
+    label->setBuddy(container); // until the edit exists: the "&" marks a mnemonic, takes no room
     AtLeast(label, editLeft - 4, 0);
     auto *edit = new QLineEdit(container);
     edit->setObjectName(QStringLiteral("ed") + role);

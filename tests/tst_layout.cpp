@@ -6,11 +6,21 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 // Runs on every screen the test runner gives it: scaled, small, with large fonts. Whatever the
 // screen, the window fits on it and no caption is cut.
@@ -109,6 +119,75 @@ private slots:
                              qPrintable(placed.at(i)->objectName() + QStringLiteral(" over ") +
                                         placed.at(j)->objectName()));
         }
+    }
+
+    // At the smallest size the window takes on this screen, Run and Stop can be clicked, the
+    // progress and the status can be read and the table shows three rows. They were cut off
+    // below the window at 150 % on a 1366 x 768 screen.
+    void runAndStopReachableAtMinimumSize()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString source = dir.filePath(QStringLiteral("source.bin"));
+        QVERIFY(WriteFileBytes(source, PatternBytes(5 * 1024 * 1024)));
+        TTestWindow window;
+        TMainForm &form = *window.form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        // As it opens, the options need no scrolling.
+        auto *options = form.findChild<QScrollArea *>(QStringLiteral("scrOptions"));
+        QVERIFY(options);
+        QTRY_VERIFY(!options->verticalScrollBar()->isVisible());
+
+        const QRect available = form.screen()->availableGeometry();
+        QVERIFY(form.minimumWidth() <= available.width());
+        QVERIFY(form.minimumHeight() <= available.height());
+        form.setWindowState(Qt::WindowNoState);
+        form.resize(form.minimumSize());
+        QTRY_COMPARE(form.size(), form.minimumSize());
+
+        for (QWidget *control : std::initializer_list<QWidget *>{form.btnRun, form.btnStop,
+                                                                 form.pbProgress, form.sbStatus}) {
+            const QRect inWindow(control->mapTo(&form, QPoint(0, 0)), control->size());
+            QVERIFY2(form.rect().contains(inWindow) && form.childAt(inWindow.center()) == control,
+                     qPrintable(control->objectName()));
+        }
+        const int rowHeight = form.lvTable->verticalHeader()->defaultSectionSize();
+        QVERIFY2(form.lvTable->viewport()->height() >= 3 * rowHeight,
+                 qPrintable(QString::number(form.lvTable->viewport()->height())));
+
+        form.edSource->setText(source);
+        form.edChunkSize->setText(QStringLiteral("2"));
+        AtFirstProgress(form, [&form] { QTest::mouseClick(form.btnStop, Qt::LeftButton); });
+        QTest::mouseClick(form.btnRun, Qt::LeftButton);
+        QCOMPARE(LogTexts(form).constLast(), QStringLiteral("Split aborted by user."));
+    }
+
+    // The log gives up its height before the table does, and the table alone grows.
+    void tableKeepsItsRowsBeforeTheLog()
+    {
+        TTestWindow window;
+        TMainForm &form = *window.form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.setWindowState(Qt::WindowNoState);
+        auto *log = form.findChild<QWidget *>(QStringLiteral("pnlLog"));
+        const int rowHeight = form.lvTable->verticalHeader()->defaultSectionSize();
+        const int minimumHeight = form.minimumHeight();
+
+        form.resize(form.width(), minimumHeight + 2 * rowHeight);
+        QTRY_COMPARE(form.height(), minimumHeight + 2 * rowHeight);
+        const int tableHeight = form.lvTable->height();
+        const int logHeight = log->height();
+        const QString heights = QStringLiteral("table %1, log %2").arg(tableHeight).arg(logHeight);
+        QVERIFY2(logHeight < 250, qPrintable(heights));
+        // Five rows for the table before the log goes below its own minimum.
+        QVERIFY2(tableHeight >= form.lvTable->minimumHeight() + 2 * rowHeight ||
+                     logHeight == log->minimumSizeHint().height(),
+                 qPrintable(heights));
+        form.resize(form.width(), minimumHeight + 2 * rowHeight + 500);
+        QTRY_COMPARE(log->height(), 250);
+        QCOMPARE(form.lvTable->height(), tableHeight + 500 - (250 - logHeight));
     }
 };
 
