@@ -23,6 +23,32 @@ void SetUpParser(QCommandLineParser &parser)
         QStringLiteral("[FILE...]"));
 }
 
+// Qt's own options, which QApplication takes before the program reads its arguments.
+void AddQtOptions(QCommandLineParser &parser)
+{
+    const auto add = [&parser](const char *name, const QString &valueName) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), valueName);
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    };
+    for (const char *name : {"platform", "platformpluginpath", "platformtheme", "plugin",
+                             "qwindowgeometry", "qwindowicon", "qwindowtitle", "session",
+                             "display", "geometry", "style", "stylesheet", "name", "title",
+                             "visual", "ncols"})
+        add(name, QStringLiteral("value"));
+    for (const char *name : {"reverse", "widgetcount", "nograb", "dograb", "sync", "cmap"})
+        add(name, QString());
+}
+
+// Before QApplication has taken its own options: they are known here too, and "-reverse" is
+// one option, not "-r -e -v ...".
+void SetUpConsoleParser(QCommandLineParser &parser)
+{
+    SetUpParser(parser);
+    AddQtOptions(parser);
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+}
+
 // --help and --version answer on the console, also where no display is available.
 bool AsksOnlyForText(int argc, char *argv[])
 {
@@ -30,23 +56,10 @@ bool AsksOnlyForText(int argc, char *argv[])
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     QCommandLineParser parser;
-    SetUpParser(parser);
-    parser.parse(arguments); // unknown options are Qt's own, such as -platform
+    SetUpConsoleParser(parser);
+    parser.parse(arguments);
     return parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")) ||
            parser.isSet(QStringLiteral("version"));
-}
-
-// Qt's own options, which QApplication takes before the program reads its arguments.
-void AddQtOptions(QCommandLineParser &parser)
-{
-    for (const char *name : {"platform", "platformpluginpath", "platformtheme", "plugin",
-                             "qwindowgeometry", "qwindowicon", "qwindowtitle", "session",
-                             "display", "geometry", "style", "stylesheet", "name", "title",
-                             "visual", "ncols"})
-        parser.addOption(
-            QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
-    for (const char *name : {"reverse", "widgetcount", "nograb", "dograb", "sync", "cmap"})
-        parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
 }
 
 // Whether a window can open: on X11 and Wayland systems only where a display is named.
@@ -72,9 +85,7 @@ int RefuseOnConsole(int argc, char *argv[], bool &filesMissing)
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     QCommandLineParser parser;
-    SetUpParser(parser);
-    AddQtOptions(parser);
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    SetUpConsoleParser(parser);
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "%s\n", qPrintable(QStringLiteral("quillmere: ") + parser.errorText()));
         return 1;
@@ -102,7 +113,7 @@ int main(int argc, char *argv[])
     if (AsksOnlyForText(argc, argv)) {
         QCoreApplication app(argc, argv);
         QCommandLineParser parser;
-        SetUpParser(parser);
+        SetUpConsoleParser(parser);
         parser.process(app); // prints the text and ends the program
         return 0;
     }
@@ -116,7 +127,7 @@ int main(int argc, char *argv[])
     // The window ends the program itself when it closes, after any running operation stopped.
     QApplication::setQuitOnLastWindowClosed(false);
     QCommandLineParser parser;
-    SetUpParser(parser);
+    SetUpConsoleParser(parser);
     parser.process(app);
     const QStringList paths = parser.positionalArguments();
 
