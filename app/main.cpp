@@ -32,9 +32,8 @@ void AddQtOptions(QCommandLineParser &parser)
         parser.addOption(option);
     };
     for (const char *name : {"platform", "platformpluginpath", "platformtheme", "plugin",
-                             "qwindowgeometry", "qwindowicon", "qwindowtitle", "session",
-                             "display", "geometry", "style", "stylesheet", "name", "title",
-                             "visual", "ncols"})
+                             "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "display",
+                             "geometry", "style", "stylesheet", "name", "title", "visual", "ncols"})
         add(name, QStringLiteral("value"));
     for (const char *name : {"reverse", "widgetcount", "nograb", "dograb", "sync", "cmap"})
         add(name, QString());
@@ -87,7 +86,8 @@ int RefuseOnConsole(int argc, char *argv[], bool &filesMissing)
     QCommandLineParser parser;
     SetUpConsoleParser(parser);
     if (!parser.parse(arguments)) {
-        std::fprintf(stderr, "%s\n", qPrintable(QStringLiteral("quillmere: ") + parser.errorText()));
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(QStringLiteral("quillmere: ") + parser.errorText()));
         return 1;
     }
     filesMissing = false;

@@ -48,8 +48,7 @@ QList<TChunkSizePreset> ChunkSizePresets()
         {QStringLiteral("E-mail attachment (25 MB limit)"), QStringLiteral("17"), MegaBytes,
          Q_INT64_C(25000000)},
         {QStringLiteral("CD (700 MB)"), QStringLiteral("700"), MegaBytes, Q_INT64_C(737280000)},
-        {QStringLiteral("DVD (4.7 GB)"), QStringLiteral("4470"), MegaBytes,
-         Q_INT64_C(4700372992)},
+        {QStringLiteral("DVD (4.7 GB)"), QStringLiteral("4470"), MegaBytes, Q_INT64_C(4700372992)},
         {QStringLiteral("Blu-ray (25 GB)"), QStringLiteral("23800"), MegaBytes,
          Q_INT64_C(25025314816)},
     };
@@ -63,12 +62,11 @@ QString SplitPreviewText(const TSplitPreviewInput &input)
         return QStringLiteral("The source file does not exist.");
     qint64 chunkSize = 0;
     try {
-        chunkSize = input.BySize ? ComputeChunkSize(input.SourceSize,
-                                                    ChunkSizeFromText(input.SizeText,
-                                                                      input.UnitIndex),
-                                                    0)
-                                 : ComputeChunkSize(input.SourceSize, 0,
-                                                    ChunkCountFromText(input.CountText));
+        chunkSize =
+            input.BySize
+                ? ComputeChunkSize(input.SourceSize,
+                                   ChunkSizeFromText(input.SizeText, input.UnitIndex), 0)
+                : ComputeChunkSize(input.SourceSize, 0, ChunkCountFromText(input.CountText));
     } catch (const std::exception &refusal) {
         return QString::fromUtf8(refusal.what());
     }
@@ -79,8 +77,8 @@ QString SplitPreviewText(const TSplitPreviewInput &input)
     if (full == 0)
         text += QStringLiteral("1 chunk(s) of %1.").arg(FormatSize(last));
     else if (full == count)
-        text += QStringLiteral("%1 chunk(s) of %2.").arg(QString::number(count),
-                                                         FormatSize(chunkSize));
+        text +=
+            QStringLiteral("%1 chunk(s) of %2.").arg(QString::number(count), FormatSize(chunkSize));
     else
         text += QStringLiteral("%1 chunk(s) of %2, the last %3.")
                     .arg(QString::number(count), FormatSize(chunkSize), FormatSize(last));

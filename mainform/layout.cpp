@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTextDocument>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,6 +21,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTableView>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -69,8 +69,9 @@ public:
     QSize sizeHint() const override
     {
         const QWidget *options = widget();
-        return options->sizeHint().expandedTo(options->minimumSizeHint()).expandedTo(
-            options->minimumSize());
+        return options->sizeHint()
+            .expandedTo(options->minimumSizeHint())
+            .expandedTo(options->minimumSize());
     }
 
     // As wide as the options need; as high as a few lines of them.
@@ -110,9 +111,9 @@ void TMainForm::BuildLayout()
     FTableLogSplitter = new TTableLogSplitter(table, BuildLogPanel(), logPanelHeight, central);
     FTableLogSplitter->setObjectName(QStringLiteral("splTableLog"));
     FTableLogSplitter->setHandleWidth(panelSpacing);
-    FTableLogSplitter->SetTablePreferredHeight(
-        table->minimumHeight() +
-        (preferredTableRows - minimumTableRows) * lvTable->verticalHeader()->defaultSectionSize());
+    FTableLogSplitter->SetTablePreferredHeight(table->minimumHeight() +
+                                               (preferredTableRows - minimumTableRows) *
+                                                   lvTable->verticalHeader()->defaultSectionSize());
     layout->addWidget(FTableLogSplitter, 1);
     setCentralWidget(central);
     BuildStatusBar();
@@ -367,8 +368,8 @@ QWidget *TMainForm::BuildLogPanel()
     logFont.setStyleHint(QFont::Monospace);
     // Where Consolas is missing, the system's own fixed-pitch face; the style hint alone may
     // land on a face whose advances differ.
-    logFont.setFamilies({QStringLiteral("Consolas"),
-                         QFontDatabase::systemFont(QFontDatabase::FixedFont).family()});
+    logFont.setFamilies(
+        {QStringLiteral("Consolas"), QFontDatabase::systemFont(QFontDatabase::FixedFont).family()});
     memLog->setFont(logFont);
     QPalette logColours = memLog->palette();
     logColours.setColor(QPalette::Base, QColor(0x00, 0x00, 0x00));

@@ -4,8 +4,8 @@
 #include "resulttablemodel.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QDesktopServices>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QHash>
@@ -32,9 +32,9 @@ void TMainForm::BuildRunEnd()
     btnOpenFolder->setFocusPolicy(Qt::NoFocus);
     btnOpenFolder->setCursor(Qt::PointingHandCursor);
     // A link in the status bar rather than a button that would make the bar taller.
-    btnOpenFolder->setStyleSheet(QStringLiteral(
-        "QPushButton#btnOpenFolder { border: none; color: palette(link); "
-        "text-decoration: underline; padding: 0 4px; }"));
+    btnOpenFolder->setStyleSheet(
+        QStringLiteral("QPushButton#btnOpenFolder { border: none; color: palette(link); "
+                       "text-decoration: underline; padding: 0 4px; }"));
     btnOpenFolder->hide();
     statusBar()->addPermanentWidget(btnOpenFolder);
     Bind(btnOpenFolder, &TMainForm::OpenOutputFolderClick);
@@ -100,11 +100,10 @@ void TMainForm::NotifyDesktop(const QString &text)
         QStringLiteral("org.freedesktop.Notifications"),
         QStringLiteral("/org/freedesktop/Notifications"),
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
-    notify.setArguments({QStringLiteral("Quillmere"), uint(0), appId,
-                         FSplitShown ? QStringLiteral("Split ended")
-                                     : QStringLiteral("Combine ended"),
-                         text, QStringList(),
-                         QVariantMap{{QStringLiteral("desktop-entry"), appId}}, int(-1)});
+    notify.setArguments(
+        {QStringLiteral("Quillmere"), uint(0), appId,
+         FSplitShown ? QStringLiteral("Split ended") : QStringLiteral("Combine ended"), text,
+         QStringList(), QVariantMap{{QStringLiteral("desktop-entry"), appId}}, int(-1)});
     // Sent without waiting: where no notification service runs, the bus's error reply is
     // dropped.
     bus.send(notify);

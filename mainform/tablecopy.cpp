@@ -57,9 +57,8 @@ void TMainForm::BuildTableActions()
 void TMainForm::ShowTableMenu(const QPoint &at)
 {
     const QList<int> rows = SelectedRows();
-    const bool anyDigest = std::any_of(rows.cbegin(), rows.cend(), [this](int row) {
-        return HasDigest(FTable->Row(row));
-    });
+    const bool anyDigest = std::any_of(rows.cbegin(), rows.cend(),
+                                       [this](int row) { return HasDigest(FTable->Row(row)); });
     QMenu menu(this);
     for (QAction *action : lvTable->actions()) {
         const QString name = action->objectName();

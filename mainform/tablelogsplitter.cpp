@@ -4,8 +4,7 @@
 
 #include <algorithm>
 
-TTableLogSplitter::TTableLogSplitter(QWidget *table, QWidget *log, int logHeight,
-                                     QWidget *parent)
+TTableLogSplitter::TTableLogSplitter(QWidget *table, QWidget *log, int logHeight, QWidget *parent)
     : QSplitter(Qt::Vertical, parent), FLogHeight(logHeight)
 {
     setChildrenCollapsible(false);

@@ -45,11 +45,11 @@ private slots:
             const qint64 bytes = ChunkSizeFromText(preset.SizeText, preset.UnitIndex);
             QVERIFY2(bytes > 0 && bytes <= preset.Limit, qPrintable(preset.Caption));
         }
-        QCOMPARE(captions, (QStringList{QStringLiteral("FAT32 drive (largest file 4 GB)"),
-                                        QStringLiteral("E-mail attachment (25 MB limit)"),
-                                        QStringLiteral("CD (700 MB)"),
-                                        QStringLiteral("DVD (4.7 GB)"),
-                                        QStringLiteral("Blu-ray (25 GB)")}));
+        QCOMPARE(captions,
+                 (QStringList{QStringLiteral("FAT32 drive (largest file 4 GB)"),
+                              QStringLiteral("E-mail attachment (25 MB limit)"),
+                              QStringLiteral("CD (700 MB)"), QStringLiteral("DVD (4.7 GB)"),
+                              QStringLiteral("Blu-ray (25 GB)")}));
 
         const auto bytesOf = [&presets](int index) {
             return ChunkSizeFromText(presets.at(index).SizeText, presets.at(index).UnitIndex);
@@ -151,8 +151,7 @@ private slots:
         input.SourceSize = 3 * MiB;
         input.SizeText = QStringLiteral("1,5");
         input.UnitIndex = MegaBytes;
-        QCOMPARE(SplitPreviewText(input),
-                 QStringLiteral("Source 3,00 MB: 2 chunk(s) of 1,50 MB."));
+        QCOMPARE(SplitPreviewText(input), QStringLiteral("Source 3,00 MB: 2 chunk(s) of 1,50 MB."));
         input.SizeText = QStringLiteral("1.500");
         QCOMPARE(SplitPreviewText(input), QStringLiteral("Enter a valid chunk size."));
     }

@@ -154,6 +154,10 @@ private slots:
         entry.beginGroup(QStringLiteral("Desktop Entry"));
         QCOMPARE(entry.value(QStringLiteral("Exec")).toString(), QStringLiteral("quillmere %F"));
         QCOMPARE(entry.value(QStringLiteral("Icon")).toString(), appId);
+        // On X11 the taskbar finds the entry of a window by its WM_CLASS, which Qt takes from
+        // the application name; on Wayland by the application id, the entry's own name.
+        QCOMPARE(entry.value(QStringLiteral("StartupWMClass")).toString(),
+                 QStringLiteral("Quillmere"));
         QCOMPARE(Run(binary, {QStringLiteral("--version")}).Out, QStringLiteral("Quillmere 1.0\n"));
 
         const QString desktopValidator =

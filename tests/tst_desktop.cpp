@@ -5,17 +5,16 @@
 #include "testfiles.h"
 
 #include <QAccessible>
-#include <QApplication>
-#include <QComboBox>
-#include <QProcess>
-#include <QGuiApplication>
-#include <QDesktopServices>
-#include <QClipboard>
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -23,13 +22,14 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSettings>
-#include <QStatusBar>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -379,9 +379,8 @@ private slots:
             << false << QStringLiteral("lvTable") << QStringList{p2} << true << true << QString()
             << QString() << QStringList{p2} << QStringList{one} << QString();
         QTest::newRow("split: folder switches to combine")
-            << false << QStringLiteral("lvTable") << QStringList{parts} << true << true
-            << QString() << QString() << QStringList{p1, p2} << QStringList{fromFolder}
-            << QString();
+            << false << QStringLiteral("lvTable") << QStringList{parts} << true << true << QString()
+            << QString() << QStringList{p1, p2} << QStringList{fromFolder} << QString();
         QTest::newRow("split: remote URL refused")
             << false << QStringLiteral("edSource") << QStringList{remote} << false << false
             << QString() << QString() << QStringList() << QStringList()
@@ -396,16 +395,15 @@ private slots:
             << QString() << QStringList() << QStringList()
             << QStringLiteral("Only files and folders can be dropped here.");
         // A file that is no chunk is a part too, where the user is listing parts.
-        QTest::newRow("combine: one file") << true << QStringLiteral("lvTable")
-                                           << QStringList{movie} << true << true << QString()
-                                           << QString() << QStringList{movie}
-                                           << QStringList{one} << QString();
+        QTest::newRow("combine: one file")
+            << true << QStringLiteral("lvTable") << QStringList{movie} << true << true << QString()
+            << QString() << QStringList{movie} << QStringList{one} << QString();
         QTest::newRow("combine: files")
-            << true << QStringLiteral("lvTable") << QStringList{p2, p1} << true << true
-            << QString() << QString() << QStringList{p2, p1} << QStringList{two} << QString();
-        QTest::newRow("combine: a chunk") << true << QStringLiteral("lvTable") << QStringList{p1}
-                                          << true << true << QString() << QString()
-                                          << QStringList{p1} << QStringList{one} << QString();
+            << true << QStringLiteral("lvTable") << QStringList{p2, p1} << true << true << QString()
+            << QString() << QStringList{p2, p1} << QStringList{two} << QString();
+        QTest::newRow("combine: a chunk")
+            << true << QStringLiteral("lvTable") << QStringList{p1} << true << true << QString()
+            << QString() << QStringList{p1} << QStringList{one} << QString();
         QTest::newRow("combine: folder on the output edit")
             << true << QStringLiteral("edOutFile") << QStringList{parts} << true << true
             << QString() << QString() << QStringList{p1, p2} << QStringList{fromFolder}
@@ -744,9 +742,9 @@ private slots:
         QTRY_VERIFY(form.lvTable->hasFocus());
         QTest::keyClick(form.lvTable, Qt::Key_Delete);
         QCOMPARE(form.Parts(), QStringList{parts.at(1)});
-        QCOMPARE(TableTexts(form), (QList<QStringList>{{QStringLiteral("a.bin.002"),
-                                                        QStringLiteral("100 bytes"),
-                                                        QStringLiteral("\u2014")}}));
+        QCOMPARE(TableTexts(form),
+                 (QList<QStringList>{{QStringLiteral("a.bin.002"), QStringLiteral("100 bytes"),
+                                      QStringLiteral("\u2014")}}));
     }
 
     // Chunks of one long name looked alike: the end of the name, with the chunk number, stays in
@@ -755,8 +753,9 @@ private slots:
     {
         const QString base = QStringLiteral("a-holiday-video-with-a-name-far-longer-than-its-"
                                             "column-can-show-in-the-table.mkv");
-        const QStringList parts = {MakeFile(QStringLiteral("long/") + base + QStringLiteral(".001")),
-                                   MakeFile(QStringLiteral("long/") + base + QStringLiteral(".002"))};
+        const QStringList parts = {
+            MakeFile(QStringLiteral("long/") + base + QStringLiteral(".001")),
+            MakeFile(QStringLiteral("long/") + base + QStringLiteral(".002"))};
         TCombineTestWindow window;
         TMainForm &form = *window.form;
         form.show();
@@ -769,8 +768,7 @@ private slots:
             return shown.copy(QRect(cell.topLeft() * shown.devicePixelRatio(),
                                     cell.size() * shown.devicePixelRatio()));
         };
-        QVERIFY(form.lvTable->columnWidth(0) <
-                form.lvTable->fontMetrics().horizontalAdvance(base));
+        QVERIFY(form.lvTable->columnWidth(0) < form.lvTable->fontMetrics().horizontalAdvance(base));
         QVERIFY(nameCell(0) != nameCell(1));
         for (int row : {0, 1})
             QCOMPARE(form.ResultTable()->index(row, 0).data(Qt::ToolTipRole).toString(),

@@ -251,9 +251,8 @@ private slots:
         };
         const QStringList families = QFontDatabase::families();
         const bool anyFixed =
-            std::any_of(families.cbegin(), families.cend(), [&measuresFixed](const QString &f) {
-                return measuresFixed(QFont(f, 9));
-            });
+            std::any_of(families.cbegin(), families.cend(),
+                        [&measuresFixed](const QString &f) { return measuresFixed(QFont(f, 9)); });
         QVERIFY2(!anyFixed || measuresFixed(log->font()),
                  qPrintable(QFontInfo(log->font()).family()));
         QCOMPARE(log->palette().color(QPalette::Base), QColor(0x00, 0x00, 0x00));
