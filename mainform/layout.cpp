@@ -150,22 +150,22 @@ void TMainForm::PlaceOnScreen()
                                                 FOptionsScroll->minimumSizeHint().height());
     };
     QSize needed = neededSize();
-    if (needed.height() > room.height()) {
-        // A short screen: the function frame gives up its spare height before the options
-        // scroll.
-        const int spare = gbFunction->minimumHeight() - gbFunction->minimumSizeHint().height();
-        gbFunction->setMinimumHeight(gbFunction->minimumSizeHint().height());
-        FOptionsScroll->widget()->setMinimumHeight(FOptionsScroll->widget()->minimumHeight() -
-                                                   std::max(spare, 0));
+    QSize wanted = designSize.expandedTo(needed);
+    const bool roomy = wanted.width() <= room.width() && wanted.height() <= room.height();
+    if (!roomy) {
+        // A small screen: the options give up the spare height of the design, so no empty band
+        // sits above the table, before they scroll.
+        gbFunction->setMinimumHeight(0);
+        FOptionsScroll->widget()->setMinimumHeight(0);
         FOptionsScroll->updateGeometry();
         needed = neededSize();
+        wanted = designSize.expandedTo(needed);
     }
-    const QSize wanted = designSize.expandedTo(needed);
     const QSize size = wanted.boundedTo(room);
     setMinimumSize(designMinimum.expandedTo(needed).boundedTo(size));
     resize(size);
     // On a screen too small for it, the window takes all of the screen the frame leaves.
-    if (size != wanted)
+    if (!roomy)
         setWindowState(windowState() | Qt::WindowMaximized);
     move(available.center() -
          QPoint((size.width() + frameWidth) / 2, (size.height() + frameHeight) / 2) + QPoint(1, 1));

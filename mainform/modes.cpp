@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 
 void TMainForm::ApplyMode()
 {
@@ -15,6 +16,8 @@ void TMainForm::ApplyMode()
     // Hidden first, so that the panel shown is laid out alone.
     (split ? pnlCombine : pnlSplit)->hide();
     (split ? pnlSplit : pnlCombine)->show();
+    // Where the options take only the height they need, the panel shown decides it.
+    FOptionsScroll->updateGeometry();
     if (split) {
         btnRun->setText(QStringLiteral("Sp&lit"));
         ClearTable();

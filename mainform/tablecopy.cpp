@@ -64,7 +64,7 @@ void TMainForm::ShowTableMenu(const QPoint &at)
         const QString name = action->objectName();
         if (name == QStringLiteral("actOpenContainingFolder")) {
             menu.addSeparator();
-            action->setEnabled(rows.size() == 1 && !FTable->Row(rows.constFirst()).Path.isEmpty());
+            action->setEnabled(!rows.isEmpty() && !FTable->Row(rows.constFirst()).Path.isEmpty());
         } else if (name == QStringLiteral("actCopyRows")) {
             action->setEnabled(!rows.isEmpty());
         } else {

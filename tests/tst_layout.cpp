@@ -163,7 +163,8 @@ private slots:
         QCOMPARE(LogTexts(form).constLast(), QStringLiteral("Split aborted by user."));
     }
 
-    // The log gives up its height before the table does, and the table alone grows.
+    // From the smallest window up: the log keeps more than its minimum only while the table has
+    // five rows, and the table gets more than five only once the log has its 250 pixels back.
     void tableKeepsItsRowsBeforeTheLog()
     {
         TTestWindow window;
@@ -172,22 +173,23 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.setWindowState(Qt::WindowNoState);
         auto *log = form.findChild<QWidget *>(QStringLiteral("pnlLog"));
-        const int rowHeight = form.lvTable->verticalHeader()->defaultSectionSize();
-        const int minimumHeight = form.minimumHeight();
-
-        form.resize(form.width(), minimumHeight + 2 * rowHeight);
-        QTRY_COMPARE(form.height(), minimumHeight + 2 * rowHeight);
-        const int tableHeight = form.lvTable->height();
-        const int logHeight = log->height();
-        const QString heights = QStringLiteral("table %1, log %2").arg(tableHeight).arg(logHeight);
-        QVERIFY2(logHeight < 250, qPrintable(heights));
-        // Five rows for the table before the log goes below its own minimum.
-        QVERIFY2(tableHeight >= form.lvTable->minimumHeight() + 2 * rowHeight ||
-                     logHeight == log->minimumSizeHint().height(),
-                 qPrintable(heights));
-        form.resize(form.width(), minimumHeight + 2 * rowHeight + 500);
-        QTRY_COMPARE(log->height(), 250);
-        QCOMPARE(form.lvTable->height(), tableHeight + 500 - (250 - logHeight));
+        const int logMinimum = log->minimumSizeHint().height();
+        const int tablePreferred = form.lvTable->minimumHeight() +
+                                   2 * form.lvTable->verticalHeader()->defaultSectionSize();
+        for (int height = form.minimumHeight(); height <= form.minimumHeight() + 600;
+             height += 25) {
+            form.resize(form.width(), height);
+            QTRY_COMPARE(form.height(), height);
+            const QString heights = QStringLiteral("window %1: table %2, log %3")
+                                        .arg(height)
+                                        .arg(form.lvTable->height())
+                                        .arg(log->height());
+            QVERIFY2(log->height() == logMinimum || form.lvTable->height() >= tablePreferred,
+                     qPrintable(heights));
+            QVERIFY2(form.lvTable->height() <= tablePreferred || log->height() == 250,
+                     qPrintable(heights));
+        }
+        QCOMPARE(log->height(), 250);
     }
 };
 
