@@ -89,9 +89,12 @@ bool TMainForm::event(QEvent *event)
 void TMainForm::NotifyDesktop(const QString &text)
 {
 #ifdef QT_DBUS_LIB
-    // Without a session bus, connecting could try to start one; nothing is sent then.
-    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") &&
-        !QFileInfo::exists(qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/bus")))
+    // Without a session bus, connecting could try to start one; nothing is sent then. An
+    // address set empty says there is none.
+    const bool addressSet = qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS");
+    if (addressSet
+            ? qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")
+            : !QFileInfo::exists(qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/bus")))
         return;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
