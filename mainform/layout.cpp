@@ -38,11 +38,13 @@ constexpr int panelSpacing = 8;
 const QSize designSize(900, 700);
 const QSize designMinimum(780, 580);
 constexpr int logPanelHeight = 250;
-// The least the table and the log keep when the window is short or the splitter is dragged.
+// The least the table and the log keep when the window is short or the splitter is dragged;
+// the rows the table keeps before the log gives up any of its height.
 constexpr int minimumTableRows = 3;
-constexpr int preferredTableRows = 5;
-constexpr int presetsButtonWidth = 28;
 constexpr int minimumLogLines = 3;
+constexpr int preferredTableRows = 5;
+// Fits between the unit box and "By number of chunks:".
+constexpr int presetsButtonWidth = 28;
 
 // Keeps the design's width and height at least, and the room the control's own content needs
 // when it is larger. A container is given its size once its children are in place.

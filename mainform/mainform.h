@@ -128,7 +128,6 @@ public:
     void RunStarted();
     void RunEnded();
     void OpenOutputFolderClick();
-    QString LastOutputFolder() const { return FLastOutputFolder; }
 
     bool IsBusy() const { return FBusy; }
     bool StopRequested() const { return FStopRequested; }
