@@ -13,7 +13,10 @@ TTableLogSplitter::TTableLogSplitter(QWidget *table, QWidget *log, int logHeight
     setStretchFactor(0, 1);
     setStretchFactor(1, 0);
     setSizes({1, logHeight});
-    connect(this, &QSplitter::splitterMoved, this, [this] { FLogHeight = sizes().at(1); });
+    connect(this, &QSplitter::splitterMoved, this, [this] {
+        FLogHeight = sizes().at(1);
+        FLogHeightChosen = true;
+    });
 }
 
 void TTableLogSplitter::SetTablePreferredHeight(int height)
@@ -25,6 +28,7 @@ void TTableLogSplitter::SetTablePreferredHeight(int height)
 void TTableLogSplitter::SetLogHeight(int height)
 {
     FLogHeight = height;
+    FLogHeightChosen = true;
     Distribute();
 }
 
@@ -41,7 +45,8 @@ void TTableLogSplitter::Distribute()
         return;
     const int tableMinimum = widget(0)->minimumSizeHint().height();
     const int logMinimum = widget(1)->minimumSizeHint().height();
-    int log = std::min(FLogHeight, total - std::max(FTablePreferred, tableMinimum));
+    const int tableKept = FLogHeightChosen ? tableMinimum : std::max(FTablePreferred, tableMinimum);
+    int log = std::min(FLogHeight, total - tableKept);
     log = std::max(std::min(log, total - tableMinimum), logMinimum);
     setSizes({total - log, log});
 }

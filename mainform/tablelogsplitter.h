@@ -2,9 +2,10 @@
 
 #include <QSplitter>
 
-// The table above the log. The log keeps the height the user gave it while the table has its
-// preferred rows; on a shorter window the log gives up its height first, down to its minimum,
-// and only then the table, down to its own. Only the table grows with the window.
+// The table above the log. The log keeps its height while the table has its preferred rows;
+// on a shorter window the log gives up its height first, down to its minimum, and only then the
+// table, down to its own. A height the user gave the log yields only to the table's minimum.
+// Only the table grows with the window.
 class TTableLogSplitter : public QSplitter
 {
     Q_OBJECT
@@ -15,6 +16,7 @@ public:
     // The table's height before the log gives up any of its own.
     void SetTablePreferredHeight(int height);
     int LogHeight() const { return FLogHeight; }
+    // A height the user chose, as when dragging the handle.
     void SetLogHeight(int height);
 
     // No more than the minimums, so that a short window takes its height from them last.
@@ -27,5 +29,6 @@ private:
     void Distribute();
 
     int FLogHeight;
+    bool FLogHeightChosen = false;
     int FTablePreferred = 0;
 };

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QProgressBar>
@@ -28,6 +29,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTableView>
@@ -557,6 +559,40 @@ private slots:
         }
         TTestWindow window;
         QCOMPARE(window.form->geometry(), closedAt);
+    }
+
+    // The height the user dragged the log to comes back with the window.
+    void tableAndLogSplitRemembered()
+    {
+        int dragged = 0;
+        {
+            TTestWindow window;
+            TMainForm &form = *window.form;
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            auto *splitter = form.findChild<QSplitter *>(QStringLiteral("splTableLog"));
+            QVERIFY(splitter);
+            QSplitterHandle *handle = splitter->handle(1);
+            const QPoint from = handle->rect().center();
+            const QPoint to = from - QPoint(0, 60);
+            const auto send = [handle](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+                QMouseEvent event(type, at, handle->mapToGlobal(at), Qt::LeftButton, buttons,
+                                  Qt::NoModifier);
+                QCoreApplication::sendEvent(handle, &event);
+            };
+            const int before = form.memLog->height();
+            send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+            send(QEvent::MouseMove, to, Qt::LeftButton);
+            send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+            QTRY_COMPARE(form.memLog->height(), before + 60);
+            dragged = form.memLog->height();
+            form.close();
+        }
+        TTestWindow window;
+        TMainForm &form = *window.form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTRY_COMPARE(form.memLog->height(), dragged);
     }
 
     void optionsNotRemembered()

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -38,6 +39,8 @@ private slots:
         FSavedFont = QApplication::font();
     }
 
+    // A window another test closed must not hand its size or its log's height to these.
+    void init() { QSettings().clear(); }
     void cleanup() { QApplication::setFont(FSavedFont); }
 
     void nothingClips_data()
