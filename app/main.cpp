@@ -23,6 +23,31 @@ void SetUpParser(QCommandLineParser &parser)
         QStringLiteral("[FILE...]"));
 }
 
+// Qt's own options, which QApplication takes before the program reads its arguments.
+void AddQtOptions(QCommandLineParser &parser)
+{
+    const auto add = [&parser](const char *name, const QString &valueName) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), valueName);
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    };
+    for (const char *name : {"platform", "platformpluginpath", "platformtheme", "plugin",
+                             "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "display",
+                             "geometry", "style", "stylesheet", "name", "title", "visual", "ncols"})
+        add(name, QStringLiteral("value"));
+    for (const char *name : {"reverse", "widgetcount", "nograb", "dograb", "sync", "cmap"})
+        add(name, QString());
+}
+
+// Before QApplication has taken its own options: they are known here too, and "-reverse" is
+// one option, not "-r -e -v ...".
+void SetUpConsoleParser(QCommandLineParser &parser)
+{
+    SetUpParser(parser);
+    AddQtOptions(parser);
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+}
+
 // --help and --version answer on the console, also where no display is available.
 bool AsksOnlyForText(int argc, char *argv[])
 {
@@ -30,10 +55,51 @@ bool AsksOnlyForText(int argc, char *argv[])
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     QCommandLineParser parser;
-    SetUpParser(parser);
-    parser.parse(arguments); // unknown options are Qt's own, such as -platform
+    SetUpConsoleParser(parser);
+    parser.parse(arguments);
     return parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")) ||
            parser.isSet(QStringLiteral("version"));
+}
+
+// Whether a window can open: on X11 and Wayland systems only where a display is named.
+bool DisplayAvailable(const QCommandLineParser &parser)
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    return parser.isSet(QStringLiteral("platform")) ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+           !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+#else
+    Q_UNUSED(parser)
+    return true;
+#endif
+}
+
+// Unknown options and files that do not exist, answered on the console before any window:
+// also where none can open. Gives 1 when the program ends here, and tells whether files were
+// missing (the window then names them too, and the program ends with 1 after it).
+int RefuseOnConsole(int argc, char *argv[], bool &filesMissing)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    QCommandLineParser parser;
+    SetUpConsoleParser(parser);
+    if (!parser.parse(arguments)) {
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(QStringLiteral("quillmere: ") + parser.errorText()));
+        return 1;
+    }
+    filesMissing = false;
+    for (const QString &path : parser.positionalArguments()) {
+        if (!QFileInfo::exists(path)) {
+            std::fprintf(
+                stderr, "%s\n",
+                qPrintable(QStringLiteral("quillmere: %1: no such file or folder").arg(path)));
+            filesMissing = true;
+        }
+    }
+    return filesMissing && !DisplayAvailable(parser) ? 1 : 0;
 }
 
 } // namespace
@@ -47,30 +113,27 @@ int main(int argc, char *argv[])
     if (AsksOnlyForText(argc, argv)) {
         QCoreApplication app(argc, argv);
         QCommandLineParser parser;
-        SetUpParser(parser);
+        SetUpConsoleParser(parser);
         parser.process(app); // prints the text and ends the program
         return 0;
     }
+
+    bool filesMissing = false;
+    if (RefuseOnConsole(argc, argv, filesMissing) != 0)
+        return 1;
 
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(appId);
     // The window ends the program itself when it closes, after any running operation stopped.
     QApplication::setQuitOnLastWindowClosed(false);
     QCommandLineParser parser;
-    SetUpParser(parser);
+    SetUpConsoleParser(parser);
     parser.process(app);
     const QStringList paths = parser.positionalArguments();
-    for (const QString &path : paths) {
-        if (!QFileInfo::exists(path)) {
-            std::fprintf(
-                stderr, "%s\n",
-                qPrintable(QStringLiteral("quillmere: %1: no such file or folder").arg(path)));
-            return 1;
-        }
-    }
 
     TMainForm window;
     window.show();
     window.OpenPaths(paths);
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    return status == 0 && filesMissing ? 1 : status;
 }

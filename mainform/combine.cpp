@@ -4,11 +4,14 @@
 #include "copier.h"
 #include "fileservices.h"
 #include "jobview.h"
+#include "pathnames.h"
 
 #include <QLineEdit>
 
 void TMainForm::DoCombine()
 {
+    const TCombineRequest request{FParts, TrimmedInput(edOutFile->text())};
+    FLastOutputFolder = FolderOfPath(AbsolutePath(request.Output));
     TJobView view(*this);
-    RunCombine(TCombineRequest{FParts, TrimmedInput(edOutFile->text())}, *FCopier, view);
+    RunCombine(request, *FCopier, view);
 }

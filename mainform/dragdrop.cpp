@@ -9,9 +9,12 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QUrl>
 
 namespace {
+
+constexpr int refusalShownMs = 10000;
 
 // Copy or link, never move: the file manager must not delete what it handed over.
 bool OfferCopy(QDropEvent *event)
@@ -31,28 +34,51 @@ bool OfferCopy(QDropEvent *event)
 
 QStringList TMainForm::DroppedPaths(const QMimeData *mime) const
 {
-    if (FBusy || !mime || !mime->hasUrls())
+    if (!DropRefusal(mime).isEmpty())
         return {};
     QStringList paths;
+    for (const QUrl &url : mime->urls())
+        paths.append(QDir::toNativeSeparators(
+            QDir::cleanPath(QFileInfo(url.toLocalFile()).absoluteFilePath())));
+    return paths;
+}
+
+QString TMainForm::DropRefusal(const QMimeData *mime) const
+{
+    if (FBusy)
+        return QStringLiteral("Files cannot be dropped while a split or combine runs.");
+    if (!mime || !mime->hasUrls() || mime->urls().isEmpty())
+        return QStringLiteral("Only files and folders can be dropped here.");
     for (const QUrl &url : mime->urls()) {
         if (!url.isLocalFile())
-            return {};
-        const QFileInfo info(url.toLocalFile());
-        if (!info.exists())
-            return {};
-        paths.append(QDir::toNativeSeparators(QDir::cleanPath(info.absoluteFilePath())));
+            return QStringLiteral("Only files on this computer can be dropped; %1 is not one.")
+                .arg(url.toDisplayString());
+        if (!QFileInfo::exists(url.toLocalFile()))
+            return QStringLiteral("%1 cannot be dropped: it does not exist.")
+                .arg(QDir::toNativeSeparators(url.toLocalFile()));
     }
-    if (rbSplit->isChecked() && (paths.size() != 1 || !QFileInfo(paths.constFirst()).isFile()))
-        return {};
-    return paths;
+    return QString();
+}
+
+bool TMainForm::OpensAsSource(const QStringList &paths)
+{
+    QString base;
+    qint64 number = 0;
+    return paths.size() == 1 && QFileInfo(paths.constFirst()).isFile() &&
+           !ParseChunkName(FileNamePart(QFileInfo(paths.constFirst()).fileName()), base, number);
 }
 
 void TMainForm::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (DroppedPaths(event->mimeData()).isEmpty())
-        event->ignore();
-    else
+    // A refusal says why while the pointer is still over the window.
+    const QString refusal = DropRefusal(event->mimeData());
+    if (refusal.isEmpty()) {
+        statusBar()->clearMessage();
         OfferCopy(event);
+    } else {
+        statusBar()->showMessage(refusal, refusalShownMs);
+        event->ignore();
+    }
 }
 
 void TMainForm::dragMoveEvent(QDragMoveEvent *event)
@@ -79,10 +105,13 @@ void TMainForm::dropEvent(QDropEvent *event)
 
 void TMainForm::OpenDropped(const QStringList &paths)
 {
-    if (rbSplit->isChecked()) {
+    // In Split, the command line's rule: one file that is no chunk is the source; anything
+    // else is for a combine.
+    if (rbSplit->isChecked() && OpensAsSource(paths)) {
         ChooseSource(paths.constFirst());
         return;
     }
+    rbCombine->setChecked(true);
     QStringList files;
     QStringList folders;
     for (const QString &path : paths)
@@ -95,17 +124,17 @@ void TMainForm::OpenDropped(const QStringList &paths)
 
 void TMainForm::OpenPaths(const QStringList &paths)
 {
-    if (paths.isEmpty())
-        return;
-    QString base;
-    qint64 number = 0;
-    const QFileInfo first(paths.constFirst());
-    const bool split = paths.size() == 1 && first.isFile() &&
-                       !ParseChunkName(FileNamePart(first.fileName()), base, number);
-    (split ? rbSplit : rbCombine)->setChecked(true);
     QStringList absolute;
-    for (const QString &path : paths)
-        absolute.append(
-            QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath())));
-    OpenDropped(absolute);
+    QStringList missing;
+    for (const QString &path : paths) {
+        const QString native =
+            QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+        (QFileInfo::exists(native) ? absolute : missing).append(native);
+    }
+    if (!absolute.isEmpty()) {
+        (OpensAsSource(absolute) ? rbSplit : rbCombine)->setChecked(true);
+        OpenDropped(absolute);
+    }
+    if (!missing.isEmpty())
+        FDialogs->Error(QStringLiteral("Not found:\n") + missing.join(QLatin1Char('\n')));
 }

@@ -30,9 +30,16 @@ void TMainForm::QueueLog(const QString &text)
                        QStringLiteral("] ") + text);
 }
 
-void TMainForm::QueueRow(const QString &fileName, qint64 byteCount, const QString &digest)
+void TMainForm::QueueRow(const QString &fileName, qint64 byteCount, const QString &digest,
+                         const QString &folder)
 {
-    FPendingRows.append({fileName, FormatSize(byteCount), digest, 0});
+    // A run's rows mostly have one folder and one size: their texts are stored once.
+    TResultTableModel::TRow &last = FLastQueuedRow;
+    if (last.Folder != folder)
+        last.Folder = folder;
+    if (const QString size = FormatSize(byteCount); last.SizeText != size)
+        last.SizeText = size;
+    FPendingRows.append({fileName, last.SizeText, digest, 0, last.Folder});
 }
 
 void TMainForm::FlushFeedback()
@@ -94,6 +101,7 @@ void TMainForm::SetBusy(bool busy)
     FProgressTextClock.invalidate();
     if (!busy)
         pbProgress->resetFormat();
+    busy ? RunStarted() : RunEnded();
 }
 
 void TMainForm::ClearTable()

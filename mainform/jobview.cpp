@@ -44,7 +44,7 @@ void TJobView::Progress(qint64 done, qint64 total)
 
 void TJobView::ItemFinished(const TJobItem &item)
 {
-    FForm.QueueRow(FileNamePart(item.Path), item.Size, item.Digest);
+    FForm.QueueRow(FileNamePart(item.Path), item.Size, item.Digest, FolderOfPath(item.Path));
 }
 
 void TJobView::RunFailed(const QString &message)

@@ -43,6 +43,7 @@ void TMainForm::BuildKeyboard()
         rbBySize,
         edChunkSize,
         cbSizeUnit,
+        find("btnSizePresets"),
         rbByCount,
         edChunkCount,
         find("btnAddFolder"),

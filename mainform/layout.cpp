@@ -1,8 +1,10 @@
 #include "mainform.h"
 
 #include "resulttablemodel.h"
+#include "tablelogsplitter.h"
 
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -14,9 +16,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTableView>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -32,11 +37,20 @@ constexpr int editHeight = 25;
 constexpr int panelSpacing = 8;
 const QSize designSize(900, 700);
 const QSize designMinimum(780, 580);
+constexpr int logPanelHeight = 250;
+// The least the table and the log keep when the window is short or the splitter is dragged;
+// the rows the table keeps before the log gives up any of its height.
+constexpr int minimumTableRows = 3;
+constexpr int minimumLogLines = 3;
+constexpr int preferredTableRows = 5;
+// Fits between the unit box and "By number of chunks:".
+constexpr int presetsButtonWidth = 28;
 
-// Keeps the design's width and height at least, and the control's own wish when it is larger.
+// Keeps the design's width and height at least, and the room the control's own content needs
+// when it is larger. A container is given its size once its children are in place.
 void AtLeast(QWidget *control, int width, int height)
 {
-    control->setMinimumSize(width, height);
+    control->setMinimumSize(QSize(width, height).expandedTo(control->minimumSizeHint()));
 }
 
 // A number field: the design's width, or enough for seven digits in the current font.
@@ -48,6 +62,29 @@ void FitNumberField(QLineEdit *edit, int designWidth)
     edit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
+// The options as they are, and scrolling only where the window cannot give them their height.
+class TOptionsScrollArea : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override
+    {
+        const QWidget *options = widget();
+        return options->sizeHint()
+            .expandedTo(options->minimumSizeHint())
+            .expandedTo(options->minimumSize());
+    }
+
+    // As wide as the options need; as high as a few lines of them.
+    QSize minimumSizeHint() const override
+    {
+        const QWidget *options = widget();
+        return QSize(options->minimumSizeHint().expandedTo(options->minimumSize()).width(),
+                     std::min(sizeHint().height(), 4 * fontMetrics().height()));
+    }
+};
+
 } // namespace
 
 void TMainForm::BuildLayout()
@@ -57,16 +94,29 @@ void TMainForm::BuildLayout()
     for (int size : {16, 32, 48, 64, 128, 256})
         icon.addFile(QStringLiteral(":/icons/quillmere-%1.png").arg(size), QSize(size, size));
     setWindowIcon(icon);
-    PlaceOnScreen();
 
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("pnlClient"));
     auto *layout = new QVBoxLayout(central);
     layout->setContentsMargins(panelSpacing, panelSpacing, panelSpacing, panelSpacing);
     layout->setSpacing(panelSpacing);
-    layout->addWidget(BuildOptionsPanel());
-    layout->addWidget(BuildTablePanel(), 1);
-    layout->addWidget(BuildLogPanel());
+    auto *options = new TOptionsScrollArea(central);
+    options->setObjectName(QStringLiteral("scrOptions"));
+    options->setFrameShape(QFrame::NoFrame);
+    options->setFocusPolicy(Qt::NoFocus);
+    options->setWidgetResizable(true);
+    options->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    options->setWidget(BuildOptionsPanel());
+    layout->addWidget(options);
+    FOptionsScroll = options;
+    QWidget *table = BuildTablePanel();
+    FTableLogSplitter = new TTableLogSplitter(table, BuildLogPanel(), logPanelHeight, central);
+    FTableLogSplitter->setObjectName(QStringLiteral("splTableLog"));
+    FTableLogSplitter->setHandleWidth(panelSpacing);
+    FTableLogSplitter->SetTablePreferredHeight(table->minimumHeight() +
+                                               (preferredTableRows - minimumTableRows) *
+                                                   lvTable->verticalHeader()->defaultSectionSize());
+    layout->addWidget(FTableLogSplitter, 1);
     setCentralWidget(central);
     BuildStatusBar();
     // Drops go to the window, which takes them as a chooser would; an edit would take the URL
@@ -77,6 +127,9 @@ void TMainForm::BuildLayout()
     memLog->setAcceptDrops(false);
     BuildAccessibility();
     BuildKeyboard();
+    BuildTableActions();
+    BuildRunEnd();
+    PlaceOnScreen();
 }
 
 void TMainForm::PlaceOnScreen()
@@ -93,9 +146,29 @@ void TMainForm::PlaceOnScreen()
     const int frameHeight = style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * 8;
     const QRect available = screen->availableGeometry();
     const QSize room = available.size() - QSize(frameWidth, frameHeight);
-    const QSize size = designSize.boundedTo(room);
-    setMinimumSize(designMinimum.boundedTo(size));
+    // The options at their full height above the least the table and the log may have.
+    const auto neededSize = [this] {
+        return minimumSizeHint() + QSize(0, FOptionsScroll->sizeHint().height() -
+                                                FOptionsScroll->minimumSizeHint().height());
+    };
+    QSize needed = neededSize();
+    QSize wanted = designSize.expandedTo(needed);
+    const bool roomy = wanted.width() <= room.width() && wanted.height() <= room.height();
+    if (!roomy) {
+        // A small screen: the options give up the spare height of the design, so no empty band
+        // sits above the table, before they scroll.
+        gbFunction->setMinimumHeight(0);
+        FOptionsScroll->widget()->setMinimumHeight(0);
+        FOptionsScroll->updateGeometry();
+        needed = neededSize();
+        wanted = designSize.expandedTo(needed);
+    }
+    const QSize size = wanted.boundedTo(room);
+    setMinimumSize(designMinimum.expandedTo(needed).boundedTo(size));
     resize(size);
+    // On a screen too small for it, the window takes all of the screen the frame leaves.
+    if (!roomy)
+        setWindowState(windowState() | Qt::WindowMaximized);
     move(available.center() -
          QPoint((size.width() + frameWidth) / 2, (size.height() + frameHeight) / 2) + QPoint(1, 1));
 }
@@ -104,7 +177,6 @@ QWidget *TMainForm::BuildOptionsPanel()
 {
     auto *panel = new QWidget;
     panel->setObjectName(QStringLiteral("pnlOptions"));
-    AtLeast(panel, 0, 195);
     panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -112,7 +184,6 @@ QWidget *TMainForm::BuildOptionsPanel()
 
     gbFunction = new QGroupBox(QStringLiteral("Function"), panel);
     gbFunction->setObjectName(QStringLiteral("gbFunction"));
-    AtLeast(gbFunction, 0, 60);
     gbFunction->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *functionRow = new QHBoxLayout(gbFunction);
     functionRow->setContentsMargins(16, 0, 0, 0);
@@ -128,10 +199,12 @@ QWidget *TMainForm::BuildOptionsPanel()
     functionRow->addStretch();
     BindToggle(rbSplit, &TMainForm::ModeClick);
     BindToggle(rbCombine, &TMainForm::ModeClick);
+    AtLeast(gbFunction, 0, 60);
 
     layout->addWidget(gbFunction);
     layout->addWidget(BuildSplitPanel(), 1);
     layout->addWidget(BuildCombinePanel(), 1);
+    AtLeast(panel, 0, 195);
     FOptionsPanel = panel;
     return panel;
 }
@@ -186,14 +259,24 @@ QWidget *TMainForm::BuildSplitPanel()
     chunkRow->addWidget(edChunkSize, 0, Qt::AlignTop);
     chunkRow->addSpacing(202 - 126 - 70);
     chunkRow->addWidget(cbSizeUnit, 0, Qt::AlignTop);
-    chunkRow->addSpacing(300 - 202 - 60);
+    chunkRow->addSpacing(4);
+    chunkRow->addWidget(BuildSizePresets(presetsButtonWidth, editHeight), 0, Qt::AlignTop);
+    chunkRow->addSpacing(300 - 202 - 60 - 4 - presetsButtonWidth);
     chunkRow->addWidget(rbByCount, 0, Qt::AlignVCenter);
     chunkRow->addWidget(edChunkCount, 0, Qt::AlignTop);
     chunkRow->addStretch();
     BindToggle(rbBySize, &TMainForm::ChunkByClick);
     BindToggle(rbByCount, &TMainForm::ChunkByClick);
     layout->addLayout(chunkRow);
+    layout->addSpacing(6);
+    lblSplitPreview = new QLabel(pnlSplit);
+    lblSplitPreview->setObjectName(QStringLiteral("lblSplitPreview"));
+    lblSplitPreview->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A long line must not widen the window; what does not fit is in its tooltip.
+    lblSplitPreview->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    layout->addWidget(lblSplitPreview);
     layout->addStretch();
+    BuildSplitPreview();
     return pnlSplit;
 }
 
@@ -258,6 +341,11 @@ QWidget *TMainForm::BuildTablePanel()
     lvTable->setColumnWidth(TResultTableModel::SizeColumn, 120);
     lvTable->setColumnWidth(TResultTableModel::DigestColumn, 300);
     lvTable->horizontalHeader()->setStretchLastSection(true);
+    // Chunks of one long name differ only at the end: the number must stay in view.
+    lvTable->setTextElideMode(Qt::ElideMiddle);
+    lvTable->setMinimumHeight(lvTable->horizontalHeader()->sizeHint().height() +
+                              minimumTableRows * lvTable->verticalHeader()->defaultSectionSize() +
+                              2 * lvTable->frameWidth());
     return lvTable;
 }
 
@@ -265,8 +353,6 @@ QWidget *TMainForm::BuildLogPanel()
 {
     auto *panel = new QWidget;
     panel->setObjectName(QStringLiteral("pnlLog"));
-    AtLeast(panel, 0, 250);
-    panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -280,9 +366,12 @@ QWidget *TMainForm::BuildLogPanel()
     memLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The panel's height decides the log's; the log takes what the bar and buttons leave.
     memLog->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
-    memLog->setMinimumHeight(60);
     QFont logFont(QStringLiteral("Consolas"), 9);
     logFont.setStyleHint(QFont::Monospace);
+    // Where Consolas is missing, the system's own fixed-pitch face; the style hint alone may
+    // land on a face whose advances differ.
+    logFont.setFamilies(
+        {QStringLiteral("Consolas"), QFontDatabase::systemFont(QFontDatabase::FixedFont).family()});
     memLog->setFont(logFont);
     QPalette logColours = memLog->palette();
     logColours.setColor(QPalette::Base, QColor(0x00, 0x00, 0x00));
@@ -293,6 +382,9 @@ QWidget *TMainForm::BuildLogPanel()
         QStringLiteral("QPlainTextEdit#memLog { border: 2px solid #505050; }"
                        "QPlainTextEdit#memLog:focus { border: 2px solid palette(highlight); }"));
     layout->addWidget(memLog, 1);
+    const int logFrame = 2 * 2 + 2 * int(memLog->document()->documentMargin());
+    memLog->setMinimumHeight(minimumLogLines * QFontMetrics(logFont).lineSpacing() + logFrame +
+                             memLog->horizontalScrollBar()->sizeHint().height());
 
     pbProgress = new QProgressBar(panel);
     pbProgress->setObjectName(QStringLiteral("pbProgress"));
@@ -305,7 +397,6 @@ QWidget *TMainForm::BuildLogPanel()
 
     auto *buttonBar = new QWidget(panel);
     buttonBar->setObjectName(QStringLiteral("pnlButtonBar"));
-    AtLeast(buttonBar, 0, 36);
     buttonBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *buttons = new QHBoxLayout(buttonBar);
     buttons->setContentsMargins(0, 6, 0, 36 - 6 - buttonHeight);
@@ -327,6 +418,7 @@ QWidget *TMainForm::BuildLogPanel()
     buttons->addStretch();
     buttons->addWidget(btnStop);
     buttons->addWidget(btnRun);
+    AtLeast(buttonBar, 0, 36);
     layout->addWidget(buttonBar);
     return panel;
 }
@@ -387,6 +479,7 @@ QLineEdit *TMainForm::MakeFileRow(QWidget *container, const QString &role,
     row->setSpacing(0);
     auto *label = new QLabel(labelCaption, container);
     label->setObjectName(QStringLiteral("lbl") + role);
+    label->setBuddy(container); // until the edit exists: the "&" marks a mnemonic, takes no room
     AtLeast(label, editLeft - 4, 0);
     auto *edit = new QLineEdit(container);
     edit->setObjectName(QStringLiteral("ed") + role);

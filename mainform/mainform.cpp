@@ -1,7 +1,7 @@
 #include "mainform.h"
 
-#include "dialogs.h"
 #include "copier.h"
+#include "dialogs.h"
 #include "qtdialogs.h"
 
 #include <QAbstractButton>

@@ -25,10 +25,12 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QShortcut;
 class QTableView;
 class TCopier;
 class TJobView;
+class TTableLogSplitter;
 
 // The one window: split and combine, their options, the results table, the log and the status.
 // Handlers and feedback members are public so that the window can be driven as a user would.
@@ -63,6 +65,8 @@ public:
     QPushButton *btnStop = nullptr;
     QPushButton *btnRun = nullptr;
     QLabel *sbStatus = nullptr; // the status bar's one text
+    QLabel *lblSplitPreview = nullptr;
+    QPushButton *btnOpenFolder = nullptr;
 
     // Operation feedback
     void Log(const QString &text);
@@ -111,6 +115,20 @@ public:
     // files or folders are added to the parts list of a combine.
     void OpenPaths(const QStringList &paths);
 
+    // What a split with the current inputs would make, as the user types.
+    void UpdateSplitPreview();
+
+    // The results table's copy and context menu, for the selected rows.
+    void CopyRowsClick();
+    void CopyDigestsClick();
+    void CopyChecksumLinesClick();
+    void OpenContainingFolderClick();
+
+    // When a run starts and ends: the output folder, and word to a user who looked away.
+    void RunStarted();
+    void RunEnded();
+    void OpenOutputFolderClick();
+
     bool IsBusy() const { return FBusy; }
     bool StopRequested() const { return FStopRequested; }
     const QStringList &Parts() const { return FParts; }
@@ -119,6 +137,7 @@ public:
 protected:
     friend class TJobView;
 
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
@@ -133,6 +152,14 @@ private:
     QWidget *BuildTablePanel();
     QWidget *BuildLogPanel();
     void BuildStatusBar();
+    QWidget *BuildSizePresets(int width, int height);
+    void BuildSplitPreview();
+    void BuildTableActions();
+    void BuildRunEnd();
+    void ShowTableMenu(const QPoint &at);
+    // The selected rows, top to bottom.
+    QList<int> SelectedRows() const;
+    void NotifyDesktop(const QString &text);
     QPushButton *MakeButton(QWidget *container, const QString &caption, int width,
                             void (TMainForm::*handler)());
     // Label, stretching edit and button; the edit is "ed" + role, the label "lbl" + role.
@@ -151,7 +178,8 @@ private:
     // A run's log lines and rows wait here and reach the widgets in batches: one widget update
     // per chunk would cost more than the chunk when chunks are small.
     void QueueLog(const QString &text);
-    void QueueRow(const QString &fileName, qint64 byteCount, const QString &digest);
+    void QueueRow(const QString &fileName, qint64 byteCount, const QString &digest,
+                  const QString &folder = QString());
     void FlushFeedback();
     int AppendParts(const QStringList &paths);
 
@@ -162,6 +190,10 @@ private:
     void ChooseSource(const QString &path);
     // The local paths of an acceptable drop, or none when it is refused.
     QStringList DroppedPaths(const QMimeData *mime) const;
+    // Why a drop is refused; empty when it is taken.
+    QString DropRefusal(const QMimeData *mime) const;
+    // True when these paths open as the source of a split rather than as parts.
+    static bool OpensAsSource(const QStringList &paths);
     void OpenDropped(const QStringList &paths);
     void ReadSettings();
     void WriteSettings();
@@ -173,6 +205,7 @@ private:
     std::unique_ptr<TCopier> FCopier;
     QStringList FPendingLog;
     QList<TResultTableModel::TRow> FPendingRows;
+    TResultTableModel::TRow FLastQueuedRow; // its texts are shared by the next row where equal
     bool FBusy = false;
     bool FStopRequested = false;
     QElapsedTimer FLastPump;
@@ -181,4 +214,8 @@ private:
     bool FSplitShown = true; // the function whose panel and caption are shown
     QElapsedTimer FRunClock;
     QElapsedTimer FProgressTextClock;
+    QScrollArea *FOptionsScroll = nullptr;
+    TTableLogSplitter *FTableLogSplitter = nullptr;
+    QString FLastOutputFolder; // where the last run wrote; empty before the first
+    QString FTitle;            // the window's own title, shown again once the user is back
 };

@@ -7,13 +7,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 
 void TMainForm::ApplyMode()
 {
     const bool split = rbSplit->isChecked();
     FSplitShown = split;
-    pnlSplit->setVisible(split);
-    pnlCombine->setVisible(!split);
+    // Hidden first, so that the panel shown is laid out alone.
+    (split ? pnlCombine : pnlSplit)->hide();
+    (split ? pnlSplit : pnlCombine)->show();
+    // Where the options take only the height they need, the panel shown decides it.
+    FOptionsScroll->updateGeometry();
     if (split) {
         btnRun->setText(QStringLiteral("Sp&lit"));
         ClearTable();

@@ -12,6 +12,7 @@
 #include <QCollator>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -114,12 +115,23 @@ void TMainForm::RemoveSelectedClick()
     if (selected.isEmpty())
         return;
     // Marked first and dropped in one pass: removing entry by entry costs a shift of the list
-    // per selected row. Result rows of an operation carry no position and remove nothing.
+    // per selected row. A combine's result rows name their parts by path.
     std::vector<bool> doomed(std::size_t(FParts.size()), false);
+    QHash<QString, qsizetype> indexOfKey;
     for (const QModelIndex &row : selected) {
         const int position = row.data(TResultTableModel::PartPositionRole).toInt();
-        if (position > 0 && position <= FParts.size())
+        if (position > 0 && position <= FParts.size()) {
             doomed[std::size_t(position - 1)] = true;
+            continue;
+        }
+        const QString path = FTable->Row(row.row()).Path();
+        if (path.isEmpty() || !FPartKeys.contains(PathNameKey(path)))
+            continue;
+        if (indexOfKey.isEmpty()) {
+            for (qsizetype i = 0; i < FParts.size(); ++i)
+                indexOfKey.insert(PathNameKey(FParts.at(i)), i);
+        }
+        doomed[std::size_t(indexOfKey.value(PathNameKey(path)))] = true;
     }
     QStringList kept;
     kept.reserve(FParts.size());
@@ -145,11 +157,14 @@ void TMainForm::RefreshParts()
 {
     QList<TResultTableModel::TRow> rows;
     rows.reserve(FParts.size());
+    QString folder;
     for (qsizetype i = 0; i < FParts.size(); ++i) {
         const QString &path = FParts.at(i);
         const QFileInfo info(path);
+        if (const QString next = FolderOfPath(path); next != folder)
+            folder = next; // otherwise the row shares the text of the one before
         rows.append({FileNamePart(path), FormatSize(info.isFile() ? info.size() : 0), noDigest,
-                     int(i + 1)});
+                     int(i + 1), folder});
     }
     FTable->Replace(std::move(rows));
     lblPartCount->setText(QStringLiteral("%1 parts").arg(FParts.size()));

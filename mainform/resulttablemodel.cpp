@@ -1,5 +1,7 @@
 #include "resulttablemodel.h"
 
+#include "pathnames.h"
+
 int TResultTableModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(FRows.size());
@@ -30,6 +32,8 @@ QVariant TResultTableModel::data(const QModelIndex &index, int role) const
         if (index.column() == SizeColumn)
             return int(Qt::AlignRight | Qt::AlignVCenter);
         break;
+    case Qt::ToolTipRole:
+        return row.Folder.isEmpty() ? row.FileName : row.Path();
     case PartPositionRole:
         return row.PartPosition;
     }
@@ -53,6 +57,11 @@ QVariant TResultTableModel::headerData(int section, Qt::Orientation orientation,
         return QStringLiteral("MD5 checksum");
     }
     return QVariant();
+}
+
+QString TResultTableModel::TRow::Path() const
+{
+    return Folder.isEmpty() ? QString() : WithTrailingSeparator(Folder) + FileName;
 }
 
 void TResultTableModel::Append(QList<TRow> rows)

@@ -4,8 +4,9 @@
 #include <QList>
 #include <QString>
 
-// The rows of the results table: file name, size text, digest text, and the row's part position
-// (1-based index into the parts list, 0 for rows an operation wrote).
+// The rows of the results table: file name, size text, digest text, the row's part position
+// (1-based index into the parts list, 0 for rows an operation wrote) and the file's folder; the
+// full path is the row's tooltip.
 class TResultTableModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -17,6 +18,11 @@ public:
         QString SizeText;
         QString Digest;
         int PartPosition = 0;
+        // Rows of one folder share this text, so a long folder name costs once per run.
+        QString Folder = QString();
+
+        // The full path; empty while the folder is not known.
+        QString Path() const;
     };
 
     enum TColumn { FileNameColumn, SizeColumn, DigestColumn, ColumnCount };

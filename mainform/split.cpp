@@ -1,6 +1,7 @@
 #include "mainform.h"
 
 #include "chunkplan.h"
+#include "chunksizes.h"
 #include "copier.h"
 #include "fileservices.h"
 #include "jobview.h"
@@ -18,12 +19,13 @@ void TMainForm::DoSplit()
     try {
         if (rbBySize->isChecked())
             request.ChunkSize =
-                ChunkBytesFromText(TrimmedInput(edChunkSize->text()), cbSizeUnit->currentIndex());
+                ChunkSizeFromText(TrimmedInput(edChunkSize->text()), cbSizeUnit->currentIndex());
         else
             request.ChunkCount = ChunkCountFromText(TrimmedInput(edChunkCount->text()));
     } catch (const EInvalidChunkInput &error) {
         request.ChunkRefusal = QString::fromUtf8(error.what());
     }
+    FLastOutputFolder = AbsolutePath(SplitOutputFolder(request));
     TJobView view(*this);
     RunSplit(request, *FCopier, view);
 }

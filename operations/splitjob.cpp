@@ -46,14 +46,19 @@ void ReportOlderChunks(const QString &outDir, const QString &baseName, qint64 la
 
 } // namespace
 
+QString SplitOutputFolder(const TSplitRequest &request)
+{
+    if (!request.OutDir.isEmpty())
+        return request.OutDir;
+    const QString folder = FolderOfPath(request.Source);
+    // A bare file name: the folder it is found in.
+    return folder.isEmpty() ? FolderOfPath(AbsolutePath(request.Source)) : folder;
+}
+
 TJobOutcome RunSplit(const TSplitRequest &request, TCopier &copier, TJobObserver &observer)
 {
     const QString &source = request.Source;
-    QString outDir = request.OutDir;
-    if (outDir.isEmpty())
-        outDir = FolderOfPath(source);
-    if (outDir.isEmpty()) // a bare file name: the folder it is found in
-        outDir = FolderOfPath(AbsolutePath(source));
+    const QString outDir = SplitOutputFolder(request);
 
     if (!IsExistingFile(source)) {
         observer.Refuse(QStringLiteral("Please choose a valid source file."));

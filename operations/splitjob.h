@@ -18,6 +18,9 @@ struct TSplitRequest
     QString ChunkRefusal;
 };
 
+// The folder the chunks go to: the one asked for, or else the source's.
+QString SplitOutputFolder(const TSplitRequest &request);
+
 // Cuts the source into <name>.001, .002, ... in the output folder with the MD5 of every chunk,
 // then writes the checksum list <name>-parts.md5.
 TJobOutcome RunSplit(const TSplitRequest &request, TCopier &copier, TJobObserver &observer);

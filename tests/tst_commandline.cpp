@@ -76,25 +76,51 @@ private slots:
         QVERIFY2(pattern.match(run.Out).hasMatch(), qPrintable(run.Out + run.Err));
     }
 
+    // Without any display, an unknown option aborted the program instead of answering.
     void refusesWhatItCannotOpen_data()
     {
         QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("offscreen");
         QTest::addColumn<QString>("message");
 
-        QTest::newRow("unknown option") << QStringList{QStringLiteral("--frobnicate")}
-                                        << QStringLiteral("Unknown option 'frobnicate'.");
-        QTest::newRow("missing file") << QStringList{QStringLiteral("/no/such/file.bin")}
-                                      << QStringLiteral("/no/such/file.bin: no such file");
+        for (bool offscreen : {false, true}) {
+            const char *where = offscreen ? "offscreen" : "no display";
+            QTest::addRow("unknown option, %s", where)
+                << QStringList{QStringLiteral("--bogus")} << offscreen
+                << QStringLiteral("quillmere: Unknown option 'bogus'.\n");
+            QTest::addRow("unknown option among files, %s", where)
+                << QStringList{QStringLiteral(QUILLMERE_PROGRAM), QStringLiteral("--frobnicate")}
+                << offscreen << QStringLiteral("quillmere: Unknown option 'frobnicate'.\n");
+            QTest::addRow("single-dash unknown option, %s", where)
+                << QStringList{QStringLiteral("-bogus")} << offscreen
+                << QStringLiteral("quillmere: Unknown option 'bogus'.\n");
+        }
+        // Qt's own options are none of them.
+        QTest::newRow("Qt's options pass, the unknown one is named")
+            << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                           QStringLiteral("-reverse"), QStringLiteral("--bogus")}
+            << false << QStringLiteral("quillmere: Unknown option 'bogus'.\n");
+        QTest::newRow("missing file, no display")
+            << QStringList{QStringLiteral("/no/such/file.bin")} << false
+            << QStringLiteral("quillmere: /no/such/file.bin: no such file or folder\n");
+        QTest::newRow("missing and existing files, no display")
+            << QStringList{QStringLiteral("/no/such/a.001"), QStringLiteral(QUILLMERE_PROGRAM),
+                           QStringLiteral("/no/such/a.002")}
+            << false
+            << QStringLiteral("quillmere: /no/such/a.001: no such file or folder\n"
+                              "quillmere: /no/such/a.002: no such file or folder\n");
     }
 
     void refusesWhatItCannotOpen()
     {
         QFETCH(QStringList, arguments);
+        QFETCH(bool, offscreen);
         QFETCH(QString, message);
 
-        const TRun run = Run(program, arguments, true);
+        const TRun run = Run(program, arguments, offscreen);
         QCOMPARE(run.ExitCode, 1);
-        QVERIFY2(run.Err.contains(message), qPrintable(run.Err));
+        QCOMPARE(run.Err, message);
+        QCOMPARE(run.Out, QString());
     }
 
     // The install tree, checked by the desktop's own validators when they are present.
@@ -128,6 +154,10 @@ private slots:
         entry.beginGroup(QStringLiteral("Desktop Entry"));
         QCOMPARE(entry.value(QStringLiteral("Exec")).toString(), QStringLiteral("quillmere %F"));
         QCOMPARE(entry.value(QStringLiteral("Icon")).toString(), appId);
+        // On X11 the taskbar finds the entry of a window by its WM_CLASS, which Qt takes from
+        // the application name; on Wayland by the application id, the entry's own name.
+        QCOMPARE(entry.value(QStringLiteral("StartupWMClass")).toString(),
+                 QStringLiteral("Quillmere"));
         QCOMPARE(Run(binary, {QStringLiteral("--version")}).Out, QStringLiteral("Quillmere 1.0\n"));
 
         const QString desktopValidator =

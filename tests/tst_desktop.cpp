@@ -5,24 +5,33 @@
 #include "testfiles.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSplitter>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -79,6 +88,18 @@ QString AccessibleText(QWidget *widget, QAccessible::Text kind)
 }
 
 } // namespace
+
+// Takes the file URLs that would go to the desktop's file manager.
+class TOpenedUrls : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> Urls;
+
+public slots:
+    void Open(const QUrl &url) { Urls << url; }
+};
 
 class TDesktopTest : public QObject
 {
@@ -266,7 +287,8 @@ private slots:
             << QStringList{QStringLiteral("rbSplit"),         QStringLiteral("edSource"),
                            QStringLiteral("btnBrowseSource"), QStringLiteral("edOutDir"),
                            QStringLiteral("btnBrowseOutDir"), QStringLiteral("rbBySize"),
-                           QStringLiteral("edChunkSize"),     QStringLiteral("cbSizeUnit")} +
+                           QStringLiteral("edChunkSize"),     QStringLiteral("cbSizeUnit"),
+                           QStringLiteral("btnSizePresets")} +
                    bottom;
         QTest::newRow("combine") << true
                                  << QStringList{QStringLiteral("rbCombine"),
@@ -320,52 +342,79 @@ private slots:
 
     // --- Drag and drop ----------------------------------------------------------------------
 
+    // In Split, one file that is no chunk becomes the source; anything else switches to Combine
+    // and is added, as on the command line. A refusal says why in the status bar.
     void drops_data()
     {
         QTest::addColumn<bool>("combine");
         QTest::addColumn<QString>("target");      // the control under the pointer
         QTest::addColumn<QStringList>("dropped"); // relative to the test folder, or a URL
         QTest::addColumn<bool>("accepted");
+        QTest::addColumn<bool>("combineAfter");
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("outDir");
         QTest::addColumn<QStringList>("parts");
         QTest::addColumn<QStringList>("log");
+        QTest::addColumn<QString>("refusal"); // "%dir%" stands for the test folder
 
         const QString movie = QStringLiteral("drop/media/movie.mkv");
         const QString p1 = QStringLiteral("drop/parts/m.bin.001");
         const QString p2 = QStringLiteral("drop/parts/m.bin.002");
         const QString parts = QStringLiteral("drop/parts");
         const QString remote = QStringLiteral("https://example.org/movie.mkv");
+        const QString two = QStringLiteral("Added 2 file(s).");
+        const QString one = QStringLiteral("Added 1 file(s).");
+        const QString fromFolder = QStringLiteral("Added 2 file(s) from ") + parts;
 
         QTest::newRow("split: file on the window")
-            << false << QStringLiteral("lvTable") << QStringList{movie} << true << movie
-            << QStringLiteral("drop/media") << QStringList() << QStringList();
+            << false << QStringLiteral("lvTable") << QStringList{movie} << true << false << movie
+            << QStringLiteral("drop/media") << QStringList() << QStringList() << QString();
         // The edit would have taken the URL as its text.
         QTest::newRow("split: file on the source edit")
-            << false << QStringLiteral("edSource") << QStringList{movie} << true << movie
-            << QStringLiteral("drop/media") << QStringList() << QStringList();
-        QTest::newRow("split: two files refused")
-            << false << QStringLiteral("edSource") << QStringList{p1, p2} << false << QString()
-            << QString() << QStringList() << QStringList();
-        QTest::newRow("split: folder refused")
-            << false << QStringLiteral("lvTable") << QStringList{parts} << false << QString()
-            << QString() << QStringList() << QStringList();
+            << false << QStringLiteral("edSource") << QStringList{movie} << true << false << movie
+            << QStringLiteral("drop/media") << QStringList() << QStringList() << QString();
+        // Refused without a word before.
+        QTest::newRow("split: two files switch to combine")
+            << false << QStringLiteral("edSource") << QStringList{p1, p2} << true << true
+            << QString() << QString() << QStringList{p1, p2} << QStringList{two} << QString();
+        QTest::newRow("split: a chunk switches to combine")
+            << false << QStringLiteral("lvTable") << QStringList{p2} << true << true << QString()
+            << QString() << QStringList{p2} << QStringList{one} << QString();
+        QTest::newRow("split: folder switches to combine")
+            << false << QStringLiteral("lvTable") << QStringList{parts} << true << true << QString()
+            << QString() << QStringList{p1, p2} << QStringList{fromFolder} << QString();
         QTest::newRow("split: remote URL refused")
-            << false << QStringLiteral("edSource") << QStringList{remote} << false << QString()
-            << QString() << QStringList() << QStringList();
+            << false << QStringLiteral("edSource") << QStringList{remote} << false << false
+            << QString() << QString() << QStringList() << QStringList()
+            << QStringLiteral("Only files on this computer can be dropped; "
+                              "https://example.org/movie.mkv is not one.");
         QTest::newRow("split: missing file refused")
             << false << QStringLiteral("lvTable") << QStringList{QStringLiteral("drop/none")}
-            << false << QString() << QString() << QStringList() << QStringList();
+            << false << false << QString() << QString() << QStringList() << QStringList()
+            << QStringLiteral("%dir%/drop/none cannot be dropped: it does not exist.");
+        QTest::newRow("split: text refused")
+            << false << QStringLiteral("lvTable") << QStringList() << false << false << QString()
+            << QString() << QStringList() << QStringList()
+            << QStringLiteral("Only files and folders can be dropped here.");
+        // A file that is no chunk is a part too, where the user is listing parts.
+        QTest::newRow("combine: one file")
+            << true << QStringLiteral("lvTable") << QStringList{movie} << true << true << QString()
+            << QString() << QStringList{movie} << QStringList{one} << QString();
         QTest::newRow("combine: files")
-            << true << QStringLiteral("lvTable") << QStringList{p2, p1} << true << QString()
-            << QString() << QStringList{p2, p1} << QStringList{QStringLiteral("Added 2 file(s).")};
+            << true << QStringLiteral("lvTable") << QStringList{p2, p1} << true << true << QString()
+            << QString() << QStringList{p2, p1} << QStringList{two} << QString();
+        QTest::newRow("combine: a chunk")
+            << true << QStringLiteral("lvTable") << QStringList{p1} << true << true << QString()
+            << QString() << QStringList{p1} << QStringList{one} << QString();
         QTest::newRow("combine: folder on the output edit")
-            << true << QStringLiteral("edOutFile") << QStringList{parts} << true << QString()
-            << QString() << QStringList{p1, p2}
-            << QStringList{QStringLiteral("Added 2 file(s) from ") + parts};
+            << true << QStringLiteral("edOutFile") << QStringList{parts} << true << true
+            << QString() << QString() << QStringList{p1, p2} << QStringList{fromFolder}
+            << QString();
         QTest::newRow("combine: a local file and a remote one refused")
-            << true << QStringLiteral("lvTable") << QStringList{p1, remote} << false << QString()
-            << QString() << QStringList() << QStringList();
+            << true << QStringLiteral("lvTable") << QStringList{p1, remote} << false << true
+            << QString() << QString() << QStringList() << QStringList()
+            << QStringLiteral("Only files on this computer can be dropped; "
+                              "https://example.org/movie.mkv is not one.");
     }
 
     void drops()
@@ -374,10 +423,12 @@ private slots:
         QFETCH(QString, target);
         QFETCH(QStringList, dropped);
         QFETCH(bool, accepted);
+        QFETCH(bool, combineAfter);
         QFETCH(QString, source);
         QFETCH(QString, outDir);
         QFETCH(QStringList, parts);
         QFETCH(QStringList, log);
+        QFETCH(QString, refusal);
 
         for (const char *file :
              {"drop/media/movie.mkv", "drop/parts/m.bin.001", "drop/parts/m.bin.002"})
@@ -397,6 +448,8 @@ private slots:
                                                      : QUrl::fromLocalFile(FDir.filePath(item)));
 
         QCOMPARE(DropOn(form.findChild<QWidget *>(target), urls), accepted);
+        QCOMPARE(form.rbCombine->isChecked(), combineAfter);
+        QCOMPARE(form.pnlCombine->isVisible(), combineAfter);
         QCOMPARE(form.edSource->text(), source.isEmpty() ? QString() : local(source));
         QCOMPARE(form.edOutDir->text(), outDir.isEmpty() ? QString() : local(outDir));
         QStringList expectedParts;
@@ -408,6 +461,9 @@ private slots:
             expectedLog << line.replace(QStringLiteral("drop/parts"),
                                         local(QStringLiteral("drop/parts")));
         QCOMPARE(LogTexts(form), expectedLog);
+        QCOMPARE(form.statusBar()->currentMessage(),
+                 QString(refusal).replace(QStringLiteral("%dir%/"),
+                                          Native(FDir.path() + QLatin1Char('/'))));
         QVERIFY(window.dialogs->Requests.isEmpty());
     }
 
@@ -427,6 +483,8 @@ private slots:
         form.btnRun->click();
         QVERIFY(!accepted);
         QCOMPARE(form.edSource->text(), source);
+        QCOMPARE(form.statusBar()->currentMessage(),
+                 QStringLiteral("Files cannot be dropped while a split or combine runs."));
         // Idle again, the same drop is taken.
         QVERIFY(DropOn(form.lvTable, {QUrl::fromLocalFile(other)}));
         QCOMPARE(form.edSource->text(), Native(other));
@@ -501,6 +559,40 @@ private slots:
         }
         TTestWindow window;
         QCOMPARE(window.form->geometry(), closedAt);
+    }
+
+    // The height the user dragged the log to comes back with the window.
+    void tableAndLogSplitRemembered()
+    {
+        int dragged = 0;
+        {
+            TTestWindow window;
+            TMainForm &form = *window.form;
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            auto *splitter = form.findChild<QSplitter *>(QStringLiteral("splTableLog"));
+            QVERIFY(splitter);
+            QSplitterHandle *handle = splitter->handle(1);
+            const QPoint from = handle->rect().center();
+            const QPoint to = from - QPoint(0, 60);
+            const auto send = [handle](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+                QMouseEvent event(type, at, handle->mapToGlobal(at), Qt::LeftButton, buttons,
+                                  Qt::NoModifier);
+                QCoreApplication::sendEvent(handle, &event);
+            };
+            const int before = form.memLog->height();
+            send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+            send(QEvent::MouseMove, to, Qt::LeftButton);
+            send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+            QTRY_COMPARE(form.memLog->height(), before + 60);
+            dragged = form.memLog->height();
+            form.close();
+        }
+        TTestWindow window;
+        TMainForm &form = *window.form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTRY_COMPARE(form.memLog->height(), dragged);
     }
 
     void optionsNotRemembered()
@@ -656,6 +748,249 @@ private slots:
             unitNames << relation.first->text(QAccessible::Name);
         QVERIFY2(unitNames.contains(QStringLiteral("Chunk size unit")),
                  qPrintable(unitNames.join(u',')));
+    }
+
+    // --- After a run ------------------------------------------------------------------------
+
+    // The first Delete after a combine only switched the table back to the list and lost the
+    // selection.
+    void deleteAfterACombineRemovesOnTheFirstPress()
+    {
+        TCombineTestWindow window;
+        TMainForm &form = *window.form;
+        ShowActive(form);
+        const QStringList parts = {MakeFile(QStringLiteral("again/a.bin.001")),
+                                   MakeFile(QStringLiteral("again/a.bin.002")),
+                                   MakeFile(QStringLiteral("again/a.bin.003"))};
+        window.AddFiles({parts.at(2), parts.at(0), parts.at(1)});
+        form.edOutFile->setText(FDir.filePath(QStringLiteral("again/a.bin")));
+        form.btnRun->click();
+        QCOMPARE(form.sbStatus->text(), QStringLiteral("Done. 300 bytes written to a.bin."));
+        QCOMPARE(TableTexts(form).size(), 3);
+        QCOMPARE(TableTexts(form).at(0).at(0), QStringLiteral("a.bin.001"));
+
+        // The result rows in joining order: .001 and .003, listed third and first.
+        QItemSelectionModel *selection = form.lvTable->selectionModel();
+        for (int row : {0, 2})
+            selection->select(form.ResultTable()->index(row, 0),
+                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        form.lvTable->setFocus();
+        QTRY_VERIFY(form.lvTable->hasFocus());
+        QTest::keyClick(form.lvTable, Qt::Key_Delete);
+        QCOMPARE(form.Parts(), QStringList{parts.at(1)});
+        QCOMPARE(TableTexts(form),
+                 (QList<QStringList>{{QStringLiteral("a.bin.002"), QStringLiteral("100 bytes"),
+                                      QStringLiteral("\u2014")}}));
+    }
+
+    // Chunks of one long name looked alike: the end of the name, with the chunk number, stays in
+    // view, and the full path is the row's tooltip.
+    void longNamesKeepTheirChunkNumber()
+    {
+        const QString base = QStringLiteral("a-holiday-video-with-a-name-far-longer-than-its-"
+                                            "column-can-show-in-the-table.mkv");
+        const QStringList parts = {
+            MakeFile(QStringLiteral("long/") + base + QStringLiteral(".001")),
+            MakeFile(QStringLiteral("long/") + base + QStringLiteral(".002"))};
+        TCombineTestWindow window;
+        TMainForm &form = *window.form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        window.AddFiles(parts);
+
+        const QImage shown = form.lvTable->viewport()->grab().toImage();
+        const auto nameCell = [&](int row) {
+            const QRect cell = form.lvTable->visualRect(form.ResultTable()->index(row, 0));
+            return shown.copy(QRect(cell.topLeft() * shown.devicePixelRatio(),
+                                    cell.size() * shown.devicePixelRatio()));
+        };
+        QVERIFY(form.lvTable->columnWidth(0) < form.lvTable->fontMetrics().horizontalAdvance(base));
+        QVERIFY(nameCell(0) != nameCell(1));
+        for (int row : {0, 1})
+            QCOMPARE(form.ResultTable()->index(row, 0).data(Qt::ToolTipRole).toString(),
+                     parts.at(row));
+    }
+
+    // Copy takes the selected rows, not one cell; the md5sum lines are read back by md5sum.
+    void copyTheSelectedRows()
+    {
+        const QString source = MakeFile(QStringLiteral("copy/clip.bin"), 25 * 1024);
+        const QString outDir = FDir.filePath(QStringLiteral("copy/out"));
+        TTestWindow window;
+        TMainForm &form = *window.form;
+        ShowActive(form);
+        form.edSource->setText(source);
+        form.edOutDir->setText(outDir);
+        form.edChunkSize->setText(QStringLiteral("10"));
+        form.cbSizeUnit->setCurrentIndex(0);
+        form.btnRun->click();
+        QCOMPARE(TableTexts(form).size(), 3);
+        const QByteArray bytes = ReadFileBytes(source);
+        const QString first = Md5Of(bytes.left(10 * 1024));
+        const QString last = Md5Of(bytes.mid(20 * 1024));
+        QItemSelectionModel *selection = form.lvTable->selectionModel();
+        for (int row : {2, 0})
+            selection->select(form.ResultTable()->index(row, 1),
+                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        form.lvTable->setCurrentIndex(form.ResultTable()->index(2, 1));
+        selection->select(form.ResultTable()->index(0, 0),
+                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        const auto trigger = [&form](const char *name) {
+            QAction *action = form.lvTable->findChild<QAction *>(QString::fromLatin1(name));
+            QVERIFY2(action, name);
+            action->trigger();
+        };
+
+        clipboard->clear();
+        form.lvTable->setFocus();
+        QTRY_VERIFY(form.lvTable->hasFocus());
+        QTest::keyClick(form.lvTable, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard->text(),
+                 QStringLiteral("clip.bin.001\t10.00 KB\t%1\nclip.bin.003\t5.00 KB\t%2\n")
+                     .arg(first, last));
+
+        trigger("actCopyDigests");
+        QCOMPARE(clipboard->text(), first + QLatin1Char('\n') + last + QLatin1Char('\n'));
+
+        trigger("actCopyChecksumLines");
+        const QString md5sum = QStandardPaths::findExecutable(QStringLiteral("md5sum"));
+        if (md5sum.isEmpty())
+            QSKIP("md5sum is not installed");
+        const QString list = QDir(outDir).filePath(QStringLiteral("copied.md5"));
+        QVERIFY(WriteFileBytes(list, clipboard->text().toUtf8()));
+        QProcess check;
+        check.setWorkingDirectory(outDir);
+        check.start(md5sum, {QStringLiteral("-c"), list});
+        QVERIFY(check.waitForFinished(30000));
+        QCOMPARE(QString::fromUtf8(check.readAllStandardOutput()),
+                 QStringLiteral("clip.bin.001: OK\nclip.bin.003: OK\n"));
+        QCOMPARE(check.exitCode(), 0);
+
+        // A chunk's folder opens in the file manager.
+        TOpenedUrls opened;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "Open");
+        form.lvTable->clearSelection();
+        form.lvTable->selectRow(1);
+        trigger("actOpenContainingFolder");
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QCOMPARE(opened.Urls, QList<QUrl>{QUrl::fromLocalFile(outDir)});
+
+        // Listed parts have no digest to copy.
+        form.rbCombine->setChecked(true);
+        window.dialogs->Answers.append({source});
+        form.findChild<QPushButton *>(QStringLiteral("btnAddFiles"))->click();
+        form.lvTable->selectAll();
+        clipboard->setText(QStringLiteral("before"));
+        trigger("actCopyDigests");
+        trigger("actCopyChecksumLines");
+        QCOMPARE(clipboard->text(), QStringLiteral("before"));
+    }
+
+    // A user who looked away learns from the title that the run ended, and opens the output
+    // folder from the status bar.
+    void runEndTellsAUserWhoLookedAway()
+    {
+        const QString source = MakeFile(QStringLiteral("away/movie.bin"), 3 * 1024);
+        const QString outDir = FDir.filePath(QStringLiteral("away/out"));
+        TTestWindow window;
+        TMainForm &form = *window.form;
+        ShowActive(form);
+        const QString title = form.windowTitle();
+        QVERIFY(!form.btnOpenFolder->isVisible());
+        QWidget elsewhere;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        QVERIFY(!form.isActiveWindow());
+
+        form.edSource->setText(source);
+        form.edOutDir->setText(outDir);
+        form.edChunkSize->setText(QStringLiteral("1"));
+        form.cbSizeUnit->setCurrentIndex(0);
+        form.btnRun->click();
+        const QString done = QStringLiteral("Done. 3 chunk(s) written to %1.").arg(outDir);
+        QCOMPARE(form.sbStatus->text(), done);
+        QCOMPARE(form.windowTitle(), done + QStringLiteral(" \u2013 ") + title);
+        QVERIFY(form.btnOpenFolder->isVisible());
+        TOpenedUrls opened;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "Open");
+        QTest::mouseClick(form.btnOpenFolder, Qt::LeftButton);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QCOMPARE(opened.Urls, QList<QUrl>{QUrl::fromLocalFile(outDir)});
+
+        // Back in the window: its own title again.
+        ShowActive(form);
+        QTRY_COMPARE(form.windowTitle(), title);
+    }
+
+    // --- Chunk size -------------------------------------------------------------------------
+
+    void presetsAndPreview()
+    {
+        const QString source = MakeFile(QStringLiteral("preview/movie.bin"), 2560);
+        TTestWindow window;
+        TMainForm &form = *window.form;
+        ShowActive(form);
+        QCOMPARE(form.lblSplitPreview->text(),
+                 QStringLiteral("Choose a source file to see the chunks a split makes."));
+
+        // As the user types.
+        form.edSource->setFocus();
+        QTest::keyClicks(form.edSource, source + QStringLiteral(".x"));
+        QCOMPARE(form.lblSplitPreview->text(), QStringLiteral("The source file does not exist."));
+        QTest::keyClick(form.edSource, Qt::Key_Backspace);
+        QTest::keyClick(form.edSource, Qt::Key_Backspace);
+        QCOMPARE(form.lblSplitPreview->text(),
+                 QStringLiteral("Source 2.50 KB: 1 chunk(s) of 2.50 KB."));
+        form.cbSizeUnit->setCurrentIndex(0);
+        form.edChunkSize->selectAll();
+        QTest::keyClicks(form.edChunkSize, QStringLiteral("1"));
+        QCOMPARE(form.lblSplitPreview->text(),
+                 QStringLiteral("Source 2.50 KB: 3 chunk(s) of 1.00 KB, the last 512 bytes."));
+        QTest::keyClick(form.edChunkSize, Qt::Key_Backspace);
+        QCOMPARE(form.lblSplitPreview->text(), QStringLiteral("Enter a valid chunk size."));
+        form.rbByCount->click();
+        form.edChunkCount->selectAll();
+        QTest::keyClicks(form.edChunkCount, QStringLiteral("5"));
+        QCOMPARE(form.lblSplitPreview->text(),
+                 QStringLiteral("Source 2.50 KB: 5 chunk(s) of 512 bytes."));
+
+        // A preset fills size and unit, and chooses the size over a number of chunks.
+        auto *presets = form.findChild<QMenu *>(QStringLiteral("mnuSizePresets"));
+        QVERIFY(presets);
+        QStringList offered;
+        for (const QAction *action : presets->actions())
+            offered << action->text();
+        QCOMPARE(offered, (QStringList{QStringLiteral("FAT32 drive (largest file 4 GB)\t4095 MB"),
+                                       QStringLiteral("E-mail attachment (25 MB limit)\t17 MB"),
+                                       QStringLiteral("CD (700 MB)\t700 MB"),
+                                       QStringLiteral("DVD (4.7 GB)\t4470 MB"),
+                                       QStringLiteral("Blu-ray (25 GB)\t23800 MB")}));
+        presets->actions().at(0)->trigger();
+        QVERIFY(form.rbBySize->isChecked());
+        QVERIFY(!form.edChunkCount->isEnabled());
+        QCOMPARE(form.edChunkSize->text(), QStringLiteral("4095"));
+        QCOMPARE(form.cbSizeUnit->currentText(), QStringLiteral("MB"));
+        QCOMPARE(form.lblSplitPreview->text(),
+                 QStringLiteral("Source 2.50 KB: 1 chunk(s) of 2.50 KB."));
+    }
+
+    // Named on the command line and gone: said in the window, and the others still open.
+    void openPathsNamesMissingOnes()
+    {
+        MakeFile(QStringLiteral("cli/m.bin.002"));
+        TTestWindow window;
+        TMainForm &form = *window.form;
+        const QString saved = QDir::currentPath();
+        QDir::setCurrent(FDir.path());
+        form.OpenPaths({QStringLiteral("cli/m.bin.002"), QStringLiteral("cli/gone.bin")});
+        QDir::setCurrent(saved);
+
+        QCOMPARE(form.Parts(), QStringList{Native(FDir.filePath(QStringLiteral("cli/m.bin.002")))});
+        QCOMPARE(window.ErrorTexts(),
+                 QStringList{QStringLiteral("Not found:\n") +
+                             Native(FDir.filePath(QStringLiteral("cli/gone.bin")))});
     }
 };
 

@@ -6,11 +6,22 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 // Runs on every screen the test runner gives it: scaled, small, with large fonts. Whatever the
 // screen, the window fits on it and no caption is cut.
@@ -28,6 +39,8 @@ private slots:
         FSavedFont = QApplication::font();
     }
 
+    // A window another test closed must not hand its size or its log's height to these.
+    void init() { QSettings().clear(); }
     void cleanup() { QApplication::setFont(FSavedFont); }
 
     void nothingClips_data()
@@ -109,6 +122,77 @@ private slots:
                              qPrintable(placed.at(i)->objectName() + QStringLiteral(" over ") +
                                         placed.at(j)->objectName()));
         }
+    }
+
+    // At the smallest size the window takes on this screen, Run and Stop can be clicked, the
+    // progress and the status can be read and the table shows three rows. They were cut off
+    // below the window at 150 % on a 1366 x 768 screen.
+    void runAndStopReachableAtMinimumSize()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString source = dir.filePath(QStringLiteral("source.bin"));
+        QVERIFY(WriteFileBytes(source, PatternBytes(5 * 1024 * 1024)));
+        TTestWindow window;
+        TMainForm &form = *window.form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        // As it opens, the options need no scrolling.
+        auto *options = form.findChild<QScrollArea *>(QStringLiteral("scrOptions"));
+        QVERIFY(options);
+        QTRY_VERIFY(!options->verticalScrollBar()->isVisible());
+
+        const QRect available = form.screen()->availableGeometry();
+        QVERIFY(form.minimumWidth() <= available.width());
+        QVERIFY(form.minimumHeight() <= available.height());
+        form.setWindowState(Qt::WindowNoState);
+        form.resize(form.minimumSize());
+        QTRY_COMPARE(form.size(), form.minimumSize());
+
+        for (QWidget *control : std::initializer_list<QWidget *>{form.btnRun, form.btnStop,
+                                                                 form.pbProgress, form.sbStatus}) {
+            const QRect inWindow(control->mapTo(&form, QPoint(0, 0)), control->size());
+            QVERIFY2(form.rect().contains(inWindow) && form.childAt(inWindow.center()) == control,
+                     qPrintable(control->objectName()));
+        }
+        const int rowHeight = form.lvTable->verticalHeader()->defaultSectionSize();
+        QVERIFY2(form.lvTable->viewport()->height() >= 3 * rowHeight,
+                 qPrintable(QString::number(form.lvTable->viewport()->height())));
+
+        form.edSource->setText(source);
+        form.edChunkSize->setText(QStringLiteral("2"));
+        AtFirstProgress(form, [&form] { QTest::mouseClick(form.btnStop, Qt::LeftButton); });
+        QTest::mouseClick(form.btnRun, Qt::LeftButton);
+        QCOMPARE(LogTexts(form).constLast(), QStringLiteral("Split aborted by user."));
+    }
+
+    // From the smallest window up: the log keeps more than its minimum only while the table has
+    // five rows, and the table gets more than five only once the log has its 250 pixels back.
+    void tableKeepsItsRowsBeforeTheLog()
+    {
+        TTestWindow window;
+        TMainForm &form = *window.form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.setWindowState(Qt::WindowNoState);
+        auto *log = form.findChild<QWidget *>(QStringLiteral("pnlLog"));
+        const int logMinimum = log->minimumSizeHint().height();
+        const int tablePreferred = form.lvTable->minimumHeight() +
+                                   2 * form.lvTable->verticalHeader()->defaultSectionSize();
+        for (int height = form.minimumHeight(); height <= form.minimumHeight() + 600;
+             height += 25) {
+            form.resize(form.width(), height);
+            QTRY_COMPARE(form.height(), height);
+            const QString heights = QStringLiteral("window %1: table %2, log %3")
+                                        .arg(height)
+                                        .arg(form.lvTable->height())
+                                        .arg(log->height());
+            QVERIFY2(log->height() == logMinimum || form.lvTable->height() >= tablePreferred,
+                     qPrintable(heights));
+            QVERIFY2(form.lvTable->height() <= tablePreferred || log->height() == 250,
+                     qPrintable(heights));
+        }
+        QCOMPARE(log->height(), 250);
     }
 };
 

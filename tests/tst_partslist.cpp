@@ -100,7 +100,7 @@ private slots:
     void removeSelected_data();
     void removeSelected();
     void removeSelectedWithNothingSelectedDoesNotRefill();
-    void removeSelectedPassesOverResultRows();
+    void removeSelectedAfterACombineRemovesThoseParts();
     void removedOrClearedPathsCanBeAddedAgain();
     void clearList();
     void suggestOutputFile_data();
@@ -347,7 +347,8 @@ void TestPartsList::removeSelectedWithNothingSelectedDoesNotRefill()
     QCOMPARE(window.form->edOutFile->text(), QString()); // no suggestion either
 }
 
-void TestPartsList::removeSelectedPassesOverResultRows()
+// A combine's result rows name their parts: the first press removes them, as on the list.
+void TestPartsList::removeSelectedAfterACombineRemovesThoseParts()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -364,12 +365,10 @@ void TestPartsList::removeSelectedPassesOverResultRows()
     window.SelectRows({0, 2});
     window.RemoveSelected();
 
-    QCOMPARE(window.form->Parts(), InFolder(dir.path(), names));
+    QCOMPARE(window.form->Parts(), InFolder(dir.path(), {names.at(1)}));
     QCOMPARE(TableTexts(*window.form),
-             (QList<QStringList>{{names.at(0), QStringLiteral("10 bytes"), noDigest},
-                                 {names.at(1), QStringLiteral("10 bytes"), noDigest},
-                                 {names.at(2), QStringLiteral("10 bytes"), noDigest}}));
-    QCOMPARE(window.PartPositions(), Positions(3));
+             (QList<QStringList>{{names.at(1), QStringLiteral("10 bytes"), noDigest}}));
+    QCOMPARE(window.PartPositions(), Positions(1));
 }
 
 void TestPartsList::removedOrClearedPathsCanBeAddedAgain()

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -238,14 +239,22 @@ private slots:
         QCOMPARE(log->font().family(), QStringLiteral("Consolas"));
         QCOMPARE(log->font().styleHint(), QFont::Monospace);
         QCOMPARE(log->font().pointSize(), 9);
+        // Without Consolas, the log falls back to a fixed-pitch face wherever one is installed.
+        // Pitch is measured, not read from a face's metadata, which some monospaced faces
+        // (Noto Sans Mono) do not set.
+        const auto measuresFixed = [](const QFont &font) {
+            const QFontMetrics metrics(font);
+            return metrics.horizontalAdvance(QStringLiteral("iiiiiiiiii")) ==
+                       metrics.horizontalAdvance(QStringLiteral("WWWWWWWWWW")) &&
+                   metrics.horizontalAdvance(QStringLiteral("..........")) ==
+                       metrics.horizontalAdvance(QStringLiteral("mmmmmmmmmm"));
+        };
         const QStringList families = QFontDatabase::families();
-        const bool anyFixed = std::any_of(families.cbegin(), families.cend(), [](const QString &f) {
-            return QFontDatabase::isFixedPitch(f);
-        });
-        // Without Consolas, the log falls back to a fixed-pitch font.
-        if (anyFixed)
-            QVERIFY2(QFontInfo(log->font()).fixedPitch(),
-                     qPrintable(QFontInfo(log->font()).family()));
+        const bool anyFixed =
+            std::any_of(families.cbegin(), families.cend(),
+                        [&measuresFixed](const QString &f) { return measuresFixed(QFont(f, 9)); });
+        QVERIFY2(!anyFixed || measuresFixed(log->font()),
+                 qPrintable(QFontInfo(log->font()).family()));
         QCOMPARE(log->palette().color(QPalette::Base), QColor(0x00, 0x00, 0x00));
         QCOMPARE(log->palette().color(QPalette::Text), QColor(0xc0, 0xc0, 0xc0));
         QVERIFY(log->isReadOnly());
@@ -436,12 +445,16 @@ private slots:
         auto *buttonBar = form.findChild<QWidget *>(QStringLiteral("pnlButtonBar"));
         QVERIFY(options && logPanel && buttonBar);
         const QWidget *client = form.centralWidget();
-        QCOMPARE(options->geometry(), QRect(8, 8, client->width() - 16, 195));
-        QCOMPARE(form.lvTable->geometry().top(), 8 + 195 + 8);
-        QCOMPARE(form.lvTable->x(), 8);
+        // The options scroll and the table and log share a splitter: places in the client area.
+        const auto inClient = [client](const QWidget *control) {
+            return QRect(control->mapTo(client, QPoint(0, 0)), control->size());
+        };
+        QCOMPARE(inClient(options), QRect(8, 8, client->width() - 16, 195));
+        QCOMPARE(inClient(form.lvTable).top(), 8 + 195 + 8);
+        QCOMPARE(inClient(form.lvTable).x(), 8);
         QCOMPARE(form.lvTable->width(), client->width() - 16);
-        QCOMPARE(form.lvTable->geometry().bottom() + 1 + 8, logPanel->y());
-        QCOMPARE(logPanel->geometry(),
+        QCOMPARE(inClient(form.lvTable).bottom() + 1 + 8, inClient(logPanel).y());
+        QCOMPARE(inClient(logPanel),
                  QRect(8, client->height() - 8 - 250, client->width() - 16, 250));
         QVERIFY(form.statusBar()->geometry().top() >= client->geometry().bottom());
 
