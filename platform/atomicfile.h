@@ -3,6 +3,15 @@
 #include <filesystem>
 #include <string_view>
 
+// A new, unused name in the folder of path for writing a file that is then renamed to path.
+// It is short, so it fits wherever a name fits, and it has no "<name>.<digits>" form, so it is
+// never taken for a chunk: ".quillmere-<process>-<count>.tmp".
+std::filesystem::path TemporaryPathBeside(const std::filesystem::path &path);
+
+// True for a name that TemporaryPathBeside gives (in any process): a file being written, or
+// one left by a run that was killed, never a part.
+bool IsTemporaryFileName(const std::filesystem::path &name);
+
 // Writes the file under a temporary name beside it and renames that over path, so a reader
 // sees the old file or the whole new one, never a part. Throws EFileError; the temporary file
 // is removed on failure.

@@ -171,8 +171,9 @@ void TIntegrityTest::splitListPassesMd5sumAndCombineVerifies()
     QCOMPARE(
         window.Log().constLast(),
         QStringLiteral("Checksums written to %1 (source md5=%2)").arg(listName, Md5Of(original)));
-    QVERIFY(!QFileInfo::exists(chunks + QLatin1Char('/') + listName + QStringLiteral(".tmp-") +
-                               QString::number(QCoreApplication::applicationPid())));
+    QCOMPARE(QDir(chunks).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             (QStringList{listName, name + QStringLiteral(".001"), name + QStringLiteral(".002"),
+                          name + QStringLiteral(".003")}));
 
     QByteArray checked;
     const int before = Md5sumCheck(
