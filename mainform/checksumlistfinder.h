@@ -1,0 +1,26 @@
+#pragma once
+
+#include "checksumlist.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+// A checksum list found beside a chunk set, read and matched against it.
+struct TFoundChecksumList
+{
+    QString Name;
+    QString Path;
+    TListMatch Match;
+    QString Refusal; // why it was not read (too large); Match is empty then
+};
+
+// The checksum lists of a chunk set, given in joining order, beside its first part: each of
+// ChecksumListCandidates that exists; where none does, every other "*.md5" there that names
+// chunks of the set. Each is read in steps of at most 1 MiB, with betweenSteps called after
+// every step, and none beyond what a list of the set can need. Throws on a list that cannot be
+// read or that changes while it is read.
+std::vector<TFoundChecksumList> FindChecksumLists(const QStringList &ordered,
+                                                  const std::function<void()> &betweenSteps);
