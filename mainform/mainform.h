@@ -102,6 +102,8 @@ public:
     void AddPartFiles(const QStringList &paths);
     void RefreshParts();
     void SuggestOutputFile();
+    // True while edOutFile holds the suggestion, not a name the user typed or chose.
+    bool OutFileIsSuggested() const;
 
     // Table export and log
     void ExportTableClick();
@@ -171,6 +173,7 @@ private:
     TResultTableModel *FTable = nullptr;
     QStringList FParts;
     QSet<QString> FPartKeys; // PathNameKey of every entry of FParts
+    QString FSuggestedOutFile; // what SuggestOutputFile last put in edOutFile
     std::vector<char> FBuffer;
     std::unique_ptr<TDigestThread> FDigestThread;
     bool FBusy = false;

@@ -1,9 +1,13 @@
 // Split and combine on real files against what can go wrong around them: checksum lists that
 // disagree, links, pipes and devices, files changed by another program while they are read.
+#include "checksumlist.h"
+#include "checksumlistfinder.h"
 #include "mainform.h"
+#include "pathnames.h"
 #include "resulttablemodel.h"
 #include "scripteddialogs.h"
 #include "testfiles.h"
+#include "unrepresentablename.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -23,7 +27,10 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <optional>
+#include <cstring>
 #include <sys/mount.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -87,6 +94,23 @@ bool MakeFifo(const QString &path)
     return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
 }
 
+// A socket bound to path, closed again: the name stays.
+bool MakeSocket(const QString &path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (name.size() >= qsizetype(sizeof(address.sun_path)))
+        return false;
+    std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+    const int handle = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound =
+        handle >= 0 && ::bind(handle, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    if (handle >= 0)
+        ::close(handle);
+    return bound;
+}
+
 // Runs as an unprivileged user for its lifetime, so that permissions apply to a test run as root.
 class TUnprivileged
 {
@@ -135,6 +159,12 @@ private slots:
     void addFolderListsRegularFilesOnly();
     void addFolderReportsAnUnreadableFolder();
     void addFilesSkipsChecksumLists();
+    void partsListSaysWhichChunksItLeavesOut_data();
+    void partsListSaysWhichChunksItLeavesOut();
+    void findsTheListsOfASet_data();
+    void findsTheListsOfASet();
+    void unrepresentableNameIsNamedWithItsFolder_data();
+    void unrepresentableNameIsNamedWithItsFolder();
 
 private:
     std::optional<QTemporaryDir> FDir;
@@ -155,6 +185,8 @@ void TIntegrityTest::splitListPassesMd5sumAndCombineVerifies_data()
     QTest::newRow("plain name") << QStringLiteral("movie.mkv");
     QTest::newRow("name md5sum escapes") << QStringLiteral("back\\slash.bin");
     QTest::newRow("non-ASCII name") << QStringLiteral("Ärger €.bin");
+    // Its chunks' names just fit; "<name>-parts.md5" and "<name>-parts.md5.tmp" would not.
+    QTest::newRow("250-byte UTF-8 name") << QString(82, QChar(0x65E5)) + QStringLiteral(".bin");
 }
 
 void TIntegrityTest::splitListPassesMd5sumAndCombineVerifies()
@@ -167,7 +199,7 @@ void TIntegrityTest::splitListPassesMd5sumAndCombineVerifies()
     TWindow window;
     window.Split(Path(name), chunks, QStringLiteral("1"));
     QCOMPARE(window.ErrorTexts(), QStringList());
-    const QString listName = name + QStringLiteral("-parts.md5");
+    const QString listName = ChecksumListName(name);
     QCOMPARE(
         window.Log().constLast(),
         QStringLiteral("Checksums written to %1 (source md5=%2)").arg(listName, Md5Of(original)));
@@ -522,11 +554,14 @@ void TIntegrityTest::partThatIsAPipeDoesNotBlock()
     const QString first = Path(QStringLiteral("f.bin.001"));
     const QString second = Path(QStringLiteral("f.bin.002"));
     QVERIFY(WriteFileBytes(first, PatternBytes(1000, 6)));
-    QVERIFY(MakeFifo(second));
+    QVERIFY(WriteFileBytes(second, PatternBytes(1000, 7)));
 
     TWindow window;
     window.form->rbCombine->setChecked(true);
     window.AddFiles({first, second});
+    // A pipe in the place of a listed part.
+    QVERIFY(QFile::remove(second));
+    QVERIFY(MakeFifo(second));
     window.form->btnRun->click();
 
     const QString message =
@@ -554,6 +589,7 @@ void TIntegrityTest::addFolderListsRegularFilesOnly()
         QVERIFY(handle >= 0);
         ::close(handle);
     }
+    const auto remove = qScopeGuard([&] { ::remove(invalidName.constData()); });
 
     TWindow window;
     window.form->rbCombine->setChecked(true);
@@ -564,8 +600,10 @@ void TIntegrityTest::addFolderListsRegularFilesOnly()
                           folder + QStringLiteral("/l.005"), folder + QStringLiteral("/x.001")}));
     QCOMPARE(window.Log(),
              (QStringList{QStringLiteral("Added 3 file(s) from %1").arg(folder),
-                          QStringLiteral("Skipped 1 file(s) whose names are not valid UTF-8: "
-                                         "bad\uFFFD.006")}));
+                          QStringLiteral("Skipped bad\uFFFD.006: its name is not valid UTF-8."),
+                          QStringLiteral("Skipped x.002: a pipe, not a regular file."),
+                          QStringLiteral("Skipped y.002: a device, not a regular file."),
+                          QStringLiteral("Skipped z.003: a link to a file that does not exist.")}));
     QCOMPARE(window.ErrorTexts(), QStringList());
 }
 
@@ -613,6 +651,212 @@ void TIntegrityTest::addFilesSkipsChecksumLists()
              (QStringList{QStringLiteral("Added 1 file(s)."),
                           QStringLiteral("Skipped a.bin-parts.md5: a checksum list is no part; "
                                          "the combine finds it beside the parts.")}));
+}
+
+void TIntegrityTest::partsListSaysWhichChunksItLeavesOut_data()
+{
+    QTest::addColumn<bool>("byFolder");
+    QTest::addColumn<QString>("leftOut"); // the file made unusable: "pipe", "socket", "unreadable"
+    QTest::addColumn<QString>("reason");
+
+    const QString denied = QStringLiteral("it cannot be read: ") + SystemReason(EACCES);
+    QTest::newRow("Add folder, pipe") << true << QStringLiteral("pipe")
+                                      << QStringLiteral("a pipe, not a regular file");
+    QTest::newRow("Add files, pipe") << false << QStringLiteral("pipe")
+                                     << QStringLiteral("a pipe, not a regular file");
+    QTest::newRow("Add folder, socket") << true << QStringLiteral("socket")
+                                        << QStringLiteral("a socket, not a regular file");
+    QTest::newRow("Add folder, unreadable") << true << QStringLiteral("unreadable") << denied;
+    QTest::newRow("Add files, unreadable") << false << QStringLiteral("unreadable") << denied;
+}
+
+void TIntegrityTest::partsListSaysWhichChunksItLeavesOut()
+{
+    QFETCH(bool, byFolder);
+    QFETCH(QString, leftOut);
+    QFETCH(QString, reason);
+
+    const QString folder = Path(QStringLiteral("parts"));
+    const QString first = folder + QStringLiteral("/a.bin.001");
+    const QString second = folder + QStringLiteral("/a.bin.002");
+    const QString other = folder + QStringLiteral("/notes"); // no chunk: passed over in silence
+    QVERIFY(WriteFileBytes(first, "1"));
+    if (leftOut == QStringLiteral("pipe")) {
+        QVERIFY(MakeFifo(second));
+        QVERIFY(MakeFifo(other));
+    } else if (leftOut == QStringLiteral("socket")) {
+        QVERIFY(MakeSocket(second));
+    } else {
+        QVERIFY(WriteFileBytes(second, "2"));
+        QVERIFY(QFile::setPermissions(second, QFileDevice::WriteOwner));
+    }
+    // Anyone may list the folders and read the first part, as the unprivileged user below
+    // (whose group stays the owner's).
+    const auto anyone = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const auto traverse = QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    for (const QString &path : {FDir->path(), folder})
+        QVERIFY(QFile::setPermissions(path, anyone | traverse | QFileDevice::WriteOwner));
+    QVERIFY(QFile::setPermissions(first, anyone));
+
+    TWindow window;
+    window.form->rbCombine->setChecked(true);
+    {
+        TUnprivileged unprivileged;
+        if (!unprivileged.Active())
+            QSKIP("Cannot drop the rights that would let this test read any file.");
+        if (byFolder)
+            window.AddFolder(folder);
+        else
+            window.AddFiles({first, second});
+    }
+
+    QCOMPARE(window.form->Parts(), QStringList{first});
+    const QString skipped = QStringLiteral("Skipped a.bin.002: %1.").arg(reason);
+    QCOMPARE(window.Log(),
+             (QStringList{byFolder ? QStringLiteral("Added 1 file(s) from %1").arg(folder)
+                                   : QStringLiteral("Added 1 file(s)."),
+                          skipped}));
+    QCOMPARE(window.ErrorTexts(), QStringList());
+}
+
+void TIntegrityTest::findsTheListsOfASet_data()
+{
+    QTest::addColumn<QStringList>("lists"); // files beside the parts; "sparse:" makes one of 3 GiB
+    QTest::addColumn<QString>("source");    // the original file's name; the parts are .001-.003
+    QTest::addColumn<QStringList>("found");
+    QTest::addColumn<QStringList>("refused"); // of the found ones, those too large to read
+
+    const QString x = QStringLiteral("x.bin");
+    const QString parts = QStringLiteral("x.bin-parts.md5");
+    const QString download = QStringLiteral("x.bin.md5");
+    const QString sums = QStringLiteral("sums.md5");
+    const QString unrelated = QStringLiteral("other.md5");
+    QTest::newRow("the split's list") << QStringList{parts} << x << QStringList{parts}
+                                      << QStringList();
+    QTest::newRow("both names, each is found")
+        << QStringList{download, parts} << x << QStringList{parts, download} << QStringList();
+    QTest::newRow("a download list") << QStringList{download} << x << QStringList{download}
+                                     << QStringList();
+    QTest::newRow("another list that names the chunks")
+        << QStringList{unrelated, sums} << x << QStringList{sums} << QStringList();
+    QTest::newRow("other lists are not read beside the split's")
+        << QStringList{sums, parts} << x << QStringList{parts} << QStringList();
+    const QString longName = QString(82, QChar(0x65E5)) + QStringLiteral(".bin"); // 250 bytes
+    QTest::newRow("the cut name of a long source")
+        << QStringList{ChecksumListName(longName)} << longName
+        << QStringList{ChecksumListName(longName)} << QStringList();
+    QTest::newRow("a 3 GiB file under the split's name is not read")
+        << QStringList{QStringLiteral("sparse:") + parts} << x << QStringList{parts}
+        << QStringList{parts};
+    QTest::newRow("a 3 GiB file under another name is someone else's")
+        << QStringList{QStringLiteral("sparse:") + sums} << x << QStringList() << QStringList();
+}
+
+void TIntegrityTest::findsTheListsOfASet()
+{
+    QFETCH(QStringList, lists);
+    QFETCH(QString, source);
+    QFETCH(QStringList, found);
+    QFETCH(QStringList, refused);
+
+    const QString folder = Path(QStringLiteral("parts"));
+    QStringList ordered;
+    QByteArray lines;
+    for (int number = 1; number <= 3; ++number) {
+        const QByteArray bytes = PatternBytes(100, quint32(number));
+        ordered << ChunkPath(folder, source, number);
+        QVERIFY(WriteFileBytes(ordered.constLast(), bytes));
+        lines += Md5Of(bytes).toLatin1() + "  ./" + FileNamePart(ordered.constLast()).toUtf8() + '\n';
+    }
+    for (const QString &entry : std::as_const(lists)) {
+        const bool sparse = entry.startsWith(QStringLiteral("sparse:"));
+        const QString name = sparse ? entry.mid(7) : entry;
+        QFile file(folder + QLatin1Char('/') + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (sparse)
+            QVERIFY(file.resize(qint64(3) * 1024 * MiB));
+        else if (name == QStringLiteral("other.md5"))
+            file.write("0123456789abcdef0123456789abcdef  y.bin.001\n");
+        else
+            file.write(lines);
+    }
+    // A list longer than one read step, still within what a set of 3 can need: a comment first.
+    if (lists.contains(QStringLiteral("sums.md5")))
+        QVERIFY(WriteFileBytes(folder + QStringLiteral("/sums.md5"),
+                               QByteArray(MiB, '#') + '\n' + lines));
+
+    int steps = 0;
+    const std::vector<TFoundChecksumList> lists2 = FindChecksumLists(ordered, [&] { ++steps; });
+    QStringList names;
+    QStringList refusedNames;
+    for (const TFoundChecksumList &list : lists2) {
+        names << list.Name;
+        QCOMPARE(list.Path, folder + QLatin1Char('/') + list.Name);
+        if (!list.Refusal.isEmpty()) {
+            refusedNames << list.Name;
+            QVERIFY(list.Refusal.startsWith(QStringLiteral("The checksum list %1 is 3.00 GB").arg(list.Name)));
+            continue;
+        }
+        QVERIFY(list.Match.NamesChunks);
+        QCOMPARE(list.Match.ChosenNotListed, QStringList());
+        QCOMPARE(list.Match.PartDigests.size(), 3);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(list.Match.PartDigests.at(i), Md5Of(PatternBytes(100, quint32(i + 1))));
+    }
+    QCOMPARE(names, found);
+    QCOMPARE(refusedNames, refused);
+    if (found.contains(QStringLiteral("sums.md5")))
+        QVERIFY(steps >= 2);
+}
+
+void TIntegrityTest::unrepresentableNameIsNamedWithItsFolder_data()
+{
+    QTest::addColumn<QByteArray>("made");    // below the test folder, as bytes; "/" ends a folder
+    QTest::addColumn<QString>("given");      // the path as the user sees it
+    QTest::addColumn<QString>("namedName");  // what the message names; empty for no message
+    QTest::addColumn<QString>("namedFolder");
+
+    QTest::newRow("the file's name") << QByteArray("bad\xff.bin") << QStringLiteral("bad\uFFFD.bin")
+                                     << QStringLiteral("bad\uFFFD.bin") << QString();
+    QTest::newRow("a folder's name, file below it")
+        << QByteArray("dir\xfe/") << QStringLiteral("dir\uFFFD/x.bin")
+        << QStringLiteral("dir\uFFFD") << QString();
+    QTest::newRow("a name that holds U+FFFD itself")
+        << QByteArray("real\xef\xbf\xbd.bin") << QStringLiteral("real\uFFFD.bin") << QString()
+        << QString();
+    QTest::newRow("an ordinary name") << QByteArray("plain.bin") << QStringLiteral("plain.bin")
+                                      << QString() << QString();
+    QTest::newRow("nothing of that name") << QByteArray("other\xff.bin")
+                                          << QStringLiteral("none\uFFFD.bin") << QString()
+                                          << QString();
+}
+
+void TIntegrityTest::unrepresentableNameIsNamedWithItsFolder()
+{
+    QFETCH(QByteArray, made);
+    QFETCH(QString, given);
+    QFETCH(QString, namedName);
+
+    const QByteArray path = QFile::encodeName(FDir->path()) + '/' + made;
+    if (made.endsWith('/')) {
+        QVERIFY(::mkdir(path.constData(), 0700) == 0);
+    } else {
+        const int handle = ::open(path.constData(), O_CREAT | O_WRONLY, 0600);
+        QVERIFY(handle >= 0);
+        ::close(handle);
+    }
+    // Qt cannot name it to remove it.
+    const auto remove = qScopeGuard([&] { ::remove(path.constData()); });
+
+    const QString message = UnrepresentableNameMessage(Path(given));
+    const QString expected =
+        namedName.isEmpty()
+            ? QString()
+            : QStringLiteral("The name of '%1' in %2 is not valid UTF-8: it cannot be "
+                             "represented as text, so Quillmere cannot reach it by that name. "
+                             "Rename it and try again.")
+                  .arg(namedName, FDir->path());
+    QCOMPARE(message, expected);
 }
 
 QTEST_MAIN(TIntegrityTest)
