@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include <cmath>
+
 EInvalidChunkInput::EInvalidChunkInput(const QString &message)
     : std::runtime_error(message.toStdString())
 {
@@ -51,4 +53,35 @@ QString ChunkExtension(qint64 number)
 QString ChunkFileName(const QString &baseName, qint64 number)
 {
     return baseName + ChunkExtension(number);
+}
+
+qint64 ChunkBytesFromText(const QString &text, int unitIndex)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double number = locale.toDouble(text, &ok);
+    if (!ok || !(number > 0))
+        throw EInvalidChunkInput(QStringLiteral("Enter a valid chunk size."));
+    double bytes = number * 1024;
+    if (unitIndex != 0)
+        bytes *= 1024;
+    if (unitIndex != 0 && unitIndex != 1)
+        bytes *= 1024;
+    const double rounded = std::nearbyint(bytes); // ties to even
+    // 2^63: anything from there on does not fit and counts as no size at all.
+    if (!std::isfinite(rounded) || rounded >= 9223372036854775808.0)
+        return -1;
+    return qint64(rounded);
+}
+
+qint64 ChunkCountFromText(const QString &text)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const qint64 count = locale.toLongLong(text, &ok);
+    if (!ok || count < 1)
+        throw EInvalidChunkInput(QStringLiteral("Enter a valid number of chunks."));
+    return count;
 }

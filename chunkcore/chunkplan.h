@@ -20,6 +20,14 @@ QString FormatSize(qint64 size);
 // Throws EInvalidChunkInput for a request that cannot be honoured.
 qint64 ComputeChunkSize(qint64 fileSize, qint64 chunkSize, qint64 chunkCount);
 
+// The chunk size in bytes from a decimal number in the default locale and a unit index (0 KB,
+// 1 MB, otherwise GB; binary units); -1 when it does not fit 64 bits.
+// Throws EInvalidChunkInput "Enter a valid chunk size." for text that is no positive number.
+qint64 ChunkBytesFromText(const QString &text, int unitIndex);
+
+// A positive whole number of chunks. Throws EInvalidChunkInput "Enter a valid number of chunks.".
+qint64 ChunkCountFromText(const QString &text);
+
 // ".001", ".042", ".1000": a dot and the number with at least three digits.
 QString ChunkExtension(qint64 number);
 

@@ -1,20 +1,16 @@
 #include "mainform.h"
 
 #include "dialogs.h"
-#include "digestthread.h"
+#include "copier.h"
 #include "qtdialogs.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
 
-namespace {
-constexpr std::size_t copyBufferSize = 1024 * 1024;
-}
-
 TMainForm::TMainForm(std::unique_ptr<TDialogs> dialogs, QWidget *parent)
     : QMainWindow(parent),
       FDialogs(dialogs ? std::move(dialogs) : std::make_unique<TQtDialogs>(this)),
-      FBuffer(copyBufferSize, 0), FDigestThread(std::make_unique<TDigestThread>())
+      FCopier(std::make_unique<TCopier>())
 {
     BuildLayout();
     ReadSettings();

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "dialogs.h"
+#include "resulttablemodel.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QSet>
 #include <QStringList>
 
-#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -27,10 +27,8 @@ class QPushButton;
 class QRadioButton;
 class QShortcut;
 class QTableView;
-class TDigestThread;
-class TFileStream;
-class TMd5Digest;
-class TResultTableModel;
+class TCopier;
+class TJobView;
 
 // The one window: split and combine, their options, the results table, the log and the status.
 // Handlers and feedback members are public so that the window can be driven as a user would.
@@ -76,6 +74,8 @@ public:
     // Operations
     void DoSplit();
     void DoCombine();
+    // Checks the parts against their checksum list without writing anything.
+    void VerifyClick();
 
     // Modes, run, stop and close
     void ApplyMode();
@@ -119,6 +119,8 @@ public:
     TResultTableModel *ResultTable() const { return FTable; }
 
 protected:
+    friend class TJobView;
+
     void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
@@ -148,15 +150,12 @@ private:
     // Lets the window handle input and repaint; at most about 30 times a second, since a repaint
     // costs far more than a buffer step.
     void PumpEvents();
-    // Moves up to limit bytes from source to target through FBuffer in steps of at most half of
-    // it, feeding every digest and reporting progress as done of total; gives the bytes moved
-    // (fewer at the end of the source).
-    qint64 CopyThroughBuffer(TFileStream &source, TFileStream &target, qint64 limit,
-                             std::initializer_list<TMd5Digest *> digests, qint64 &done,
-                             qint64 total);
+    // A run's log lines and rows wait here and reach the widgets in batches: one widget update
+    // per chunk would cost more than the chunk when chunks are small.
+    void QueueLog(const QString &text);
+    void QueueRow(const QString &fileName, qint64 byteCount, const QString &digest);
+    void FlushFeedback();
     int AppendParts(const QStringList &paths);
-    // Logs how many chunks of baseName numbered above lastNumber an earlier split left behind.
-    void ReportOlderChunks(const QString &outDir, const QString &baseName, qint64 lastNumber);
 
     // Desktop conventions: screen, keyboard, accessibility, drops, remembered places.
     void PlaceOnScreen();
@@ -174,8 +173,9 @@ private:
     QStringList FParts;
     QSet<QString> FPartKeys; // PathNameKey of every entry of FParts
     QString FSuggestedOutFile; // what SuggestOutputFile last put in edOutFile
-    std::vector<char> FBuffer;
-    std::unique_ptr<TDigestThread> FDigestThread;
+    std::unique_ptr<TCopier> FCopier;
+    QStringList FPendingLog;
+    QList<TResultTableModel::TRow> FPendingRows;
     bool FBusy = false;
     bool FStopRequested = false;
     QElapsedTimer FLastPump;

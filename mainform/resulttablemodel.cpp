@@ -55,11 +55,13 @@ QVariant TResultTableModel::headerData(int section, Qt::Orientation orientation,
     return QVariant();
 }
 
-void TResultTableModel::Append(TRow row)
+void TResultTableModel::Append(QList<TRow> rows)
 {
+    if (rows.isEmpty())
+        return;
     const int at = int(FRows.size());
-    beginInsertRows(QModelIndex(), at, at);
-    FRows.append(std::move(row));
+    beginInsertRows(QModelIndex(), at, at + int(rows.size()) - 1);
+    FRows.append(std::move(rows));
     endInsertRows();
 }
 

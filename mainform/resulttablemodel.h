@@ -31,7 +31,7 @@ public:
                         int role = Qt::DisplayRole) const override;
 
     const TRow &Row(int row) const { return FRows.at(row); }
-    void Append(TRow row);
+    void Append(QList<TRow> rows);
     void Replace(QList<TRow> rows);
     void Clear();
 

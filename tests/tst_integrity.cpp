@@ -1,7 +1,7 @@
 // Split and combine on real files against what can go wrong around them: checksum lists that
 // disagree, links, pipes and devices, files changed by another program while they are read.
 #include "checksumlist.h"
-#include "checksumlistfinder.h"
+#include "checksumlistfile.h"
 #include "mainform.h"
 #include "pathnames.h"
 #include "resulttablemodel.h"

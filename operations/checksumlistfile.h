@@ -6,9 +6,24 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 // A checksum list found beside a chunk set, read and matched against it.
+struct TFoundList
+{
+    QString Name;
+    TListMatch Match;
+};
+
+// The entries of the checksum list at path. Throws on a list that cannot be read.
+QList<TChecksumEntry> ReadChecksumListFile(const QString &path);
+
+// The first list found beside the first of the parts, given in joining order; none when there
+// is none. Throws on a list that cannot be read.
+std::optional<TFoundList> FindChecksumList(const QStringList &ordered);
+
+// A checksum list found by FindChecksumLists.
 struct TFoundChecksumList
 {
     QString Name;

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-// The window's bridge between Qt's paths and texts and the file layer.
+// The bridge between Qt's paths and texts and the file layer.
 
 // The file-system path of a path as the user sees it.
 std::filesystem::path FsPath(const QString &path);

@@ -1,0 +1,65 @@
+#include "jobview.h"
+
+#include "mainform.h"
+#include "pathnames.h"
+
+#include <QProgressBar>
+
+void TJobView::Refuse(const QString &message)
+{
+    FForm.FlushFeedback();
+    FForm.FDialogs->Error(message);
+}
+
+bool TJobView::Confirm(TQuestion, const QString &question)
+{
+    FForm.FlushFeedback();
+    return FForm.FDialogs->Confirm(question);
+}
+
+void TJobView::RunStarted()
+{
+    FForm.ClearTable();
+    FForm.FStopRequested = false;
+    FForm.SetBusy(true);
+    FForm.pbProgress->setValue(0);
+}
+
+void TJobView::Log(const QString &text)
+{
+    FForm.QueueLog(text);
+}
+
+void TJobView::Status(const QString &text)
+{
+    FForm.FlushFeedback();
+    FForm.SetStatus(text);
+}
+
+void TJobView::Progress(qint64 done, qint64 total)
+{
+    FForm.ShowProgress(done, total);
+    FForm.PumpEvents();
+}
+
+void TJobView::ItemFinished(const TJobItem &item)
+{
+    FForm.QueueRow(FileNamePart(item.Path), item.Size, item.Digest);
+}
+
+void TJobView::RunFailed(const QString &message)
+{
+    FForm.FlushFeedback();
+    FForm.FDialogs->Error(message);
+}
+
+void TJobView::RunEnded()
+{
+    FForm.FlushFeedback();
+    FForm.SetBusy(false);
+}
+
+bool TJobView::StopRequested()
+{
+    return FForm.FStopRequested;
+}

@@ -1,0 +1,13 @@
+#include "mainform.h"
+
+#include "copier.h"
+#include "jobview.h"
+#include "verifyjob.h"
+
+void TMainForm::VerifyClick()
+{
+    if (FBusy)
+        return;
+    TJobView view(*this);
+    RunVerify(TVerifyRequest{FParts, QString()}, *FCopier, view);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// One chunk or part a job has finished.
+struct TJobItem
+{
+    QString Path;
+    qint64 Size = 0;
+    QString Digest;
+};
+
+// How a job ended.
+enum class TJobOutcome {
+    Refused, // the inputs were refused before anything was written
+    Done,
+    Stopped,
+    Failed,
+};
+
+// What a job may ask before it starts.
+enum class TQuestion {
+    ManyChunks, // more than 999 chunks
+    Overwrite,  // the output exists
+};
+
+// What a job tells its client, and what it asks. A job calls RunStarted once its inputs are checked
+// and confirmed; from then on it always ends with RunEnded. Progress comes after every buffer step,
+// so a client may let its own events run there; StopRequested is asked between chunks or parts.
+class TJobObserver
+{
+public:
+    virtual ~TJobObserver() = default;
+
+    // Nothing was changed; message is for the user.
+    virtual void Refuse(const QString &message) = 0;
+    // Only true goes on.
+    virtual bool Confirm(TQuestion kind, const QString &question) = 0;
+
+    virtual void RunStarted() = 0;
+    virtual void Log(const QString &text) = 0;
+    virtual void Status(const QString &text) = 0;
+    virtual void Progress(qint64 done, qint64 total) = 0;
+    virtual void ItemFinished(const TJobItem &item) = 0;
+    // After the "ERROR: " line and the status "Error.".
+    virtual void RunFailed(const QString &message) = 0;
+    virtual void RunEnded() = 0;
+
+    virtual bool StopRequested() = 0;
+};

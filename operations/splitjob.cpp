@@ -1,0 +1,180 @@
+#include "splitjob.h"
+
+#include "atomicfile.h"
+#include "checksumlist.h"
+#include "chunknames.h"
+#include "chunkplan.h"
+#include "copier.h"
+#include "fileidentity.h"
+#include "fileservices.h"
+#include "filestream.h"
+#include "folderlisting.h"
+#include "md5digest.h"
+#include "pathnames.h"
+#include "reservednames.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// Logs how many chunks of baseName numbered above lastNumber an earlier split left behind.
+void ReportOlderChunks(const QString &outDir, const QString &baseName, qint64 lastNumber,
+                       TJobObserver &observer)
+{
+    qint64 older = 0;
+    QString base;
+    qint64 number = 0;
+    try {
+        for (const std::filesystem::path &file : RegularFilesIn(FsPath(outDir))) {
+            if (ParseChunkName(FileNamePart(QtPath(file)), base, number) && number > lastNumber &&
+                SamePathName(base, baseName))
+                ++older;
+        }
+    } catch (const std::exception &error) {
+        observer.Log(QStringLiteral("Note: could not look for older chunks: ") +
+                     QString::fromUtf8(error.what()));
+        return;
+    }
+    if (older > 0)
+        observer.Log(
+            QStringLiteral("Note: %1 older chunk file(s) of %2 numbered above %3 remain "
+                           "in %4; they are not in the new list.")
+                .arg(QString::number(older), baseName, ChunkExtension(lastNumber), outDir));
+}
+
+} // namespace
+
+TJobOutcome RunSplit(const TSplitRequest &request, TCopier &copier, TJobObserver &observer)
+{
+    const QString &source = request.Source;
+    QString outDir = request.OutDir;
+    if (outDir.isEmpty())
+        outDir = FolderOfPath(source);
+    if (outDir.isEmpty()) // a bare file name: the folder it is found in
+        outDir = FolderOfPath(AbsolutePath(source));
+
+    if (!IsExistingFile(source)) {
+        observer.Refuse(QStringLiteral("Please choose a valid source file."));
+        return TJobOutcome::Refused;
+    }
+
+    qint64 sourceSize = 0;
+    qint64 chunkSize = 0;
+    try {
+        sourceSize = FileSizeOf(source);
+        if (!request.ChunkRefusal.isEmpty())
+            throw EInvalidChunkInput(request.ChunkRefusal);
+        chunkSize = ComputeChunkSize(sourceSize, request.ChunkSize, request.ChunkCount);
+    } catch (const std::exception &error) {
+        observer.Refuse(QString::fromUtf8(error.what()));
+        return TJobOutcome::Refused;
+    }
+
+    const qint64 plannedCount = sourceSize / chunkSize + (sourceSize % chunkSize != 0 ? 1 : 0);
+    const QString baseName = FileNamePart(source);
+    const QString firstChunk = ChunkFileName(baseName, 1);
+    if (IsReservedFileName(FsPath(WithTrailingSeparator(outDir) + firstChunk))) {
+        observer.Refuse(QStringLiteral("'%1' is a device name on Windows: chunks of that name "
+                                       "would store nothing. Rename the source file and try again.")
+                            .arg(firstChunk));
+        return TJobOutcome::Refused;
+    }
+    if (plannedCount > 999 &&
+        !observer.Confirm(TQuestion::ManyChunks,
+                          QStringLiteral("This will create %1 chunks, exceeding the 3-digit "
+                                         "extension range (.999). Extensions above 999 will use "
+                                         "4+ digits. Continue?")
+                              .arg(plannedCount)))
+        return TJobOutcome::Refused;
+    if (!QFileInfo(outDir).isDir())
+        QDir().mkpath(outDir); // a failure shows as the failure to create the first chunk
+
+    observer.RunStarted();
+    observer.Log(QStringLiteral("Splitting '%1' (%2) into ~%3 chunk(s) of %4 each.")
+                     .arg(baseName, FormatSize(sourceSize), QString::number(plannedCount),
+                          FormatSize(chunkSize)));
+    observer.Status(QStringLiteral("Splitting..."));
+
+    TJobOutcome outcome = TJobOutcome::Done;
+    qint64 chunkNumber = 0;
+    qint64 totalCopied = 0;
+    try {
+        TFileStream input = TFileStream::OpenRead(FsPath(source));
+        input.CheckSizeAtOpen(sourceSize);
+        const TFileIdentity sourceIdentity = input.Identity();
+        TMd5Digest chunkDigest;
+        TMd5Digest sourceDigest;
+        QByteArray checksums;
+        do {
+            if (observer.StopRequested()) {
+                observer.Log(QStringLiteral("Split aborted by user."));
+                outcome = TJobOutcome::Stopped;
+                break;
+            }
+            ++chunkNumber;
+            const QString chunkName = ChunkFileName(baseName, chunkNumber);
+            const QString chunkPath = WithTrailingSeparator(outDir) + chunkName;
+            // A link or a second name of the source must not be emptied by creating the chunk.
+            if (IdentityOf(FsPath(chunkPath)) == sourceIdentity)
+                throw EFileError(QStringLiteral("Unable to create file \"%1\": the chunk would "
+                                                "overwrite the source file (it is a link to it).")
+                                     .arg(chunkPath)
+                                     .toStdString());
+            qint64 written = 0;
+            {
+                TFileStream chunk = TFileStream::Create(FsPath(chunkPath));
+                written = copier.Copy(input, &chunk, chunkSize, {&chunkDigest, &sourceDigest},
+                                      totalCopied, sourceSize, observer);
+                chunk.Close();
+            }
+            if (written == 0) { // the source ended earlier than its size said
+                QFile::remove(chunkPath);
+                --chunkNumber;
+                break;
+            }
+            const QString digest = QString::fromStdString(chunkDigest.FinishHex());
+            checksums += ChecksumLine(digest, chunkName);
+            observer.ItemFinished({chunkPath, written, digest});
+            observer.Log(QStringLiteral("Created %1  (%2)  md5=%3")
+                             .arg(chunkName, FormatSize(written), digest));
+        } while (totalCopied < sourceSize);
+        // A stop asked for during the last chunk or part: the run ends as stopped all the same.
+        if (observer.StopRequested())
+            outcome = TJobOutcome::Stopped;
+
+        QString listName;
+        QString sourceMd5;
+        if (outcome == TJobOutcome::Done) {
+            input.CheckUnchanged(totalCopied);
+            sourceMd5 = QString::fromStdString(sourceDigest.FinishHex());
+            checksums += ChecksumLine(sourceMd5, baseName);
+            listName = ChecksumListName(baseName);
+            WriteFileAtomically(FsPath(WithTrailingSeparator(outDir) + listName),
+                                checksums.toStdString());
+        }
+        input.Close();
+
+        observer.Progress(sourceSize, sourceSize);
+        const QString count = QString::number(chunkNumber);
+        if (outcome == TJobOutcome::Stopped) {
+            observer.Status(
+                QStringLiteral("Stopped. %1 chunk(s) written to %2.").arg(count, outDir));
+        } else {
+            observer.Status(QStringLiteral("Done. %1 chunk(s) written to %2.").arg(count, outDir));
+            observer.Log(QStringLiteral("Split complete: %1 chunk(s) in %2").arg(count, outDir));
+            observer.Log(
+                QStringLiteral("Checksums written to %1 (source md5=%2)").arg(listName, sourceMd5));
+            ReportOlderChunks(outDir, baseName, chunkNumber, observer);
+        }
+    } catch (const std::exception &error) {
+        const QString message = QString::fromUtf8(error.what());
+        observer.Log(QStringLiteral("ERROR: ") + message);
+        observer.Status(QStringLiteral("Error."));
+        observer.RunFailed(message);
+        outcome = TJobOutcome::Failed;
+    }
+    observer.RunEnded();
+    return outcome;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "jobobserver.h"
+
+#include <QString>
+
+class TCopier;
+
+struct TSplitRequest
+{
+    QString Source;
+    QString OutDir; // empty: the source's folder
+    // Exactly one of them positive; a chunk size of -1 is one too large to hold.
+    qint64 ChunkSize = 0;
+    qint64 ChunkCount = 0;
+    // Why the chunk size or count given as text could not be read; refused once the source is
+    // known to be valid.
+    QString ChunkRefusal;
+};
+
+// Cuts the source into <name>.001, .002, ... in the output folder with the MD5 of every chunk,
+// then writes the checksum list <name>-parts.md5.
+TJobOutcome RunSplit(const TSplitRequest &request, TCopier &copier, TJobObserver &observer);

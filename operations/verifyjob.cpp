@@ -1,0 +1,216 @@
+#include "verifyjob.h"
+
+#include "checksumlistfile.h"
+#include "chunknames.h"
+#include "chunkplan.h"
+#include "copier.h"
+#include "fileservices.h"
+#include "filestream.h"
+#include "md5digest.h"
+#include "pathnames.h"
+
+#include <QMap>
+
+#include <limits>
+#include <optional>
+
+namespace {
+
+// The chunks of one original file by number; empty with a message otherwise.
+QMap<qint64, QString> ChunksByNumber(const QStringList &paths, QString &message)
+{
+    QMap<qint64, QString> chunks;
+    QString firstBase;
+    for (const QString &path : paths) {
+        QString base;
+        qint64 number = 0;
+        if (!ParseChunkName(FileNamePart(path), base, number)) {
+            message = QStringLiteral("'%1' is not a chunk file (no numeric extension).")
+                          .arg(FileNamePart(path));
+            return {};
+        }
+        if (firstBase.isEmpty())
+            firstBase = base;
+        else if (base.compare(firstBase, Qt::CaseInsensitive) != 0) {
+            message = QStringLiteral("The files are chunks of more than one original file ('%1' "
+                                     "and '%2').")
+                          .arg(firstBase, base);
+            return {};
+        }
+        if (chunks.contains(number)) {
+            message = QStringLiteral("Chunk %1 is given twice.").arg(ChunkExtension(number));
+            return {};
+        }
+        chunks.insert(number, path);
+    }
+    return chunks;
+}
+
+struct TListToCheck
+{
+    QString Name;
+    QString Folder;
+    QList<TChecksumEntry> Entries;
+};
+
+// The list named in the request, or the one beside the first part.
+std::optional<TListToCheck> ListFor(const TVerifyRequest &request,
+                                    const QMap<qint64, QString> &chunks)
+{
+    if (!request.List.isEmpty())
+        return TListToCheck{FileNamePart(request.List), FolderOfPath(request.List),
+                            ReadChecksumListFile(request.List)};
+    const std::optional<TFoundList> found = FindChecksumList(chunks.values());
+    if (!found)
+        return std::nullopt;
+    const QString folder = FolderOfPath(chunks.first());
+    return TListToCheck{found->Name, folder,
+                        ReadChecksumListFile(WithTrailingSeparator(folder) + found->Name)};
+}
+
+} // namespace
+
+TJobOutcome RunVerify(const TVerifyRequest &request, TCopier &copier, TJobObserver &observer)
+{
+    if (request.Parts.isEmpty() && request.List.isEmpty()) {
+        observer.Refuse(QStringLiteral("Add the part files or a folder first."));
+        return TJobOutcome::Refused;
+    }
+    QString message;
+    QMap<qint64, QString> chunks = ChunksByNumber(request.Parts, message);
+    if (!message.isEmpty()) {
+        observer.Refuse(message);
+        return TJobOutcome::Refused;
+    }
+    std::optional<TListToCheck> list;
+    try {
+        list = ListFor(request, chunks);
+    } catch (const std::exception &error) {
+        observer.Refuse(QString::fromUtf8(error.what()));
+        return TJobOutcome::Refused;
+    }
+    if (!list) {
+        observer.Refuse(QStringLiteral("There is no checksum list beside the parts to verify them "
+                                       "against."));
+        return TJobOutcome::Refused;
+    }
+
+    // The listed chunks, and those of them that are present: selected, or beside the list.
+    QString base;
+    qint64 number = 0;
+    if (!chunks.isEmpty())
+        ParseChunkName(FileNamePart(chunks.first()), base, number);
+    QMap<qint64, TChecksumEntry> listed;
+    for (const TChecksumEntry &entry : std::as_const(list->Entries)) {
+        QString entryBase;
+        if (!ParseChunkName(entry.FileName, entryBase, number))
+            continue;
+        if (base.isEmpty())
+            base = entryBase;
+        if (entryBase.compare(base, Qt::CaseInsensitive) == 0 && !listed.contains(number))
+            listed.insert(number, entry);
+    }
+    if (listed.isEmpty()) {
+        observer.Refuse(
+            QStringLiteral("The checksum list %1 names no chunks of %2.").arg(list->Name, base));
+        return TJobOutcome::Refused;
+    }
+    for (auto it = listed.cbegin(); it != listed.cend(); ++it) {
+        const QString beside = WithTrailingSeparator(list->Folder) + it->FileName;
+        if (!chunks.contains(it.key()) && IsExistingFile(beside))
+            chunks.insert(it.key(), beside);
+    }
+    QList<qint64> sizes;
+    qint64 total = 0;
+    for (const QString &path : std::as_const(chunks)) {
+        sizes.append(std::max<qint64>(FileSizeOf(path), 0));
+        total += sizes.constLast();
+    }
+
+    observer.RunStarted();
+    observer.Log(QStringLiteral("Verifying the chunks of %1 against %2.").arg(base, list->Name));
+    observer.Status(QStringLiteral("Verifying..."));
+
+    qint64 ok = 0;
+    qint64 failed = 0;
+    qint64 missing = 0;
+    qint64 unlisted = 0;
+    qint64 done = 0;
+    TJobOutcome outcome = TJobOutcome::Done;
+    try {
+        TMd5Digest digest;
+        qsizetype index = 0;
+        auto present = chunks.cbegin();
+        for (auto entry = listed.cbegin(); entry != listed.cend() || present != chunks.cend();) {
+            if (observer.StopRequested()) {
+                observer.Log(QStringLiteral("Verify aborted by user."));
+                outcome = TJobOutcome::Stopped;
+                break;
+            }
+            // Both maps in number order: a listed chunk that is absent, or a present one.
+            if (present == chunks.cend() ||
+                (entry != listed.cend() && entry.key() < present.key())) {
+                observer.Log(QStringLiteral("%1: MISSING").arg(entry->FileName));
+                ++missing;
+                ++entry;
+                continue;
+            }
+            const QString &path = present.value();
+            const bool isListed = entry != listed.cend() && entry.key() == present.key();
+            TFileStream input = TFileStream::OpenRead(FsPath(path));
+            input.CheckSizeAtOpen(sizes.at(index));
+            const qint64 read = copier.Copy(input, nullptr, std::numeric_limits<qint64>::max(),
+                                            {&digest}, done, total, observer);
+            input.CheckUnchanged(read);
+            const QString actual = QString::fromStdString(digest.FinishHex());
+            observer.ItemFinished({path, read, actual});
+            const QString name = FileNamePart(path);
+            if (!isListed) {
+                observer.Log(QStringLiteral("%1: NOT LISTED").arg(name));
+                ++unlisted;
+            } else if (entry->Digest == actual) {
+                observer.Log(QStringLiteral("%1: OK").arg(name));
+                ++ok;
+            } else {
+                observer.Log(QStringLiteral("%1: FAILED (listed md5=%2, read md5=%3)")
+                                 .arg(name, entry->Digest, actual));
+                ++failed;
+            }
+            if (isListed)
+                ++entry;
+            ++present;
+            ++index;
+        }
+        if (outcome == TJobOutcome::Done && observer.StopRequested())
+            outcome = TJobOutcome::Stopped;
+    } catch (const std::exception &error) {
+        const QString text = QString::fromUtf8(error.what());
+        observer.Log(QStringLiteral("ERROR: ") + text);
+        observer.Status(QStringLiteral("Error."));
+        observer.RunFailed(text);
+        observer.RunEnded();
+        return TJobOutcome::Failed;
+    }
+
+    observer.Progress(total, total);
+    QString summary =
+        QStringLiteral("%1 OK, %2 FAILED, %3 MISSING")
+            .arg(QString::number(ok), QString::number(failed), QString::number(missing));
+    if (unlisted > 0)
+        summary += QStringLiteral(", %1 NOT LISTED").arg(unlisted);
+    if (outcome == TJobOutcome::Stopped) {
+        observer.Status(QStringLiteral("Stopped. ") + summary + QLatin1Char('.'));
+    } else {
+        if (failed + missing + unlisted > 0)
+            outcome = TJobOutcome::Failed;
+        observer.Log(QStringLiteral("Verify complete: %1 of %2 listed chunk(s) in %3.")
+                         .arg(summary, QString::number(listed.size()), list->Name));
+        observer.Status(outcome == TJobOutcome::Done
+                            ? QStringLiteral("Done. All %1 chunk(s) match %2.")
+                                  .arg(QString::number(ok), list->Name)
+                            : QStringLiteral("Verify found problems: ") + summary +
+                                  QLatin1Char('.'));
+    }
+    observer.RunEnded();
+    return outcome;
+}
