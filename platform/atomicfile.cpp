@@ -63,25 +63,46 @@ bool IsTemporaryFileName(const std::filesystem::path &name)
     return dash != TText::npos && digits(middle.substr(0, dash)) && digits(middle.substr(dash + 1));
 }
 
+TFileStream CreateTemporaryFor(const std::filesystem::path &path, std::filesystem::path &temporary)
+{
+    temporary = TemporaryPathBeside(path);
+    try {
+        return TFileStream::Create(temporary);
+    } catch (const EFileError &error) {
+        // The temporary name means nothing to the user; the reason is the same for path.
+        const std::string prefix = "Unable to create file \"" + PathText(temporary) + "\": ";
+        const std::string message = error.what();
+        if (!message.starts_with(prefix))
+            throw;
+        FailReplace(path, message.substr(prefix.size()));
+    }
+}
+
+void MoveOver(const std::filesystem::path &temporary, const std::filesystem::path &path)
+{
+#ifdef _WIN32
+    if (!MoveFileExW(temporary.c_str(), path.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        FailReplace(path, LastSystemErrorText());
+#else
+    if (::rename(temporary.c_str(), path.c_str()) != 0)
+        FailReplace(path, LastSystemErrorText());
+#endif
+}
+
 void WriteFileAtomically(const std::filesystem::path &path, std::string_view bytes)
 {
-    const std::filesystem::path temporary = TemporaryPathBeside(path);
+    std::filesystem::path temporary;
     try {
-        TFileStream file = TFileStream::Create(temporary);
+        TFileStream file = CreateTemporaryFor(path, temporary);
         file.WriteAll(bytes.data(), bytes.size());
         file.Flush();
         file.Close();
-#ifdef _WIN32
-        if (!MoveFileExW(temporary.c_str(), path.c_str(),
-                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-            FailReplace(path, LastSystemErrorText());
-#else
-        if (::rename(temporary.c_str(), path.c_str()) != 0)
-            FailReplace(path, LastSystemErrorText());
-#endif
+        MoveOver(temporary, path);
     } catch (...) {
         std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
+        if (!temporary.empty())
+            std::filesystem::remove(temporary, ignored);
         throw;
     }
 }
