@@ -221,6 +221,7 @@ TListMatch TChecksumListMatcher::Result() const
         return match;
     match.NamesChunks = !FChunks.isEmpty();
     match.WholeDigest = FWhole.Digest;
+    match.WholeName = FWhole.FileName;
     match.Conflict = FConflict;
     QSet<qint64> chosen;
     QString base;

@@ -82,6 +82,7 @@ struct TListMatch
     bool NamesChunks = false;    // the list has lines for chunks of the set's original file
     QStringList PartDigests;     // per part in joining order; empty where the list has none
     QString WholeDigest;         // the line for the original file itself; empty when none
+    QString WholeName;           // the original file's name as that line gives it
     QStringList ListedNotChosen; // chunk names the list has and the set lacks, by number
     QStringList ChosenNotListed; // chunk names of the set the list lacks, in joining order
     std::optional<TListConflict> Conflict; // the first chunk or original file listed twice

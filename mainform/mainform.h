@@ -177,6 +177,7 @@ private:
     QStringList FPendingLog;
     QList<TResultTableModel::TRow> FPendingRows;
     bool FBusy = false;
+    bool FJobActive = false; // a job is checking or running; events may run inside it
     bool FStopRequested = false;
     QElapsedTimer FLastPump;
     QWidget *FOptionsPanel = nullptr;

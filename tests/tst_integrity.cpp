@@ -145,6 +145,8 @@ private slots:
     void splitListPassesMd5sumAndCombineVerifies();
     void combineChecksAgainstTheList_data();
     void combineChecksAgainstTheList();
+    void listsAsOtherToolsWriteThem_data();
+    void listsAsOtherToolsWriteThem();
     void staleChunksOfALongerSplitAreRefused();
     void splitNeverWritesIntoItsSource_data();
     void splitNeverWritesIntoItsSource();
@@ -163,6 +165,8 @@ private slots:
     void partsListSaysWhichChunksItLeavesOut();
     void findsTheListsOfASet_data();
     void findsTheListsOfASet();
+    void unrepresentableSourceOrOutputIsRefused_data();
+    void unrepresentableSourceOrOutputIsRefused();
     void unrepresentableNameIsNamedWithItsFolder_data();
     void unrepresentableNameIsNamedWithItsFolder();
 
@@ -312,6 +316,129 @@ void TIntegrityTest::combineChecksAgainstTheList()
     } else {
         QCOMPARE(window.Status(), QStringLiteral("Error."));
     }
+}
+
+void TIntegrityTest::listsAsOtherToolsWriteThem_data()
+{
+    // Lists beside the chunks instead of the split's own: "name=text" with {1}..{3} for the
+    // chunks' digests, {all} for the original's and {bad} for a wrong one; "name=sparse" is a
+    // 3 GiB file of nothing.
+    QTest::addColumn<QStringList>("lists");
+    QTest::addColumn<QString>("error");       // the error box's text; empty for none
+    QTest::addColumn<QStringList>("lastLines"); // the log's last lines
+
+    const QString parts = QStringLiteral("movie.mkv-parts.md5=");
+    const QString download = QStringLiteral("movie.mkv.md5=");
+    const QString chunkLines = QStringLiteral("{1}  movie.mkv.001\n{2}  movie.mkv.002\n"
+                                              "{3}  movie.mkv.003\n");
+    const QString allVerified =
+        QStringLiteral("Verified: all 3 part(s) and the output match movie.mkv-parts.md5.");
+    QTest::newRow("byte-order mark")
+        << QStringList{parts + QStringLiteral("\uFEFF") + chunkLines + QStringLiteral("{all}  movie.mkv\n")}
+        << QString() << QStringList{allVerified};
+    QTest::newRow("CR LF and binary markers")
+        << QStringList{parts + QStringLiteral("{1} *movie.mkv.001\r\n{2} *movie.mkv.002\r\n"
+                                              "{3} *movie.mkv.003\r\n{all} *movie.mkv\r\n")}
+        << QString() << QStringList{allVerified};
+    QTest::newRow("md5sum ./movie.mkv.* > movie.mkv.md5")
+        << QStringList{download + QStringLiteral("{1}  ./movie.mkv.001\n{2}  ./movie.mkv.002\n"
+                                                 "{3}  ./movie.mkv.003\n")}
+        << QString()
+        << QStringList{QStringLiteral("Verified: all 3 part(s) match movie.mkv.md5; it has no line "
+                                      "for the output.")};
+    QTest::newRow("md5sum movie.mkv.* > sums.md5")
+        << QStringList{QStringLiteral("sums.md5=") + chunkLines} << QString()
+        << QStringList{QStringLiteral("Verified: all 3 part(s) match sums.md5; it has no line for "
+                                      "the output.")};
+    QTest::newRow("a chunk twice with one digest")
+        << QStringList{parts + chunkLines + QStringLiteral("{2}  ./movie.mkv.002\n{all}  movie.mkv\n")}
+        << QString() << QStringList{allVerified};
+    QTest::newRow("a chunk twice with two digests")
+        << QStringList{parts + chunkLines + QStringLiteral("{bad}  movie.mkv.002\n")}
+        << QStringLiteral("The checksum list movie.mkv-parts.md5 lists movie.mkv.002 twice with "
+                          "different checksums: {2} and {bad}. Correct or remove the list and try "
+                          "again.")
+        << QStringList{QStringLiteral("ERROR: <error>")};
+    QTest::newRow("two lists that agree")
+        << QStringList{download + QStringLiteral("{all}  movie.mkv\n"),
+                       parts + chunkLines + QStringLiteral("{all}  movie.mkv\n")}
+        << QString()
+        << QStringList{allVerified,
+                       QStringLiteral("Verified: the output matches movie.mkv.md5.")};
+    QTest::newRow("two lists, the download list disagrees")
+        << QStringList{parts + chunkLines + QStringLiteral("{all}  movie.mkv\n"),
+                       download + QStringLiteral("{bad}  movie.mkv\n")}
+        << QStringLiteral("The joined file joined.mkv does not match the checksum list "
+                          "movie.mkv.md5 (listed md5={bad}, read md5={all}).")
+        << QStringList{QStringLiteral("Nothing was written under the name 'joined.mkv'."),
+                       QStringLiteral("ERROR: <error>")};
+    QTest::newRow("two lists, the split's list disagrees")
+        << QStringList{parts + QStringLiteral("{1}  movie.mkv.001\n{bad}  movie.mkv.002\n"
+                                              "{3}  movie.mkv.003\n"),
+                       download + QStringLiteral("{all}  movie.mkv\n")}
+        << QStringLiteral("movie.mkv.002 does not match the checksum list movie.mkv-parts.md5 "
+                          "(listed md5={bad}, read md5={2}).")
+        << QStringList{QStringLiteral("ERROR: <error>")};
+    QTest::newRow("a 3 GiB file named like the split's list")
+        << QStringList{parts + QStringLiteral("sparse")}
+        << QStringLiteral("The checksum list movie.mkv-parts.md5 is 3.00 GB, larger than any list "
+                          "of 3 part(s) can be (1.00 MB at most); it was not read. Remove or "
+                          "rename it and try again.")
+        << QStringList{QStringLiteral("ERROR: <error>")};
+}
+
+void TIntegrityTest::listsAsOtherToolsWriteThem()
+{
+    QFETCH(QStringList, lists);
+    QFETCH(QString, error);
+    QFETCH(QStringList, lastLines);
+
+    const QByteArray original = PatternBytes(2 * MiB + 1000, 5);
+    QVERIFY(WriteFileBytes(Path(QStringLiteral("movie.mkv")), original));
+    const QString chunks = Path(QStringLiteral("chunks"));
+    TWindow window;
+    window.Split(Path(QStringLiteral("movie.mkv")), chunks, QStringLiteral("1"));
+    QCOMPARE(window.ErrorTexts(), QStringList());
+    QVERIFY(QFile::remove(chunks + QStringLiteral("/movie.mkv-parts.md5")));
+    const auto fill = [&](QString text) {
+        for (int number = 1; number <= 3; ++number)
+            text.replace(QStringLiteral("{%1}").arg(number),
+                         Md5Of(ReadFileBytes(ChunkPath(chunks, QStringLiteral("movie.mkv"), number))));
+        return text.replace(QStringLiteral("{all}"), Md5Of(original))
+            .replace(QStringLiteral("{bad}"), Md5Of("another version"));
+    };
+    for (const QString &list : std::as_const(lists)) {
+        const QString name = list.section(QLatin1Char('='), 0, 0);
+        const QString text = list.section(QLatin1Char('='), 1);
+        QFile file(chunks + QLatin1Char('/') + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (text == QStringLiteral("sparse"))
+            QVERIFY(file.resize(qint64(3) * 1024 * MiB));
+        else
+            file.write(fill(text).toUtf8());
+    }
+    error = fill(error);
+    for (QString &line : lastLines)
+        line = fill(line).replace(QStringLiteral("<error>"), error);
+
+    const QString output = Path(QStringLiteral("joined.mkv"));
+    window.dialogs->Requests.clear();
+    window.CombineFolder(chunks, output);
+
+    QCOMPARE(window.ErrorTexts(), error.isEmpty() ? QStringList() : QStringList{error});
+    QCOMPARE(window.Log().mid(window.Log().size() - lastLines.size()), lastLines);
+    QVERIFY(!window.form->IsBusy());
+    if (error.isEmpty()) {
+        QCOMPARE(window.Status(), QStringLiteral("Done. 2.00 MB written to joined.mkv."));
+        QVERIFY(ReadFileBytes(output) == original);
+    } else {
+        QVERIFY(!QFileInfo::exists(output));
+    }
+    // Nothing of the run is left beside the output.
+    QCOMPARE(QDir(FDir->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             error.isEmpty()
+                 ? (QStringList{QStringLiteral("joined.mkv"), QStringLiteral("movie.mkv")})
+                 : QStringList{QStringLiteral("movie.mkv")});
 }
 
 void TIntegrityTest::staleChunksOfALongerSplitAreRefused()
@@ -542,11 +669,13 @@ void TIntegrityTest::partLinkedToTheOutputIsRefused()
     window.form->edOutFile->setText(output);
     window.form->btnRun->click();
 
-    const QString message = QStringLiteral("Output file must differ from the parts.");
+    // The output takes its name only when it is complete, so the link never reaches it.
+    const QString message =
+        QStringLiteral("Unable to open file \"%1\": %2").arg(second, SystemReason(ENOENT));
     QCOMPARE(window.ErrorTexts(), QStringList{message});
     QCOMPARE(window.Log().constLast(), QStringLiteral("ERROR: ") + message);
     QCOMPARE(window.Status(), QStringLiteral("Error."));
-    QCOMPARE(QFileInfo(output).size(), MiB);
+    QVERIFY(!QFileInfo::exists(output));
 }
 
 void TIntegrityTest::partThatIsAPipeDoesNotBlock()
@@ -786,10 +915,10 @@ void TIntegrityTest::findsTheListsOfASet()
                                QByteArray(MiB, '#') + '\n' + lines));
 
     int steps = 0;
-    const std::vector<TFoundChecksumList> lists2 = FindChecksumLists(ordered, [&] { ++steps; });
+    const std::vector<TFoundList> lists2 = FindChecksumLists(ordered, [&] { ++steps; });
     QStringList names;
     QStringList refusedNames;
-    for (const TFoundChecksumList &list : lists2) {
+    for (const TFoundList &list : lists2) {
         names << list.Name;
         QCOMPARE(list.Path, folder + QLatin1Char('/') + list.Name);
         if (!list.Refusal.isEmpty()) {
@@ -807,6 +936,51 @@ void TIntegrityTest::findsTheListsOfASet()
     QCOMPARE(refusedNames, refused);
     if (found.contains(QStringLiteral("sums.md5")))
         QVERIFY(steps >= 2);
+}
+
+void TIntegrityTest::unrepresentableSourceOrOutputIsRefused_data()
+{
+    QTest::addColumn<bool>("split");
+
+    QTest::newRow("the source of a split") << true;
+    QTest::newRow("the output of a combine") << false;
+}
+
+void TIntegrityTest::unrepresentableSourceOrOutputIsRefused()
+{
+    QFETCH(bool, split);
+
+    // A file whose name is no UTF-8, chosen through a dialog, shows as text with U+FFFD.
+    const QByteArray bytesName = QFile::encodeName(FDir->path()) + "/bad\xff.bin";
+    QVERIFY(WriteFileBytes(Path(QStringLiteral("a.001")), "1"));
+    {
+        const int handle = ::open(bytesName.constData(), O_CREAT | O_WRONLY, 0600);
+        QVERIFY(handle >= 0);
+        QCOMPARE(::write(handle, "old", 3), ssize_t(3));
+        ::close(handle);
+    }
+    const auto remove = qScopeGuard([&] { ::remove(bytesName.constData()); });
+    const QString shown = Path(QStringLiteral("bad\uFFFD.bin"));
+
+    TWindow window;
+    if (split) {
+        window.Split(shown, Path(QStringLiteral("chunks")), QStringLiteral("1"));
+    } else {
+        window.form->rbCombine->setChecked(true);
+        window.AddFiles({Path(QStringLiteral("a.001"))});
+        window.form->edOutFile->setText(shown);
+        window.dialogs->Confirmations = {true};
+        window.form->btnRun->click();
+    }
+
+    QCOMPARE(window.ErrorTexts(),
+             QStringList{QStringLiteral("The name of 'bad\uFFFD.bin' in %1 is not valid UTF-8: it "
+                                        "cannot be represented as text, so Quillmere cannot reach "
+                                        "it by that name. Rename it and try again.")
+                             .arg(FDir->path())});
+    // Nothing made, nothing written beside it.
+    QCOMPARE(QDir(FDir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("a.001")});
 }
 
 void TIntegrityTest::unrepresentableNameIsNamedWithItsFolder_data()
