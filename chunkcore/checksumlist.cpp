@@ -199,7 +199,8 @@ void TChecksumListMatcher::Add(const QList<TChecksumEntry> &entries)
     QString base;
     qint64 number = 0;
     for (const TChecksumEntry &entry : entries) {
-        if (ParseChunkName(entry.FileName, base, number) && FCollator.compare(base, FSetBase) == 0) {
+        if (ParseChunkName(entry.FileName, base, number) &&
+            FCollator.compare(base, FSetBase) == 0) {
             const auto listed = FChunks.constFind(number);
             if (listed == FChunks.cend())
                 FChunks.insert(number, entry);

@@ -25,8 +25,7 @@ struct TChecksumEntry
 // The list a split writes beside its chunks: "<source name>-parts.md5", never matched by
 // "<source name>.*". Where that name is too long for the platform, the source name is cut and
 // the start of its MD5 keeps two cut names apart: "<cut name>~<8 hex digits>-parts.md5".
-QString ChecksumListName(const QString &sourceName,
-                         const TPathRules &rules = TPathRules::Native());
+QString ChecksumListName(const QString &sourceName, const TPathRules &rules = TPathRules::Native());
 
 // True for a name of a checksum list ("*.md5", any case): never a part of a chunk set.
 bool IsChecksumListName(const QString &fileName);

@@ -172,7 +172,8 @@ private:
     TResultTableModel *FTable = nullptr;
     QStringList FParts;
     QSet<QString> FPartKeys; // PathNameKey of every entry of FParts
-    QString FSuggestedOutFile; // what SuggestOutputFile last put in edOutFile
+    // What SuggestOutputFile last put in edOutFile.
+    QString FSuggestedOutFile;
     std::unique_ptr<TCopier> FCopier;
     QStringList FPendingLog;
     QList<TResultTableModel::TRow> FPendingRows;

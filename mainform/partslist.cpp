@@ -47,8 +47,9 @@ QString PartRefusal(const std::filesystem::path &path, TEntryKind kind, const QS
     switch (kind) {
     case TEntryKind::RegularFile: {
         const std::string failure = ReadFailure(path);
-        return failure.empty() ? QString()
-                               : QStringLiteral("it cannot be read: ") + QString::fromStdString(failure);
+        return failure.empty()
+                   ? QString()
+                   : QStringLiteral("it cannot be read: ") + QString::fromStdString(failure);
     }
     case TEntryKind::Folder:
         return QString();
@@ -233,8 +234,9 @@ void TMainForm::SuggestOutputFile()
     // A name the user typed or chose stays; a suggestion follows the list, also to nothing.
     if (!edOutFile->text().isEmpty() && !OutFileIsSuggested())
         return;
-    FSuggestedOutFile = FParts.isEmpty() ? QString()
-                                         : WithTrailingSeparator(FolderOfPath(FParts.constFirst())) +
-                                               DefaultOutputName(FParts);
+    FSuggestedOutFile =
+        FParts.isEmpty()
+            ? QString()
+            : WithTrailingSeparator(FolderOfPath(FParts.constFirst())) + DefaultOutputName(FParts);
     edOutFile->setText(FSuggestedOutFile);
 }

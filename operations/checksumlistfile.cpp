@@ -91,8 +91,9 @@ std::vector<TFoundList> FindChecksumLists(const QStringList &ordered,
     }
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(others.begin(), others.end(),
-              [&collator](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });
+    std::sort(others.begin(), others.end(), [&collator](const QString &a, const QString &b) {
+        return collator.compare(a, b) < 0;
+    });
     for (const QString &name : std::as_const(others)) {
         // One too large to be this set's list is someone else's.
         TFoundList list = Found(folder, name, ordered, betweenSteps);

@@ -1,10 +1,10 @@
 #include "combinejob.h"
 
+#include "atomicfile.h"
 #include "checksumlistfile.h"
 #include "chunknames.h"
 #include "chunkplan.h"
 #include "copier.h"
-#include "atomicfile.h"
 #include "fileidentity.h"
 #include "fileservices.h"
 #include "filestream.h"
@@ -70,12 +70,13 @@ QString OutputRefusal(const QString &outPath, const QStringList &ordered,
     qint64 number = 0;
     ParseChunkName(FileNamePart(ordered.constFirst()), base, number);
     const QString folder = FolderOfPath(ordered.constFirst());
-    QStringList lists2;
+    // The lists in use, and the names under which a later combine would look for one.
+    QStringList listPaths;
     for (const TFoundList &list : lists)
-        lists2 << list.Path;
+        listPaths << list.Path;
     for (const QString &name : ChecksumListCandidates(base))
-        lists2 << (folder.isEmpty() ? name : WithTrailingSeparator(folder) + name);
-    for (const QString &list : std::as_const(lists2)) {
+        listPaths << (folder.isEmpty() ? name : WithTrailingSeparator(folder) + name);
+    for (const QString &list : std::as_const(listPaths)) {
         if (IsSameFile(list, outPath))
             return QStringLiteral("The output must differ from the checksum list %1, which is "
                                   "read to check the parts. Choose another output file name.")
@@ -120,8 +121,8 @@ bool LastPartAsLargeAsTheOthers(const QList<qint64> &sizes)
 
 QString UnverifiedText(const QString &why, const QList<qint64> &sizes)
 {
-    QString text = QStringLiteral("Not verified: %1, so the joined file could not be checked.")
-                       .arg(why);
+    QString text =
+        QStringLiteral("Not verified: %1, so the joined file could not be checked.").arg(why);
     if (LastPartAsLargeAsTheOthers(sizes))
         text += QStringLiteral(" The last part is as large as the others: chunks after it, if "
                                "there were any, would not be noticed.");
@@ -181,9 +182,8 @@ TJobOutcome RunCombine(const TCombineRequest &request, TCopier &copier, TJobObse
         return TJobOutcome::Refused;
     }
     const bool outputExisted = IsExistingFile(outPath);
-    if (outputExisted &&
-        !observer.Confirm(TQuestion::Overwrite,
-                          QStringLiteral("'%1' exists. Overwrite?").arg(outPath)))
+    if (outputExisted && !observer.Confirm(TQuestion::Overwrite,
+                                           QStringLiteral("'%1' exists. Overwrite?").arg(outPath)))
         return TJobOutcome::Refused;
 
     observer.RunStarted();
@@ -203,8 +203,8 @@ TJobOutcome RunCombine(const TCombineRequest &request, TCopier &copier, TJobObse
         observer.Log(QStringLiteral("Note: %1 names neither these parts nor their original file; "
                                     "it is not used.")
                          .arg(list.Name));
-        unusedWhy = QStringLiteral("%1 names neither these parts nor their original file")
-                        .arg(list.Name);
+        unusedWhy =
+            QStringLiteral("%1 names neither these parts nor their original file").arg(list.Name);
     }
     for (const TFoundList &list : used)
         observer.Log(QStringLiteral("Checking against %1.").arg(list.Name));

@@ -153,7 +153,8 @@ void TChecksumListTest::parsesLines_data()
                       "00112233445566778899aabbccddeeff  kept.001\n")
         << QStringList{digestC} << QStringList{QStringLiteral("kept.001")};
     QTest::newRow("byte-order mark before the first line")
-        << QByteArray("\xEF\xBB\xBF" "0123456789abcdef0123456789abcdef  a.001\n"
+        << QByteArray("\xEF\xBB\xBF"
+                      "0123456789abcdef0123456789abcdef  a.001\n"
                       "fedcba9876543210fedcba9876543210  a.002\n")
         << QStringList{digestA, digestB}
         << QStringList{QStringLiteral("a.001"), QStringLiteral("a.002")};
@@ -163,7 +164,8 @@ void TChecksumListTest::parsesLines_data()
     // Only the start of the list may carry one; elsewhere it is part of the line.
     QTest::newRow("byte-order mark inside the list")
         << QByteArray("0123456789abcdef0123456789abcdef  a.001\n"
-                      "\xEF\xBB\xBF" "fedcba9876543210fedcba9876543210  a.002\n")
+                      "\xEF\xBB\xBF"
+                      "fedcba9876543210fedcba9876543210  a.002\n")
         << QStringList{digestA} << QStringList{QStringLiteral("a.001")};
     QTest::newRow("leading ./ as md5sum ./x.* writes it")
         << QByteArray("0123456789abcdef0123456789abcdef  ./a.001\n"
@@ -212,7 +214,8 @@ void TChecksumListTest::parserFedInPieces()
 {
     QFETCH(int, pieceSize);
     // Every boundary falls somewhere: in the mark, in a CR LF, inside a line too long to keep.
-    const QByteArray text = "\xEF\xBB\xBF" "0123456789abcdef0123456789abcdef  ./a.001\r\n"
+    const QByteArray text = "\xEF\xBB\xBF"
+                            "0123456789abcdef0123456789abcdef  ./a.001\r\n"
                             "fedcba9876543210fedcba9876543210  " +
                             QByteArray(2000, 'y') +
                             "\n"
@@ -221,7 +224,8 @@ void TChecksumListTest::parserFedInPieces()
     TChecksumListParser parser;
     QList<TChecksumEntry> entries;
     for (qsizetype at = 0; at < text.size(); at += pieceSize) {
-        parser.Feed(QByteArrayView(text).sliced(at, std::min<qsizetype>(pieceSize, text.size() - at)));
+        parser.Feed(
+            QByteArrayView(text).sliced(at, std::min<qsizetype>(pieceSize, text.size() - at)));
         entries += parser.TakeEntries();
     }
     parser.Finish();
@@ -259,8 +263,8 @@ void TChecksumListTest::longSourceNameGetsAListNameThatFits_data()
     const QString japanese84 = QString(84, QChar(0x65E5)); // 252 bytes, 84 UTF-16 units
     QTest::newRow("Linux: 245 bytes keep the plain name") << false << QString(245, u'a') << false;
     QTest::newRow("Linux: 246 bytes") << false << QString(246, u'a') << true;
-    QTest::newRow("Linux: 251 bytes") << false << QString(247, u'a') + QStringLiteral(".bin")
-                                      << true;
+    QTest::newRow("Linux: 251 bytes")
+        << false << QString(247, u'a') + QStringLiteral(".bin") << true;
     QTest::newRow("Linux: 84 Japanese characters") << false << japanese84 << true;
     QTest::newRow("Linux: cut between characters of 4 bytes")
         << false << QString::fromUcs4(std::u32string(62, U'\U0001F600').data(), 62) << true;
@@ -403,8 +407,9 @@ void TChecksumListTest::oneFileTwiceWithDifferentDigests()
 
     const TListMatch match = MatchChecksumList(
         ParseChecksumList(list), {QStringLiteral("/p/a.bin.001"), QStringLiteral("/p/a.bin.002")});
-    QCOMPARE(match.Conflict ? ListConflictMessage(*match.Conflict, QStringLiteral("a.bin-parts.md5"))
-                            : QString(),
+    QCOMPARE(match.Conflict
+                 ? ListConflictMessage(*match.Conflict, QStringLiteral("a.bin-parts.md5"))
+                 : QString(),
              error);
 }
 

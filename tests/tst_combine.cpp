@@ -128,7 +128,8 @@ QStringList FilesIn(const QString &folder)
 }
 
 // Parts t.001 to t.003 of 100, 100 and 50 bytes in folder; gives their bytes.
-QList<QByteArray> WriteThreeParts(const QString &folder, const QList<qint64> &sizes = {100, 100, 50})
+QList<QByteArray> WriteThreeParts(const QString &folder,
+                                  const QList<qint64> &sizes = {100, 100, 50})
 {
     QList<QByteArray> contents;
     for (qsizetype i = 0; i < sizes.size(); ++i)
@@ -351,10 +352,10 @@ void TestCombine::splitThenCombineRestoresTheOriginal()
     QVERIFY(joined == original);
     QCOMPARE(TableTexts(form), splitRows);
     QCOMPARE(LogTexts(form).mid(LogTexts(form).size() - 2),
-             (QStringList{QStringLiteral("Combine complete. Output md5=%1  (2.50 MB)")
-                              .arg(Md5Of(original)),
-                          QStringLiteral("Verified: all 3 part(s) and the output match "
-                                         "original.bin-parts.md5.")}));
+             (QStringList{
+                 QStringLiteral("Combine complete. Output md5=%1  (2.50 MB)").arg(Md5Of(original)),
+                 QStringLiteral("Verified: all 3 part(s) and the output match "
+                                "original.bin-parts.md5.")}));
     QCOMPARE(form.sbStatus->text(), QStringLiteral("Done. 2.50 MB written to original.bin."));
 }
 
@@ -830,15 +831,14 @@ void TestCombine::outputThatCannotBeCreatedIsAnError()
     QVERIFY(!window.form->IsBusy());
 }
 
-
 void TestCombine::failedCombineLeavesNoFileUnderTheOutputName_data()
 {
     QTest::addColumn<QString>("failure");
     QTest::addColumn<bool>("outputExists");
     QTest::addColumn<QString>("error"); // {1}, {2}, {all}: digests; {bad}: the wrong one
 
-    const QString deleted = QStringLiteral("Unable to open file \"{dir}/t.002\": ") +
-                            SystemReason(ENOENT);
+    const QString deleted =
+        QStringLiteral("Unable to open file \"{dir}/t.002\": ") + SystemReason(ENOENT);
     const QString partDiffers = QStringLiteral("t.002 does not match the checksum list "
                                                "t-parts.md5 (listed md5={bad}, read md5={2}).");
     const QString wholeDiffers = QStringLiteral("The joined file out.bin does not match the "
@@ -885,7 +885,8 @@ void TestCombine::failedCombineLeavesNoFileUnderTheOutputName()
     window.form->edOutFile->setText(outPath);
     window.dialogs->Confirmations = {true};
     if (failure == QStringLiteral("deleted"))
-        AtFirstProgress(*window.form, [&] { QVERIFY(QFile::remove(dir.filePath(QStringLiteral("t.002")))); });
+        AtFirstProgress(*window.form,
+                        [&] { QVERIFY(QFile::remove(dir.filePath(QStringLiteral("t.002")))); });
     window.Run();
 
     error.replace(QStringLiteral("{dir}"), dir.path())
@@ -922,16 +923,15 @@ void TestCombine::outputIsNeverAFileTheCombineReads_data()
     QTest::newRow("the split's list")
         << QStringLiteral("t-parts.md5") << QStringLiteral("t-parts.md5")
         << readMessage.arg(QStringLiteral("t-parts.md5"));
-    QTest::newRow("a download list")
-        << QStringLiteral("t.md5") << QStringLiteral("t.md5") << readMessage.arg(QStringLiteral("t.md5"));
+    QTest::newRow("a download list") << QStringLiteral("t.md5") << QStringLiteral("t.md5")
+                                     << readMessage.arg(QStringLiteral("t.md5"));
     QTest::newRow("the list's name where none is yet")
         << QString() << QStringLiteral("t.md5") << readMessage.arg(QStringLiteral("t.md5"));
     QTest::newRow("a list under another name")
         << QStringLiteral("sums.md5") << QStringLiteral("sums.md5")
         << readMessage.arg(QStringLiteral("sums.md5"));
-    QTest::newRow("a part")
-        << QStringLiteral("t-parts.md5") << QStringLiteral("t.002")
-        << QStringLiteral("Output file must differ from the parts.");
+    QTest::newRow("a part") << QStringLiteral("t-parts.md5") << QStringLiteral("t.002")
+                            << QStringLiteral("Output file must differ from the parts.");
 }
 
 void TestCombine::outputIsNeverAFileTheCombineReads()
@@ -945,7 +945,8 @@ void TestCombine::outputIsNeverAFileTheCombineReads()
     const QList<QByteArray> contents = WriteThreeParts(dir.path());
     QByteArray listText;
     for (int i = 0; i < 3; ++i)
-        listText += ChecksumLine(Md5Of(contents.at(i)), QStringLiteral("t.%1").arg(i + 1, 3, 10, QLatin1Char('0')));
+        listText += ChecksumLine(Md5Of(contents.at(i)),
+                                 QStringLiteral("t.%1").arg(i + 1, 3, 10, QLatin1Char('0')));
     if (!list.isEmpty())
         QVERIFY(WriteFileBytes(dir.filePath(list), listText));
     const QStringList filesBefore = FilesIn(dir.path());
@@ -957,7 +958,8 @@ void TestCombine::outputIsNeverAFileTheCombineReads()
     const TWindowState before = StateOf(*window.form);
     window.Run();
 
-    QCOMPARE(window.dialogs->Kinds(), (QStringList{QStringLiteral("openFiles"), QStringLiteral("error")}));
+    QCOMPARE(window.dialogs->Kinds(),
+             (QStringList{QStringLiteral("openFiles"), QStringLiteral("error")}));
     QCOMPARE(window.ErrorTexts(), QStringList{error});
     CompareStates(StateOf(*window.form), before);
     QCOMPARE(FilesIn(dir.path()), filesBefore);
@@ -987,7 +989,8 @@ void TestCombine::unverifiedCombineSaysSo_data()
                           "file, so the joined file could not be checked.") +
                unnoticed;
     QTest::newRow("a list of the set")
-        << QList<qint64>{100, 100, 50} << QStringLiteral("t-parts.md5={1}  t.001\n{2}  t.002\n{3}  t.003\n")
+        << QList<qint64>{100, 100, 50}
+        << QStringLiteral("t-parts.md5={1}  t.001\n{2}  t.002\n{3}  t.003\n")
         << QStringLiteral("Verified: all 3 part(s) match t-parts.md5; it has no line for the "
                           "output.");
 }
@@ -1041,7 +1044,8 @@ void TestCombine::outputNamedOtherwiseThanTheListSaysIsNoted()
     const QList<QByteArray> contents = WriteThreeParts(dir.path());
     QByteArray listText;
     for (int i = 0; i < 3; ++i)
-        listText += ChecksumLine(Md5Of(contents.at(i)), QStringLiteral("t.%1").arg(i + 1, 3, 10, QLatin1Char('0')));
+        listText += ChecksumLine(Md5Of(contents.at(i)),
+                                 QStringLiteral("t.%1").arg(i + 1, 3, 10, QLatin1Char('0')));
     QVERIFY(WriteFileBytes(dir.filePath(QStringLiteral("t-parts.md5")),
                            listText + ChecksumLine(Md5Of(contents.join()), QStringLiteral("t"))));
 
@@ -1055,10 +1059,12 @@ void TestCombine::outputNamedOtherwiseThanTheListSaysIsNoted()
     const QString note = QStringLiteral("Note: t-parts.md5 names the original file 't'; the output "
                                         "is named '%1'.")
                              .arg(output);
-    QCOMPARE(window.LogSince(logBefore).mid(0, 3),
-             (QStringList{QStringLiteral("Combining 3 part(s) into '%1' (order by numeric extension).").arg(output),
-                          QStringLiteral("Checking against t-parts.md5."),
-                          noted ? note : QStringLiteral("Appended t.001  (100 bytes)")}));
+    QCOMPARE(
+        window.LogSince(logBefore).mid(0, 3),
+        (QStringList{QStringLiteral("Combining 3 part(s) into '%1' (order by numeric extension).")
+                         .arg(output),
+                     QStringLiteral("Checking against t-parts.md5."),
+                     noted ? note : QStringLiteral("Appended t.001  (100 bytes)")}));
     QCOMPARE(ReadFileBytes(dir.filePath(output)), contents.join());
 }
 
@@ -1071,7 +1077,8 @@ void TestCombine::windowStaysLiveWhileTheListIsRead()
     QByteArray listText(1000000, '#');
     listText += '\n';
     for (int i = 0; i < 3; ++i)
-        listText += ChecksumLine(Md5Of(contents.at(i)), QStringLiteral("t.%1").arg(i + 1, 3, 10, QLatin1Char('0')));
+        listText += ChecksumLine(Md5Of(contents.at(i)),
+                                 QStringLiteral("t.%1").arg(i + 1, 3, 10, QLatin1Char('0')));
     QVERIFY(WriteFileBytes(dir.filePath(QStringLiteral("t-parts.md5")), listText));
 
     TCombineWindow window;

@@ -25,13 +25,13 @@
 #include <QTest>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <optional>
-#include <cstring>
 #include <sys/mount.h>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -324,7 +324,7 @@ void TIntegrityTest::listsAsOtherToolsWriteThem_data()
     // chunks' digests, {all} for the original's and {bad} for a wrong one; "name=sparse" is a
     // 3 GiB file of nothing.
     QTest::addColumn<QStringList>("lists");
-    QTest::addColumn<QString>("error");       // the error box's text; empty for none
+    QTest::addColumn<QString>("error");         // the error box's text; empty for none
     QTest::addColumn<QStringList>("lastLines"); // the log's last lines
 
     const QString parts = QStringLiteral("movie.mkv-parts.md5=");
@@ -333,9 +333,9 @@ void TIntegrityTest::listsAsOtherToolsWriteThem_data()
                                               "{3}  movie.mkv.003\n");
     const QString allVerified =
         QStringLiteral("Verified: all 3 part(s) and the output match movie.mkv-parts.md5.");
-    QTest::newRow("byte-order mark")
-        << QStringList{parts + QStringLiteral("\uFEFF") + chunkLines + QStringLiteral("{all}  movie.mkv\n")}
-        << QString() << QStringList{allVerified};
+    QTest::newRow("byte-order mark") << QStringList{parts + QStringLiteral("\uFEFF") + chunkLines +
+                                                    QStringLiteral("{all}  movie.mkv\n")}
+                                     << QString() << QStringList{allVerified};
     QTest::newRow("CR LF and binary markers")
         << QStringList{parts + QStringLiteral("{1} *movie.mkv.001\r\n{2} *movie.mkv.002\r\n"
                                               "{3} *movie.mkv.003\r\n{all} *movie.mkv\r\n")}
@@ -351,7 +351,8 @@ void TIntegrityTest::listsAsOtherToolsWriteThem_data()
         << QStringList{QStringLiteral("Verified: all 3 part(s) match sums.md5; it has no line for "
                                       "the output.")};
     QTest::newRow("a chunk twice with one digest")
-        << QStringList{parts + chunkLines + QStringLiteral("{2}  ./movie.mkv.002\n{all}  movie.mkv\n")}
+        << QStringList{parts + chunkLines +
+                       QStringLiteral("{2}  ./movie.mkv.002\n{all}  movie.mkv\n")}
         << QString() << QStringList{allVerified};
     QTest::newRow("a chunk twice with two digests")
         << QStringList{parts + chunkLines + QStringLiteral("{bad}  movie.mkv.002\n")}
@@ -363,8 +364,7 @@ void TIntegrityTest::listsAsOtherToolsWriteThem_data()
         << QStringList{download + QStringLiteral("{all}  movie.mkv\n"),
                        parts + chunkLines + QStringLiteral("{all}  movie.mkv\n")}
         << QString()
-        << QStringList{allVerified,
-                       QStringLiteral("Verified: the output matches movie.mkv.md5.")};
+        << QStringList{allVerified, QStringLiteral("Verified: the output matches movie.mkv.md5.")};
     QTest::newRow("two lists, the download list disagrees")
         << QStringList{parts + chunkLines + QStringLiteral("{all}  movie.mkv\n"),
                        download + QStringLiteral("{bad}  movie.mkv\n")}
@@ -402,8 +402,9 @@ void TIntegrityTest::listsAsOtherToolsWriteThem()
     QVERIFY(QFile::remove(chunks + QStringLiteral("/movie.mkv-parts.md5")));
     const auto fill = [&](QString text) {
         for (int number = 1; number <= 3; ++number)
-            text.replace(QStringLiteral("{%1}").arg(number),
-                         Md5Of(ReadFileBytes(ChunkPath(chunks, QStringLiteral("movie.mkv"), number))));
+            text.replace(
+                QStringLiteral("{%1}").arg(number),
+                Md5Of(ReadFileBytes(ChunkPath(chunks, QStringLiteral("movie.mkv"), number))));
         return text.replace(QStringLiteral("{all}"), Md5Of(original))
             .replace(QStringLiteral("{bad}"), Md5Of("another version"));
     };
@@ -789,12 +790,12 @@ void TIntegrityTest::partsListSaysWhichChunksItLeavesOut_data()
     QTest::addColumn<QString>("reason");
 
     const QString denied = QStringLiteral("it cannot be read: ") + SystemReason(EACCES);
-    QTest::newRow("Add folder, pipe") << true << QStringLiteral("pipe")
-                                      << QStringLiteral("a pipe, not a regular file");
-    QTest::newRow("Add files, pipe") << false << QStringLiteral("pipe")
-                                     << QStringLiteral("a pipe, not a regular file");
-    QTest::newRow("Add folder, socket") << true << QStringLiteral("socket")
-                                        << QStringLiteral("a socket, not a regular file");
+    QTest::newRow("Add folder, pipe")
+        << true << QStringLiteral("pipe") << QStringLiteral("a pipe, not a regular file");
+    QTest::newRow("Add files, pipe")
+        << false << QStringLiteral("pipe") << QStringLiteral("a pipe, not a regular file");
+    QTest::newRow("Add folder, socket")
+        << true << QStringLiteral("socket") << QStringLiteral("a socket, not a regular file");
     QTest::newRow("Add folder, unreadable") << true << QStringLiteral("unreadable") << denied;
     QTest::newRow("Add files, unreadable") << false << QStringLiteral("unreadable") << denied;
 }
@@ -860,12 +861,12 @@ void TIntegrityTest::findsTheListsOfASet_data()
     const QString download = QStringLiteral("x.bin.md5");
     const QString sums = QStringLiteral("sums.md5");
     const QString unrelated = QStringLiteral("other.md5");
-    QTest::newRow("the split's list") << QStringList{parts} << x << QStringList{parts}
-                                      << QStringList();
+    QTest::newRow("the split's list")
+        << QStringList{parts} << x << QStringList{parts} << QStringList();
     QTest::newRow("both names, each is found")
         << QStringList{download, parts} << x << QStringList{parts, download} << QStringList();
-    QTest::newRow("a download list") << QStringList{download} << x << QStringList{download}
-                                     << QStringList();
+    QTest::newRow("a download list")
+        << QStringList{download} << x << QStringList{download} << QStringList();
     QTest::newRow("another list that names the chunks")
         << QStringList{unrelated, sums} << x << QStringList{sums} << QStringList();
     QTest::newRow("other lists are not read beside the split's")
@@ -895,7 +896,8 @@ void TIntegrityTest::findsTheListsOfASet()
         const QByteArray bytes = PatternBytes(100, quint32(number));
         ordered << ChunkPath(folder, source, number);
         QVERIFY(WriteFileBytes(ordered.constLast(), bytes));
-        lines += Md5Of(bytes).toLatin1() + "  ./" + FileNamePart(ordered.constLast()).toUtf8() + '\n';
+        lines +=
+            Md5Of(bytes).toLatin1() + "  ./" + FileNamePart(ordered.constLast()).toUtf8() + '\n';
     }
     for (const QString &entry : std::as_const(lists)) {
         const bool sparse = entry.startsWith(QStringLiteral("sparse:"));
@@ -923,7 +925,8 @@ void TIntegrityTest::findsTheListsOfASet()
         QCOMPARE(list.Path, folder + QLatin1Char('/') + list.Name);
         if (!list.Refusal.isEmpty()) {
             refusedNames << list.Name;
-            QVERIFY(list.Refusal.startsWith(QStringLiteral("The checksum list %1 is 3.00 GB").arg(list.Name)));
+            QVERIFY(list.Refusal.startsWith(
+                QStringLiteral("The checksum list %1 is 3.00 GB").arg(list.Name)));
             continue;
         }
         QVERIFY(list.Match.NamesChunks);
@@ -985,9 +988,9 @@ void TIntegrityTest::unrepresentableSourceOrOutputIsRefused()
 
 void TIntegrityTest::unrepresentableNameIsNamedWithItsFolder_data()
 {
-    QTest::addColumn<QByteArray>("made");    // below the test folder, as bytes; "/" ends a folder
-    QTest::addColumn<QString>("given");      // the path as the user sees it
-    QTest::addColumn<QString>("namedName");  // what the message names; empty for no message
+    QTest::addColumn<QByteArray>("made");   // below the test folder, as bytes; "/" ends a folder
+    QTest::addColumn<QString>("given");     // the path as the user sees it
+    QTest::addColumn<QString>("namedName"); // what the message names; empty for no message
     QTest::addColumn<QString>("namedFolder");
 
     QTest::newRow("the file's name") << QByteArray("bad\xff.bin") << QStringLiteral("bad\uFFFD.bin")
@@ -998,11 +1001,11 @@ void TIntegrityTest::unrepresentableNameIsNamedWithItsFolder_data()
     QTest::newRow("a name that holds U+FFFD itself")
         << QByteArray("real\xef\xbf\xbd.bin") << QStringLiteral("real\uFFFD.bin") << QString()
         << QString();
-    QTest::newRow("an ordinary name") << QByteArray("plain.bin") << QStringLiteral("plain.bin")
-                                      << QString() << QString();
-    QTest::newRow("nothing of that name") << QByteArray("other\xff.bin")
-                                          << QStringLiteral("none\uFFFD.bin") << QString()
-                                          << QString();
+    QTest::newRow("an ordinary name")
+        << QByteArray("plain.bin") << QStringLiteral("plain.bin") << QString() << QString();
+    QTest::newRow("nothing of that name")
+        << QByteArray("other\xff.bin") << QStringLiteral("none\uFFFD.bin") << QString()
+        << QString();
 }
 
 void TIntegrityTest::unrepresentableNameIsNamedWithItsFolder()

@@ -504,8 +504,8 @@ void TestPartsList::emptiedOutputIsSuggestedAgain()
 
 void TestPartsList::suggestionFollowsTheSet_data()
 {
-    QTest::addColumn<QString>("origin"); // of the output name given while small.bin is listed
-    QTest::addColumn<QString>("change"); // of the list afterwards
+    QTest::addColumn<QString>("origin");   // of the output name given while small.bin is listed
+    QTest::addColumn<QString>("change");   // of the list afterwards
     QTest::addColumn<QString>("expected"); // "{dir}" stands for the test folder
 
     const QString small = QStringLiteral("{dir}/small/small.bin");
@@ -521,7 +521,8 @@ void TestPartsList::suggestionFollowsTheSet_data()
         const QString &change = changes.at(i);
         QTest::addRow("suggested, %s", qPrintable(change))
             << QStringLiteral("suggested") << change << followed.at(i);
-        QTest::addRow("typed, %s", qPrintable(change)) << QStringLiteral("typed") << change << typed;
+        QTest::addRow("typed, %s", qPrintable(change))
+            << QStringLiteral("typed") << change << typed;
         QTest::addRow("chosen, %s", qPrintable(change))
             << QStringLiteral("chosen") << change << chosen;
         // Chosen is chosen, also where it is the name that was suggested.
@@ -540,8 +541,9 @@ void TestPartsList::suggestionFollowsTheSet()
     QVERIFY(dir.isValid());
     const QString smallFolder = dir.filePath(QStringLiteral("small"));
     const QString bigFolder = dir.filePath(QStringLiteral("big"));
-    WriteFiles(dir.path(), {QStringLiteral("small/small.bin.001"), QStringLiteral("small/small.bin.002"),
-                            QStringLiteral("big/big.bin.001"), QStringLiteral("big/big.bin.002")});
+    WriteFiles(dir.path(),
+               {QStringLiteral("small/small.bin.001"), QStringLiteral("small/small.bin.002"),
+                QStringLiteral("big/big.bin.001"), QStringLiteral("big/big.bin.002")});
     TListWindow window;
     QLineEdit *edit = window.form->edOutFile;
     window.AddFolder(smallFolder);
@@ -566,7 +568,8 @@ void TestPartsList::suggestionFollowsTheSet()
     } else if (change == QStringLiteral("remove all, add files")) {
         window.SelectRows({0, 1});
         window.RemoveSelected();
-        window.AddFiles(InFolder(bigFolder, {QStringLiteral("big.bin.002"), QStringLiteral("big.bin.001")}));
+        window.AddFiles(
+            InFolder(bigFolder, {QStringLiteral("big.bin.002"), QStringLiteral("big.bin.001")}));
     } else {
         window.SelectRows({0});
         window.RemoveSelected();
