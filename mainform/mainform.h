@@ -106,6 +106,8 @@ public:
     void AddPartFiles(const QStringList &paths);
     void RefreshParts();
     void SuggestOutputFile();
+    // True while edOutFile holds the suggestion, not a name the user typed or chose.
+    bool OutFileIsSuggested() const;
 
     // Table export and log
     void ExportTableClick();
@@ -202,11 +204,14 @@ private:
     TResultTableModel *FTable = nullptr;
     QStringList FParts;
     QSet<QString> FPartKeys; // PathNameKey of every entry of FParts
+    // What SuggestOutputFile last put in edOutFile.
+    QString FSuggestedOutFile;
     std::unique_ptr<TCopier> FCopier;
     QStringList FPendingLog;
     QList<TResultTableModel::TRow> FPendingRows;
     TResultTableModel::TRow FLastQueuedRow; // its texts are shared by the next row where equal
     bool FBusy = false;
+    bool FJobActive = false; // a job is checking or running; events may run inside it
     bool FStopRequested = false;
     QElapsedTimer FLastPump;
     QWidget *FOptionsPanel = nullptr;

@@ -12,6 +12,7 @@
 #include "md5digest.h"
 #include "pathnames.h"
 #include "reservednames.h"
+#include "unrepresentablename.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,7 +62,16 @@ TJobOutcome RunSplit(const TSplitRequest &request, TCopier &copier, TJobObserver
     const QString outDir = SplitOutputFolder(request);
 
     if (!IsExistingFile(source)) {
-        observer.Refuse(QStringLiteral("Please choose a valid source file."));
+        const QString unrepresentable = UnrepresentableNameMessage(source);
+        observer.Refuse(unrepresentable.isEmpty()
+                            ? QStringLiteral("Please choose a valid source file.")
+                            : unrepresentable);
+        return TJobOutcome::Refused;
+    }
+    // A folder of that name would be made anew beside the one meant.
+    const QString unrepresentableFolder = UnrepresentableNameMessage(outDir);
+    if (!unrepresentableFolder.isEmpty()) {
+        observer.Refuse(unrepresentableFolder);
         return TJobOutcome::Refused;
     }
 
