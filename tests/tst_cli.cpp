@@ -139,6 +139,7 @@ private slots:
     void md5sumLinesAreThoseOfMd5sum();
     void signalStopsBetweenSteps_data();
     void signalStopsBetweenSteps();
+    void manualPageIsInstalled();
 };
 
 void TCliTest::commands_data()
@@ -588,6 +589,31 @@ void TCliTest::signalStopsBetweenSteps()
         QVERIFY(source.open(QIODevice::ReadOnly));
         QCOMPARE(Md5Of(ReadFileBytes(joined)), Md5Of(source.read(steps * MiB)));
     }
+}
+
+// Installed where man finds it, and read by groff without a warning.
+void TCliTest::manualPageIsInstalled()
+{
+    QTemporaryDir prefix;
+    QVERIFY(prefix.isValid());
+    QProcess install;
+    install.start(QStringLiteral(CMAKE_COMMAND),
+                  {QStringLiteral("--install"), QStringLiteral(QUILLMERE_BUILD_DIR),
+                   QStringLiteral("--prefix"), prefix.path()});
+    QVERIFY(install.waitForFinished(120000));
+    QVERIFY2(install.exitCode() == 0, install.readAllStandardError().constData());
+    const QString page = prefix.filePath(QStringLiteral("share/man/man1/quillmere.1"));
+    QCOMPARE(ReadFileBytes(page),
+             ReadFileBytes(QStringLiteral(QUILLMERE_SOURCE_DIR "/data/quillmere.1")));
+
+    const QString groff = QStandardPaths::findExecutable(QStringLiteral("groff"));
+    if (groff.isEmpty())
+        QSKIP("groff is not installed");
+    QProcess check;
+    check.start(groff, {QStringLiteral("-man"), QStringLiteral("-ww"), QStringLiteral("-z"), page});
+    QVERIFY(check.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(check.readAllStandardError()), QString());
+    QCOMPARE(check.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(TCliTest)
