@@ -16,6 +16,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -47,7 +48,7 @@ struct TProcessRun
     double PeakRssMb = 0;
 };
 
-// One process from fork to exit, its standard output thrown away; anything but exit status 0
+// One process from start to exit, its standard output thrown away; anything but exit status 0
 // ends the benchmark, since its figures would mean nothing.
 TProcessRun RunProcess(const QStringList &arguments, const QString &folder)
 {
@@ -60,18 +61,19 @@ TProcessRun RunProcess(const QStringList &arguments, const QString &folder)
     argv.push_back(nullptr);
     const QByteArray workingFolder = QFile::encodeName(folder);
 
+    // Spawned rather than forked: a forked copy of this process would count towards the peak
+    // memory of the child until its exec.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addchdir_np(&actions, workingFolder.constData());
     QElapsedTimer timer;
     timer.start();
-    const pid_t child = fork();
-    if (child < 0)
-        Fail(QStringLiteral("cannot fork"));
-    if (child == 0) {
-        const int null = open("/dev/null", O_WRONLY);
-        if (null < 0 || dup2(null, STDOUT_FILENO) < 0 || chdir(workingFolder.constData()) != 0)
-            _exit(127);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
+    pid_t child = 0;
+    const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        Fail(QStringLiteral("cannot start %1").arg(arguments.constFirst()));
     int status = 0;
     rusage usage{};
     if (wait4(child, &status, 0, &usage) != child)

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,14 +20,15 @@ const QString program = QStringLiteral(QUILLMERE_PROGRAM);
 constexpr qint64 MiB = 1024 * 1024;
 
 // The program as a script on a server starts it: no display of any kind.
-void StartWithoutDisplay(QProcess &process, const QString &folder, const QStringList &arguments)
+void StartWithoutDisplay(QProcess &process, const QString &folder, const QString &executable,
+                         const QStringList &arguments)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder);
-    process.start(program, arguments);
+    process.start(executable, arguments);
 }
 
 struct TRun
@@ -39,7 +41,7 @@ struct TRun
 TRun Run(const QString &folder, const QStringList &arguments)
 {
     QProcess process;
-    StartWithoutDisplay(process, folder, arguments);
+    StartWithoutDisplay(process, folder, program, arguments);
     TRun run;
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
         return run;
@@ -139,6 +141,7 @@ private slots:
     void md5sumLinesAreThoseOfMd5sum();
     void signalStopsBetweenSteps_data();
     void signalStopsBetweenSteps();
+    void progressOnlyOnATerminal();
     void manualPageIsInstalled();
 };
 
@@ -548,7 +551,7 @@ void TCliTest::signalStopsBetweenSteps()
     QByteArray out;
     connect(&process, &QProcess::readyReadStandardOutput, this,
             [&] { out += process.readAllStandardOutput(); });
-    StartWithoutDisplay(process, folder.path(), arguments);
+    StartWithoutDisplay(process, folder.path(), program, arguments);
     QTRY_VERIFY_WITH_TIMEOUT(
         out.contains(stepLine.toUtf8()) || process.state() == QProcess::NotRunning, 60000);
     QCOMPARE(process.state(), QProcess::Running);
@@ -589,6 +592,34 @@ void TCliTest::signalStopsBetweenSteps()
         QVERIFY(source.open(QIODevice::ReadOnly));
         QCOMPARE(Md5Of(ReadFileBytes(joined)), Md5Of(source.read(steps * MiB)));
     }
+}
+
+// The pipes of every other test get no progress; a terminal gets it, redrawn in place and taken
+// away at the end.
+void TCliTest::progressOnlyOnATerminal()
+{
+    const QString script = QStandardPaths::findExecutable(QStringLiteral("script"));
+    if (script.isEmpty())
+        QSKIP("script (util-linux) is not installed to give the program a terminal");
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(MakeFixture(folder.path(), SourceOnly));
+
+    // Only standard error stays on the terminal.
+    QProcess process;
+    StartWithoutDisplay(process, folder.path(), script,
+                        {QStringLiteral("-qec"),
+                         QStringLiteral("'%1' split data.bin -s 64K > out.txt").arg(program),
+                         QStringLiteral("/dev/null")});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 0);
+    const QString terminal = QString::fromUtf8(process.readAllStandardOutput());
+    static const QRegularExpression drawn(
+        QStringLiteral("^(\\r\\d+ %( \u00b7 \\S+ \\S+/s \u00b7 \\d+:\\d\\d left)? *)+\\r +\\r$"));
+    QVERIFY2(drawn.match(terminal).hasMatch(), qPrintable(terminal));
+    QVERIFY(
+        ReadFileBytes(folder.filePath(QStringLiteral("out.txt")))
+            .endsWith("Done. 40 chunk(s) written to " + QFile::encodeName(folder.path()) + ".\n"));
 }
 
 // Installed where man finds it, and read by groff without a warning.
