@@ -1,5 +1,7 @@
 #pragma once
 
+#include "jobobserver.h"
+
 // What the command line's exit status tells a script.
 enum TExitStatus {
     ExitDone = 0,
@@ -7,8 +9,6 @@ enum TExitStatus {
     ExitUsageError = 2, // the command is wrong: arguments, sizes, missing inputs, output in the way
     ExitStopped = 130,  // SIGINT or SIGTERM
 };
-
-#include "jobobserver.h"
 
 // The status of a job's outcome; a refusal's depends on what was refused.
 inline int ExitStatusOf(TJobOutcome outcome, TExitStatus whenRefused)
