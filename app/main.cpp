@@ -1,3 +1,4 @@
+#include "commandline.h"
 #include "mainform.h"
 
 #include <QApplication>
@@ -13,7 +14,11 @@ const QString appId = QStringLiteral("io.github.quillmere.Quillmere");
 void SetUpParser(QCommandLineParser &parser)
 {
     parser.setApplicationDescription(
-        QStringLiteral("Splits a large file into numbered chunks and combines them back."));
+        QStringLiteral("Splits a large file into numbered chunks and combines them back.\n\n"
+                       "Commands for scripts, without a window (see quillmere COMMAND --help):\n"
+                       "  quillmere split FILE [--size SIZE | --count N] [--out FOLDER]\n"
+                       "  quillmere combine (PART... | FOLDER) [-o OUTPUT] [--force]\n"
+                       "  quillmere verify (PART... | FOLDER | LIST)"));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(
@@ -106,6 +111,8 @@ int RefuseOnConsole(int argc, char *argv[], bool &filesMissing)
 
 int main(int argc, char *argv[])
 {
+    if (IsCommandLineVerb(argc, argv))
+        return RunCommandLine(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Quillmere"));
     QCoreApplication::setApplicationName(QStringLiteral("Quillmere"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUILLMERE_VERSION));

@@ -1,0 +1,240 @@
+// Runs the command line as a script would, whole processes, and prints one "name: value" line per
+// figure: medians of a few runs, wall time as ratios to one MD5 pass and to coreutils.
+#include "md5digest.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr qint64 KiB = 1024;
+constexpr qint64 MiB = 1024 * KiB;
+constexpr qint64 GiB = 1024 * MiB;
+constexpr int runs = 5;
+
+const QString program = QStringLiteral(QUILLMERE_PROGRAM);
+
+[[noreturn]] void Fail(const QString &text)
+{
+    std::fprintf(stderr, "bench: %s\n", qPrintable(text));
+    std::exit(1);
+}
+
+void Print(const char *name, double value)
+{
+    std::printf("%s: %.3f\n", name, value);
+    std::fflush(stdout);
+}
+
+struct TProcessRun
+{
+    double Seconds = 0;
+    double PeakRssMb = 0;
+};
+
+// One process from start to exit, its standard output thrown away; anything but exit status 0
+// ends the benchmark, since its figures would mean nothing.
+TProcessRun RunProcess(const QStringList &arguments, const QString &folder)
+{
+    std::vector<QByteArray> encoded;
+    for (const QString &argument : arguments)
+        encoded.push_back(QFile::encodeName(argument));
+    std::vector<char *> argv;
+    for (QByteArray &argument : encoded)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    const QByteArray workingFolder = QFile::encodeName(folder);
+
+    // Spawned rather than forked: a forked copy of this process would count towards the peak
+    // memory of the child until its exec.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addchdir_np(&actions, workingFolder.constData());
+    QElapsedTimer timer;
+    timer.start();
+    pid_t child = 0;
+    const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        Fail(QStringLiteral("cannot start %1").arg(arguments.constFirst()));
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child)
+        Fail(QStringLiteral("cannot wait for %1").arg(arguments.constFirst()));
+    TProcessRun run;
+    run.Seconds = double(timer.nsecsElapsed()) / 1e9;
+    run.PeakRssMb = double(usage.ru_maxrss) / 1024.0;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        Fail(QStringLiteral("%1 ended with status %2").arg(arguments.join(u' ')).arg(status));
+    return run;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+// The median of a few runs, each after prepare; nothing that prepare writes is timed.
+template <class Prepare, class Measure> double MedianOf(Prepare prepare, Measure measure)
+{
+    std::vector<double> seconds;
+    for (int i = 0; i < runs; ++i) {
+        prepare();
+        ::sync();
+        seconds.push_back(measure());
+    }
+    return Median(seconds);
+}
+
+// Bytes that do not repeat within a MiB, and each MiB different.
+void WriteGeneratedFile(const QString &path, qint64 size)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        Fail(QStringLiteral("cannot write %1").arg(path));
+    std::vector<char> block(MiB);
+    for (qint64 written = 0; written < size; written += qint64(block.size())) {
+        quint32 state = quint32(written / MiB + 1);
+        for (char &byte : block) {
+            state = state * 1664525u + 1013904223u;
+            byte = char(state >> 24);
+        }
+        file.write(block.data(), std::min<qint64>(qint64(block.size()), size - written));
+    }
+    file.close();
+    ::sync();
+}
+
+double Md5Seconds(qint64 size)
+{
+    std::vector<char> block(MiB);
+    std::fill(block.begin(), block.end(), 7);
+    QElapsedTimer timer;
+    timer.start();
+    TMd5Digest digest;
+    for (qint64 done = 0; done < size; done += qint64(block.size()))
+        digest.Update(block.data(), block.size());
+    digest.FinishHex();
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+void Reset(const QString &folder)
+{
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir root;
+    if (!root.isValid())
+        Fail(QStringLiteral("no temporary folder"));
+    const QString dir = root.path();
+
+    std::vector<double> md5Runs;
+    for (int i = 0; i < runs; ++i)
+        md5Runs.push_back(Md5Seconds(GiB));
+    const double md5 = Median(md5Runs);
+    Print("cli_md5_s", md5);
+
+    // 1 GiB in chunks of 100 MB, then joined and checked against the list.
+    const QString source = dir + QStringLiteral("/source.bin");
+    const QString chunks = dir + QStringLiteral("/chunks");
+    WriteGeneratedFile(source, GiB);
+    const double split = MedianOf(
+        [&] { Reset(chunks); },
+        [&] {
+            return RunProcess({program, QStringLiteral("split"), source, QStringLiteral("-s"),
+                               QStringLiteral("100M"), QStringLiteral("--out"), chunks},
+                              dir)
+                .Seconds;
+        });
+    Print("cli_split_1g_s", split);
+    Print("cli_split_1g_ratio", split / md5);
+    const QString joined = dir + QStringLiteral("/joined.bin");
+    const double combine = MedianOf([&] { QFile::remove(joined); },
+                                    [&] {
+                                        return RunProcess({program, QStringLiteral("combine"),
+                                                           chunks, QStringLiteral("-o"), joined},
+                                                          dir)
+                                            .Seconds;
+                                    });
+    Print("cli_combine_1g_s", combine);
+    Print("cli_combine_1g_ratio", combine / md5);
+    QDir(chunks).removeRecursively();
+    QFile::remove(joined);
+    QFile::remove(source);
+
+    // 20,480 chunks of 1 KB, against coreutils split and md5sum of the chunks and the source.
+    const QString small = dir + QStringLiteral("/small.bin");
+    WriteGeneratedFile(small, 20 * MiB);
+    const double manySplit = MedianOf(
+        [&] { Reset(chunks); },
+        [&] {
+            return RunProcess({program, QStringLiteral("split"), small, QStringLiteral("-s"),
+                               QStringLiteral("1K"), QStringLiteral("--out"), chunks},
+                              dir)
+                .Seconds;
+        });
+    Print("cli_split_20480x1k_s", manySplit);
+    const QString splitTool = QStandardPaths::findExecutable(QStringLiteral("split"));
+    const QString md5sum = QStandardPaths::findExecutable(QStringLiteral("md5sum"));
+    if (!splitTool.isEmpty() && !md5sum.isEmpty()) {
+        QStringList hashed{md5sum};
+        for (int i = 0; i < 20480; ++i)
+            hashed.append(QStringLiteral("small.bin.%1").arg(i, 5, 10, QLatin1Char('0')));
+        hashed.append(small);
+        const double coreutils = MedianOf(
+            [&] { Reset(chunks); },
+            [&] {
+                return RunProcess({splitTool, QStringLiteral("-b"), QStringLiteral("1K"),
+                                   QStringLiteral("-d"), QStringLiteral("-a"), QStringLiteral("5"),
+                                   small, QStringLiteral("small.bin.")},
+                                  chunks)
+                           .Seconds +
+                       RunProcess(hashed, chunks).Seconds;
+            });
+        Print("coreutils_split_md5sum_20480x1k_s", coreutils);
+        Print("cli_split_20480x1k_ratio", manySplit / coreutils);
+    } else {
+        std::fprintf(stderr, "bench: coreutils split or md5sum missing; no ratio to them\n");
+    }
+    QFile::remove(small);
+
+    // Peak memory of a split by its number of chunks: it should not grow with them.
+    for (const qint64 count : {qint64(10000), qint64(100000)}) {
+        const QString many = dir + QStringLiteral("/many.bin");
+        WriteGeneratedFile(many, count * KiB);
+        Reset(chunks);
+        const TProcessRun run =
+            RunProcess({program, QStringLiteral("split"), many, QStringLiteral("-s"),
+                        QStringLiteral("1K"), QStringLiteral("--out"), chunks},
+                       dir);
+        const QByteArray name = "cli_split_" + QByteArray::number(count / 1000) + "k_peak_rss_mb";
+        Print(name.constData(), run.PeakRssMb);
+        QFile::remove(many);
+    }
+    QDir(chunks).removeRecursively();
+    return 0;
+}

@@ -1,0 +1,40 @@
+#include "commandline.h"
+
+#include "stopsignal.h"
+#include "verbs.h"
+
+#include <QCoreApplication>
+
+#include <cstring>
+
+namespace {
+
+using TVerbRunner = int (*)(const QStringList &);
+
+TVerbRunner VerbRunner(const char *verb)
+{
+    if (std::strcmp(verb, "split") == 0)
+        return RunSplitVerb;
+    if (std::strcmp(verb, "combine") == 0)
+        return RunCombineVerb;
+    if (std::strcmp(verb, "verify") == 0)
+        return RunVerifyVerb;
+    return nullptr;
+}
+
+} // namespace
+
+bool IsCommandLineVerb(int argc, char *argv[])
+{
+    return argc >= 2 && VerbRunner(argv[1]) != nullptr;
+}
+
+int RunCommandLine(int argc, char *argv[])
+{
+    const TVerbRunner run = VerbRunner(argv[1]);
+    QCoreApplication app(argc, argv);
+    InstallStopSignalHandlers();
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeAt(1);
+    return run(arguments);
+}

@@ -1,0 +1,65 @@
+#include "console.h"
+
+#include <QElapsedTimer>
+
+#include <cstdio>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace {
+
+void WriteOut(const QByteArray &bytes)
+{
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
+    static QElapsedTimer sinceFlush;
+    constexpr qint64 flushIntervalMs = 100;
+    if (!sinceFlush.isValid() || sinceFlush.elapsed() >= flushIntervalMs) {
+        std::fflush(stdout);
+        sinceFlush.start();
+    }
+}
+
+} // namespace
+
+bool IsTerminal(int stream)
+{
+#ifdef Q_OS_WIN
+    return _isatty(stream) != 0;
+#else
+    return isatty(stream) != 0;
+#endif
+}
+
+void PrintLine(const QString &text)
+{
+    WriteOut((text + QLatin1Char('\n')).toLocal8Bit());
+}
+
+void PrintLine(const QByteArray &line)
+{
+    WriteOut(line);
+}
+
+void FlushOutput()
+{
+    std::fflush(stdout);
+}
+
+void PrintError(const QString &message)
+{
+    FlushOutput();
+    QString text = QStringLiteral("quillmere: ") + message;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    std::fputs((text + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+}
+
+void PrintToTerminal(const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+}

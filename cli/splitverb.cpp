@@ -1,0 +1,70 @@
+#include "verbs.h"
+
+#include "chunkplan.h"
+#include "console.h"
+#include "copier.h"
+#include "exitstatus.h"
+#include "sizeargument.h"
+#include "splitjob.h"
+#include "terminalobserver.h"
+#include "verbparser.h"
+
+#include <QFileInfo>
+
+namespace {
+// As the window starts: 10 MB.
+constexpr qint64 defaultChunkSize = 10 * 1024 * 1024;
+} // namespace
+
+int RunSplitVerb(const QStringList &arguments)
+{
+    TVerbParser parser(
+        QStringLiteral("split"),
+        QStringLiteral("Cuts FILE into FILE.001, FILE.002, ... with the MD5 of every chunk and "
+                       "writes the checksum list FILE-parts.md5 beside the chunks."));
+    parser.AddPositional(QStringLiteral("FILE"), QStringLiteral("The file to split."),
+                         QStringLiteral("FILE"));
+    parser.AddOption(QCommandLineOption(
+        {QStringLiteral("s"), QStringLiteral("size")},
+        QStringLiteral("Chunk size: bytes, or a number with K, M or G (1024-based) such as 100M, "
+                       "1.5G or 700MB, or fat32 (4095 MB, the largest a FAT32 drive takes). "
+                       "Default: 10 MB, as in the window."),
+        QStringLiteral("size")));
+    parser.AddOption(QCommandLineOption({QStringLiteral("n"), QStringLiteral("count")},
+                                        QStringLiteral("Number of chunks, instead of a size."),
+                                        QStringLiteral("N")));
+    parser.AddOption(QCommandLineOption(
+        QStringLiteral("out"),
+        QStringLiteral("Folder for the chunks and the list. Default: the folder of FILE."),
+        QStringLiteral("folder")));
+    int status = ExitDone;
+    if (!parser.Parse(arguments, status))
+        return status;
+
+    const QStringList files = parser.Positional();
+    if (files.size() != 1)
+        return parser.UsageError(files.isEmpty() ? QStringLiteral("no FILE to split")
+                                                 : QStringLiteral("one FILE at a time"));
+    TSplitRequest request;
+    request.Source = files.constFirst();
+    request.OutDir = parser.Value(QStringLiteral("out"));
+    try {
+        if (parser.IsSet(QStringLiteral("size")))
+            request.ChunkSize = ChunkSizeFromArgument(parser.Value(QStringLiteral("size")));
+        if (parser.IsSet(QStringLiteral("count")))
+            request.ChunkCount = ChunkCountFromArgument(parser.Value(QStringLiteral("count")));
+    } catch (const EInvalidChunkInput &error) {
+        return parser.UsageError(QString::fromUtf8(error.what()));
+    }
+    if (request.ChunkSize == 0 && request.ChunkCount == 0)
+        request.ChunkSize = defaultChunkSize;
+    if (!QFileInfo::exists(request.Source)) {
+        PrintError(QStringLiteral("%1: no such file or folder").arg(request.Source));
+        return ExitUsageError;
+    }
+
+    TTerminalObserver observer(parser.OutputOptions());
+    TCopier copier;
+    // Every refusal of a split is about what was asked: the source, the size or count, a name.
+    return ExitStatusOf(RunSplit(request, copier, observer), ExitUsageError);
+}

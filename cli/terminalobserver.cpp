@@ -1,0 +1,85 @@
+#include "terminalobserver.h"
+
+#include "checksumlist.h"
+#include "console.h"
+#include "pathnames.h"
+#include "stopsignal.h"
+
+TTerminalObserver::TTerminalObserver(const TOutputOptions &options)
+    : FOptions(options), FProgress(!options.Quiet && IsTerminal(2)),
+      FStdoutIsTerminal(IsTerminal(1))
+{
+}
+
+void TTerminalObserver::Refuse(const QString &message)
+{
+    FRefusedWithStatus = !FStatus.isEmpty();
+    PrintError(message);
+}
+
+bool TTerminalObserver::Confirm(TQuestion kind, const QString &)
+{
+    if (kind == TQuestion::Overwrite && !FOptions.Force) {
+        FOverwriteDeclined = true;
+        return false;
+    }
+    return true;
+}
+
+void TTerminalObserver::RunStarted()
+{
+    FProgress.Start();
+}
+
+void TTerminalObserver::Log(const QString &text)
+{
+    if (!FOptions.Quiet && !FOptions.Md5Lines)
+        PrintLogLine(text);
+}
+
+void TTerminalObserver::Status(const QString &text)
+{
+    FStatus = text;
+}
+
+void TTerminalObserver::Progress(qint64 done, qint64 total)
+{
+    FProgress.Show(done, total);
+}
+
+void TTerminalObserver::ItemFinished(const TJobItem &item)
+{
+    if (!FOptions.Md5Lines)
+        return;
+    if (FProgress.IsShown() && FStdoutIsTerminal)
+        FProgress.Clear();
+    PrintLine(ChecksumLine(item.Digest, FileNamePart(item.Path)));
+}
+
+void TTerminalObserver::RunFailed(const QString &message)
+{
+    FRunFailed = true;
+    FProgress.Clear();
+    PrintError(message);
+}
+
+void TTerminalObserver::RunEnded()
+{
+    FProgress.Clear();
+    // After a failure the status only says "Error."; the message is on stderr.
+    if (!FRunFailed && !FStatus.isEmpty())
+        Log(FStatus);
+    FlushOutput();
+}
+
+bool TTerminalObserver::StopRequested()
+{
+    return StopSignalled();
+}
+
+void TTerminalObserver::PrintLogLine(const QString &text)
+{
+    if (FProgress.IsShown() && FStdoutIsTerminal)
+        FProgress.Clear();
+    PrintLine(text);
+}

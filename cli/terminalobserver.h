@@ -1,0 +1,49 @@
+#pragma once
+
+#include "jobobserver.h"
+#include "terminalprogress.h"
+
+// How much the command line says.
+struct TOutputOptions
+{
+    bool Quiet = false;    // errors only
+    bool Md5Lines = false; // md5sum lines of the chunks or parts instead of the log
+    bool Force = false;    // an existing output may be overwritten
+};
+
+// A job's events on a terminal or in a pipe: the log lines on stdout in the window's words and
+// the final status after them; refusals and errors on stderr; progress on stderr when it is a
+// terminal. Says yes to the > 999 chunks question, and to overwriting only with Force.
+class TTerminalObserver : public TJobObserver
+{
+public:
+    explicit TTerminalObserver(const TOutputOptions &options);
+
+    void Refuse(const QString &message) override;
+    bool Confirm(TQuestion kind, const QString &question) override;
+    void RunStarted() override;
+    void Log(const QString &text) override;
+    void Status(const QString &text) override;
+    void Progress(qint64 done, qint64 total) override;
+    void ItemFinished(const TJobItem &item) override;
+    void RunFailed(const QString &message) override;
+    void RunEnded() override;
+    bool StopRequested() override;
+
+    // The job wanted to overwrite its output and Force was not given.
+    bool OverwriteDeclined() const { return FOverwriteDeclined; }
+    // The job gave a status before it refused: the inputs themselves were found wrong, as the
+    // window's status bar says (a combine's "Invalid chunk set.").
+    bool RefusedWithStatus() const { return FRefusedWithStatus; }
+
+private:
+    void PrintLogLine(const QString &text);
+
+    TOutputOptions FOptions;
+    TTerminalProgress FProgress;
+    bool FStdoutIsTerminal;
+    bool FRunFailed = false;
+    bool FOverwriteDeclined = false;
+    bool FRefusedWithStatus = false;
+    QString FStatus;
+};

@@ -1,0 +1,651 @@
+#include "testfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstring>
+
+#include <signal.h>
+
+namespace {
+
+const QString program = QStringLiteral(QUILLMERE_PROGRAM);
+
+constexpr qint64 MiB = 1024 * 1024;
+
+// The program as a script on a server starts it: no display of any kind.
+void StartWithoutDisplay(QProcess &process, const QString &folder, const QString &executable,
+                         const QStringList &arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder);
+    process.start(executable, arguments);
+}
+
+struct TRun
+{
+    int ExitCode = -1;
+    QString Out;
+    QString Err;
+};
+
+TRun Run(const QString &folder, const QStringList &arguments)
+{
+    QProcess process;
+    StartWithoutDisplay(process, folder, program, arguments);
+    TRun run;
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.ExitCode = process.exitCode();
+    run.Out = QString::fromUtf8(process.readAllStandardOutput());
+    run.Err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+// The source of the table's runs: 2.5 MiB, three chunks of 1 MiB.
+const QByteArray source = PatternBytes(5 * MiB / 2, 7);
+const QByteArray chunks[3] = {source.left(MiB), source.mid(MiB, MiB), source.mid(2 * MiB)};
+const QString sourceMd5 = Md5Of(source);
+const QString chunkMd5[3] = {Md5Of(chunks[0]), Md5Of(chunks[1]), Md5Of(chunks[2])};
+// Chunk .002 with one byte flipped.
+QByteArray Damaged(QByteArray bytes)
+{
+    bytes[1000] = char(bytes.at(1000) ^ 0x01);
+    return bytes;
+}
+const QString damagedMd5 = Md5Of(Damaged(chunks[1]));
+
+// What lies in the run's folder besides data.bin and an empty folder out.
+enum TFixture {
+    SourceOnly = 0,
+    Parts = 1,       // parts/data.bin.001 to .003 and parts/data.bin-parts.md5, as a split makes
+    DamagedPart = 2, // parts/data.bin.002 with one byte flipped
+    MissingPart = 4, // no parts/data.bin.003
+    NoList = 8,      // no parts/data.bin-parts.md5
+    ExistingOutput = 16, // old.bin
+};
+
+bool MakeFixture(const QString &folder, int fixture)
+{
+    bool ok = WriteFileBytes(folder + QStringLiteral("/data.bin"), source) &&
+              QDir(folder).mkdir(QStringLiteral("out"));
+    if (fixture & ExistingOutput)
+        ok = ok && WriteFileBytes(folder + QStringLiteral("/old.bin"), "old");
+    if (!(fixture & Parts))
+        return ok;
+    QByteArray list;
+    for (int i = 0; i < 3; ++i) {
+        const QString name = QStringLiteral("data.bin.00%1").arg(i + 1);
+        list += (chunkMd5[i] + QStringLiteral("  ") + name + QLatin1Char('\n')).toUtf8();
+        if (i == 2 && (fixture & MissingPart))
+            continue;
+        const QByteArray bytes = i == 1 && (fixture & DamagedPart) ? Damaged(chunks[i]) : chunks[i];
+        ok = ok && WriteFileBytes(folder + QStringLiteral("/parts/") + name, bytes);
+    }
+    list += (sourceMd5 + QStringLiteral("  data.bin\n")).toUtf8();
+    if (!(fixture & NoList))
+        ok = ok && WriteFileBytes(folder + QStringLiteral("/parts/data.bin-parts.md5"), list);
+    return ok;
+}
+
+QString Lines(const QStringList &lines)
+{
+    return lines.isEmpty() ? QString() : lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+// "path md5" for a file that must hold those bytes; "path absent" for one that must not exist.
+QString Holds(const QString &path, const QString &md5)
+{
+    return path + QLatin1Char(' ') + md5;
+}
+
+QString Absent(const QString &path)
+{
+    return path + QStringLiteral(" absent");
+}
+
+// A file of size bytes, every MiB different, written without holding it all.
+bool WriteLargeFile(const QString &path, qint64 size)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray block = PatternBytes(MiB, 3);
+    for (qint64 written = 0; written < size; written += MiB) {
+        std::memcpy(block.data(), &written, sizeof written);
+        if (file.write(block) != block.size())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class TCliTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void commands_data();
+    void commands();
+    void md5sumLinesAreThoseOfMd5sum_data();
+    void md5sumLinesAreThoseOfMd5sum();
+    void signalStopsBetweenSteps_data();
+    void signalStopsBetweenSteps();
+    void progressOnlyOnATerminal();
+    void manualPageIsInstalled();
+};
+
+void TCliTest::commands_data()
+{
+    QTest::addColumn<int>("fixture");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out"); // "%DIR%" stands for the run's folder
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<QStringList>("files");
+
+    const QString chunk1 = QStringLiteral("data.bin.001");
+    const QString chunk2 = QStringLiteral("data.bin.002");
+    const QString chunk3 = QStringLiteral("data.bin.003");
+    const QString list = QStringLiteral("data.bin-parts.md5");
+    const QString sizeHint =
+        QStringLiteral("give bytes, or a number with K, M or G (1024-based), or fat32\n"
+                       "Try 'quillmere split --help'.\n");
+    const QStringList splitByMiB = {
+        QStringLiteral("Splitting 'data.bin' (2.50 MB) into ~3 chunk(s) of 1.00 MB each."),
+        QStringLiteral("Created data.bin.001  (1.00 MB)  md5=") + chunkMd5[0],
+        QStringLiteral("Created data.bin.002  (1.00 MB)  md5=") + chunkMd5[1],
+        QStringLiteral("Created data.bin.003  (512.00 KB)  md5=") + chunkMd5[2],
+    };
+    const QStringList threeChunks = {Holds(chunk1, chunkMd5[0]), Holds(chunk2, chunkMd5[1]),
+                                     Holds(chunk3, chunkMd5[2])};
+
+    QTest::newRow("split by size")
+        << int(SourceOnly)
+        << QStringList{QStringLiteral("split"), QStringLiteral("data.bin"),
+                       QStringLiteral("--size"), QStringLiteral("1M")}
+        << 0
+        << Lines(splitByMiB +
+                 QStringList{QStringLiteral("Split complete: 3 chunk(s) in %DIR%"),
+                             QStringLiteral("Checksums written to data.bin-parts.md5 (source "
+                                            "md5=") +
+                                 sourceMd5 + QLatin1Char(')'),
+                             QStringLiteral("Done. 3 chunk(s) written to %DIR%.")})
+        << QString()
+        << threeChunks +
+               QStringList{Holds(
+                   list, Md5Of((chunkMd5[0] + QStringLiteral("  ") + chunk1 + QLatin1Char('\n') +
+                                chunkMd5[1] + QStringLiteral("  ") + chunk2 + QLatin1Char('\n') +
+                                chunkMd5[2] + QStringLiteral("  ") + chunk3 + QLatin1Char('\n') +
+                                sourceMd5 + QStringLiteral("  data.bin\n"))
+                                   .toUtf8()))};
+    QTest::newRow("split by count into a new folder")
+        << int(SourceOnly) << QStringList{QStringLiteral("split"),      QStringLiteral("-n"),
+                                          QStringLiteral("2"),          QStringLiteral("--out"),
+                                          QStringLiteral("new/folder"), QStringLiteral("data.bin")}
+        << 0
+        << Lines({QStringLiteral("Splitting 'data.bin' (2.50 MB) into ~2 chunk(s) of 1.25 MB "
+                                 "each."),
+                  QStringLiteral("Created data.bin.001  (1.25 MB)  md5=") +
+                      Md5Of(source.left(5 * MiB / 4)),
+                  QStringLiteral("Created data.bin.002  (1.25 MB)  md5=") +
+                      Md5Of(source.mid(5 * MiB / 4)),
+                  QStringLiteral("Split complete: 2 chunk(s) in new/folder"),
+                  QStringLiteral("Checksums written to data.bin-parts.md5 (source md5=") +
+                      sourceMd5 + QLatin1Char(')'),
+                  QStringLiteral("Done. 2 chunk(s) written to new/folder.")})
+        << QString()
+        << QStringList{
+               Holds(QStringLiteral("new/folder/") + chunk1, Md5Of(source.left(5 * MiB / 4))),
+               Holds(QStringLiteral("new/folder/") + chunk2, Md5Of(source.mid(5 * MiB / 4))),
+               Absent(chunk1)};
+    QTest::newRow("split for fat32: one chunk")
+        << int(SourceOnly)
+        << QStringList{QStringLiteral("split"), QStringLiteral("data.bin"),
+                       QStringLiteral("--size=fat32"), QStringLiteral("--quiet")}
+        << 0 << QString() << QString() << QStringList{Holds(chunk1, sourceMd5), Absent(chunk2)};
+    QTest::newRow("split at the window's default size")
+        << int(SourceOnly) << QStringList{QStringLiteral("split"), QStringLiteral("data.bin")} << 0
+        << Lines({QStringLiteral("Splitting 'data.bin' (2.50 MB) into ~1 chunk(s) of 10.00 MB "
+                                 "each."),
+                  QStringLiteral("Created data.bin.001  (2.50 MB)  md5=") + sourceMd5,
+                  QStringLiteral("Split complete: 1 chunk(s) in %DIR%"),
+                  QStringLiteral("Checksums written to data.bin-parts.md5 (source md5=") +
+                      sourceMd5 + QLatin1Char(')'),
+                  QStringLiteral("Done. 1 chunk(s) written to %DIR%.")})
+        << QString() << QStringList{Holds(chunk1, sourceMd5)};
+    QTest::newRow("split quiet") << int(SourceOnly)
+                                 << QStringList{QStringLiteral("split"), QStringLiteral("-q"),
+                                                QStringLiteral("-s"), QStringLiteral("1048576"),
+                                                QStringLiteral("data.bin")}
+                                 << 0 << QString() << QString() << threeChunks;
+
+    // Refused before anything is written.
+    QTest::newRow("bad size unit")
+        << int(SourceOnly)
+        << QStringList{QStringLiteral("split"), QStringLiteral("data.bin"), QStringLiteral("-s"),
+                       QStringLiteral("10X")}
+        << 2 << QString() << QStringLiteral("quillmere: invalid chunk size '10X': ") + sizeHint
+        << QStringList{Absent(chunk1), Absent(list)};
+    QTest::newRow("size with a decimal comma")
+        << int(SourceOnly)
+        << QStringList{QStringLiteral("split"), QStringLiteral("data.bin"), QStringLiteral("-s"),
+                       QStringLiteral("1,5M")}
+        << 2 << QString() << QStringLiteral("quillmere: invalid chunk size '1,5M': ") + sizeHint
+        << QStringList{Absent(chunk1)};
+    QTest::newRow("zero chunks")
+        << int(SourceOnly)
+        << QStringList{QStringLiteral("split"), QStringLiteral("data.bin"), QStringLiteral("-n"),
+                       QStringLiteral("0")}
+        << 2 << QString()
+        << QStringLiteral("quillmere: invalid number of chunks '0': give a whole number of at "
+                          "least 1\nTry 'quillmere split --help'.\n")
+        << QStringList{Absent(chunk1)};
+    QTest::newRow("size and count")
+        << int(SourceOnly)
+        << QStringList{QStringLiteral("split"), QStringLiteral("data.bin"), QStringLiteral("-s"),
+                       QStringLiteral("1M"),    QStringLiteral("-n"),       QStringLiteral("3")}
+        << 2 << QString()
+        << QStringLiteral("quillmere: Specify exactly one of chunk size or chunk count.\n")
+        << QStringList{Absent(chunk1)};
+    QTest::newRow("more chunks than bytes")
+        << int(SourceOnly)
+        << QStringList{QStringLiteral("split"), QStringLiteral("data.bin"), QStringLiteral("-n"),
+                       QStringLiteral("3000000")}
+        << 2 << QString()
+        << QStringLiteral("quillmere: Cannot create 3000000 chunks from a 2621440-byte file.\n")
+        << QStringList{Absent(chunk1)};
+    QTest::newRow("split of a missing file")
+        << int(SourceOnly) << QStringList{QStringLiteral("split"), QStringLiteral("nothing.bin")}
+        << 2 << QString() << QStringLiteral("quillmere: nothing.bin: no such file or folder\n")
+        << QStringList{Absent(QStringLiteral("nothing.bin.001"))};
+    QTest::newRow("split of two files")
+        << int(SourceOnly)
+        << QStringList{QStringLiteral("split"), QStringLiteral("data.bin"),
+                       QStringLiteral("data.bin")}
+        << 2 << QString()
+        << QStringLiteral("quillmere: one FILE at a time\nTry 'quillmere split --help'.\n")
+        << QStringList{Absent(chunk1)};
+    QTest::newRow("unknown option")
+        << int(SourceOnly)
+        << QStringList{QStringLiteral("split"), QStringLiteral("data.bin"),
+                       QStringLiteral("--frobnicate")}
+        << 2 << QString()
+        << QStringLiteral("quillmere: Unknown option 'frobnicate'.\nTry 'quillmere split "
+                          "--help'.\n")
+        << QStringList{Absent(chunk1)};
+    QTest::newRow("option without its value")
+        << int(SourceOnly)
+        << QStringList{QStringLiteral("split"), QStringLiteral("data.bin"),
+                       QStringLiteral("--size")}
+        << 2 << QString()
+        << QStringLiteral("quillmere: Missing value after '--size'.\nTry 'quillmere split "
+                          "--help'.\n")
+        << QStringList{Absent(chunk1)};
+
+    const QStringList combined = {
+        QStringLiteral("Checking against data.bin-parts.md5."),
+        QStringLiteral("Appended data.bin.001  (1.00 MB)"),
+        QStringLiteral("Appended data.bin.002  (1.00 MB)"),
+        QStringLiteral("Appended data.bin.003  (512.00 KB)"),
+        QStringLiteral("Combine complete. Output md5=") + sourceMd5 + QStringLiteral("  (2.50 MB)"),
+        QStringLiteral("Verified: all 3 part(s) and the output match data.bin-parts.md5."),
+    };
+    const QStringList partPaths = {QStringLiteral("parts/data.bin.003"),
+                                   QStringLiteral("parts/data.bin.001"),
+                                   QStringLiteral("parts/data.bin.002")};
+    QTest::newRow("combine parts")
+        << int(Parts)
+        << QStringList{QStringLiteral("combine"), QStringLiteral("-o"),
+                       QStringLiteral("joined.bin")} +
+               partPaths
+        << 0
+        << Lines(QStringList{QStringLiteral("Combining 3 part(s) into 'joined.bin' (order by "
+                                            "numeric extension).")} +
+                 combined + QStringList{QStringLiteral("Done. 2.50 MB written to joined.bin.")})
+        << QString() << QStringList{Holds(QStringLiteral("joined.bin"), sourceMd5)};
+    QTest::newRow("combine a folder beside the parts")
+        << int(Parts) << QStringList{QStringLiteral("combine"), QStringLiteral("parts")} << 0
+        << Lines(QStringList{QStringLiteral("Combining 3 part(s) into 'data.bin' (order by "
+                                            "numeric extension).")} +
+                 combined + QStringList{QStringLiteral("Done. 2.50 MB written to data.bin.")})
+        << QString() << QStringList{Holds(QStringLiteral("parts/data.bin"), sourceMd5)};
+    QTest::newRow("combine into a folder")
+        << int(Parts)
+        << QStringList{QStringLiteral("combine"), QStringLiteral("parts"), QStringLiteral("-q"),
+                       QStringLiteral("--output"), QStringLiteral("out")}
+        << 0 << QString() << QString()
+        << QStringList{Holds(QStringLiteral("out/data.bin"), sourceMd5)};
+    QTest::newRow("existing output without --force")
+        << int(Parts | ExistingOutput)
+        << QStringList{QStringLiteral("combine"), QStringLiteral("parts"), QStringLiteral("-o"),
+                       QStringLiteral("old.bin")}
+        << 2 << QString()
+        << QStringLiteral("quillmere: old.bin exists; add --force to overwrite it\n")
+        << QStringList{Holds(QStringLiteral("old.bin"), Md5Of("old"))};
+    QTest::newRow("existing output with --force")
+        << int(Parts | ExistingOutput)
+        << QStringList{QStringLiteral("combine"), QStringLiteral("--force"),
+                       QStringLiteral("-q"),      QStringLiteral("parts"),
+                       QStringLiteral("-o"),      QStringLiteral("old.bin")}
+        << 0 << QString() << QString() << QStringList{Holds(QStringLiteral("old.bin"), sourceMd5)};
+    QTest::newRow("output is a part")
+        << int(Parts)
+        << QStringList{QStringLiteral("combine"), QStringLiteral("parts"), QStringLiteral("-f"),
+                       QStringLiteral("-o"), QStringLiteral("parts/data.bin.002")}
+        << 2 << QString() << QStringLiteral("quillmere: Output file must differ from the parts.\n")
+        << QStringList{Holds(QStringLiteral("parts/data.bin.002"), chunkMd5[1])};
+    QTest::newRow("combine with a gap")
+        << int(Parts)
+        << QStringList{QStringLiteral("combine"), QStringLiteral("parts/data.bin.001"),
+                       QStringLiteral("parts/data.bin.003"), QStringLiteral("-o"),
+                       QStringLiteral("joined.bin")}
+        << 1
+        << Lines({QStringLiteral("ERROR: The chunk set is incomplete. Expected .001 through .003 "
+                                 "(3 parts) but these are missing:")})
+        << QStringLiteral("quillmere: The chunk set is incomplete. Expected .001 through .003 (3 "
+                          "parts) but these are missing:\n\n  .002\n")
+        << QStringList{Absent(QStringLiteral("joined.bin"))};
+    QTest::newRow("combine of a folder with a damaged part")
+        << int(Parts | DamagedPart)
+        << QStringList{QStringLiteral("combine"), QStringLiteral("parts"), QStringLiteral("-o"),
+                       QStringLiteral("joined.bin")}
+        << 1
+        << Lines({QStringLiteral("Combining 3 part(s) into 'joined.bin' (order by numeric "
+                                 "extension)."),
+                  QStringLiteral("Checking against data.bin-parts.md5."),
+                  QStringLiteral("Appended data.bin.001  (1.00 MB)"),
+                  QStringLiteral("ERROR: data.bin.002 does not match the checksum list "
+                                 "data.bin-parts.md5 (listed md5=%1, read md5=%2).")
+                      .arg(chunkMd5[1], damagedMd5)})
+        << QStringLiteral("quillmere: data.bin.002 does not match the checksum list "
+                          "data.bin-parts.md5 (listed md5=%1, read md5=%2).\n")
+               .arg(chunkMd5[1], damagedMd5)
+        << QStringList{};
+    QTest::newRow("combine of a missing part")
+        << int(Parts)
+        << QStringList{QStringLiteral("combine"), QStringLiteral("parts/data.bin.001"),
+                       QStringLiteral("parts/data.bin.009")}
+        << 2 << QString()
+        << QStringLiteral("quillmere: parts/data.bin.009: no such file or folder\n")
+        << QStringList{Absent(QStringLiteral("parts/data.bin"))};
+    QTest::newRow("combine of a folder and a part")
+        << int(Parts)
+        << QStringList{QStringLiteral("combine"), QStringLiteral("parts"),
+                       QStringLiteral("parts/data.bin.001")}
+        << 2 << QString()
+        << QStringLiteral("quillmere: parts is a folder: give one folder or the part files\n")
+        << QStringList{Absent(QStringLiteral("parts/data.bin"))};
+    QTest::newRow("combine without parts")
+        << int(Parts) << QStringList{QStringLiteral("combine"), QStringLiteral("-f")} << 2
+        << QString()
+        << QStringLiteral("quillmere: no parts to combine\nTry 'quillmere combine --help'.\n")
+        << QStringList{};
+
+    const QString verifyHead = QStringLiteral("Verifying the chunks of data.bin against "
+                                              "data.bin-parts.md5.");
+    QTest::newRow("verify a list")
+        << int(Parts)
+        << QStringList{QStringLiteral("verify"), QStringLiteral("parts/data.bin-parts.md5")} << 0
+        << Lines({verifyHead, QStringLiteral("data.bin.001: OK"),
+                  QStringLiteral("data.bin.002: OK"), QStringLiteral("data.bin.003: OK"),
+                  QStringLiteral("Verify complete: 3 OK, 0 FAILED, 0 MISSING of 3 listed "
+                                 "chunk(s) in data.bin-parts.md5."),
+                  QStringLiteral("Done. All 3 chunk(s) match data.bin-parts.md5.")})
+        << QString() << QStringList{};
+    QTest::newRow("verify a damaged chunk")
+        << int(Parts | DamagedPart)
+        << QStringList{QStringLiteral("verify"), QStringLiteral("parts")} << 1
+        << Lines({verifyHead, QStringLiteral("data.bin.001: OK"),
+                  QStringLiteral("data.bin.002: FAILED (listed md5=%1, read md5=%2)")
+                      .arg(chunkMd5[1], damagedMd5),
+                  QStringLiteral("data.bin.003: OK"),
+                  QStringLiteral("Verify complete: 2 OK, 1 FAILED, 0 MISSING of 3 listed "
+                                 "chunk(s) in data.bin-parts.md5."),
+                  QStringLiteral("Verify found problems: 2 OK, 1 FAILED, 0 MISSING.")})
+        << QString() << QStringList{};
+    QTest::newRow("verify with a missing chunk")
+        << int(Parts | MissingPart)
+        << QStringList{QStringLiteral("verify"), QStringLiteral("parts/data.bin.002"),
+                       QStringLiteral("parts/data.bin.001")}
+        << 1
+        << Lines({verifyHead, QStringLiteral("data.bin.001: OK"),
+                  QStringLiteral("data.bin.002: OK"), QStringLiteral("data.bin.003: MISSING"),
+                  QStringLiteral("Verify complete: 2 OK, 0 FAILED, 1 MISSING of 3 listed "
+                                 "chunk(s) in data.bin-parts.md5."),
+                  QStringLiteral("Verify found problems: 2 OK, 0 FAILED, 1 MISSING.")})
+        << QString() << QStringList{};
+    QTest::newRow("verify quiet finds a damaged chunk")
+        << int(Parts | DamagedPart)
+        << QStringList{QStringLiteral("verify"), QStringLiteral("--quiet"),
+                       QStringLiteral("parts/data.bin-parts.md5")}
+        << 1 << QString() << QString() << QStringList{};
+    QTest::newRow("verify without a list")
+        << int(Parts | NoList) << QStringList{QStringLiteral("verify"), QStringLiteral("parts")}
+        << 1 << QString()
+        << QStringLiteral("quillmere: There is no checksum list beside the parts to verify them "
+                          "against.\n")
+        << QStringList{};
+    QTest::newRow("verify of a missing list")
+        << int(Parts) << QStringList{QStringLiteral("verify"), QStringLiteral("parts/other.md5")}
+        << 2 << QString() << QStringLiteral("quillmere: parts/other.md5: no such file or folder\n")
+        << QStringList{};
+}
+
+void TCliTest::commands()
+{
+    QFETCH(int, fixture);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QFETCH(QStringList, files);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(MakeFixture(folder.path(), fixture));
+
+    const TRun run = Run(folder.path(), arguments);
+    QCOMPARE(run.Err, err);
+    QCOMPARE(run.Out, QString(out).replace(QStringLiteral("%DIR%"), folder.path()));
+    QCOMPARE(run.ExitCode, exitCode);
+    for (const QString &file : std::as_const(files)) {
+        const QString path = folder.filePath(file.section(QLatin1Char(' '), 0, 0));
+        const QString expected = file.section(QLatin1Char(' '), 1);
+        if (expected == u"absent")
+            QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
+        else
+            QCOMPARE(Md5Of(ReadFileBytes(path)), expected);
+    }
+}
+
+void TCliTest::md5sumLinesAreThoseOfMd5sum_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("chunkFolder"); // where md5sum reads the chunks
+
+    QTest::newRow("split") << QStringList{QStringLiteral("split"),    QStringLiteral("--md5sum"),
+                                          QStringLiteral("-s"),       QStringLiteral("1M"),
+                                          QStringLiteral("data.bin"), QStringLiteral("--out"),
+                                          QStringLiteral("out")}
+                           << QStringLiteral("out");
+    QTest::newRow("combine") << QStringList{QStringLiteral("combine"), QStringLiteral("--md5sum"),
+                                            QStringLiteral("parts"), QStringLiteral("-o"),
+                                            QStringLiteral("joined.bin")}
+                             << QStringLiteral("parts");
+    QTest::newRow("verify") << QStringList{QStringLiteral("verify"), QStringLiteral("parts"),
+                                           QStringLiteral("--md5sum")}
+                            << QStringLiteral("parts");
+}
+
+void TCliTest::md5sumLinesAreThoseOfMd5sum()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, chunkFolder);
+
+    const QString md5sum = QStandardPaths::findExecutable(QStringLiteral("md5sum"));
+    if (md5sum.isEmpty())
+        QSKIP("md5sum (coreutils) is not installed");
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(MakeFixture(folder.path(), Parts));
+
+    const TRun run = Run(folder.path(), arguments);
+    QCOMPARE(run.Err, QString());
+    QCOMPARE(run.ExitCode, 0);
+    QProcess reference;
+    reference.setWorkingDirectory(folder.filePath(chunkFolder));
+    reference.start(md5sum, {QStringLiteral("data.bin.001"), QStringLiteral("data.bin.002"),
+                             QStringLiteral("data.bin.003")});
+    QVERIFY(reference.waitForFinished());
+    QCOMPARE(run.Out, QString::fromUtf8(reference.readAllStandardOutput()));
+}
+
+void TCliTest::signalStopsBetweenSteps_data()
+{
+    QTest::addColumn<QString>("verb");
+    QTest::addColumn<int>("signal");
+
+    QTest::newRow("split, SIGINT") << QStringLiteral("split") << int(SIGINT);
+    QTest::newRow("split, SIGTERM") << QStringLiteral("split") << int(SIGTERM);
+    QTest::newRow("combine, SIGINT") << QStringLiteral("combine") << int(SIGINT);
+}
+
+void TCliTest::signalStopsBetweenSteps()
+{
+    QFETCH(QString, verb);
+    QFETCH(int, signal);
+
+    // Long enough that the run is still going when the signal arrives: 1 MiB steps of 256 MiB.
+    constexpr qint64 size = 256 * MiB;
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString big = folder.filePath(QStringLiteral("big.bin"));
+    QVERIFY(WriteLargeFile(big, size));
+    const bool split = verb == u"split";
+    if (!split) {
+        const TRun cut = Run(folder.path(), {QStringLiteral("split"), QStringLiteral("-q"),
+                                             QStringLiteral("-s1M"), QStringLiteral("big.bin"),
+                                             QStringLiteral("--out"), QStringLiteral("parts")});
+        QCOMPARE(cut.ExitCode, 0);
+    }
+    const QStringList arguments =
+        split ? QStringList{QStringLiteral("split"), QStringLiteral("-s"),
+                            QStringLiteral("1M"),    QStringLiteral("--out"),
+                            QStringLiteral("parts"), QStringLiteral("big.bin")}
+              : QStringList{QStringLiteral("combine"), QStringLiteral("parts"),
+                            QStringLiteral("-o"), QStringLiteral("joined.bin")};
+    const QString stepLine = split ? QStringLiteral("Created ") : QStringLiteral("Appended ");
+
+    QProcess process;
+    QByteArray out;
+    connect(&process, &QProcess::readyReadStandardOutput, this,
+            [&] { out += process.readAllStandardOutput(); });
+    StartWithoutDisplay(process, folder.path(), program, arguments);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        out.contains(stepLine.toUtf8()) || process.state() == QProcess::NotRunning, 60000);
+    QCOMPARE(process.state(), QProcess::Running);
+    QCOMPARE(::kill(pid_t(process.processId()), signal), 0);
+    QVERIFY(process.waitForFinished(60000));
+    out += process.readAllStandardOutput();
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(QString::fromUtf8(process.readAllStandardError()), QString());
+    QCOMPARE(process.exitCode(), 130);
+
+    // Whole steps only, each of them as the source has it, and the window's word for a stop.
+    QStringList lines = QString::fromUtf8(out).split(QLatin1Char('\n'));
+    QCOMPARE(lines.takeLast(), QString());
+    const qint64 steps = lines.filter(stepLine).size();
+    QVERIFY(steps > 0);
+    QVERIFY2(steps < size / MiB, "the run ended before it could be stopped");
+    if (split) {
+        QCOMPARE(
+            lines.mid(lines.size() - 2),
+            (QStringList{QStringLiteral("Split aborted by user."),
+                         QStringLiteral("Stopped. %1 chunk(s) written to parts.").arg(steps)}));
+        const QString last =
+            folder.filePath(QStringLiteral("parts/big.bin.%1").arg(steps, 3, 10, QLatin1Char('0')));
+        QFile source(big);
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        QVERIFY(source.seek((steps - 1) * MiB));
+        QCOMPARE(Md5Of(ReadFileBytes(last)), Md5Of(source.read(MiB)));
+        QVERIFY(!QFileInfo::exists(folder.filePath(
+            QStringLiteral("parts/big.bin.%1").arg(steps + 1, 3, 10, QLatin1Char('0')))));
+        QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("parts/big.bin-parts.md5"))));
+    } else {
+        QCOMPARE(lines.mid(lines.size() - 2),
+                 (QStringList{QStringLiteral("Combine aborted by user."),
+                              QStringLiteral("Stopped. Partial output at joined.bin.")}));
+        const QString joined = folder.filePath(QStringLiteral("joined.bin"));
+        QCOMPARE(QFileInfo(joined).size(), steps * MiB);
+        QFile source(big);
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        QCOMPARE(Md5Of(ReadFileBytes(joined)), Md5Of(source.read(steps * MiB)));
+    }
+}
+
+// The pipes of every other test get no progress; a terminal gets it, redrawn in place and taken
+// away at the end.
+void TCliTest::progressOnlyOnATerminal()
+{
+    const QString script = QStandardPaths::findExecutable(QStringLiteral("script"));
+    if (script.isEmpty())
+        QSKIP("script (util-linux) is not installed to give the program a terminal");
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(MakeFixture(folder.path(), SourceOnly));
+
+    // Only standard error stays on the terminal.
+    QProcess process;
+    StartWithoutDisplay(process, folder.path(), script,
+                        {QStringLiteral("-qec"),
+                         QStringLiteral("'%1' split data.bin -s 64K > out.txt").arg(program),
+                         QStringLiteral("/dev/null")});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 0);
+    const QString terminal = QString::fromUtf8(process.readAllStandardOutput());
+    static const QRegularExpression drawn(
+        QStringLiteral("^(\\r\\d+ %( \u00b7 \\S+ \\S+/s \u00b7 \\d+:\\d\\d left)? *)+\\r +\\r$"));
+    QVERIFY2(drawn.match(terminal).hasMatch(), qPrintable(terminal));
+    QVERIFY(
+        ReadFileBytes(folder.filePath(QStringLiteral("out.txt")))
+            .endsWith("Done. 40 chunk(s) written to " + QFile::encodeName(folder.path()) + ".\n"));
+}
+
+// Installed where man finds it, and read by groff without a warning.
+void TCliTest::manualPageIsInstalled()
+{
+    QTemporaryDir prefix;
+    QVERIFY(prefix.isValid());
+    QProcess install;
+    install.start(QStringLiteral(CMAKE_COMMAND),
+                  {QStringLiteral("--install"), QStringLiteral(QUILLMERE_BUILD_DIR),
+                   QStringLiteral("--prefix"), prefix.path()});
+    QVERIFY(install.waitForFinished(120000));
+    QVERIFY2(install.exitCode() == 0, install.readAllStandardError().constData());
+    const QString page = prefix.filePath(QStringLiteral("share/man/man1/quillmere.1"));
+    QCOMPARE(ReadFileBytes(page),
+             ReadFileBytes(QStringLiteral(QUILLMERE_SOURCE_DIR "/data/quillmere.1")));
+
+    const QString groff = QStandardPaths::findExecutable(QStringLiteral("groff"));
+    if (groff.isEmpty())
+        QSKIP("groff is not installed");
+    QProcess check;
+    check.start(groff, {QStringLiteral("-man"), QStringLiteral("-ww"), QStringLiteral("-z"), page});
+    QVERIFY(check.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(check.readAllStandardError()), QString());
+    QCOMPARE(check.exitCode(), 0);
+}
+
+QTEST_GUILESS_MAIN(TCliTest)
+#include "tst_cli.moc"
