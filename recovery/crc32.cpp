@@ -45,15 +45,4 @@ std::uint32_t Crc32(const void *data, std::size_t size, std::uint32_t crc)
     return ~crc;
 }
 
-std::uint32_t Crc32Zeros(std::size_t count, std::uint32_t crc)
-{
-    static constexpr unsigned char zeros[4096] = {};
-    while (count > 0) {
-        const std::size_t step = count < sizeof zeros ? count : sizeof zeros;
-        crc = Crc32(zeros, step, crc);
-        count -= step;
-    }
-    return crc;
-}
-
 } // namespace par2

@@ -9,7 +9,4 @@ namespace par2 {
 // pass the previous result as crc; 0 starts.
 std::uint32_t Crc32(const void *data, std::size_t size, std::uint32_t crc = 0);
 
-// The CRC-32 continued over count zero bytes.
-std::uint32_t Crc32Zeros(std::size_t count, std::uint32_t crc);
-
 } // namespace par2

@@ -9,8 +9,6 @@ namespace par2 {
 
 namespace {
 
-constexpr std::uint8_t magic[8] = {'P', 'A', 'R', '2', 0, 'P', 'K', 'T'};
-
 constexpr TPacketType TypeOf(const char (&text)[17])
 {
     TPacketType type{};
@@ -161,7 +159,7 @@ bool FileIdLess(const TMd5 &a, const TMd5 &b)
 
 void TPacketHeader::Write(std::uint8_t *out) const
 {
-    std::string bytes(reinterpret_cast<const char *>(magic), sizeof magic);
+    std::string bytes(PacketMagic.begin(), PacketMagic.end());
     PutU64(bytes, Length);
     PutMd5(bytes, PacketMd5);
     PutMd5(bytes, SetId);
@@ -171,7 +169,7 @@ void TPacketHeader::Write(std::uint8_t *out) const
 
 std::optional<TPacketHeader> TPacketHeader::Read(TBytes bytes)
 {
-    if (bytes.size() < HeaderSize || std::memcmp(bytes.data(), magic, sizeof magic) != 0)
+    if (bytes.size() < HeaderSize || std::memcmp(bytes.data(), PacketMagic.data(), PacketMagic.size()) != 0)
         return std::nullopt;
     TPacketHeader header;
     header.Length = GetU64(bytes.data() + 8);

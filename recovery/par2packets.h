@@ -21,6 +21,7 @@ using TPacketType = std::array<std::uint8_t, 16>;
 using TBytes = std::span<const std::uint8_t>;
 
 inline constexpr std::size_t HeaderSize = 64;
+inline constexpr std::array<std::uint8_t, 8> PacketMagic = {'P', 'A', 'R', '2', 0, 'P', 'K', 'T'};
 // The field has 32,768 constants of order 65535, one per input slice.
 inline constexpr std::uint32_t MaxInputSlices = 32768;
 inline constexpr std::uint32_t MaxRecoverySlices = 65535;

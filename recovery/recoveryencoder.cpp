@@ -1,11 +1,11 @@
 #include "recoveryencoder.h"
 
-#include "crc32.h"
 #include "filestream.h"
 #include "md5digest.h"
 #include "par2coding.h"
 #include "recoveryerror.h"
 #include "recoveryfiles.h"
+#include "slicechecksum.h"
 
 #include <algorithm>
 #include <cstring>
@@ -38,16 +38,6 @@ std::uint64_t EvenSize(std::uint64_t size)
 int DigitsOf(std::uint32_t number)
 {
     return int(std::to_string(number).size());
-}
-
-void FeedZeros(TMd5Digest &digest, std::uint64_t count)
-{
-    static constexpr unsigned char zeros[4096] = {};
-    while (count > 0) {
-        const std::size_t step = count < sizeof zeros ? std::size_t(count) : sizeof zeros;
-        digest.Update(zeros, step);
-        count -= step;
-    }
 }
 
 } // namespace
@@ -91,9 +81,7 @@ struct TRecoveryEncoder::TState
 
     std::size_t File = 0;
     std::uint64_t FileOffset = 0;
-    std::uint64_t SliceFill = 0;
-    std::uint32_t SliceCrc = 0;
-    TMd5Digest SliceDigest;
+    TSliceChecksummer Slice;
     TMd5Digest FileDigest;
     TMd5Digest HeadDigest;
 
@@ -220,13 +208,7 @@ void TRecoveryEncoder::TState::FinishSlice()
 {
     if (InMemory)
         FlushStage();
-    // The last slice of a file counts as padded with zeros to the slice size.
-    const std::uint64_t padding = SliceSize - SliceFill;
-    SliceCrc = Crc32Zeros(std::size_t(padding), SliceCrc);
-    FeedZeros(SliceDigest, padding);
-    Checksums[File].push_back({Md5OfHex(SliceDigest.FinishHex()), SliceCrc});
-    SliceCrc = 0;
-    SliceFill = 0;
+    Checksums[File].push_back(Slice.Finish(SliceSize));
     StageStart = 0;
 }
 
@@ -258,11 +240,10 @@ void TRecoveryEncoder::Feed(const void *data, std::size_t size)
             throw std::logic_error("TRecoveryEncoder::Feed: more bytes than the files hold");
         const std::uint64_t fileLeft = s.Files[s.File].Size - s.FileOffset;
         const std::size_t step = std::size_t(
-            std::min<std::uint64_t>({size, fileLeft, s.SliceSize - s.SliceFill}));
-        if (s.SliceFill == 0 && s.InMemory)
+            std::min<std::uint64_t>({size, fileLeft, s.SliceSize - s.Slice.Fill()}));
+        if (s.Slice.Fill() == 0 && s.InMemory)
             s.SetCoefficients(s.SetSliceNow());
-        s.SliceDigest.Update(bytes, step);
-        s.SliceCrc = Crc32(bytes, step, s.SliceCrc);
+        s.Slice.Update(bytes, step);
         if (s.FileOffset < headSize)
             s.HeadDigest.Update(bytes, std::size_t(std::min<std::uint64_t>(step, headSize - s.FileOffset)));
         if (s.ComputeFileMd5s)
@@ -283,8 +264,7 @@ void TRecoveryEncoder::Feed(const void *data, std::size_t size)
         bytes += step;
         size -= step;
         s.FileOffset += step;
-        s.SliceFill += step;
-        if (s.SliceFill == s.SliceSize || s.FileOffset == s.Files[s.File].Size)
+        if (s.Slice.Fill() == s.SliceSize || s.FileOffset == s.Files[s.File].Size)
             s.FinishSlice();
         s.AdvancePastFinishedFiles();
     }
