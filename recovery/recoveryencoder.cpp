@@ -3,6 +3,7 @@
 #include "filestream.h"
 #include "md5digest.h"
 #include "par2coding.h"
+#include "regionkernels.h"
 #include "recoveryerror.h"
 #include "recoveryfiles.h"
 #include "slicechecksum.h"

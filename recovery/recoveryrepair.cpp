@@ -3,6 +3,7 @@
 #include "decodingmatrix.h"
 #include "filestream.h"
 #include "par2coding.h"
+#include "regionkernels.h"
 #include "recoveryerror.h"
 #include "recoveryfiles.h"
 
