@@ -1,15 +1,18 @@
 #include "checksumlist.h"
 
 #include "chunknames.h"
+#include "chunkplan.h"
 #include "pathnames.h"
 
-#include <QCollator>
+#include <QCryptographicHash>
 #include <QLocale>
 #include <QMap>
 #include <QSet>
 #include <QStringList>
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 namespace {
 
@@ -19,7 +22,7 @@ bool IsHexDigit(char c)
 }
 
 // False for an escape md5sum never writes.
-bool Unescape(const QByteArray &escaped, QByteArray &name)
+bool Unescape(QByteArrayView escaped, QByteArray &name)
 {
     name.clear();
     name.reserve(escaped.size());
@@ -60,9 +63,21 @@ QString NamesText(const QStringList &names)
 
 } // namespace
 
-QString ChecksumListName(const QString &sourceName)
+QString ChecksumListName(const QString &sourceName, const TPathRules &rules)
 {
-    return sourceName + QStringLiteral("-parts.md5");
+    const QString suffix = QStringLiteral("-parts.md5");
+    const QString name = sourceName + suffix;
+    if (rules.NameFits(name))
+        return name;
+    const QString tag =
+        QLatin1Char('~') +
+        QString::fromLatin1(
+            QCryptographicHash::hash(sourceName.toUtf8(), QCryptographicHash::Md5).toHex().left(8));
+    // Cut whole characters, never half of a surrogate pair.
+    QString cut = sourceName;
+    while (!cut.isEmpty() && !rules.NameFits(cut + tag + suffix))
+        cut.chop(cut.size() >= 2 && cut.back().isLowSurrogate() ? 2 : 1);
+    return cut + tag + suffix;
 }
 
 bool IsChecksumListName(const QString &fileName)
@@ -70,9 +85,9 @@ bool IsChecksumListName(const QString &fileName)
     return fileName.endsWith(QStringLiteral(".md5"), Qt::CaseInsensitive);
 }
 
-QStringList ChecksumListCandidates(const QString &baseName)
+QStringList ChecksumListCandidates(const QString &baseName, const TPathRules &rules)
 {
-    return {ChecksumListName(baseName), baseName + QStringLiteral(".md5")};
+    return {ChecksumListName(baseName, rules), baseName + QStringLiteral(".md5")};
 }
 
 QByteArray ChecksumLine(const QString &digest, const QString &fileName)
@@ -88,73 +103,152 @@ QByteArray ChecksumLine(const QString &digest, const QString &fileName)
            '\n';
 }
 
-QList<TChecksumEntry> ParseChecksumList(const QByteArray &text)
+void TChecksumListParser::Feed(QByteArrayView bytes)
 {
-    QList<TChecksumEntry> entries;
-    QByteArray name;
-    for (QByteArray line : text.split('\n')) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-        const bool escaped = line.startsWith('\\');
-        if (escaped)
-            line.remove(0, 1);
-        constexpr qsizetype digestLength = 32;
-        if (line.size() < digestLength + 3 || line.at(digestLength) != ' ' ||
-            (line.at(digestLength + 1) != ' ' && line.at(digestLength + 1) != '*'))
-            continue;
-        const QByteArray digest = line.left(digestLength);
-        if (!std::all_of(digest.begin(), digest.end(), IsHexDigit))
-            continue;
-        const QByteArray field = line.mid(digestLength + 2);
-        if (escaped) {
-            if (!Unescape(field, name))
-                continue;
-        } else {
-            name = field;
+    while (!bytes.isEmpty()) {
+        const qsizetype end = bytes.indexOf('\n');
+        const QByteArrayView piece = end < 0 ? bytes : bytes.first(end);
+        if (!FLineTooLong && FLine.size() + piece.size() > MaxChecksumLineBytes) {
+            FLineTooLong = true;
+            FLine.clear();
         }
-        entries.append({QString::fromLatin1(digest).toLower(), QString::fromUtf8(name)});
+        if (!FLineTooLong)
+            FLine.append(piece);
+        if (end < 0)
+            return;
+        if (!FLineTooLong)
+            ParseLine(FLine);
+        FLine.clear();
+        FLineTooLong = false;
+        FFirstLine = false;
+        bytes = bytes.sliced(end + 1);
     }
-    return entries;
+}
+
+void TChecksumListParser::Finish()
+{
+    if (!FLineTooLong && !FLine.isEmpty())
+        ParseLine(FLine);
+    FLine.clear();
+    FLineTooLong = false;
+}
+
+QList<TChecksumEntry> TChecksumListParser::TakeEntries()
+{
+    return std::exchange(FEntries, {});
+}
+
+void TChecksumListParser::ParseLine(QByteArrayView line)
+{
+    if (FFirstLine && line.startsWith("\xEF\xBB\xBF"))
+        line = line.sliced(3);
+    if (line.endsWith('\r'))
+        line.chop(1);
+    const bool escaped = line.startsWith('\\');
+    if (escaped)
+        line = line.sliced(1);
+    constexpr qsizetype digestLength = 32;
+    if (line.size() < digestLength + 3 || line.at(digestLength) != ' ' ||
+        (line.at(digestLength + 1) != ' ' && line.at(digestLength + 1) != '*'))
+        return;
+    const QByteArrayView digest = line.first(digestLength);
+    if (!std::all_of(digest.begin(), digest.end(), IsHexDigit))
+        return;
+    const QByteArrayView field = line.sliced(digestLength + 2);
+    QByteArray name;
+    if (escaped) {
+        if (!Unescape(field, name))
+            return;
+    } else {
+        name = field.toByteArray();
+    }
+    while (name.startsWith("./"))
+        name.remove(0, 2);
+    if (name.isEmpty())
+        return;
+    FEntries.append({QString::fromLatin1(digest).toLower(), QString::fromUtf8(name)});
+}
+
+QList<TChecksumEntry> ParseChecksumList(QByteArrayView text)
+{
+    TChecksumListParser parser;
+    parser.Feed(text);
+    parser.Finish();
+    return parser.TakeEntries();
+}
+
+TChecksumListMatcher::TChecksumListMatcher(const QStringList &ordered)
+    : FOrdered(ordered), FCollator(QLocale())
+{
+    FCollator.setCaseSensitivity(Qt::CaseInsensitive);
+    qint64 number = 0;
+    if (!ordered.isEmpty())
+        ParseChunkName(FileNamePart(ordered.constFirst()), FSetBase, number);
+}
+
+void TChecksumListMatcher::ListedAgain(const TChecksumEntry &first, const QString &digest)
+{
+    if (!FConflict && digest != first.Digest)
+        FConflict = TListConflict{first.FileName, first.Digest, digest};
+}
+
+void TChecksumListMatcher::Add(const QList<TChecksumEntry> &entries)
+{
+    if (FSetBase.isEmpty())
+        return;
+    QString base;
+    qint64 number = 0;
+    for (const TChecksumEntry &entry : entries) {
+        if (ParseChunkName(entry.FileName, base, number) &&
+            FCollator.compare(base, FSetBase) == 0) {
+            const auto listed = FChunks.constFind(number);
+            if (listed == FChunks.cend())
+                FChunks.insert(number, entry);
+            else
+                ListedAgain(*listed, entry.Digest);
+        } else if (FCollator.compare(entry.FileName, FSetBase) == 0) {
+            if (FWhole.Digest.isEmpty())
+                FWhole = entry;
+            else
+                ListedAgain(FWhole, entry.Digest);
+        }
+    }
+}
+
+TListMatch TChecksumListMatcher::Result() const
+{
+    TListMatch match;
+    if (FOrdered.isEmpty())
+        return match;
+    match.NamesChunks = !FChunks.isEmpty();
+    match.WholeDigest = FWhole.Digest;
+    match.WholeName = FWhole.FileName;
+    match.Conflict = FConflict;
+    QSet<qint64> chosen;
+    QString base;
+    qint64 number = 0;
+    for (const QString &part : FOrdered) {
+        const QString name = FileNamePart(part);
+        ParseChunkName(name, base, number);
+        chosen.insert(number);
+        const auto listed = FChunks.constFind(number);
+        const bool found = listed != FChunks.cend();
+        match.PartDigests.append(found ? listed->Digest : QString());
+        if (match.NamesChunks && !found)
+            match.ChosenNotListed.append(name);
+    }
+    for (auto it = FChunks.cbegin(); it != FChunks.cend(); ++it) {
+        if (!chosen.contains(it.key()))
+            match.ListedNotChosen.append(it->FileName);
+    }
+    return match;
 }
 
 TListMatch MatchChecksumList(const QList<TChecksumEntry> &entries, const QStringList &ordered)
 {
-    TListMatch match;
-    if (ordered.isEmpty())
-        return match;
-    QCollator collator{QLocale()};
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    QString setBase;
-    qint64 number = 0;
-    ParseChunkName(FileNamePart(ordered.constFirst()), setBase, number);
-
-    QMap<qint64, const TChecksumEntry *> listed; // by number; the first line of a number counts
-    QString base;
-    for (const TChecksumEntry &entry : entries) {
-        if (ParseChunkName(entry.FileName, base, number) && collator.compare(base, setBase) == 0) {
-            if (!listed.contains(number))
-                listed.insert(number, &entry);
-        } else if (match.WholeDigest.isEmpty() && collator.compare(entry.FileName, setBase) == 0) {
-            match.WholeDigest = entry.Digest;
-        }
-    }
-    match.NamesChunks = !listed.isEmpty();
-
-    QSet<qint64> chosen;
-    for (const QString &part : ordered) {
-        const QString name = FileNamePart(part);
-        ParseChunkName(name, base, number);
-        chosen.insert(number);
-        const TChecksumEntry *entry = listed.value(number);
-        match.PartDigests.append(entry ? entry->Digest : QString());
-        if (match.NamesChunks && !entry)
-            match.ChosenNotListed.append(name);
-    }
-    for (auto it = listed.cbegin(); it != listed.cend(); ++it) {
-        if (!chosen.contains(it.key()))
-            match.ListedNotChosen.append(it.value()->FileName);
-    }
-    return match;
+    TChecksumListMatcher matcher(ordered);
+    matcher.Add(entries);
+    return matcher.Result();
 }
 
 QString ListMismatchMessage(const TListMatch &match, const QString &listName)
@@ -172,4 +266,30 @@ QString ListMismatchMessage(const TListMatch &match, const QString &listName)
     return message + lineBreak + lineBreak +
            QStringLiteral("Select exactly the chunks that the list names, or remove chunks left "
                           "from an earlier split, and try again.");
+}
+
+QString ListConflictMessage(const TListConflict &conflict, const QString &listName)
+{
+    return QStringLiteral("The checksum list %1 lists %2 twice with different checksums: %3 and "
+                          "%4. Correct or remove the list and try again.")
+        .arg(listName, conflict.FileName, conflict.FirstDigest, conflict.SecondDigest);
+}
+
+qint64 ChecksumListByteLimit(qint64 partCount)
+{
+    constexpr qint64 room = 1024 * 1024;
+    const qint64 parts = std::max<qint64>(partCount, 0);
+    if (parts >= (std::numeric_limits<qint64>::max() - room) / MaxChecksumLineBytes - 1)
+        return std::numeric_limits<qint64>::max();
+    return (parts + 1) * MaxChecksumLineBytes + room;
+}
+
+QString ChecksumListSizeRefusal(qint64 listBytes, qint64 partCount, const QString &listName)
+{
+    const qint64 limit = ChecksumListByteLimit(partCount);
+    if (listBytes <= limit)
+        return QString();
+    return QStringLiteral("The checksum list %1 is %2, larger than any list of %3 part(s) can be "
+                          "(%4 at most); it was not read. Remove or rename it and try again.")
+        .arg(listName, FormatSize(listBytes), QString::number(partCount), FormatSize(limit));
 }

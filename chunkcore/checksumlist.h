@@ -1,34 +1,79 @@
 #pragma once
 
+#include "pathnames.h"
+
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QCollator>
 #include <QList>
+#include <QMap>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 // Checksum lists in the text format of GNU md5sum: "<32 hex digits>  <file name>" per line,
 // LF line ends, UTF-8. A name holding a backslash, LF or CR is escaped ("\\", "\n", "\r") and
-// its line then starts with a backslash.
+// its line then starts with a backslash. Lists are read the way "md5sum -c" reads them.
 
 struct TChecksumEntry
 {
     QString Digest;   // 32 lower-case hexadecimal digits
-    QString FileName; // unescaped
+    QString FileName; // unescaped, without a leading "./"
 };
 
-// The list a split writes beside its chunks: never matched by "<source name>.*".
-QString ChecksumListName(const QString &sourceName);
+// The list a split writes beside its chunks: "<source name>-parts.md5", never matched by
+// "<source name>.*". Where that name is too long for the platform, the source name is cut and
+// the start of its MD5 keeps two cut names apart: "<cut name>~<8 hex digits>-parts.md5".
+QString ChecksumListName(const QString &sourceName, const TPathRules &rules = TPathRules::Native());
 
 // True for a name of a checksum list ("*.md5", any case): never a part of a chunk set.
 bool IsChecksumListName(const QString &fileName);
 
-// The names under which a combine looks for the list of the original file baseName, in order.
-QStringList ChecksumListCandidates(const QString &baseName);
+// The names under which a combine looks for the list of the original file baseName, in order:
+// the split's own list (under the name ChecksumListName gives) and "<base name>.md5".
+QStringList ChecksumListCandidates(const QString &baseName,
+                                   const TPathRules &rules = TPathRules::Native());
 
 // One line, LF included.
 QByteArray ChecksumLine(const QString &digest, const QString &fileName);
 
-// The entries of a list; lines that are no checksum lines are passed over. Accepts CR LF line
-// ends and the binary-mode marker ("<digest> *<name>").
-QList<TChecksumEntry> ParseChecksumList(const QByteArray &text);
+// The longest line that can name a file of one folder: a backslash, 32 digits, two separators,
+// "./", a name of 255 UTF-16 units (at most 765 bytes of UTF-8; 255 bytes, 510 escaped, on
+// Linux) and CR LF. Longer lines are no checksum lines and are never held in memory.
+constexpr qsizetype MaxChecksumLineBytes = 804;
+
+// Reads a list in pieces of any size, so that a caller can read a large list in steps and stay
+// responsive between them. Lines that are no checksum lines are passed over; a byte-order mark
+// at the start, CR LF line ends and the binary-mode marker ("<digest> *<name>") are accepted.
+class TChecksumListParser
+{
+public:
+    void Feed(QByteArrayView bytes);
+    // The end of the list: its last line needs no line end.
+    void Finish();
+    // The entries parsed since the last call.
+    QList<TChecksumEntry> TakeEntries();
+
+private:
+    void ParseLine(QByteArrayView line);
+
+    QByteArray FLine; // the line read so far
+    bool FLineTooLong = false;
+    bool FFirstLine = true;
+    QList<TChecksumEntry> FEntries;
+};
+
+// The whole list at once.
+QList<TChecksumEntry> ParseChecksumList(QByteArrayView text);
+
+// One file named twice with different digests.
+struct TListConflict
+{
+    QString FileName; // as its first line names it
+    QString FirstDigest;
+    QString SecondDigest;
+};
 
 // What a checksum list says about one chunk set.
 struct TListMatch
@@ -36,13 +81,48 @@ struct TListMatch
     bool NamesChunks = false;    // the list has lines for chunks of the set's original file
     QStringList PartDigests;     // per part in joining order; empty where the list has none
     QString WholeDigest;         // the line for the original file itself; empty when none
+    QString WholeName;           // the original file's name as that line gives it
     QStringList ListedNotChosen; // chunk names the list has and the set lacks, by number
     QStringList ChosenNotListed; // chunk names of the set the list lacks, in joining order
+    std::optional<TListConflict> Conflict; // the first chunk or original file listed twice
 };
 
-// Matches a list against the parts of one valid chunk set, given in joining order. Chunks are
-// matched by number and original file (ignoring case), so "a.1" is listed as "a.001".
+// Matches the entries of a list, given in pieces as they are parsed, against the parts of one
+// valid chunk set in joining order. Chunks are matched by number and original file (ignoring
+// case), so "a.1" is listed as "a.001".
+class TChecksumListMatcher
+{
+public:
+    explicit TChecksumListMatcher(const QStringList &ordered);
+    void Add(const QList<TChecksumEntry> &entries);
+    TListMatch Result() const;
+
+private:
+    void ListedAgain(const TChecksumEntry &first, const QString &digest);
+
+    QStringList FOrdered;
+    QCollator FCollator;
+    QString FSetBase;
+    QMap<qint64, TChecksumEntry> FChunks; // by number; the first line of a number counts
+    TChecksumEntry FWhole;
+    std::optional<TListConflict> FConflict;
+};
+
 TListMatch MatchChecksumList(const QList<TChecksumEntry> &entries, const QStringList &ordered);
 
 // The refusal when the list names chunks and the set does not hold exactly those.
 QString ListMismatchMessage(const TListMatch &match, const QString &listName);
+
+// The refusal when the list gives one file two digests, as "md5sum -c" fails it.
+QString ListConflictMessage(const TListConflict &conflict, const QString &listName);
+
+// The largest list that can belong to a set of partCount chunks. The program sets no ceiling
+// on the chunk count below one chunk per byte of the source (the split asks only above 999,
+// chunk numbers are 64-bit), so no fixed size tells a list from a runaway file; a set of n
+// chunks needs n + 1 lines of at most MaxChecksumLineBytes, and 1 MiB more leaves room for
+// comments and lines about other files.
+qint64 ChecksumListByteLimit(qint64 partCount);
+
+// Empty when a list of listBytes may belong to a set of partCount chunks; otherwise why it is
+// not read.
+QString ChecksumListSizeRefusal(qint64 listBytes, qint64 partCount, const QString &listName);

@@ -183,6 +183,11 @@ QString TPathRules::PathNameKey(const QString &path) const
     return key;
 }
 
+qsizetype TPathRules::NameLength(QStringView name) const
+{
+    return FWindows ? name.size() : name.toUtf8().size();
+}
+
 bool TPathRules::SamePathName(const QString &a, const QString &b) const
 {
     return PathNameKey(a) == PathNameKey(b);

@@ -38,6 +38,13 @@ public:
     // The length of the root at the start of path, its separator included; 0 for a relative path.
     qsizetype RootLength(const QString &path) const;
 
+    // The most one name (one path component) may hold: 255 UTF-16 units on Windows, 255 bytes
+    // of UTF-8 elsewhere.
+    static constexpr qsizetype MaxNameLength = 255;
+    // A name's length in the units of MaxNameLength.
+    qsizetype NameLength(QStringView name) const;
+    bool NameFits(QStringView name) const { return NameLength(name) <= MaxNameLength; }
+
 private:
     explicit TPathRules(bool windows) : FWindows(windows) {}
 

@@ -30,6 +30,8 @@ void TMainForm::BrowseOutDirClick()
 void TMainForm::SaveAsClick()
 {
     const QString chosen = FDialogs->SaveFile(QStringLiteral("Save combined file as"), {}, {});
-    if (!chosen.isEmpty())
+    if (!chosen.isEmpty()) {
+        FSuggestedOutFile.clear(); // chosen, even where it is the suggested name
         edOutFile->setText(chosen);
+    }
 }

@@ -5,6 +5,16 @@
 
 #include <QProgressBar>
 
+TJobView::TJobView(TMainForm &form) : FForm(form)
+{
+    FForm.FJobActive = true;
+}
+
+TJobView::~TJobView()
+{
+    FForm.FJobActive = false;
+}
+
 void TJobView::Refuse(const QString &message)
 {
     FForm.FlushFeedback();
@@ -62,4 +72,9 @@ void TJobView::RunEnded()
 bool TJobView::StopRequested()
 {
     return FForm.FStopRequested;
+}
+
+void TJobView::Waiting()
+{
+    FForm.PumpEvents();
 }

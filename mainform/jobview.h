@@ -9,7 +9,9 @@ class TMainForm;
 class TJobView : public TJobObserver
 {
 public:
-    explicit TJobView(TMainForm &form) : FForm(form) {}
+    // One view per job, alive while it runs.
+    explicit TJobView(TMainForm &form);
+    ~TJobView() override;
 
     void Refuse(const QString &message) override;
     bool Confirm(TQuestion kind, const QString &question) override;
@@ -21,6 +23,7 @@ public:
     void RunFailed(const QString &message) override;
     void RunEnded() override;
     bool StopRequested() override;
+    void Waiting() override;
 
 private:
     TMainForm &FForm;

@@ -102,6 +102,8 @@ public:
     void AddPartFiles(const QStringList &paths);
     void RefreshParts();
     void SuggestOutputFile();
+    // True while edOutFile holds the suggestion, not a name the user typed or chose.
+    bool OutFileIsSuggested() const;
 
     // Table export and log
     void ExportTableClick();
@@ -170,10 +172,13 @@ private:
     TResultTableModel *FTable = nullptr;
     QStringList FParts;
     QSet<QString> FPartKeys; // PathNameKey of every entry of FParts
+    // What SuggestOutputFile last put in edOutFile.
+    QString FSuggestedOutFile;
     std::unique_ptr<TCopier> FCopier;
     QStringList FPendingLog;
     QList<TResultTableModel::TRow> FPendingRows;
     bool FBusy = false;
+    bool FJobActive = false; // a job is checking or running; events may run inside it
     bool FStopRequested = false;
     QElapsedTimer FLastPump;
     QWidget *FOptionsPanel = nullptr;

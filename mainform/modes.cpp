@@ -45,7 +45,7 @@ void TMainForm::ChunkByClick()
 
 void TMainForm::RunClick()
 {
-    if (FBusy)
+    if (FBusy || FJobActive)
         return;
     if (rbSplit->isChecked())
         DoSplit();

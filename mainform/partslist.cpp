@@ -1,5 +1,6 @@
 #include "mainform.h"
 
+#include "atomicfile.h"
 #include "checksumlist.h"
 #include "chunknames.h"
 #include "chunkplan.h"
@@ -23,6 +24,48 @@
 namespace {
 
 const QString noDigest = QStringLiteral("\u2014");
+
+struct TSkippedFile
+{
+    QString Name;
+    QString Reason;
+};
+
+QString SkippedText(const TSkippedFile &file)
+{
+    return QStringLiteral("Skipped %1: %2.").arg(file.Name, file.Reason);
+}
+
+// Why a chunk-named file of this kind cannot be a part; empty when it can, and for any other
+// name, since such a file belongs to no set and the combine says so.
+QString PartRefusal(const std::filesystem::path &path, TEntryKind kind, const QString &name)
+{
+    QString base;
+    qint64 number = 0;
+    if (!ParseChunkName(name, base, number))
+        return QString();
+    switch (kind) {
+    case TEntryKind::RegularFile: {
+        const std::string failure = ReadFailure(path);
+        return failure.empty()
+                   ? QString()
+                   : QStringLiteral("it cannot be read: ") + QString::fromStdString(failure);
+    }
+    case TEntryKind::Folder:
+        return QString();
+    case TEntryKind::Pipe:
+        return QStringLiteral("a pipe, not a regular file");
+    case TEntryKind::Device:
+        return QStringLiteral("a device, not a regular file");
+    case TEntryKind::Socket:
+        return QStringLiteral("a socket, not a regular file");
+    case TEntryKind::MissingTarget:
+        return QStringLiteral("a link to a file that does not exist");
+    case TEntryKind::Other:
+        break;
+    }
+    return QStringLiteral("not a regular file");
+}
 
 } // namespace
 
@@ -50,22 +93,31 @@ void TMainForm::AddFolderClick()
 
 void TMainForm::AddFolderParts(const QString &folder)
 {
-    std::vector<std::filesystem::path> files;
+    std::vector<TFolderEntry> entries;
     try {
-        files = RegularFilesIn(FsPath(folder));
+        entries = FolderEntries(FsPath(folder));
     } catch (const std::exception &error) {
         FDialogs->Error(QString::fromUtf8(error.what()));
         return;
     }
     QStringList paths;
-    paths.reserve(qsizetype(files.size()));
-    QStringList unreadableNames;
+    paths.reserve(qsizetype(entries.size()));
+    QList<TSkippedFile> skipped;
     const QString prefix = WithTrailingSeparator(folder);
-    for (const std::filesystem::path &file : files) {
-        const QString name = QtPath(file.filename());
-        if (!HasTextualName(file.filename()))
-            unreadableNames.append(name);
-        else if (!IsChecksumListName(name))
+    for (const TFolderEntry &entry : entries) {
+        const std::filesystem::path fileName = entry.Path.filename();
+        // Subfolders are neither listed nor searched; a file being written by a run is no part.
+        if (entry.Kind == TEntryKind::Folder || IsTemporaryFileName(fileName))
+            continue;
+        const QString name = QtPath(fileName);
+        if (!HasTextualName(fileName)) {
+            skipped.append({name, QStringLiteral("its name is not valid UTF-8")});
+            continue;
+        }
+        const QString reason = PartRefusal(entry.Path, entry.Kind, name);
+        if (!reason.isEmpty())
+            skipped.append({name, reason});
+        else if (entry.Kind == TEntryKind::RegularFile && !IsChecksumListName(name))
             paths.append(prefix + name);
     }
     QCollator collator;
@@ -73,15 +125,17 @@ void TMainForm::AddFolderParts(const QString &folder)
     std::sort(paths.begin(), paths.end(), [&collator](const QString &a, const QString &b) {
         return collator.compare(a, b) < 0;
     });
+    std::sort(skipped.begin(), skipped.end(),
+              [&collator](const TSkippedFile &a, const TSkippedFile &b) {
+                  return collator.compare(a.Name, b.Name) < 0;
+              });
 
     const int added = AppendParts(paths);
     RefreshParts();
     SuggestOutputFile();
     Log(QStringLiteral("Added %1 file(s) from %2").arg(QString::number(added), folder));
-    if (!unreadableNames.isEmpty())
-        Log(QStringLiteral("Skipped %1 file(s) whose names are not valid UTF-8: %2")
-                .arg(QString::number(unreadableNames.size()),
-                     unreadableNames.join(QStringLiteral(", "))));
+    for (const TSkippedFile &file : std::as_const(skipped))
+        Log(SkippedText(file));
 }
 
 void TMainForm::AddFilesClick()
@@ -94,18 +148,32 @@ void TMainForm::AddFilesClick()
 void TMainForm::AddPartFiles(const QStringList &paths)
 {
     QStringList parts;
-    QStringList lists;
-    for (const QString &path : paths)
-        (IsChecksumListName(FileNamePart(path)) ? lists : parts).append(path);
+    QList<TSkippedFile> skipped;
+    for (const QString &path : paths) {
+        const QString name = FileNamePart(path);
+        if (IsChecksumListName(name)) {
+            skipped.append({name, QStringLiteral("a checksum list is no part; the combine finds "
+                                                 "it beside the parts")});
+            continue;
+        }
+        // A path that is gone, or a folder, is listed as chosen: the combine names it.
+        const std::filesystem::path file = FsPath(path);
+        const TEntryKind kind = EntryKindOf(file);
+        const bool checked = kind == TEntryKind::RegularFile || kind == TEntryKind::Pipe ||
+                             kind == TEntryKind::Device || kind == TEntryKind::Socket;
+        const QString reason = checked ? PartRefusal(file, kind, name) : QString();
+        if (reason.isEmpty())
+            parts.append(path);
+        else
+            skipped.append({name, reason});
+    }
     const int added = AppendParts(parts);
     RefreshParts();
     SuggestOutputFile();
     if (added > 0)
         Log(QStringLiteral("Added %1 file(s).").arg(added));
-    for (const QString &list : std::as_const(lists))
-        Log(QStringLiteral("Skipped %1: a checksum list is no part; the combine finds it beside "
-                           "the parts.")
-                .arg(FileNamePart(list)));
+    for (const TSkippedFile &file : std::as_const(skipped))
+        Log(SkippedText(file));
 }
 
 void TMainForm::RemoveSelectedClick()
@@ -139,6 +207,7 @@ void TMainForm::ClearListClick()
     FParts.clear();
     FPartKeys.clear();
     RefreshParts();
+    SuggestOutputFile();
 }
 
 void TMainForm::RefreshParts()
@@ -155,10 +224,19 @@ void TMainForm::RefreshParts()
     lblPartCount->setText(QStringLiteral("%1 parts").arg(FParts.size()));
 }
 
+bool TMainForm::OutFileIsSuggested() const
+{
+    return !FSuggestedOutFile.isEmpty() && edOutFile->text() == FSuggestedOutFile;
+}
+
 void TMainForm::SuggestOutputFile()
 {
-    if (FParts.isEmpty() || !edOutFile->text().isEmpty())
+    // A name the user typed or chose stays; a suggestion follows the list, also to nothing.
+    if (!edOutFile->text().isEmpty() && !OutFileIsSuggested())
         return;
-    edOutFile->setText(WithTrailingSeparator(FolderOfPath(FParts.constFirst())) +
-                       DefaultOutputName(FParts));
+    FSuggestedOutFile =
+        FParts.isEmpty()
+            ? QString()
+            : WithTrailingSeparator(FolderOfPath(FParts.constFirst())) + DefaultOutputName(FParts);
+    edOutFile->setText(FSuggestedOutFile);
 }

@@ -6,7 +6,7 @@
 
 void TMainForm::VerifyClick()
 {
-    if (FBusy)
+    if (FBusy || FJobActive)
         return;
     TJobView view(*this);
     RunVerify(TVerifyRequest{FParts, QString()}, *FCopier, view);

@@ -3,34 +3,102 @@
 #include "chunknames.h"
 #include "fileservices.h"
 #include "filestream.h"
+#include "folderlisting.h"
 #include "pathnames.h"
+
+#include <QCollator>
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::size_t readStep = 1024 * 1024;
+
+// Feeds the file to the parser in steps, never past its size at the open: a list that grows
+// meanwhile changed while it was read.
+void ReadInSteps(const QString &path, TChecksumListParser &parser,
+                 const std::function<void()> &afterStep)
+{
+    TFileStream file = TFileStream::OpenRead(FsPath(path));
+    std::vector<char> buffer(std::min<std::size_t>(readStep, std::size_t(file.SizeAtOpen()) + 1));
+    std::int64_t total = 0;
+    while (total <= file.SizeAtOpen()) {
+        const std::size_t got = file.Read(buffer.data(), buffer.size());
+        if (got == 0)
+            break;
+        total += std::int64_t(got);
+        parser.Feed(QByteArrayView(buffer.data(), qsizetype(got)));
+        afterStep();
+    }
+    file.CheckUnchanged(total);
+    parser.Finish();
+}
+
+TFoundList Found(const QString &folder, const QString &name, const QStringList &ordered,
+                 const std::function<void()> &betweenSteps)
+{
+    TFoundList list{name, folder.isEmpty() ? name : WithTrailingSeparator(folder) + name, {}, {}};
+    list.Refusal = ChecksumListSizeRefusal(FileSizeOf(list.Path), ordered.size(), name);
+    if (!list.Refusal.isEmpty())
+        return list;
+    TChecksumListParser parser;
+    TChecksumListMatcher matcher(ordered);
+    ReadInSteps(list.Path, parser, [&] {
+        matcher.Add(parser.TakeEntries());
+        if (betweenSteps)
+            betweenSteps();
+    });
+    matcher.Add(parser.TakeEntries());
+    list.Match = matcher.Result();
+    return list;
+}
+
+} // namespace
 
 QList<TChecksumEntry> ReadChecksumListFile(const QString &path)
 {
-    TFileStream file = TFileStream::OpenRead(FsPath(path));
-    QByteArray text(file.SizeAtOpen(), Qt::Uninitialized);
-    qsizetype got = 0;
-    while (got < text.size()) {
-        const std::size_t step = file.Read(text.data() + got, std::size_t(text.size() - got));
-        if (step == 0)
-            break;
-        got += qsizetype(step);
-    }
-    file.CheckUnchanged(got);
-    return ParseChecksumList(text);
+    TChecksumListParser parser;
+    QList<TChecksumEntry> entries;
+    ReadInSteps(path, parser, [&] { entries += parser.TakeEntries(); });
+    return entries + parser.TakeEntries();
 }
 
-std::optional<TFoundList> FindChecksumList(const QStringList &ordered)
+std::vector<TFoundList> FindChecksumLists(const QStringList &ordered,
+                                          const std::function<void()> &betweenSteps)
 {
+    std::vector<TFoundList> lists;
+    if (ordered.isEmpty())
+        return lists;
     QString base;
     qint64 number = 0;
     ParseChunkName(FileNamePart(ordered.constFirst()), base, number);
     const QString folder = FolderOfPath(ordered.constFirst());
     for (const QString &name : ChecksumListCandidates(base)) {
-        const QString path = folder.isEmpty() ? name : WithTrailingSeparator(folder) + name;
-        if (!IsExistingFile(path))
-            continue;
-        return TFoundList{name, MatchChecksumList(ReadChecksumListFile(path), ordered)};
+        if (IsExistingFile(folder.isEmpty() ? name : WithTrailingSeparator(folder) + name))
+            lists.push_back(Found(folder, name, ordered, betweenSteps));
     }
-    return std::nullopt;
+    if (!lists.empty())
+        return lists;
+
+    // A list under another name, such as "md5sum x.bin.* > sums.md5" writes.
+    QStringList others;
+    for (const TFolderEntry &entry :
+         FolderEntries(FsPath(folder.isEmpty() ? QStringLiteral(".") : folder))) {
+        const QString name = QtPath(entry.Path.filename());
+        if (entry.Kind == TEntryKind::RegularFile && IsChecksumListName(name) &&
+            HasTextualName(entry.Path.filename()))
+            others.append(name);
+    }
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(others.begin(), others.end(), [&collator](const QString &a, const QString &b) {
+        return collator.compare(a, b) < 0;
+    });
+    for (const QString &name : std::as_const(others)) {
+        // One too large to be this set's list is someone else's.
+        TFoundList list = Found(folder, name, ordered, betweenSteps);
+        if (list.Refusal.isEmpty() && list.Match.NamesChunks)
+            lists.push_back(std::move(list));
+    }
+    return lists;
 }

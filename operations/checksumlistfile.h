@@ -2,21 +2,29 @@
 
 #include "checksumlist.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
-#include <optional>
+#include <functional>
+#include <vector>
 
 // A checksum list found beside a chunk set, read and matched against it.
 struct TFoundList
 {
     QString Name;
+    QString Path;
     TListMatch Match;
+    QString Refusal; // why it was not read (too large for the set); Match is empty then
 };
 
 // The entries of the checksum list at path. Throws on a list that cannot be read.
 QList<TChecksumEntry> ReadChecksumListFile(const QString &path);
 
-// The first list found beside the first of the parts, given in joining order; none when there
-// is none. Throws on a list that cannot be read.
-std::optional<TFoundList> FindChecksumList(const QStringList &ordered);
+// The checksum lists of a chunk set, given in joining order, beside its first part: each of
+// ChecksumListCandidates that exists; where none does, every other "*.md5" there that names
+// chunks of the set. Each is read in steps of at most 1 MiB, with betweenSteps called after
+// every step, and none larger than a list of the set can be is read at all. Throws on a list
+// that cannot be read or that changes while it is read.
+std::vector<TFoundList> FindChecksumLists(const QStringList &ordered,
+                                          const std::function<void()> &betweenSteps);

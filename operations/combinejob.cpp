@@ -1,5 +1,6 @@
 #include "combinejob.h"
 
+#include "atomicfile.h"
 #include "checksumlistfile.h"
 #include "chunknames.h"
 #include "chunkplan.h"
@@ -10,10 +11,14 @@
 #include "md5digest.h"
 #include "pathnames.h"
 #include "reservednames.h"
+#include "unrepresentablename.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <limits>
 #include <numeric>
-#include <optional>
+#include <system_error>
+#include <vector>
 
 namespace {
 
@@ -25,24 +30,59 @@ bool IsSameFile(const QString &a, const QString &b)
     return SamePathName(AbsolutePath(a), AbsolutePath(b)) || SameExistingFile(FsPath(a), FsPath(b));
 }
 
-// Why the parts cannot be combined; empty when they are one chunk set that its checksum list,
-// if there is one, agrees with. ordered is empty after a refusal.
+// Why the parts cannot be combined; empty when they are one chunk set that every checksum list
+// found beside them agrees with. ordered is empty after a refusal.
 QString ChunkSetRefusal(const QStringList &parts, QStringList &ordered,
-                        std::optional<TFoundList> &list)
+                        std::vector<TFoundList> &lists, TJobObserver &observer)
 {
     QString message;
     if (!ValidateChunkSet(parts, ordered, message))
         return message;
     try {
-        list = FindChecksumList(ordered);
+        lists = FindChecksumLists(ordered, [&observer] { observer.Waiting(); });
     } catch (const std::exception &error) {
         message = QString::fromUtf8(error.what());
     }
-    if (list && (!list->Match.ListedNotChosen.isEmpty() || !list->Match.ChosenNotListed.isEmpty()))
-        message = ListMismatchMessage(list->Match, list->Name);
+    for (const TFoundList &list : lists) {
+        if (!message.isEmpty())
+            break;
+        if (!list.Refusal.isEmpty())
+            message = list.Refusal;
+        else if (list.Match.Conflict)
+            message = ListConflictMessage(*list.Match.Conflict, list.Name);
+        else if (!list.Match.ListedNotChosen.isEmpty() || !list.Match.ChosenNotListed.isEmpty())
+            message = ListMismatchMessage(list.Match, list.Name);
+    }
     if (!message.isEmpty())
         ordered.clear();
     return message;
+}
+
+// Why the output cannot be written: it would replace a file the combine reads.
+QString OutputRefusal(const QString &outPath, const QStringList &ordered,
+                      const std::vector<TFoundList> &lists)
+{
+    for (const QString &part : ordered) {
+        if (IsSameFile(part, outPath))
+            return sameFileMessage;
+    }
+    QString base;
+    qint64 number = 0;
+    ParseChunkName(FileNamePart(ordered.constFirst()), base, number);
+    const QString folder = FolderOfPath(ordered.constFirst());
+    // The lists in use, and the names under which a later combine would look for one.
+    QStringList listPaths;
+    for (const TFoundList &list : lists)
+        listPaths << list.Path;
+    for (const QString &name : ChecksumListCandidates(base))
+        listPaths << (folder.isEmpty() ? name : WithTrailingSeparator(folder) + name);
+    for (const QString &list : std::as_const(listPaths)) {
+        if (IsSameFile(list, outPath))
+            return QStringLiteral("The output must differ from the checksum list %1, which is "
+                                  "read to check the parts. Choose another output file name.")
+                .arg(FileNamePart(list));
+    }
+    return QString();
 }
 
 QString VerifiedText(const TFoundList &list, qsizetype partCount)
@@ -71,6 +111,24 @@ bool SizesFitOneSplit(const QList<qint64> &sizes)
     return sizes.constLast() <= largest;
 }
 
+// Every part of one size: a chunk after the last would not show.
+bool LastPartAsLargeAsTheOthers(const QList<qint64> &sizes)
+{
+    return sizes.size() >= 2 && std::all_of(sizes.cbegin(), sizes.cend(), [&](qint64 size) {
+               return size == sizes.constFirst();
+           });
+}
+
+QString UnverifiedText(const QString &why, const QList<qint64> &sizes)
+{
+    QString text =
+        QStringLiteral("Not verified: %1, so the joined file could not be checked.").arg(why);
+    if (LastPartAsLargeAsTheOthers(sizes))
+        text += QStringLiteral(" The last part is as large as the others: chunks after it, if "
+                               "there were any, would not be noticed.");
+    return text;
+}
+
 [[noreturn]] void FailVerification(const QString &what, const QString &listName,
                                    const QString &expected, const QString &actual)
 {
@@ -94,8 +152,8 @@ TJobOutcome RunCombine(const TCombineRequest &request, TCopier &copier, TJobObse
         return TJobOutcome::Refused;
     }
     QStringList ordered;
-    std::optional<TFoundList> list;
-    const QString refusal = ChunkSetRefusal(request.Parts, ordered, list);
+    std::vector<TFoundList> lists;
+    const QString refusal = ChunkSetRefusal(request.Parts, ordered, lists, observer);
     if (!refusal.isEmpty()) {
         observer.Log(QStringLiteral("ERROR: ") + refusal.section(QStringLiteral("\r\n"), 0, 0));
         observer.Status(QStringLiteral("Invalid chunk set."));
@@ -107,11 +165,15 @@ TJobOutcome RunCombine(const TCombineRequest &request, TCopier &copier, TJobObse
     sizes.reserve(ordered.size());
     for (const QString &part : std::as_const(ordered))
         sizes.append(FileSizeOf(part));
-    for (const QString &part : std::as_const(ordered)) {
-        if (IsSameFile(part, outPath)) {
-            observer.Refuse(sameFileMessage);
-            return TJobOutcome::Refused;
-        }
+    const QString outputRefusal = OutputRefusal(outPath, ordered, lists);
+    if (!outputRefusal.isEmpty()) {
+        observer.Refuse(outputRefusal);
+        return TJobOutcome::Refused;
+    }
+    const QString unrepresentable = UnrepresentableNameMessage(outPath);
+    if (!unrepresentable.isEmpty()) {
+        observer.Refuse(unrepresentable);
+        return TJobOutcome::Refused;
     }
     if (IsReservedFileName(FsPath(outPath))) {
         observer.Refuse(QStringLiteral("'%1' is a device name on Windows: an output of that name "
@@ -119,9 +181,9 @@ TJobOutcome RunCombine(const TCombineRequest &request, TCopier &copier, TJobObse
                             .arg(FileNamePart(outPath)));
         return TJobOutcome::Refused;
     }
-    if (IsExistingFile(outPath) &&
-        !observer.Confirm(TQuestion::Overwrite,
-                          QStringLiteral("'%1' exists. Overwrite?").arg(outPath)))
+    const bool outputExisted = IsExistingFile(outPath);
+    if (outputExisted && !observer.Confirm(TQuestion::Overwrite,
+                                           QStringLiteral("'%1' exists. Overwrite?").arg(outPath)))
         return TJobOutcome::Refused;
 
     observer.RunStarted();
@@ -131,24 +193,44 @@ TJobOutcome RunCombine(const TCombineRequest &request, TCopier &copier, TJobObse
     observer.Status(QStringLiteral("Combining..."));
 
     const qint64 total = std::accumulate(sizes.cbegin(), sizes.cend(), qint64(0));
-    if (list && !list->Match.NamesChunks && list->Match.WholeDigest.isEmpty()) {
+    QString unusedWhy;
+    std::vector<TFoundList> used;
+    for (TFoundList &list : lists) {
+        if (list.Match.NamesChunks || !list.Match.WholeDigest.isEmpty()) {
+            used.push_back(std::move(list));
+            continue;
+        }
         observer.Log(QStringLiteral("Note: %1 names neither these parts nor their original file; "
                                     "it is not used.")
-                         .arg(list->Name));
-        list.reset();
+                         .arg(list.Name));
+        unusedWhy =
+            QStringLiteral("%1 names neither these parts nor their original file").arg(list.Name);
     }
-    if (list)
-        observer.Log(QStringLiteral("Checking against %1.").arg(list->Name));
-    else if (!SizesFitOneSplit(sizes))
+    for (const TFoundList &list : used)
+        observer.Log(QStringLiteral("Checking against %1.").arg(list.Name));
+    if (used.empty() && !SizesFitOneSplit(sizes))
         observer.Log(QStringLiteral("Warning: the part sizes cannot come from one split, and there "
                                     "is no checksum list to verify the parts against."));
+    // Joining under another name is fine; the user may not have meant to.
+    for (const TFoundList &list : used) {
+        if (!list.Match.WholeName.isEmpty() && !SamePathName(list.Match.WholeName, outName)) {
+            observer.Log(QStringLiteral("Note: %1 names the original file '%2'; the output is "
+                                        "named '%3'.")
+                             .arg(list.Name, list.Match.WholeName, outName));
+            break;
+        }
+    }
 
     TJobOutcome outcome = TJobOutcome::Done;
     qint64 written = 0;
     TMd5Digest outputDigest;
     TMd5Digest partDigest;
+    // Written under a temporary name and renamed only when complete and checked, so that a
+    // failure leaves no wrong file under the output's name and an existing one as it was.
+    std::filesystem::path temporary;
+    bool moved = false;
     try {
-        TFileStream output = TFileStream::Create(FsPath(outPath));
+        TFileStream output = CreateTemporaryFor(FsPath(outPath), temporary);
         const TFileIdentity outputIdentity = output.Identity();
         for (qsizetype i = 0; i < ordered.size(); ++i) {
             if (observer.StopRequested()) {
@@ -157,9 +239,6 @@ TJobOutcome RunCombine(const TCombineRequest &request, TCopier &copier, TJobObse
                 break;
             }
             const QString &part = ordered.at(i);
-            // A part that became the output only when the output was created (a link to it).
-            if (IdentityOf(FsPath(part)) == outputIdentity)
-                throw std::runtime_error(sameFileMessage.toStdString());
             qint64 copied = 0;
             {
                 TFileStream input = TFileStream::OpenRead(FsPath(part));
@@ -172,9 +251,11 @@ TJobOutcome RunCombine(const TCombineRequest &request, TCopier &copier, TJobObse
             }
             const QString partName = FileNamePart(part);
             const QString digest = QString::fromStdString(partDigest.FinishHex());
-            if (list && !list->Match.PartDigests.at(i).isEmpty() &&
-                list->Match.PartDigests.at(i) != digest)
-                FailVerification(partName, list->Name, list->Match.PartDigests.at(i), digest);
+            for (const TFoundList &list : used) {
+                const QString &listed = list.Match.PartDigests.at(i);
+                if (!listed.isEmpty() && listed != digest)
+                    FailVerification(partName, list.Name, listed, digest);
+            }
             observer.ItemFinished({part, copied, digest});
             observer.Log(QStringLiteral("Appended %1  (%2)").arg(partName, FormatSize(copied)));
         }
@@ -184,11 +265,15 @@ TJobOutcome RunCombine(const TCombineRequest &request, TCopier &copier, TJobObse
         QString digest;
         if (outcome == TJobOutcome::Done) {
             digest = QString::fromStdString(outputDigest.FinishHex());
-            if (list && !list->Match.WholeDigest.isEmpty() && list->Match.WholeDigest != digest)
-                FailVerification(QStringLiteral("The joined file %1").arg(outName), list->Name,
-                                 list->Match.WholeDigest, digest);
+            for (const TFoundList &list : used) {
+                if (!list.Match.WholeDigest.isEmpty() && list.Match.WholeDigest != digest)
+                    FailVerification(QStringLiteral("The joined file %1").arg(outName), list.Name,
+                                     list.Match.WholeDigest, digest);
+            }
         }
         output.Close();
+        MoveOver(temporary, FsPath(outPath));
+        moved = true;
 
         observer.Progress(total, total);
         if (outcome == TJobOutcome::Stopped) {
@@ -199,11 +284,25 @@ TJobOutcome RunCombine(const TCombineRequest &request, TCopier &copier, TJobObse
                 QStringLiteral("Done. %1 written to %2.").arg(FormatSize(written), outName));
             observer.Log(QStringLiteral("Combine complete. Output md5=%1  (%2)")
                              .arg(digest, FormatSize(written)));
-            if (list)
-                observer.Log(VerifiedText(*list, ordered.size()));
+            for (const TFoundList &list : used)
+                observer.Log(VerifiedText(list, ordered.size()));
+            if (used.empty())
+                observer.Log(UnverifiedText(
+                    unusedWhy.isEmpty()
+                        ? QStringLiteral("there is no checksum list beside the parts")
+                        : unusedWhy,
+                    sizes));
         }
     } catch (const std::exception &error) {
+        if (!temporary.empty() && !moved) {
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
+        }
         const QString text = QString::fromUtf8(error.what());
+        observer.Log(QStringLiteral("Nothing was written under the name '%1'%2.")
+                         .arg(outName, outputExisted
+                                           ? QStringLiteral(": the existing file is as it was")
+                                           : QString()));
         observer.Log(QStringLiteral("ERROR: ") + text);
         observer.Status(QStringLiteral("Error."));
         observer.RunFailed(text);

@@ -48,4 +48,8 @@ public:
     virtual void RunEnded() = 0;
 
     virtual bool StopRequested() = 0;
+
+    // Between the steps of a long check before RunStarted (a large checksum list being read): a
+    // client may let its own events run, but must start no other job meanwhile.
+    virtual void Waiting() {}
 };

@@ -14,6 +14,7 @@
 #include "recoveryerror.h"
 #include "reservednames.h"
 #include "splitrecovery.h"
+#include "unrepresentablename.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,7 +59,16 @@ TJobOutcome RunSplit(const TSplitRequest &request, TCopier &copier, TJobObserver
         outDir = FolderOfPath(AbsolutePath(source));
 
     if (!IsExistingFile(source)) {
-        observer.Refuse(QStringLiteral("Please choose a valid source file."));
+        const QString unrepresentable = UnrepresentableNameMessage(source);
+        observer.Refuse(unrepresentable.isEmpty()
+                            ? QStringLiteral("Please choose a valid source file.")
+                            : unrepresentable);
+        return TJobOutcome::Refused;
+    }
+    // A folder of that name would be made anew beside the one meant.
+    const QString unrepresentableFolder = UnrepresentableNameMessage(outDir);
+    if (!unrepresentableFolder.isEmpty()) {
+        observer.Refuse(unrepresentableFolder);
         return TJobOutcome::Refused;
     }
 

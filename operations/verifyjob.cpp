@@ -33,12 +33,13 @@ std::optional<TListToCheck> ListFor(const TVerifyRequest &request,
     if (!request.List.isEmpty())
         return TListToCheck{FileNamePart(request.List), FolderOfPath(request.List),
                             ReadChecksumListFile(request.List)};
-    const std::optional<TFoundList> found = FindChecksumList(chunks.values());
-    if (!found)
+    const std::vector<TFoundList> found = FindChecksumLists(chunks.values(), {});
+    if (found.empty())
         return std::nullopt;
-    const QString folder = FolderOfPath(chunks.first());
-    return TListToCheck{found->Name, folder,
-                        ReadChecksumListFile(WithTrailingSeparator(folder) + found->Name)};
+    const TFoundList &first = found.front();
+    if (!first.Refusal.isEmpty())
+        throw std::runtime_error(first.Refusal.toStdString());
+    return TListToCheck{first.Name, FolderOfPath(first.Path), ReadChecksumListFile(first.Path)};
 }
 
 // Says whether recovery files beside the chunks can rebuild what is missing or damaged.

@@ -3,6 +3,9 @@
 #include "filestream.h"
 #include "systemtext.h"
 
+#include <algorithm>
+#include <atomic>
+#include <string>
 #include <system_error>
 
 #ifdef _WIN32
@@ -14,18 +17,8 @@
 
 namespace {
 
-// Unique to this process; no chunk name pattern "<name>.<digits>" can match it.
-std::filesystem::path TemporaryPath(const std::filesystem::path &path)
-{
-#ifdef _WIN32
-    const unsigned long process = GetCurrentProcessId();
-#else
-    const unsigned long process = static_cast<unsigned long>(::getpid());
-#endif
-    std::filesystem::path temporary = path;
-    temporary += ".tmp-" + std::to_string(process);
-    return temporary;
-}
+const std::string temporaryPrefix = ".quillmere-";
+const std::string temporarySuffix = ".tmp";
 
 [[noreturn]] void FailReplace(const std::filesystem::path &path, const std::string &reason)
 {
@@ -34,25 +27,82 @@ std::filesystem::path TemporaryPath(const std::filesystem::path &path)
 
 } // namespace
 
+std::filesystem::path TemporaryPathBeside(const std::filesystem::path &path)
+{
+#ifdef _WIN32
+    const unsigned long process = GetCurrentProcessId();
+#else
+    const unsigned long process = static_cast<unsigned long>(::getpid());
+#endif
+    static std::atomic<unsigned long> count{0};
+    for (;;) {
+        const std::filesystem::path temporary =
+            path.parent_path() / (temporaryPrefix + std::to_string(process) + '-' +
+                                  std::to_string(++count) + temporarySuffix);
+        std::error_code unknown; // what cannot be looked at fails later, when it is created
+        if (!std::filesystem::exists(std::filesystem::symlink_status(temporary, unknown)))
+            return temporary;
+    }
+}
+
+bool IsTemporaryFileName(const std::filesystem::path &name)
+{
+    using TText = std::filesystem::path::string_type;
+    const TText text = name.filename().native();
+    const TText prefix = std::filesystem::path(temporaryPrefix).native();
+    const TText suffix = std::filesystem::path(temporarySuffix).native();
+    if (text.size() <= prefix.size() + suffix.size() || !text.starts_with(prefix) ||
+        !text.ends_with(suffix))
+        return false;
+    const TText middle = text.substr(prefix.size(), text.size() - prefix.size() - suffix.size());
+    const std::size_t dash = middle.find('-');
+    const auto digits = [](const TText &part) {
+        return !part.empty() &&
+               std::all_of(part.begin(), part.end(), [](auto c) { return c >= '0' && c <= '9'; });
+    };
+    return dash != TText::npos && digits(middle.substr(0, dash)) && digits(middle.substr(dash + 1));
+}
+
+TFileStream CreateTemporaryFor(const std::filesystem::path &path, std::filesystem::path &temporary)
+{
+    temporary = TemporaryPathBeside(path);
+    try {
+        return TFileStream::Create(temporary);
+    } catch (const EFileError &error) {
+        // The temporary name means nothing to the user; the reason is the same for path.
+        const std::string prefix = "Unable to create file \"" + PathText(temporary) + "\": ";
+        const std::string message = error.what();
+        if (!message.starts_with(prefix))
+            throw;
+        FailReplace(path, message.substr(prefix.size()));
+    }
+}
+
+void MoveOver(const std::filesystem::path &temporary, const std::filesystem::path &path)
+{
+#ifdef _WIN32
+    if (!MoveFileExW(temporary.c_str(), path.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        FailReplace(path, LastSystemErrorText());
+#else
+    if (::rename(temporary.c_str(), path.c_str()) != 0)
+        FailReplace(path, LastSystemErrorText());
+#endif
+}
+
 void WriteFileAtomically(const std::filesystem::path &path, std::string_view bytes)
 {
-    const std::filesystem::path temporary = TemporaryPath(path);
+    std::filesystem::path temporary;
     try {
-        TFileStream file = TFileStream::Create(temporary);
+        TFileStream file = CreateTemporaryFor(path, temporary);
         file.WriteAll(bytes.data(), bytes.size());
         file.Flush();
         file.Close();
-#ifdef _WIN32
-        if (!MoveFileExW(temporary.c_str(), path.c_str(),
-                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-            FailReplace(path, LastSystemErrorText());
-#else
-        if (::rename(temporary.c_str(), path.c_str()) != 0)
-            FailReplace(path, LastSystemErrorText());
-#endif
+        MoveOver(temporary, path);
     } catch (...) {
         std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
+        if (!temporary.empty())
+            std::filesystem::remove(temporary, ignored);
         throw;
     }
 }

@@ -3,6 +3,26 @@
 #include <filesystem>
 #include <string_view>
 
+class TFileStream;
+
+// A new, unused name in the folder of path for writing a file that is then renamed to path.
+// It is short, so it fits wherever a name fits, and it has no "<name>.<digits>" form, so it is
+// never taken for a chunk: ".quillmere-<process>-<count>.tmp".
+std::filesystem::path TemporaryPathBeside(const std::filesystem::path &path);
+
+// True for a name that TemporaryPathBeside gives (in any process): a file being written, or
+// one left by a run that was killed, never a part.
+bool IsTemporaryFileName(const std::filesystem::path &name);
+
+// Creates a new file under a temporary name beside path (TemporaryPathBeside) and tells that
+// name. A failure is reported for path, as creating path itself would be:
+// "Unable to create file "<path>": <reason>".
+TFileStream CreateTemporaryFor(const std::filesystem::path &path, std::filesystem::path &temporary);
+
+// Renames the closed temporary file over path, replacing a file there.
+// "Unable to create file "<path>": <reason>"; the temporary file is left for the caller.
+void MoveOver(const std::filesystem::path &temporary, const std::filesystem::path &path);
+
 // Writes the file under a temporary name beside it and renames that over path, so a reader
 // sees the old file or the whole new one, never a part. Throws EFileError; the temporary file
 // is removed on failure.

@@ -1,21 +1,92 @@
 #include "folderlisting.h"
 
 #include "filestream.h"
+#include "systemtext.h"
 
 #include <system_error>
 
-std::vector<std::filesystem::path> RegularFilesIn(const std::filesystem::path &folder)
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+TEntryKind KindOf(std::filesystem::file_status status, std::filesystem::file_status linkStatus)
+{
+    using std::filesystem::file_type;
+    switch (status.type()) {
+    case file_type::regular:
+        return TEntryKind::RegularFile;
+    case file_type::directory:
+        return TEntryKind::Folder;
+    case file_type::fifo:
+        return TEntryKind::Pipe;
+    case file_type::block:
+    case file_type::character:
+        return TEntryKind::Device;
+    case file_type::socket:
+        return TEntryKind::Socket;
+    case file_type::not_found:
+        return linkStatus.type() == file_type::symlink ? TEntryKind::MissingTarget
+                                                       : TEntryKind::Other;
+    default:
+        return TEntryKind::Other;
+    }
+}
+
+} // namespace
+
+std::vector<TFolderEntry> FolderEntries(const std::filesystem::path &folder)
 {
     std::error_code error;
     std::filesystem::directory_iterator entries(folder, error);
-    std::vector<std::filesystem::path> files;
+    std::vector<TFolderEntry> found;
     for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
-        std::error_code unknown; // a broken link or an entry gone meanwhile is no file
-        if (entries->is_regular_file(unknown))
-            files.push_back(entries->path());
+        std::error_code unknown; // an entry gone meanwhile is no file
+        const std::filesystem::file_status status = entries->status(unknown);
+        const std::filesystem::file_status linkStatus = entries->symlink_status(unknown);
+        found.push_back({entries->path(), KindOf(status, linkStatus)});
     }
-    if (error) {
+    if (error)
         throw EFileError("Unable to list folder \"" + PathText(folder) + "\": " + error.message());
+    return found;
+}
+
+std::vector<std::filesystem::path> RegularFilesIn(const std::filesystem::path &folder)
+{
+    std::vector<std::filesystem::path> files;
+    for (TFolderEntry &entry : FolderEntries(folder)) {
+        if (entry.Kind == TEntryKind::RegularFile)
+            files.push_back(std::move(entry.Path));
     }
     return files;
+}
+
+TEntryKind EntryKindOf(const std::filesystem::path &path)
+{
+    std::error_code unknown;
+    return KindOf(std::filesystem::status(path, unknown),
+                  std::filesystem::symlink_status(path, unknown));
+}
+
+std::string ReadFailure(const std::filesystem::path &path)
+{
+#ifdef _WIN32
+    const HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return LastSystemErrorText();
+    CloseHandle(handle);
+#else
+    // Non-blocking, so that a pipe that took the file's place cannot hold the caller.
+    const int handle = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (handle < 0)
+        return LastSystemErrorText();
+    ::close(handle);
+#endif
+    return std::string();
 }

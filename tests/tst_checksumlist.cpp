@@ -6,6 +6,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
+#include <string>
+
 namespace {
 
 const QString digestA = QStringLiteral("0123456789abcdef0123456789abcdef");
@@ -34,10 +37,18 @@ private slots:
     void md5sumChecksTheLines();
     void parsesLines_data();
     void parsesLines();
+    void parserFedInPieces_data();
+    void parserFedInPieces();
     void listNameIsNoChunkName();
+    void longSourceNameGetsAListNameThatFits_data();
+    void longSourceNameGetsAListNameThatFits();
     void matchesASet_data();
     void matchesASet();
+    void oneFileTwiceWithDifferentDigests_data();
+    void oneFileTwiceWithDifferentDigests();
     void mismatchMessage();
+    void listLargerThanTheSetCanNeedIsRefused_data();
+    void listLargerThanTheSetCanNeedIsRefused();
 };
 
 void TChecksumListTest::lineIsWhatMd5sumWrites_data()
@@ -141,6 +152,34 @@ void TChecksumListTest::parsesLines_data()
                       "\\0123456789abcdef0123456789abcdef  bad\\escape.001\n"
                       "00112233445566778899aabbccddeeff  kept.001\n")
         << QStringList{digestC} << QStringList{QStringLiteral("kept.001")};
+    QTest::newRow("byte-order mark before the first line")
+        << QByteArray("\xEF\xBB\xBF"
+                      "0123456789abcdef0123456789abcdef  a.001\n"
+                      "fedcba9876543210fedcba9876543210  a.002\n")
+        << QStringList{digestA, digestB}
+        << QStringList{QStringLiteral("a.001"), QStringLiteral("a.002")};
+    QTest::newRow("byte-order mark before an escaped line")
+        << QByteArray("\xEF\xBB\xBF\\0123456789abcdef0123456789abcdef  a\\\\b.001\r\n")
+        << QStringList{digestA} << QStringList{QStringLiteral("a\\b.001")};
+    // Only the start of the list may carry one; elsewhere it is part of the line.
+    QTest::newRow("byte-order mark inside the list")
+        << QByteArray("0123456789abcdef0123456789abcdef  a.001\n"
+                      "\xEF\xBB\xBF"
+                      "fedcba9876543210fedcba9876543210  a.002\n")
+        << QStringList{digestA} << QStringList{QStringLiteral("a.001")};
+    QTest::newRow("leading ./ as md5sum ./x.* writes it")
+        << QByteArray("0123456789abcdef0123456789abcdef  ./a.001\n"
+                      "fedcba9876543210fedcba9876543210 *./a.002\r\n"
+                      "00112233445566778899aabbccddeeff  ././a\n")
+        << QStringList{digestA, digestB, digestC}
+        << QStringList{QStringLiteral("a.001"), QStringLiteral("a.002"), QStringLiteral("a")};
+    QTest::newRow("a name in a subfolder stays one")
+        << QByteArray("0123456789abcdef0123456789abcdef  sub/a.001\n") << QStringList{digestA}
+        << QStringList{QStringLiteral("sub/a.001")};
+    QTest::newRow("a line longer than any name can make is passed over")
+        << QByteArray("0123456789abcdef0123456789abcdef  " + QByteArray(800, 'x') + ".001\n" +
+                      "fedcba9876543210fedcba9876543210  a.002\n")
+        << QStringList{digestB} << QStringList{QStringLiteral("a.002")};
 }
 
 void TChecksumListTest::parsesLines()
@@ -160,6 +199,49 @@ void TChecksumListTest::parsesLines()
     QCOMPARE(gotNames, names);
 }
 
+void TChecksumListTest::parserFedInPieces_data()
+{
+    QTest::addColumn<int>("pieceSize");
+
+    QTest::newRow("1 byte") << 1;
+    QTest::newRow("2 bytes") << 2;
+    QTest::newRow("7 bytes") << 7;
+    QTest::newRow("a line and a bit") << 41;
+    QTest::newRow("whole") << 100000;
+}
+
+void TChecksumListTest::parserFedInPieces()
+{
+    QFETCH(int, pieceSize);
+    // Every boundary falls somewhere: in the mark, in a CR LF, inside a line too long to keep.
+    const QByteArray text = "\xEF\xBB\xBF"
+                            "0123456789abcdef0123456789abcdef  ./a.001\r\n"
+                            "fedcba9876543210fedcba9876543210  " +
+                            QByteArray(2000, 'y') +
+                            "\n"
+                            "\\00112233445566778899aabbccddeeff *a\\nb.002\r\n"
+                            "fedcba9876543210fedcba9876543210  a";
+    TChecksumListParser parser;
+    QList<TChecksumEntry> entries;
+    for (qsizetype at = 0; at < text.size(); at += pieceSize) {
+        parser.Feed(
+            QByteArrayView(text).sliced(at, std::min<qsizetype>(pieceSize, text.size() - at)));
+        entries += parser.TakeEntries();
+    }
+    parser.Finish();
+    entries += parser.TakeEntries();
+
+    QStringList names;
+    QStringList digests;
+    for (const TChecksumEntry &entry : std::as_const(entries)) {
+        names << entry.FileName;
+        digests << entry.Digest;
+    }
+    QCOMPARE(names, (QStringList{QStringLiteral("a.001"), QStringLiteral("a\nb.002"),
+                                 QStringLiteral("a")}));
+    QCOMPARE(digests, (QStringList{digestA, digestC, digestB}));
+}
+
 void TChecksumListTest::listNameIsNoChunkName()
 {
     // "cat movie.mkv.*" must never take the list for a chunk.
@@ -170,6 +252,54 @@ void TChecksumListTest::listNameIsNoChunkName()
         QVERIFY(IsChecksumListName(name));
     QVERIFY(IsChecksumListName(QStringLiteral("SUMS.MD5")));
     QVERIFY(!IsChecksumListName(QStringLiteral("movie.mkv.001")));
+}
+
+void TChecksumListTest::longSourceNameGetsAListNameThatFits_data()
+{
+    QTest::addColumn<bool>("windows");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("shortened");
+
+    const QString japanese84 = QString(84, QChar(0x65E5)); // 252 bytes, 84 UTF-16 units
+    QTest::newRow("Linux: 245 bytes keep the plain name") << false << QString(245, u'a') << false;
+    QTest::newRow("Linux: 246 bytes") << false << QString(246, u'a') << true;
+    QTest::newRow("Linux: 251 bytes")
+        << false << QString(247, u'a') + QStringLiteral(".bin") << true;
+    QTest::newRow("Linux: 84 Japanese characters") << false << japanese84 << true;
+    QTest::newRow("Linux: cut between characters of 4 bytes")
+        << false << QString::fromUcs4(std::u32string(62, U'\U0001F600').data(), 62) << true;
+    QTest::newRow("Windows: 84 Japanese characters fit") << true << japanese84 << false;
+    QTest::newRow("Windows: 246 units") << true << QString(246, QChar(0x65E5)) << true;
+    QTest::newRow("Windows: never half a surrogate pair")
+        << true << QString::fromUcs4(std::u32string(123, U'\U0001F600').data(), 123) << true;
+}
+
+void TChecksumListTest::longSourceNameGetsAListNameThatFits()
+{
+    QFETCH(bool, windows);
+    QFETCH(QString, source);
+    QFETCH(bool, shortened);
+
+    const TPathRules rules = windows ? TPathRules::ForWindows() : TPathRules::ForPosix();
+    const QString name = ChecksumListName(source, rules);
+    QVERIFY(rules.NameFits(name));
+    QVERIFY(IsChecksumListName(name));
+    QVERIFY(name.endsWith(QStringLiteral("-parts.md5")));
+    QCOMPARE(ChecksumListCandidates(source, rules).constFirst(), name);
+    if (!shortened) {
+        QCOMPARE(name, source + QStringLiteral("-parts.md5"));
+        return;
+    }
+    QVERIFY(!name.startsWith(source)); // no "<source>.*" pattern can take it for a chunk
+    // A lone surrogate would come back as U+FFFD.
+    const QList<uint> characters = name.toUcs4();
+    QCOMPARE(QString::fromUcs4(reinterpret_cast<const char32_t *>(characters.constData()),
+                               characters.size()),
+             name);
+    // Two sources that differ only past the cut get two lists.
+    QVERIFY(ChecksumListName(source + u'z', rules) != name);
+    // The same source always gets the same name, so that the combine finds it.
+    QCOMPARE(ChecksumListName(QString(source), rules), name);
 }
 
 void TChecksumListTest::matchesASet_data()
@@ -231,6 +361,58 @@ void TChecksumListTest::matchesASet()
     QCOMPARE(match.ChosenNotListed, chosenNotListed);
 }
 
+void TChecksumListTest::oneFileTwiceWithDifferentDigests_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QString>("error"); // empty when the list can be used
+
+    QTest::newRow("same digest twice is fine")
+        << QByteArray("0123456789abcdef0123456789abcdef  a.bin.001\n"
+                      "0123456789abcdef0123456789abcdef  ./a.bin.001\n"
+                      "00112233445566778899aabbccddeeff  a.bin\n"
+                      "00112233445566778899aabbccddeeff  a.bin\n")
+        << QString();
+    QTest::newRow("a chunk twice")
+        << QByteArray("0123456789abcdef0123456789abcdef  a.bin.001\n"
+                      "fedcba9876543210fedcba9876543210  a.bin.002\n"
+                      "00112233445566778899aabbccddeeff  a.bin.001\n")
+        << QStringLiteral("The checksum list a.bin-parts.md5 lists a.bin.001 twice with different "
+                          "checksums: 0123456789abcdef0123456789abcdef and "
+                          "00112233445566778899aabbccddeeff. Correct or remove the list and try "
+                          "again.");
+    QTest::newRow("a chunk under two spellings")
+        << QByteArray("0123456789abcdef0123456789abcdef  a.bin.2\n"
+                      "fedcba9876543210fedcba9876543210  ./A.BIN.002\n")
+        << QStringLiteral("The checksum list a.bin-parts.md5 lists a.bin.2 twice with different "
+                          "checksums: 0123456789abcdef0123456789abcdef and "
+                          "fedcba9876543210fedcba9876543210. Correct or remove the list and try "
+                          "again.");
+    QTest::newRow("the original file twice")
+        << QByteArray("0123456789abcdef0123456789abcdef  a.bin\n"
+                      "fedcba9876543210fedcba9876543210 *a.bin\n")
+        << QStringLiteral("The checksum list a.bin-parts.md5 lists a.bin twice with different "
+                          "checksums: 0123456789abcdef0123456789abcdef and "
+                          "fedcba9876543210fedcba9876543210. Correct or remove the list and try "
+                          "again.");
+    QTest::newRow("another file twice is not this set's concern")
+        << QByteArray("0123456789abcdef0123456789abcdef  b.bin.001\n"
+                      "fedcba9876543210fedcba9876543210  b.bin.001\n")
+        << QString();
+}
+
+void TChecksumListTest::oneFileTwiceWithDifferentDigests()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(QString, error);
+
+    const TListMatch match = MatchChecksumList(
+        ParseChecksumList(list), {QStringLiteral("/p/a.bin.001"), QStringLiteral("/p/a.bin.002")});
+    QCOMPARE(match.Conflict
+                 ? ListConflictMessage(*match.Conflict, QStringLiteral("a.bin-parts.md5"))
+                 : QString(),
+             error);
+}
+
 void TChecksumListTest::mismatchMessage()
 {
     TListMatch match;
@@ -244,6 +426,39 @@ void TChecksumListTest::mismatchMessage()
                             "... and 3 more\r\n\r\n"
                             "Select exactly the chunks that the list names, or remove chunks left "
                             "from an earlier split, and try again."));
+}
+
+void TChecksumListTest::listLargerThanTheSetCanNeedIsRefused_data()
+{
+    QTest::addColumn<qint64>("parts");
+    QTest::addColumn<qint64>("listBytes");
+    QTest::addColumn<QString>("refusal");
+
+    const qint64 MiB = 1024 * 1024;
+    QTest::newRow("3 parts, at the bound") << qint64(3) << 4 * 804 + MiB << QString();
+    QTest::newRow("3 parts, one byte more")
+        << qint64(3) << 4 * 804 + MiB + 1
+        << QStringLiteral("The checksum list x.md5 is 1.00 MB, larger than any list of 3 part(s) "
+                          "can be (1.00 MB at most); it was not read. Remove or rename it and try "
+                          "again.");
+    QTest::newRow("3 parts, 3 GiB")
+        << qint64(3) << 3 * 1024 * MiB
+        << QStringLiteral("The checksum list x.md5 is 3.00 GB, larger than any list of 3 part(s) "
+                          "can be (1.00 MB at most); it was not read. Remove or rename it and try "
+                          "again.");
+    // A list of a million chunks with long names is a real one.
+    QTest::newRow("a million parts, 96 MB") << qint64(1000000) << 96 * MiB << QString();
+    QTest::newRow("no overflow at the largest count")
+        << std::numeric_limits<qint64>::max() << std::numeric_limits<qint64>::max() << QString();
+}
+
+void TChecksumListTest::listLargerThanTheSetCanNeedIsRefused()
+{
+    QFETCH(qint64, parts);
+    QFETCH(qint64, listBytes);
+    QFETCH(QString, refusal);
+
+    QCOMPARE(ChecksumListSizeRefusal(listBytes, parts, QStringLiteral("x.md5")), refusal);
 }
 
 QTEST_GUILESS_MAIN(TChecksumListTest)

@@ -1,3 +1,5 @@
+#include "checksumlist.h"
+#include "chunkplan.h"
 #include "mainform.h"
 #include "modaldialogs.h"
 #include "resulttablemodel.h"
@@ -119,6 +121,31 @@ private:
     QTimer FTimer;
 };
 
+// The files of the folder, hidden ones included: a temporary file of a run would show here.
+QStringList FilesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// Parts t.001 to t.003 of 100, 100 and 50 bytes in folder; gives their bytes.
+QList<QByteArray> WriteThreeParts(const QString &folder,
+                                  const QList<qint64> &sizes = {100, 100, 50})
+{
+    QList<QByteArray> contents;
+    for (qsizetype i = 0; i < sizes.size(); ++i)
+        contents << WritePart(folder + QStringLiteral("/t.%1").arg(i + 1, 3, 10, QLatin1Char('0')),
+                              sizes.at(i), quint32(i + 1));
+    return contents;
+}
+
+QStringList PartPaths(const QString &folder, qsizetype count = 3)
+{
+    QStringList paths;
+    for (qsizetype i = 0; i < count; ++i)
+        paths << folder + QStringLiteral("/t.%1").arg(i + 1, 3, 10, QLatin1Char('0'));
+    return paths;
+}
+
 } // namespace
 
 class TestCombine : public QObject
@@ -145,6 +172,15 @@ private slots:
     void failedPartIsAnErrorNeverDone_data();
     void failedPartIsAnErrorNeverDone();
     void outputThatCannotBeCreatedIsAnError();
+    void failedCombineLeavesNoFileUnderTheOutputName_data();
+    void failedCombineLeavesNoFileUnderTheOutputName();
+    void outputIsNeverAFileTheCombineReads_data();
+    void outputIsNeverAFileTheCombineReads();
+    void unverifiedCombineSaysSo_data();
+    void unverifiedCombineSaysSo();
+    void outputNamedOtherwiseThanTheListSaysIsNoted_data();
+    void outputNamedOtherwiseThanTheListSaysIsNoted();
+    void windowStaysLiveWhileTheListIsRead();
     void realMessageBoxes();
 
 private:
@@ -171,36 +207,38 @@ void TestCombine::joinsPartsInChunkOrder_data()
     QTest::addColumn<QStringList>("sizeTexts"); // of the joined parts, in joining order
     QTest::addColumn<QString>("totalText");
     QTest::addColumn<bool>("oddSizes"); // sizes that no split makes: warned of
+    QTest::addColumn<bool>("oneSize");  // every part as large as the others: a lost last chunk
+                                        // would not show
 
     QTest::newRow("listed a.003 a.001 a.002")
         << QStringList{QStringLiteral("a.003"), QStringLiteral("a.001"), QStringLiteral("a.002")}
         << QList<qint64>{3001, 1536, 1000} << QList<int>{1, 2, 0}
         << QStringList{QStringLiteral("1.50 KB"), QStringLiteral("1000 bytes"),
                        QStringLiteral("2.93 KB")}
-        << QStringLiteral("5.41 KB") << true;
+        << QStringLiteral("5.41 KB") << true << false;
     QTest::newRow("parts in two folders")
         << QStringList{QStringLiteral("x/movie.mkv.002"), QStringLiteral("y/movie.mkv.001")}
         << QList<qint64>{700, 1048576 + 1} << QList<int>{1, 0}
         << QStringList{QStringLiteral("1.00 MB"), QStringLiteral("700 bytes")}
-        << QStringLiteral("1.00 MB") << false;
+        << QStringLiteral("1.00 MB") << false << false;
     QTest::newRow("parts above one buffer")
         << QStringList{QStringLiteral("big.bin.001"), QStringLiteral("big.bin.002")}
         << QList<qint64>{3 * 1048576 + 17, 1048576} << QList<int>{0, 1}
         << QStringList{QStringLiteral("3.00 MB"), QStringLiteral("1.00 MB")}
-        << QStringLiteral("4.00 MB") << false;
+        << QStringLiteral("4.00 MB") << false << false;
     QTest::newRow("one part") << QStringList{QStringLiteral("solo.dat.001")} << QList<qint64>{4096}
                               << QList<int>{0} << QStringList{QStringLiteral("4.00 KB")}
-                              << QStringLiteral("4.00 KB") << false;
+                              << QStringLiteral("4.00 KB") << false << false;
     QTest::newRow("empty parts among others")
         << QStringList{QStringLiteral("e.001"), QStringLiteral("e.002"), QStringLiteral("e.003")}
         << QList<qint64>{0, 100, 0} << QList<int>{0, 1, 2}
         << QStringList{QStringLiteral("0 bytes"), QStringLiteral("100 bytes"),
                        QStringLiteral("0 bytes")}
-        << QStringLiteral("100 bytes") << true;
+        << QStringLiteral("100 bytes") << true << false;
     QTest::newRow("all parts empty")
         << QStringList{QStringLiteral("z.002"), QStringLiteral("z.001")} << QList<qint64>{0, 0}
         << QList<int>{1, 0} << QStringList{QStringLiteral("0 bytes"), QStringLiteral("0 bytes")}
-        << QStringLiteral("0 bytes") << false;
+        << QStringLiteral("0 bytes") << false << true;
 }
 
 void TestCombine::joinsPartsInChunkOrder()
@@ -211,6 +249,7 @@ void TestCombine::joinsPartsInChunkOrder()
     QFETCH(QStringList, sizeTexts);
     QFETCH(QString, totalText);
     QFETCH(bool, oddSizes);
+    QFETCH(bool, oneSize);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -247,7 +286,12 @@ void TestCombine::joinsPartsInChunkOrder()
         expectedLog << QStringLiteral("Appended %1  (%2)").arg(name, sizeTexts.at(i));
     }
     expectedLog
-        << QStringLiteral("Combine complete. Output md5=%1  (%2)").arg(Md5Of(expected), totalText);
+        << QStringLiteral("Combine complete. Output md5=%1  (%2)").arg(Md5Of(expected), totalText)
+        << QStringLiteral("Not verified: there is no checksum list beside the parts, so the "
+                          "joined file could not be checked.") +
+               (oneSize ? QStringLiteral(" The last part is as large as the others: chunks after "
+                                         "it, if there were any, would not be noticed.")
+                        : QString());
 
     QCOMPARE(window.ErrorTexts(), QStringList());
     QCOMPARE(window.dialogs->Kinds(), QStringList{QStringLiteral("openFiles")});
@@ -308,10 +352,10 @@ void TestCombine::splitThenCombineRestoresTheOriginal()
     QVERIFY(joined == original);
     QCOMPARE(TableTexts(form), splitRows);
     QCOMPARE(LogTexts(form).mid(LogTexts(form).size() - 2),
-             (QStringList{QStringLiteral("Combine complete. Output md5=%1  (2.50 MB)")
-                              .arg(Md5Of(original)),
-                          QStringLiteral("Verified: all 3 part(s) and the output match "
-                                         "original.bin-parts.md5.")}));
+             (QStringList{
+                 QStringLiteral("Combine complete. Output md5=%1  (2.50 MB)").arg(Md5Of(original)),
+                 QStringLiteral("Verified: all 3 part(s) and the output match "
+                                "original.bin-parts.md5.")}));
     QCOMPARE(form.sbStatus->text(), QStringLiteral("Done. 2.50 MB written to original.bin."));
 }
 
@@ -567,7 +611,7 @@ void TestCombine::asksBeforeOverwriting()
     QCOMPARE(ReadFileBytes(outPath), first + second);
     QCOMPARE(window.form->sbStatus->text(), QStringLiteral("Done. 4.88 KB written to out.bin."));
     QCOMPARE(
-        LogTexts(*window.form).last(),
+        LogTexts(*window.form).at(LogTexts(*window.form).size() - 2),
         QStringLiteral("Combine complete. Output md5=%1  (4.88 KB)").arg(Md5Of(first + second)));
 }
 
@@ -743,12 +787,13 @@ void TestCombine::failedPartIsAnErrorNeverDone()
              (QStringList{QStringLiteral("Combining 3 part(s) into 'f' (order by numeric "
                                          "extension)."),
                           oddSizesWarning, QStringLiteral("Appended f.001  (1000 bytes)"),
+                          QStringLiteral("Nothing was written under the name 'f'."),
                           QStringLiteral("ERROR: ") + message}));
     QCOMPARE(form.sbStatus->text(), QStringLiteral("Error."));
     QCOMPARE(TableTexts(form),
              (QList<QStringList>{
                  {QStringLiteral("f.001"), QStringLiteral("1000 bytes"), Md5Of(firstBytes)}}));
-    QCOMPARE(ReadFileBytes(outPath), firstBytes);
+    QVERIFY(!QFileInfo::exists(outPath));
     QCOMPARE(form.pbProgress->value(), 50); // as it was after the first part
     QVERIFY(!form.IsBusy());
     QVERIFY(form.btnRun->isEnabled());
@@ -778,11 +823,282 @@ void TestCombine::outputThatCannotBeCreatedIsAnError()
     QCOMPARE(window.LogSince(logBefore),
              (QStringList{QStringLiteral("Combining 1 part(s) into 'g' (order by numeric "
                                          "extension)."),
+                          QStringLiteral("Nothing was written under the name 'g'."),
                           QStringLiteral("ERROR: ") + message}));
     QCOMPARE(window.form->sbStatus->text(), QStringLiteral("Error."));
     QCOMPARE(TableTexts(*window.form), QList<QStringList>());
     QCOMPARE(window.form->pbProgress->value(), 0);
     QVERIFY(!window.form->IsBusy());
+}
+
+void TestCombine::failedCombineLeavesNoFileUnderTheOutputName_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<bool>("outputExists");
+    QTest::addColumn<QString>("error"); // {1}, {2}, {all}: digests; {bad}: the wrong one
+
+    const QString deleted =
+        QStringLiteral("Unable to open file \"{dir}/t.002\": ") + SystemReason(ENOENT);
+    const QString partDiffers = QStringLiteral("t.002 does not match the checksum list "
+                                               "t-parts.md5 (listed md5={bad}, read md5={2}).");
+    const QString wholeDiffers = QStringLiteral("The joined file out.bin does not match the "
+                                                "checksum list t-parts.md5 (listed md5={bad}, "
+                                                "read md5={all}).");
+    for (const bool exists : {false, true}) {
+        const char *output = exists ? "over an existing output" : "no output before";
+        QTest::addRow("part deleted, %s", output) << QStringLiteral("deleted") << exists << deleted;
+        QTest::addRow("part differs from the list, %s", output)
+            << QStringLiteral("part") << exists << partDiffers;
+        QTest::addRow("joined file differs from the list, %s", output)
+            << QStringLiteral("whole") << exists << wholeDiffers;
+    }
+}
+
+void TestCombine::failedCombineLeavesNoFileUnderTheOutputName()
+{
+    QFETCH(QString, failure);
+    QFETCH(bool, outputExists);
+    QFETCH(QString, error);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QList<QByteArray> contents = WriteThreeParts(dir.path());
+    const QString bad = Md5Of("something else");
+    if (failure != QStringLiteral("deleted")) {
+        const bool partWrong = failure == QStringLiteral("part");
+        QVERIFY(WriteFileBytes(
+            dir.filePath(QStringLiteral("t-parts.md5")),
+            (Md5Of(contents.at(0)) + QStringLiteral("  t.001\n") +
+             (partWrong ? bad : Md5Of(contents.at(1))) + QStringLiteral("  t.002\n") +
+             Md5Of(contents.at(2)) + QStringLiteral("  t.003\n") +
+             (partWrong ? Md5Of(contents.join()) : bad) + QStringLiteral("  t\n"))
+                .toUtf8()));
+    }
+    const QString outPath = dir.filePath(QStringLiteral("out.bin"));
+    const QByteArray previous = "the precious file that was there before";
+    if (outputExists)
+        QVERIFY(WriteFileBytes(outPath, previous));
+    const QStringList filesBefore = FilesIn(dir.path());
+
+    TCombineWindow window;
+    window.AddFiles(PartPaths(dir.path()));
+    window.form->edOutFile->setText(outPath);
+    window.dialogs->Confirmations = {true};
+    if (failure == QStringLiteral("deleted"))
+        AtFirstProgress(*window.form,
+                        [&] { QVERIFY(QFile::remove(dir.filePath(QStringLiteral("t.002")))); });
+    window.Run();
+
+    error.replace(QStringLiteral("{dir}"), dir.path())
+        .replace(QStringLiteral("{2}"), Md5Of(contents.at(1)))
+        .replace(QStringLiteral("{all}"), Md5Of(contents.join()))
+        .replace(QStringLiteral("{bad}"), bad);
+    QCOMPARE(window.ErrorTexts(), QStringList{error});
+    QCOMPARE(window.form->sbStatus->text(), QStringLiteral("Error."));
+    const QStringList log = LogTexts(*window.form);
+    QCOMPARE(log.mid(log.size() - 2),
+             (QStringList{QStringLiteral("Nothing was written under the name 'out.bin'%1.")
+                              .arg(outputExists ? QStringLiteral(": the existing file is as it was")
+                                                : QString()),
+                          QStringLiteral("ERROR: ") + error}));
+    if (outputExists)
+        QCOMPARE(ReadFileBytes(outPath), previous);
+    else
+        QVERIFY(!QFileInfo::exists(outPath));
+    QStringList expectedFiles = filesBefore;
+    if (failure == QStringLiteral("deleted"))
+        expectedFiles.removeOne(QStringLiteral("t.002"));
+    QCOMPARE(FilesIn(dir.path()), expectedFiles);
+}
+
+void TestCombine::outputIsNeverAFileTheCombineReads_data()
+{
+    QTest::addColumn<QString>("list");   // the list beside the parts, named so; empty for none
+    QTest::addColumn<QString>("output"); // a name in the parts' folder
+    QTest::addColumn<QString>("error");
+
+    const QString readMessage =
+        QStringLiteral("The output must differ from the checksum list %1, which is read to check "
+                       "the parts. Choose another output file name.");
+    QTest::newRow("the split's list")
+        << QStringLiteral("t-parts.md5") << QStringLiteral("t-parts.md5")
+        << readMessage.arg(QStringLiteral("t-parts.md5"));
+    QTest::newRow("a download list") << QStringLiteral("t.md5") << QStringLiteral("t.md5")
+                                     << readMessage.arg(QStringLiteral("t.md5"));
+    QTest::newRow("the list's name where none is yet")
+        << QString() << QStringLiteral("t.md5") << readMessage.arg(QStringLiteral("t.md5"));
+    QTest::newRow("a list under another name")
+        << QStringLiteral("sums.md5") << QStringLiteral("sums.md5")
+        << readMessage.arg(QStringLiteral("sums.md5"));
+    QTest::newRow("a part") << QStringLiteral("t-parts.md5") << QStringLiteral("t.002")
+                            << QStringLiteral("Output file must differ from the parts.");
+}
+
+void TestCombine::outputIsNeverAFileTheCombineReads()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, output);
+    QFETCH(QString, error);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QList<QByteArray> contents = WriteThreeParts(dir.path());
+    QByteArray listText;
+    for (int i = 0; i < 3; ++i)
+        listText += ChecksumLine(Md5Of(contents.at(i)),
+                                 QStringLiteral("t.%1").arg(i + 1, 3, 10, QLatin1Char('0')));
+    if (!list.isEmpty())
+        QVERIFY(WriteFileBytes(dir.filePath(list), listText));
+    const QStringList filesBefore = FilesIn(dir.path());
+
+    TCombineWindow window;
+    window.AddFiles(PartPaths(dir.path()));
+    window.form->edOutFile->setText(dir.filePath(output));
+    window.dialogs->Confirmations = {true};
+    const TWindowState before = StateOf(*window.form);
+    window.Run();
+
+    QCOMPARE(window.dialogs->Kinds(),
+             (QStringList{QStringLiteral("openFiles"), QStringLiteral("error")}));
+    QCOMPARE(window.ErrorTexts(), QStringList{error});
+    CompareStates(StateOf(*window.form), before);
+    QCOMPARE(FilesIn(dir.path()), filesBefore);
+    if (!list.isEmpty())
+        QCOMPARE(ReadFileBytes(dir.filePath(list)), listText);
+}
+
+void TestCombine::unverifiedCombineSaysSo_data()
+{
+    QTest::addColumn<QList<qint64>>("sizes");
+    QTest::addColumn<QString>("list"); // "name=text" beside the parts; empty for none
+    QTest::addColumn<QString>("lastLine");
+
+    const QString noList = QStringLiteral("Not verified: there is no checksum list beside the "
+                                          "parts, so the joined file could not be checked.");
+    const QString unnoticed = QStringLiteral(" The last part is as large as the others: chunks "
+                                             "after it, if there were any, would not be noticed.");
+    QTest::newRow("no list, the last part smaller")
+        << QList<qint64>{100, 100, 50} << QString() << noList;
+    QTest::newRow("no list, every part of one size")
+        << QList<qint64>{100, 100, 100} << QString() << noList + unnoticed;
+    QTest::newRow("no list, one part") << QList<qint64>{100} << QString() << noList;
+    QTest::newRow("a list of other files")
+        << QList<qint64>{100, 100, 100}
+        << QStringLiteral("t.md5=0123456789abcdef0123456789abcdef  other.iso\n")
+        << QStringLiteral("Not verified: t.md5 names neither these parts nor their original "
+                          "file, so the joined file could not be checked.") +
+               unnoticed;
+    QTest::newRow("a list of the set")
+        << QList<qint64>{100, 100, 50}
+        << QStringLiteral("t-parts.md5={1}  t.001\n{2}  t.002\n{3}  t.003\n")
+        << QStringLiteral("Verified: all 3 part(s) match t-parts.md5; it has no line for the "
+                          "output.");
+}
+
+void TestCombine::unverifiedCombineSaysSo()
+{
+    QFETCH(QList<qint64>, sizes);
+    QFETCH(QString, list);
+    QFETCH(QString, lastLine);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QList<QByteArray> contents = WriteThreeParts(dir.path(), sizes);
+    if (!list.isEmpty()) {
+        QString text = list.section(QLatin1Char('='), 1);
+        for (qsizetype i = 0; i < contents.size(); ++i)
+            text.replace(QStringLiteral("{%1}").arg(i + 1), Md5Of(contents.at(i)));
+        QVERIFY(WriteFileBytes(dir.filePath(list.section(QLatin1Char('='), 0, 0)), text.toUtf8()));
+    }
+
+    TCombineWindow window;
+    window.AddFiles(PartPaths(dir.path(), sizes.size()));
+    window.Run();
+
+    QCOMPARE(window.ErrorTexts(), QStringList());
+    const QStringList log = LogTexts(*window.form);
+    QCOMPARE(log.mid(log.size() - 2),
+             (QStringList{QStringLiteral("Combine complete. Output md5=%1  (%2)")
+                              .arg(Md5Of(contents.join()), FormatSize(contents.join().size())),
+                          lastLine}));
+    QCOMPARE(window.form->sbStatus->text(),
+             QStringLiteral("Done. %1 written to t.").arg(FormatSize(contents.join().size())));
+}
+
+void TestCombine::outputNamedOtherwiseThanTheListSaysIsNoted_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<bool>("noted");
+
+    QTest::newRow("the list's name") << QStringLiteral("t") << false;
+    QTest::newRow("another name") << QStringLiteral("renamed.bin") << true;
+}
+
+void TestCombine::outputNamedOtherwiseThanTheListSaysIsNoted()
+{
+    QFETCH(QString, output);
+    QFETCH(bool, noted);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QList<QByteArray> contents = WriteThreeParts(dir.path());
+    QByteArray listText;
+    for (int i = 0; i < 3; ++i)
+        listText += ChecksumLine(Md5Of(contents.at(i)),
+                                 QStringLiteral("t.%1").arg(i + 1, 3, 10, QLatin1Char('0')));
+    QVERIFY(WriteFileBytes(dir.filePath(QStringLiteral("t-parts.md5")),
+                           listText + ChecksumLine(Md5Of(contents.join()), QStringLiteral("t"))));
+
+    TCombineWindow window;
+    window.AddFiles(PartPaths(dir.path()));
+    window.form->edOutFile->setText(dir.filePath(output));
+    const qsizetype logBefore = LogTexts(*window.form).size();
+    window.Run();
+
+    QCOMPARE(window.ErrorTexts(), QStringList());
+    const QString note = QStringLiteral("Note: t-parts.md5 names the original file 't'; the output "
+                                        "is named '%1'.")
+                             .arg(output);
+    QCOMPARE(
+        window.LogSince(logBefore).mid(0, 3),
+        (QStringList{QStringLiteral("Combining 3 part(s) into '%1' (order by numeric extension).")
+                         .arg(output),
+                     QStringLiteral("Checking against t-parts.md5."),
+                     noted ? note : QStringLiteral("Appended t.001  (100 bytes)")}));
+    QCOMPARE(ReadFileBytes(dir.filePath(output)), contents.join());
+}
+
+void TestCombine::windowStaysLiveWhileTheListIsRead()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QList<QByteArray> contents = WriteThreeParts(dir.path());
+    // Comments first, so that reading the list takes more than one step.
+    QByteArray listText(1000000, '#');
+    listText += '\n';
+    for (int i = 0; i < 3; ++i)
+        listText += ChecksumLine(Md5Of(contents.at(i)),
+                                 QStringLiteral("t.%1").arg(i + 1, 3, 10, QLatin1Char('0')));
+    QVERIFY(WriteFileBytes(dir.filePath(QStringLiteral("t-parts.md5")), listText));
+
+    TCombineWindow window;
+    TMainForm &form = *window.form;
+    window.AddFiles(PartPaths(dir.path()));
+    bool ranBeforeTheCopy = false;
+    // Queued now, run at the first chance the window has to handle its events.
+    QTimer::singleShot(0, &form, [&] {
+        ranBeforeTheCopy = !form.IsBusy();
+        form.btnRun->click(); // a second run cannot start inside the first
+    });
+    window.Run();
+
+    QVERIFY(ranBeforeTheCopy);
+    QCOMPARE(window.ErrorTexts(), QStringList());
+    QCOMPARE(LogTexts(form).filter(QStringLiteral("Combining ")).size(), 1);
+    QCOMPARE(LogTexts(form).constLast(),
+             QStringLiteral("Verified: all 3 part(s) match t-parts.md5; it has no line for the "
+                            "output."));
+    QCOMPARE(ReadFileBytes(dir.filePath(QStringLiteral("t"))), contents.join());
 }
 
 // The standard Qt boxes: the refusal of an empty list and the overwrite question.

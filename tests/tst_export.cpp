@@ -322,7 +322,11 @@ void TestExport::exportDuringACombineWritesTheRowsSoFar()
              (QStringList{QStringLiteral("Appended run.002  (2.00 MB)"),
                           QStringLiteral("Appended run.003  (2.00 MB)"),
                           QStringLiteral("Combine complete. Output md5=%1  (6.00 MB)")
-                              .arg(Md5Of(contents.at(0) + contents.at(1) + contents.at(2)))}));
+                              .arg(Md5Of(contents.at(0) + contents.at(1) + contents.at(2))),
+                          QStringLiteral("Not verified: there is no checksum list beside the "
+                                         "parts, so the joined file could not be checked. The "
+                                         "last part is as large as the others: chunks after it, "
+                                         "if there were any, would not be noticed.")}));
 }
 
 void TestExport::failedWriteClaimsNoSuccess_data()

@@ -1,5 +1,7 @@
+#include "atomicfile.h"
 #include "digestthread.h"
 #include "filestream.h"
+#include "folderlisting.h"
 #include "md5digest.h"
 #include "reservednames.h"
 #include "systemtext.h"
@@ -9,9 +11,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <exception>
 #include <filesystem>
 #include <optional>
@@ -102,6 +106,13 @@ private slots:
     void digestThreadMatchesDirectUpdates_data();
     void digestThreadMatchesDirectUpdates();
     void digestThreadReportsAFailedWrite();
+
+    void temporaryNameFitsBesideAnyName_data();
+    void temporaryNameFitsBesideAnyName();
+    void temporaryNameIsKnownAsOne_data();
+    void temporaryNameIsKnownAsOne();
+    void folderEntriesTellWhatEachIs();
+    void readFailureGivesTheReason();
 
 private:
     QString Path(const QString &name) const { return FDir->filePath(name); }
@@ -621,6 +632,99 @@ void TFileLayerTest::digestThreadReportsAFailedWrite()
     // The error is reported once; the thread takes the next update.
     thread.BeginUpdate(digest, bytes.constData(), std::size_t(bytes.size()));
     thread.Wait();
+}
+
+void TFileLayerTest::temporaryNameFitsBesideAnyName_data()
+{
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("one letter") << QStringLiteral("a");
+    QTest::newRow("255 bytes") << QString(255, u'b');
+    QTest::newRow("84 Japanese characters and .bin-parts.md5")
+        << QString(84, QChar(0x65E5)) + QStringLiteral(".bi");
+}
+
+void TFileLayerTest::temporaryNameFitsBesideAnyName()
+{
+    QFETCH(QString, name);
+    const std::filesystem::path final = FsPath(Path(name));
+
+    const std::filesystem::path first = TemporaryPathBeside(final);
+    QCOMPARE(first.parent_path(), final.parent_path());
+    QVERIFY(first.filename().native().size() <= 40);
+    QVERIFY(IsTemporaryFileName(first.filename()));
+    // Taken names are passed over, and no two calls give one name.
+    QVERIFY(WriteFileBytes(QFile::decodeName(QByteArray::fromStdString(first.native())), "taken"));
+    const std::filesystem::path second = TemporaryPathBeside(final);
+    QVERIFY(second != first);
+    QVERIFY(!std::filesystem::exists(second));
+
+    WriteFileAtomically(final, "whole");
+    QCOMPARE(ReadFileBytes(Path(name)), QByteArray("whole"));
+    QCOMPARE(QDir(FDir->path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+void TFileLayerTest::temporaryNameIsKnownAsOne_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("temporary");
+
+    QTest::newRow("this process's") << QStringLiteral(".quillmere-123-4.tmp") << true;
+    QTest::newRow("left by another run") << QStringLiteral(".quillmere-99999-1.tmp") << true;
+    QTest::newRow("no count") << QStringLiteral(".quillmere-123.tmp") << false;
+    QTest::newRow("letters in it") << QStringLiteral(".quillmere-12a-4.tmp") << false;
+    QTest::newRow("a chunk of a file named so")
+        << QStringLiteral(".quillmere-123-4.tmp.001") << false;
+    QTest::newRow("a user's file") << QStringLiteral("quillmere-123-4.tmp") << false;
+}
+
+void TFileLayerTest::temporaryNameIsKnownAsOne()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, temporary);
+
+    QCOMPARE(IsTemporaryFileName(FsPath(name)), temporary);
+    QCOMPARE(IsTemporaryFileName(FsPath(Path(name))), temporary);
+}
+
+void TFileLayerTest::folderEntriesTellWhatEachIs()
+{
+    QVERIFY(WriteFileBytes(Path(QStringLiteral("plain.001")), "1"));
+    QVERIFY(QFile::link(Path(QStringLiteral("plain.001")), Path(QStringLiteral("link.002"))));
+    QVERIFY(QFile::link(Path(QStringLiteral("gone")), Path(QStringLiteral("broken.003"))));
+    QVERIFY(::mkfifo(QFile::encodeName(Path(QStringLiteral("pipe.004"))).constData(), 0600) == 0);
+    QVERIFY(QFile::link(QStringLiteral("/dev/null"), Path(QStringLiteral("device.005"))));
+    QVERIFY(QDir().mkpath(Path(QStringLiteral("folder.006"))));
+
+    QMap<QString, TEntryKind> kinds;
+    for (const TFolderEntry &entry : FolderEntries(FsPath(FDir->path()))) {
+        QCOMPARE(entry.Path.parent_path(), FsPath(FDir->path()));
+        kinds.insert(QString::fromStdString(entry.Path.filename().native()), entry.Kind);
+        QVERIFY(EntryKindOf(entry.Path) == entry.Kind);
+    }
+    const QMap<QString, TEntryKind> expected{
+        {QStringLiteral("plain.001"), TEntryKind::RegularFile},
+        {QStringLiteral("link.002"), TEntryKind::RegularFile},
+        {QStringLiteral("broken.003"), TEntryKind::MissingTarget},
+        {QStringLiteral("pipe.004"), TEntryKind::Pipe},
+        {QStringLiteral("device.005"), TEntryKind::Device},
+        {QStringLiteral("folder.006"), TEntryKind::Folder}};
+    QVERIFY(kinds == expected);
+    QVERIFY(EntryKindOf(FsPath(Path(QStringLiteral("nothing")))) == TEntryKind::Other);
+    QCOMPARE(RegularFilesIn(FsPath(FDir->path())).size(), std::size_t(2));
+}
+
+void TFileLayerTest::readFailureGivesTheReason()
+{
+    const QString file = Path(QStringLiteral("a.001"));
+    QVERIFY(WriteFileBytes(file, "1"));
+    QCOMPARE(ReadFailure(FsPath(file)), std::string());
+    QCOMPARE(QString::fromStdString(ReadFailure(FsPath(Path(QStringLiteral("none"))))),
+             SystemReason(ENOENT));
+    // A pipe is opened without waiting for a writer.
+    const QString pipe = Path(QStringLiteral("pipe.002"));
+    QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    QCOMPARE(ReadFailure(FsPath(pipe)), std::string());
 }
 
 QTEST_GUILESS_MAIN(TFileLayerTest)

@@ -1,9 +1,13 @@
 // Split and combine on real files against what can go wrong around them: checksum lists that
 // disagree, links, pipes and devices, files changed by another program while they are read.
+#include "checksumlist.h"
+#include "checksumlistfile.h"
 #include "mainform.h"
+#include "pathnames.h"
 #include "resulttablemodel.h"
 #include "scripteddialogs.h"
 #include "testfiles.h"
+#include "unrepresentablename.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -21,10 +25,13 @@
 #include <QTest>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <optional>
 #include <sys/mount.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -87,6 +94,23 @@ bool MakeFifo(const QString &path)
     return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
 }
 
+// A socket bound to path, closed again: the name stays.
+bool MakeSocket(const QString &path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (name.size() >= qsizetype(sizeof(address.sun_path)))
+        return false;
+    std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+    const int handle = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound =
+        handle >= 0 && ::bind(handle, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    if (handle >= 0)
+        ::close(handle);
+    return bound;
+}
+
 // Runs as an unprivileged user for its lifetime, so that permissions apply to a test run as root.
 class TUnprivileged
 {
@@ -121,6 +145,8 @@ private slots:
     void splitListPassesMd5sumAndCombineVerifies();
     void combineChecksAgainstTheList_data();
     void combineChecksAgainstTheList();
+    void listsAsOtherToolsWriteThem_data();
+    void listsAsOtherToolsWriteThem();
     void staleChunksOfALongerSplitAreRefused();
     void splitNeverWritesIntoItsSource_data();
     void splitNeverWritesIntoItsSource();
@@ -135,6 +161,14 @@ private slots:
     void addFolderListsRegularFilesOnly();
     void addFolderReportsAnUnreadableFolder();
     void addFilesSkipsChecksumLists();
+    void partsListSaysWhichChunksItLeavesOut_data();
+    void partsListSaysWhichChunksItLeavesOut();
+    void findsTheListsOfASet_data();
+    void findsTheListsOfASet();
+    void unrepresentableSourceOrOutputIsRefused_data();
+    void unrepresentableSourceOrOutputIsRefused();
+    void unrepresentableNameIsNamedWithItsFolder_data();
+    void unrepresentableNameIsNamedWithItsFolder();
 
 private:
     std::optional<QTemporaryDir> FDir;
@@ -155,6 +189,8 @@ void TIntegrityTest::splitListPassesMd5sumAndCombineVerifies_data()
     QTest::newRow("plain name") << QStringLiteral("movie.mkv");
     QTest::newRow("name md5sum escapes") << QStringLiteral("back\\slash.bin");
     QTest::newRow("non-ASCII name") << QStringLiteral("Ärger €.bin");
+    // Its chunks' names just fit; "<name>-parts.md5" and "<name>-parts.md5.tmp" would not.
+    QTest::newRow("250-byte UTF-8 name") << QString(82, QChar(0x65E5)) + QStringLiteral(".bin");
 }
 
 void TIntegrityTest::splitListPassesMd5sumAndCombineVerifies()
@@ -167,12 +203,13 @@ void TIntegrityTest::splitListPassesMd5sumAndCombineVerifies()
     TWindow window;
     window.Split(Path(name), chunks, QStringLiteral("1"));
     QCOMPARE(window.ErrorTexts(), QStringList());
-    const QString listName = name + QStringLiteral("-parts.md5");
+    const QString listName = ChecksumListName(name);
     QCOMPARE(
         window.Log().constLast(),
         QStringLiteral("Checksums written to %1 (source md5=%2)").arg(listName, Md5Of(original)));
-    QVERIFY(!QFileInfo::exists(chunks + QLatin1Char('/') + listName + QStringLiteral(".tmp-") +
-                               QString::number(QCoreApplication::applicationPid())));
+    QCOMPARE(QDir(chunks).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             (QStringList{listName, name + QStringLiteral(".001"), name + QStringLiteral(".002"),
+                          name + QStringLiteral(".003")}));
 
     QByteArray checked;
     const int before = Md5sumCheck(
@@ -279,6 +316,130 @@ void TIntegrityTest::combineChecksAgainstTheList()
     } else {
         QCOMPARE(window.Status(), QStringLiteral("Error."));
     }
+}
+
+void TIntegrityTest::listsAsOtherToolsWriteThem_data()
+{
+    // Lists beside the chunks instead of the split's own: "name=text" with {1}..{3} for the
+    // chunks' digests, {all} for the original's and {bad} for a wrong one; "name=sparse" is a
+    // 3 GiB file of nothing.
+    QTest::addColumn<QStringList>("lists");
+    QTest::addColumn<QString>("error");         // the error box's text; empty for none
+    QTest::addColumn<QStringList>("lastLines"); // the log's last lines
+
+    const QString parts = QStringLiteral("movie.mkv-parts.md5=");
+    const QString download = QStringLiteral("movie.mkv.md5=");
+    const QString chunkLines = QStringLiteral("{1}  movie.mkv.001\n{2}  movie.mkv.002\n"
+                                              "{3}  movie.mkv.003\n");
+    const QString allVerified =
+        QStringLiteral("Verified: all 3 part(s) and the output match movie.mkv-parts.md5.");
+    QTest::newRow("byte-order mark") << QStringList{parts + QStringLiteral("\uFEFF") + chunkLines +
+                                                    QStringLiteral("{all}  movie.mkv\n")}
+                                     << QString() << QStringList{allVerified};
+    QTest::newRow("CR LF and binary markers")
+        << QStringList{parts + QStringLiteral("{1} *movie.mkv.001\r\n{2} *movie.mkv.002\r\n"
+                                              "{3} *movie.mkv.003\r\n{all} *movie.mkv\r\n")}
+        << QString() << QStringList{allVerified};
+    QTest::newRow("md5sum ./movie.mkv.* > movie.mkv.md5")
+        << QStringList{download + QStringLiteral("{1}  ./movie.mkv.001\n{2}  ./movie.mkv.002\n"
+                                                 "{3}  ./movie.mkv.003\n")}
+        << QString()
+        << QStringList{QStringLiteral("Verified: all 3 part(s) match movie.mkv.md5; it has no line "
+                                      "for the output.")};
+    QTest::newRow("md5sum movie.mkv.* > sums.md5")
+        << QStringList{QStringLiteral("sums.md5=") + chunkLines} << QString()
+        << QStringList{QStringLiteral("Verified: all 3 part(s) match sums.md5; it has no line for "
+                                      "the output.")};
+    QTest::newRow("a chunk twice with one digest")
+        << QStringList{parts + chunkLines +
+                       QStringLiteral("{2}  ./movie.mkv.002\n{all}  movie.mkv\n")}
+        << QString() << QStringList{allVerified};
+    QTest::newRow("a chunk twice with two digests")
+        << QStringList{parts + chunkLines + QStringLiteral("{bad}  movie.mkv.002\n")}
+        << QStringLiteral("The checksum list movie.mkv-parts.md5 lists movie.mkv.002 twice with "
+                          "different checksums: {2} and {bad}. Correct or remove the list and try "
+                          "again.")
+        << QStringList{QStringLiteral("ERROR: <error>")};
+    QTest::newRow("two lists that agree")
+        << QStringList{download + QStringLiteral("{all}  movie.mkv\n"),
+                       parts + chunkLines + QStringLiteral("{all}  movie.mkv\n")}
+        << QString()
+        << QStringList{allVerified, QStringLiteral("Verified: the output matches movie.mkv.md5.")};
+    QTest::newRow("two lists, the download list disagrees")
+        << QStringList{parts + chunkLines + QStringLiteral("{all}  movie.mkv\n"),
+                       download + QStringLiteral("{bad}  movie.mkv\n")}
+        << QStringLiteral("The joined file joined.mkv does not match the checksum list "
+                          "movie.mkv.md5 (listed md5={bad}, read md5={all}).")
+        << QStringList{QStringLiteral("Nothing was written under the name 'joined.mkv'."),
+                       QStringLiteral("ERROR: <error>")};
+    QTest::newRow("two lists, the split's list disagrees")
+        << QStringList{parts + QStringLiteral("{1}  movie.mkv.001\n{bad}  movie.mkv.002\n"
+                                              "{3}  movie.mkv.003\n"),
+                       download + QStringLiteral("{all}  movie.mkv\n")}
+        << QStringLiteral("movie.mkv.002 does not match the checksum list movie.mkv-parts.md5 "
+                          "(listed md5={bad}, read md5={2}).")
+        << QStringList{QStringLiteral("ERROR: <error>")};
+    QTest::newRow("a 3 GiB file named like the split's list")
+        << QStringList{parts + QStringLiteral("sparse")}
+        << QStringLiteral("The checksum list movie.mkv-parts.md5 is 3.00 GB, larger than any list "
+                          "of 3 part(s) can be (1.00 MB at most); it was not read. Remove or "
+                          "rename it and try again.")
+        << QStringList{QStringLiteral("ERROR: <error>")};
+}
+
+void TIntegrityTest::listsAsOtherToolsWriteThem()
+{
+    QFETCH(QStringList, lists);
+    QFETCH(QString, error);
+    QFETCH(QStringList, lastLines);
+
+    const QByteArray original = PatternBytes(2 * MiB + 1000, 5);
+    QVERIFY(WriteFileBytes(Path(QStringLiteral("movie.mkv")), original));
+    const QString chunks = Path(QStringLiteral("chunks"));
+    TWindow window;
+    window.Split(Path(QStringLiteral("movie.mkv")), chunks, QStringLiteral("1"));
+    QCOMPARE(window.ErrorTexts(), QStringList());
+    QVERIFY(QFile::remove(chunks + QStringLiteral("/movie.mkv-parts.md5")));
+    const auto fill = [&](QString text) {
+        for (int number = 1; number <= 3; ++number)
+            text.replace(
+                QStringLiteral("{%1}").arg(number),
+                Md5Of(ReadFileBytes(ChunkPath(chunks, QStringLiteral("movie.mkv"), number))));
+        return text.replace(QStringLiteral("{all}"), Md5Of(original))
+            .replace(QStringLiteral("{bad}"), Md5Of("another version"));
+    };
+    for (const QString &list : std::as_const(lists)) {
+        const QString name = list.section(QLatin1Char('='), 0, 0);
+        const QString text = list.section(QLatin1Char('='), 1);
+        QFile file(chunks + QLatin1Char('/') + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (text == QStringLiteral("sparse"))
+            QVERIFY(file.resize(qint64(3) * 1024 * MiB));
+        else
+            file.write(fill(text).toUtf8());
+    }
+    error = fill(error);
+    for (QString &line : lastLines)
+        line = fill(line).replace(QStringLiteral("<error>"), error);
+
+    const QString output = Path(QStringLiteral("joined.mkv"));
+    window.dialogs->Requests.clear();
+    window.CombineFolder(chunks, output);
+
+    QCOMPARE(window.ErrorTexts(), error.isEmpty() ? QStringList() : QStringList{error});
+    QCOMPARE(window.Log().mid(window.Log().size() - lastLines.size()), lastLines);
+    QVERIFY(!window.form->IsBusy());
+    if (error.isEmpty()) {
+        QCOMPARE(window.Status(), QStringLiteral("Done. 2.00 MB written to joined.mkv."));
+        QVERIFY(ReadFileBytes(output) == original);
+    } else {
+        QVERIFY(!QFileInfo::exists(output));
+    }
+    // Nothing of the run is left beside the output.
+    QCOMPARE(QDir(FDir->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             error.isEmpty()
+                 ? (QStringList{QStringLiteral("joined.mkv"), QStringLiteral("movie.mkv")})
+                 : QStringList{QStringLiteral("movie.mkv")});
 }
 
 void TIntegrityTest::staleChunksOfALongerSplitAreRefused()
@@ -509,11 +670,13 @@ void TIntegrityTest::partLinkedToTheOutputIsRefused()
     window.form->edOutFile->setText(output);
     window.form->btnRun->click();
 
-    const QString message = QStringLiteral("Output file must differ from the parts.");
+    // The output takes its name only when it is complete, so the link never reaches it.
+    const QString message =
+        QStringLiteral("Unable to open file \"%1\": %2").arg(second, SystemReason(ENOENT));
     QCOMPARE(window.ErrorTexts(), QStringList{message});
     QCOMPARE(window.Log().constLast(), QStringLiteral("ERROR: ") + message);
     QCOMPARE(window.Status(), QStringLiteral("Error."));
-    QCOMPARE(QFileInfo(output).size(), MiB);
+    QVERIFY(!QFileInfo::exists(output));
 }
 
 void TIntegrityTest::partThatIsAPipeDoesNotBlock()
@@ -521,11 +684,14 @@ void TIntegrityTest::partThatIsAPipeDoesNotBlock()
     const QString first = Path(QStringLiteral("f.bin.001"));
     const QString second = Path(QStringLiteral("f.bin.002"));
     QVERIFY(WriteFileBytes(first, PatternBytes(1000, 6)));
-    QVERIFY(MakeFifo(second));
+    QVERIFY(WriteFileBytes(second, PatternBytes(1000, 7)));
 
     TWindow window;
     window.form->rbCombine->setChecked(true);
     window.AddFiles({first, second});
+    // A pipe in the place of a listed part.
+    QVERIFY(QFile::remove(second));
+    QVERIFY(MakeFifo(second));
     window.form->btnRun->click();
 
     const QString message =
@@ -553,6 +719,7 @@ void TIntegrityTest::addFolderListsRegularFilesOnly()
         QVERIFY(handle >= 0);
         ::close(handle);
     }
+    const auto remove = qScopeGuard([&] { ::remove(invalidName.constData()); });
 
     TWindow window;
     window.form->rbCombine->setChecked(true);
@@ -563,8 +730,10 @@ void TIntegrityTest::addFolderListsRegularFilesOnly()
                           folder + QStringLiteral("/l.005"), folder + QStringLiteral("/x.001")}));
     QCOMPARE(window.Log(),
              (QStringList{QStringLiteral("Added 3 file(s) from %1").arg(folder),
-                          QStringLiteral("Skipped 1 file(s) whose names are not valid UTF-8: "
-                                         "bad\uFFFD.006")}));
+                          QStringLiteral("Skipped bad\uFFFD.006: its name is not valid UTF-8."),
+                          QStringLiteral("Skipped x.002: a pipe, not a regular file."),
+                          QStringLiteral("Skipped y.002: a device, not a regular file."),
+                          QStringLiteral("Skipped z.003: a link to a file that does not exist.")}));
     QCOMPARE(window.ErrorTexts(), QStringList());
 }
 
@@ -612,6 +781,259 @@ void TIntegrityTest::addFilesSkipsChecksumLists()
              (QStringList{QStringLiteral("Added 1 file(s)."),
                           QStringLiteral("Skipped a.bin-parts.md5: a checksum list is no part; "
                                          "the combine finds it beside the parts.")}));
+}
+
+void TIntegrityTest::partsListSaysWhichChunksItLeavesOut_data()
+{
+    QTest::addColumn<bool>("byFolder");
+    QTest::addColumn<QString>("leftOut"); // the file made unusable: "pipe", "socket", "unreadable"
+    QTest::addColumn<QString>("reason");
+
+    const QString denied = QStringLiteral("it cannot be read: ") + SystemReason(EACCES);
+    QTest::newRow("Add folder, pipe")
+        << true << QStringLiteral("pipe") << QStringLiteral("a pipe, not a regular file");
+    QTest::newRow("Add files, pipe")
+        << false << QStringLiteral("pipe") << QStringLiteral("a pipe, not a regular file");
+    QTest::newRow("Add folder, socket")
+        << true << QStringLiteral("socket") << QStringLiteral("a socket, not a regular file");
+    QTest::newRow("Add folder, unreadable") << true << QStringLiteral("unreadable") << denied;
+    QTest::newRow("Add files, unreadable") << false << QStringLiteral("unreadable") << denied;
+}
+
+void TIntegrityTest::partsListSaysWhichChunksItLeavesOut()
+{
+    QFETCH(bool, byFolder);
+    QFETCH(QString, leftOut);
+    QFETCH(QString, reason);
+
+    const QString folder = Path(QStringLiteral("parts"));
+    const QString first = folder + QStringLiteral("/a.bin.001");
+    const QString second = folder + QStringLiteral("/a.bin.002");
+    const QString other = folder + QStringLiteral("/notes"); // no chunk: passed over in silence
+    QVERIFY(WriteFileBytes(first, "1"));
+    if (leftOut == QStringLiteral("pipe")) {
+        QVERIFY(MakeFifo(second));
+        QVERIFY(MakeFifo(other));
+    } else if (leftOut == QStringLiteral("socket")) {
+        QVERIFY(MakeSocket(second));
+    } else {
+        QVERIFY(WriteFileBytes(second, "2"));
+        QVERIFY(QFile::setPermissions(second, QFileDevice::WriteOwner));
+    }
+    // Anyone may list the folders and read the first part, as the unprivileged user below
+    // (whose group stays the owner's).
+    const auto anyone = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const auto traverse = QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    for (const QString &path : {FDir->path(), folder})
+        QVERIFY(QFile::setPermissions(path, anyone | traverse | QFileDevice::WriteOwner));
+    QVERIFY(QFile::setPermissions(first, anyone));
+
+    TWindow window;
+    window.form->rbCombine->setChecked(true);
+    {
+        TUnprivileged unprivileged;
+        if (!unprivileged.Active())
+            QSKIP("Cannot drop the rights that would let this test read any file.");
+        if (byFolder)
+            window.AddFolder(folder);
+        else
+            window.AddFiles({first, second});
+    }
+
+    QCOMPARE(window.form->Parts(), QStringList{first});
+    const QString skipped = QStringLiteral("Skipped a.bin.002: %1.").arg(reason);
+    QCOMPARE(window.Log(),
+             (QStringList{byFolder ? QStringLiteral("Added 1 file(s) from %1").arg(folder)
+                                   : QStringLiteral("Added 1 file(s)."),
+                          skipped}));
+    QCOMPARE(window.ErrorTexts(), QStringList());
+}
+
+void TIntegrityTest::findsTheListsOfASet_data()
+{
+    QTest::addColumn<QStringList>("lists"); // files beside the parts; "sparse:" makes one of 3 GiB
+    QTest::addColumn<QString>("source");    // the original file's name; the parts are .001-.003
+    QTest::addColumn<QStringList>("found");
+    QTest::addColumn<QStringList>("refused"); // of the found ones, those too large to read
+
+    const QString x = QStringLiteral("x.bin");
+    const QString parts = QStringLiteral("x.bin-parts.md5");
+    const QString download = QStringLiteral("x.bin.md5");
+    const QString sums = QStringLiteral("sums.md5");
+    const QString unrelated = QStringLiteral("other.md5");
+    QTest::newRow("the split's list")
+        << QStringList{parts} << x << QStringList{parts} << QStringList();
+    QTest::newRow("both names, each is found")
+        << QStringList{download, parts} << x << QStringList{parts, download} << QStringList();
+    QTest::newRow("a download list")
+        << QStringList{download} << x << QStringList{download} << QStringList();
+    QTest::newRow("another list that names the chunks")
+        << QStringList{unrelated, sums} << x << QStringList{sums} << QStringList();
+    QTest::newRow("other lists are not read beside the split's")
+        << QStringList{sums, parts} << x << QStringList{parts} << QStringList();
+    const QString longName = QString(82, QChar(0x65E5)) + QStringLiteral(".bin"); // 250 bytes
+    QTest::newRow("the cut name of a long source")
+        << QStringList{ChecksumListName(longName)} << longName
+        << QStringList{ChecksumListName(longName)} << QStringList();
+    QTest::newRow("a 3 GiB file under the split's name is not read")
+        << QStringList{QStringLiteral("sparse:") + parts} << x << QStringList{parts}
+        << QStringList{parts};
+    QTest::newRow("a 3 GiB file under another name is someone else's")
+        << QStringList{QStringLiteral("sparse:") + sums} << x << QStringList() << QStringList();
+}
+
+void TIntegrityTest::findsTheListsOfASet()
+{
+    QFETCH(QStringList, lists);
+    QFETCH(QString, source);
+    QFETCH(QStringList, found);
+    QFETCH(QStringList, refused);
+
+    const QString folder = Path(QStringLiteral("parts"));
+    QStringList ordered;
+    QByteArray lines;
+    for (int number = 1; number <= 3; ++number) {
+        const QByteArray bytes = PatternBytes(100, quint32(number));
+        ordered << ChunkPath(folder, source, number);
+        QVERIFY(WriteFileBytes(ordered.constLast(), bytes));
+        lines +=
+            Md5Of(bytes).toLatin1() + "  ./" + FileNamePart(ordered.constLast()).toUtf8() + '\n';
+    }
+    for (const QString &entry : std::as_const(lists)) {
+        const bool sparse = entry.startsWith(QStringLiteral("sparse:"));
+        const QString name = sparse ? entry.mid(7) : entry;
+        QFile file(folder + QLatin1Char('/') + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (sparse)
+            QVERIFY(file.resize(qint64(3) * 1024 * MiB));
+        else if (name == QStringLiteral("other.md5"))
+            file.write("0123456789abcdef0123456789abcdef  y.bin.001\n");
+        else
+            file.write(lines);
+    }
+    // A list longer than one read step, still within what a set of 3 can need: a comment first.
+    if (lists.contains(QStringLiteral("sums.md5")))
+        QVERIFY(WriteFileBytes(folder + QStringLiteral("/sums.md5"),
+                               QByteArray(MiB, '#') + '\n' + lines));
+
+    int steps = 0;
+    const std::vector<TFoundList> lists2 = FindChecksumLists(ordered, [&] { ++steps; });
+    QStringList names;
+    QStringList refusedNames;
+    for (const TFoundList &list : lists2) {
+        names << list.Name;
+        QCOMPARE(list.Path, folder + QLatin1Char('/') + list.Name);
+        if (!list.Refusal.isEmpty()) {
+            refusedNames << list.Name;
+            QVERIFY(list.Refusal.startsWith(
+                QStringLiteral("The checksum list %1 is 3.00 GB").arg(list.Name)));
+            continue;
+        }
+        QVERIFY(list.Match.NamesChunks);
+        QCOMPARE(list.Match.ChosenNotListed, QStringList());
+        QCOMPARE(list.Match.PartDigests.size(), 3);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(list.Match.PartDigests.at(i), Md5Of(PatternBytes(100, quint32(i + 1))));
+    }
+    QCOMPARE(names, found);
+    QCOMPARE(refusedNames, refused);
+    if (found.contains(QStringLiteral("sums.md5")))
+        QVERIFY(steps >= 2);
+}
+
+void TIntegrityTest::unrepresentableSourceOrOutputIsRefused_data()
+{
+    QTest::addColumn<bool>("split");
+
+    QTest::newRow("the source of a split") << true;
+    QTest::newRow("the output of a combine") << false;
+}
+
+void TIntegrityTest::unrepresentableSourceOrOutputIsRefused()
+{
+    QFETCH(bool, split);
+
+    // A file whose name is no UTF-8, chosen through a dialog, shows as text with U+FFFD.
+    const QByteArray bytesName = QFile::encodeName(FDir->path()) + "/bad\xff.bin";
+    QVERIFY(WriteFileBytes(Path(QStringLiteral("a.001")), "1"));
+    {
+        const int handle = ::open(bytesName.constData(), O_CREAT | O_WRONLY, 0600);
+        QVERIFY(handle >= 0);
+        QCOMPARE(::write(handle, "old", 3), ssize_t(3));
+        ::close(handle);
+    }
+    const auto remove = qScopeGuard([&] { ::remove(bytesName.constData()); });
+    const QString shown = Path(QStringLiteral("bad\uFFFD.bin"));
+
+    TWindow window;
+    if (split) {
+        window.Split(shown, Path(QStringLiteral("chunks")), QStringLiteral("1"));
+    } else {
+        window.form->rbCombine->setChecked(true);
+        window.AddFiles({Path(QStringLiteral("a.001"))});
+        window.form->edOutFile->setText(shown);
+        window.dialogs->Confirmations = {true};
+        window.form->btnRun->click();
+    }
+
+    QCOMPARE(window.ErrorTexts(),
+             QStringList{QStringLiteral("The name of 'bad\uFFFD.bin' in %1 is not valid UTF-8: it "
+                                        "cannot be represented as text, so Quillmere cannot reach "
+                                        "it by that name. Rename it and try again.")
+                             .arg(FDir->path())});
+    // Nothing made, nothing written beside it.
+    QCOMPARE(QDir(FDir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("a.001")});
+}
+
+void TIntegrityTest::unrepresentableNameIsNamedWithItsFolder_data()
+{
+    QTest::addColumn<QByteArray>("made");   // below the test folder, as bytes; "/" ends a folder
+    QTest::addColumn<QString>("given");     // the path as the user sees it
+    QTest::addColumn<QString>("namedName"); // what the message names; empty for no message
+    QTest::addColumn<QString>("namedFolder");
+
+    QTest::newRow("the file's name") << QByteArray("bad\xff.bin") << QStringLiteral("bad\uFFFD.bin")
+                                     << QStringLiteral("bad\uFFFD.bin") << QString();
+    QTest::newRow("a folder's name, file below it")
+        << QByteArray("dir\xfe/") << QStringLiteral("dir\uFFFD/x.bin")
+        << QStringLiteral("dir\uFFFD") << QString();
+    QTest::newRow("a name that holds U+FFFD itself")
+        << QByteArray("real\xef\xbf\xbd.bin") << QStringLiteral("real\uFFFD.bin") << QString()
+        << QString();
+    QTest::newRow("an ordinary name")
+        << QByteArray("plain.bin") << QStringLiteral("plain.bin") << QString() << QString();
+    QTest::newRow("nothing of that name")
+        << QByteArray("other\xff.bin") << QStringLiteral("none\uFFFD.bin") << QString()
+        << QString();
+}
+
+void TIntegrityTest::unrepresentableNameIsNamedWithItsFolder()
+{
+    QFETCH(QByteArray, made);
+    QFETCH(QString, given);
+    QFETCH(QString, namedName);
+
+    const QByteArray path = QFile::encodeName(FDir->path()) + '/' + made;
+    if (made.endsWith('/')) {
+        QVERIFY(::mkdir(path.constData(), 0700) == 0);
+    } else {
+        const int handle = ::open(path.constData(), O_CREAT | O_WRONLY, 0600);
+        QVERIFY(handle >= 0);
+        ::close(handle);
+    }
+    // Qt cannot name it to remove it.
+    const auto remove = qScopeGuard([&] { ::remove(path.constData()); });
+
+    const QString message = UnrepresentableNameMessage(Path(given));
+    const QString expected =
+        namedName.isEmpty()
+            ? QString()
+            : QStringLiteral("The name of '%1' in %2 is not valid UTF-8: it cannot be "
+                             "represented as text, so Quillmere cannot reach it by that name. "
+                             "Rename it and try again.")
+                  .arg(namedName, FDir->path());
+    QCOMPARE(message, expected);
 }
 
 QTEST_MAIN(TIntegrityTest)

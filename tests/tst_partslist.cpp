@@ -106,6 +106,8 @@ private slots:
     void suggestOutputFile_data();
     void suggestOutputFile();
     void emptiedOutputIsSuggestedAgain();
+    void suggestionFollowsTheSet_data();
+    void suggestionFollowsTheSet();
     void sizesShownOnEveryRefill();
     void modeSwitchKeepsTheList();
     void tenThousandFileFolder();
@@ -413,7 +415,7 @@ void TestPartsList::clearList()
     QCOMPARE(window.form->Parts(), QStringList());
     QCOMPARE(TableTexts(*window.form), QList<QStringList>());
     QCOMPARE(window.form->lblPartCount->text(), QStringLiteral("0 parts"));
-    QCOMPARE(window.form->edOutFile->text(), suggested);
+    QCOMPARE(window.form->edOutFile->text(), QString()); // the suggestion went with its set
     QCOMPARE(LogTexts(*window.form), log);
 
     window.ClearList(); // on an empty list
@@ -498,6 +500,81 @@ void TestPartsList::emptiedOutputIsSuggestedAgain()
     window.form->edOutFile->clear();
     window.ClearList();
     QCOMPARE(window.form->edOutFile->text(), QString());
+}
+
+void TestPartsList::suggestionFollowsTheSet_data()
+{
+    QTest::addColumn<QString>("origin");   // of the output name given while small.bin is listed
+    QTest::addColumn<QString>("change");   // of the list afterwards
+    QTest::addColumn<QString>("expected"); // "{dir}" stands for the test folder
+
+    const QString small = QStringLiteral("{dir}/small/small.bin");
+    const QString big = QStringLiteral("{dir}/big/big.bin");
+    const QString typed = QStringLiteral("{dir}/typed.bin");
+    const QString chosen = QStringLiteral("{dir}/chosen.bin");
+    const QStringList changes{QStringLiteral("clear"), QStringLiteral("clear, add folder"),
+                              QStringLiteral("remove all, add files"),
+                              QStringLiteral("remove one")};
+    // What a suggestion becomes after each change: nothing, then the other set's name.
+    const QStringList followed{QString(), big, big, small};
+    for (qsizetype i = 0; i < changes.size(); ++i) {
+        const QString &change = changes.at(i);
+        QTest::addRow("suggested, %s", qPrintable(change))
+            << QStringLiteral("suggested") << change << followed.at(i);
+        QTest::addRow("typed, %s", qPrintable(change))
+            << QStringLiteral("typed") << change << typed;
+        QTest::addRow("chosen, %s", qPrintable(change))
+            << QStringLiteral("chosen") << change << chosen;
+        // Chosen is chosen, also where it is the name that was suggested.
+        QTest::addRow("chosen as suggested, %s", qPrintable(change))
+            << QStringLiteral("chosen as suggested") << change << small;
+    }
+}
+
+void TestPartsList::suggestionFollowsTheSet()
+{
+    QFETCH(QString, origin);
+    QFETCH(QString, change);
+    QFETCH(QString, expected);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString smallFolder = dir.filePath(QStringLiteral("small"));
+    const QString bigFolder = dir.filePath(QStringLiteral("big"));
+    WriteFiles(dir.path(),
+               {QStringLiteral("small/small.bin.001"), QStringLiteral("small/small.bin.002"),
+                QStringLiteral("big/big.bin.001"), QStringLiteral("big/big.bin.002")});
+    TListWindow window;
+    QLineEdit *edit = window.form->edOutFile;
+    window.AddFolder(smallFolder);
+    QCOMPARE(edit->text(), dir.filePath(QStringLiteral("small/small.bin")));
+
+    if (origin == QStringLiteral("typed")) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, dir.filePath(QStringLiteral("typed.bin")));
+    } else if (origin.startsWith(QStringLiteral("chosen"))) {
+        const QString name = origin == QStringLiteral("chosen") ? QStringLiteral("chosen.bin")
+                                                                : QStringLiteral("small/small.bin");
+        window.dialogs->Answers.append({dir.filePath(name)});
+        window.Click(QStringLiteral("btnSaveAs"));
+    }
+
+    if (change == QStringLiteral("clear")) {
+        window.ClearList();
+    } else if (change == QStringLiteral("clear, add folder")) {
+        window.ClearList();
+        window.AddFolder(bigFolder);
+    } else if (change == QStringLiteral("remove all, add files")) {
+        window.SelectRows({0, 1});
+        window.RemoveSelected();
+        window.AddFiles(
+            InFolder(bigFolder, {QStringLiteral("big.bin.002"), QStringLiteral("big.bin.001")}));
+    } else {
+        window.SelectRows({0});
+        window.RemoveSelected();
+    }
+    QCOMPARE(edit->text(), QString(expected).replace(QStringLiteral("{dir}"), dir.path()));
 }
 
 void TestPartsList::sizesShownOnEveryRefill()

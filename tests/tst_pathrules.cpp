@@ -17,6 +17,8 @@ private slots:
     void withTrailingSeparator();
     void samePathName_data();
     void samePathName();
+    void nameFits_data();
+    void nameFits();
 };
 
 namespace {
@@ -220,6 +222,36 @@ void TPathRulesTest::samePathName()
     QCOMPARE(rules.PathNameKey(a) == rules.PathNameKey(b), same);
     if (AreNative(windows))
         QCOMPARE(SamePathName(a, b), same);
+}
+
+void TPathRulesTest::nameFits_data()
+{
+    QTest::addColumn<bool>("windows");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("length");
+
+    const QString japanese = QString(85, QChar(0x65E5));
+    QTest::newRow("POSIX: 255 ASCII bytes") << false << QString(255, u'a') << 255;
+    QTest::newRow("POSIX: 256 ASCII bytes") << false << QString(256, u'a') << 256;
+    QTest::newRow("POSIX: 85 Japanese characters are 255 bytes") << false << japanese << 255;
+    QTest::newRow("POSIX: one more is 258") << false << japanese + QChar(0x65E5) << 258;
+    QTest::newRow("POSIX: an emoji is 4 bytes")
+        << false << QString::fromUcs4(U"\U0001F600", 1) << 4;
+    QTest::newRow("Windows: 85 Japanese characters are 85 units") << true << japanese << 85;
+    QTest::newRow("Windows: an emoji is 2 units")
+        << true << QString::fromUcs4(U"\U0001F600", 1) << 2;
+    QTest::newRow("Windows: 256 units") << true << QString(256, u'a') << 256;
+}
+
+void TPathRulesTest::nameFits()
+{
+    QFETCH(bool, windows);
+    QFETCH(QString, name);
+    QFETCH(int, length);
+
+    const TPathRules rules = Rules(windows);
+    QCOMPARE(rules.NameLength(name), qsizetype(length));
+    QCOMPARE(rules.NameFits(name), length <= 255);
 }
 
 QTEST_GUILESS_MAIN(TPathRulesTest)
