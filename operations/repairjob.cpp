@@ -35,6 +35,37 @@ QMap<QString, QString> ListedDigests(const QString &folder, const QString &baseN
 
 } // namespace
 
+QStringList RecoverableChunks(const QStringList &parts)
+{
+    QString message;
+    const QMap<qint64, QString> chunks = ChunksByNumber(parts, message);
+    if (chunks.isEmpty())
+        return {};
+    QString baseName;
+    qint64 number = 0;
+    ParseChunkName(FileNamePart(chunks.first()), baseName, number);
+    const QString folder = FolderOfPath(AbsolutePath(chunks.first()));
+    QStringList names;
+    for (const QString &path : chunks)
+        names << FileNamePart(path);
+    std::optional<TRecoverySet> set;
+    try {
+        set = FindRecoveryFor(folder, baseName, names);
+    } catch (const std::exception &) {
+        return {};
+    }
+    if (!set)
+        return {};
+    QMap<qint64, QString> protectedChunks;
+    for (const TProtectedFile &file : set->Files) {
+        const QString name = QString::fromStdString(file.Name);
+        QString base;
+        ParseChunkName(name, base, number);
+        protectedChunks.insert(number, WithTrailingSeparator(folder) + name);
+    }
+    return protectedChunks.values();
+}
+
 TJobOutcome RunRepair(const TRepairRequest &request, TCopier &copier, TJobObserver &observer)
 {
     if (request.Parts.isEmpty()) {
@@ -99,16 +130,17 @@ TJobOutcome RunRepair(const TRepairRequest &request, TCopier &copier, TJobObserv
 
         // The rebuilt chunks once more against the checksum list.
         const QMap<QString, QString> listed = ListedDigests(folder, baseName);
+        qint64 total = 0;
+        for (const std::string &rebuilt : result.Rebuilt)
+            total += FileSizeOf(WithTrailingSeparator(folder) + QString::fromStdString(rebuilt));
         TMd5Digest digest;
         qint64 done = 0;
         for (const std::string &rebuilt : result.Rebuilt) {
             const QString name = QString::fromStdString(rebuilt);
             const QString path = WithTrailingSeparator(folder) + name;
             TFileStream input = TFileStream::OpenRead(FsPath(path));
-            const qint64 size = input.SizeAtOpen();
-            done = 0;
-            copier.Copy(input, nullptr, std::numeric_limits<qint64>::max(), {&digest}, done, size,
-                        observer);
+            const qint64 size = copier.Copy(input, nullptr, std::numeric_limits<qint64>::max(),
+                                            {&digest}, done, total, observer);
             const QString actual = QString::fromStdString(digest.FinishHex());
             const QString expected = listed.value(name);
             if (!expected.isEmpty() && expected != actual)

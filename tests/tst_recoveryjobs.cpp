@@ -105,6 +105,8 @@ private slots:
     void repairRebuildsDamage_data();
     void repairRebuildsDamage();
     void moreDamageThanRecoveryChangesNothing();
+    void combineOffersRepair_data();
+    void combineOffersRepair();
     void recoveryRefusals_data();
     void recoveryRefusals();
     void plainSplitRemovesEarlierRecovery();
@@ -221,6 +223,50 @@ void TRecoveryJobsTest::moreDamageThanRecoveryChangesNothing()
         after.insert(name, Read(dir.filePath(name)));
     QCOMPARE(after.keys(), before.keys());
     QVERIFY(after == before);
+}
+
+void TRecoveryJobsTest::combineOffersRepair_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<int>("outcome");
+
+    // A missing chunk is found before anything is written, a damaged one while it is joined.
+    QTest::newRow("missing, repaired") << u"delete"_s << true << int(TJobOutcome::Done);
+    QTest::newRow("missing, declined") << u"delete"_s << false << int(TJobOutcome::Refused);
+    QTest::newRow("damaged, repaired") << u"flip"_s << true << int(TJobOutcome::Done);
+    QTest::newRow("damaged, declined") << u"flip"_s << false << int(TJobOutcome::Failed);
+}
+
+void TRecoveryJobsTest::combineOffersRepair()
+{
+    QFETCH(QString, damage);
+    QFETCH(bool, answer);
+    QFETCH(int, outcome);
+
+    QTemporaryDir dir;
+    TRecordingObserver split;
+    const QByteArray source = Split(dir.path(), u"c.bin"_s, 450000, 100000, 1, split);
+    const QStringList chunks = ChunkPaths(dir.path(), u"c.bin"_s, 5);
+    const QByteArray third = Read(chunks.at(2));
+    Damage(chunks.at(2), damage);
+
+    TRecordingObserver combine;
+    combine.Answer = answer;
+    const QString output = dir.filePath(u"joined.bin"_s);
+    QCOMPARE(int(RunCombine({Existing(chunks), output}, FCopier, combine)), outcome);
+    QCOMPARE(combine.Matching(u"confirm %1: "_s.arg(int(TQuestion::Repair))).size(), 1);
+    if (answer) {
+        QCOMPARE(Read(output), source);
+        QCOMPARE(Read(chunks.at(2)), third);
+        QVERIFY(combine.Events.contains(
+            u"log: Rebuilt c.bin.003  md5=%1 (matches the checksum "
+            "list)"_s.arg(QString::fromLatin1(
+                QCryptographicHash::hash(third, QCryptographicHash::Md5).toHex()))));
+    } else {
+        QVERIFY(!QFile::exists(output));
+        QVERIFY(Read(chunks.at(2)) != third);
+    }
 }
 
 void TRecoveryJobsTest::recoveryRefusals_data()

@@ -24,7 +24,11 @@ public:
         Events << QStringLiteral("confirm %1: %2").arg(int(kind)).arg(question);
         return Answer;
     }
-    void RunStarted() override { Events << QStringLiteral("started"); }
+    void RunStarted() override
+    {
+        Events << QStringLiteral("started");
+        LastDone = -1;
+    }
     void Log(const QString &text) override { Events << QStringLiteral("log: ") + text; }
     void Status(const QString &text) override { Events << QStringLiteral("status: ") + text; }
     void Progress(qint64 done, qint64 total) override
