@@ -10,6 +10,7 @@
 #include "filestream.h"
 #include "md5digest.h"
 #include "pathnames.h"
+#include "repairjob.h"
 #include "reservednames.h"
 #include "unrepresentablename.h"
 
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -138,9 +140,30 @@ QString UnverifiedText(const QString &why, const QList<qint64> &sizes)
                                  .toStdString());
 }
 
-} // namespace
+TJobOutcome CombineOnce(const TCombineRequest &request, TCopier &copier, TJobObserver &observer,
+                        bool mayRepair);
 
-TJobOutcome RunCombine(const TCombineRequest &request, TCopier &copier, TJobObserver &observer)
+// Where recovery files beside the parts can rebuild what is missing or damaged and the user
+// agrees: repairs, then combines the whole set once more. Nothing when not.
+std::optional<TJobOutcome> RepairAndCombine(const TCombineRequest &request, const QString &why,
+                                            TCopier &copier, TJobObserver &observer)
+{
+    const QStringList chunks = RecoverableChunks(request.Parts);
+    if (chunks.isEmpty())
+        return std::nullopt;
+    if (!observer.Confirm(TQuestion::Repair,
+                          why + QStringLiteral("\r\n\r\nRecovery files beside the parts may "
+                                               "rebuild the missing or damaged chunks. Repair the "
+                                               "chunks, then combine them?")))
+        return std::nullopt;
+    const TJobOutcome repaired = RunRepair({chunks}, copier, observer);
+    if (repaired != TJobOutcome::Done)
+        return repaired == TJobOutcome::Refused ? TJobOutcome::Failed : repaired;
+    return CombineOnce({chunks, request.Output}, copier, observer, false);
+}
+
+TJobOutcome CombineOnce(const TCombineRequest &request, TCopier &copier, TJobObserver &observer,
+                        bool mayRepair)
 {
     if (request.Parts.isEmpty()) {
         observer.Refuse(QStringLiteral("Add the part files or a folder first."));
@@ -154,6 +177,11 @@ TJobOutcome RunCombine(const TCombineRequest &request, TCopier &copier, TJobObse
     QStringList ordered;
     std::vector<TFoundList> lists;
     const QString refusal = ChunkSetRefusal(request.Parts, ordered, lists, observer);
+    if (!refusal.isEmpty() && mayRepair) {
+        if (const std::optional<TJobOutcome> outcome = RepairAndCombine(
+                request, refusal.section(QStringLiteral("\r\n"), 0, 0), copier, observer))
+            return *outcome;
+    }
     if (!refusal.isEmpty()) {
         observer.Log(QStringLiteral("ERROR: ") + refusal.section(QStringLiteral("\r\n"), 0, 0));
         observer.Status(QStringLiteral("Invalid chunk set."));
@@ -222,6 +250,7 @@ TJobOutcome RunCombine(const TCombineRequest &request, TCopier &copier, TJobObse
     }
 
     TJobOutcome outcome = TJobOutcome::Done;
+    bool damagedPart = false;
     qint64 written = 0;
     TMd5Digest outputDigest;
     TMd5Digest partDigest;
@@ -253,8 +282,10 @@ TJobOutcome RunCombine(const TCombineRequest &request, TCopier &copier, TJobObse
             const QString digest = QString::fromStdString(partDigest.FinishHex());
             for (const TFoundList &list : used) {
                 const QString &listed = list.Match.PartDigests.at(i);
-                if (!listed.isEmpty() && listed != digest)
+                if (!listed.isEmpty() && listed != digest) {
+                    damagedPart = true;
                     FailVerification(partName, list.Name, listed, digest);
+                }
             }
             observer.ItemFinished({part, copied, digest});
             observer.Log(QStringLiteral("Appended %1  (%2)").arg(partName, FormatSize(copied)));
@@ -309,5 +340,18 @@ TJobOutcome RunCombine(const TCombineRequest &request, TCopier &copier, TJobObse
         outcome = TJobOutcome::Failed;
     }
     observer.RunEnded();
+    if (damagedPart && mayRepair) {
+        if (const std::optional<TJobOutcome> repaired = RepairAndCombine(
+                request, QStringLiteral("A part does not match its checksum list."), copier,
+                observer))
+            return *repaired;
+    }
     return outcome;
+}
+
+} // namespace
+
+TJobOutcome RunCombine(const TCombineRequest &request, TCopier &copier, TJobObserver &observer)
+{
+    return CombineOnce(request, copier, observer, true);
 }

@@ -17,7 +17,7 @@ TCopier::~TCopier() = default;
 
 qint64 TCopier::Copy(TFileStream &source, TFileStream *target, qint64 limit,
                      std::initializer_list<TMd5Digest *> digests, qint64 &done, qint64 total,
-                     TJobObserver &observer)
+                     TJobObserver &observer, TByteSink *sink)
 {
     // The buffer's two halves take turns: while the second thread writes one half out and feeds
     // it to the first digest, this thread feeds it to the other digests and reads the next step
@@ -47,6 +47,8 @@ qint64 TCopier::Copy(TFileStream &source, TFileStream *target, qint64 limit,
                 target->WriteAll(data, got);
             for (; digest != digests.end(); ++digest)
                 (*digest)->Update(data, got);
+            if (sink)
+                sink->Update(data, got);
             next = readInto(halves[1 - current], moved + qint64(got));
         } catch (...) {
             if (overlap)

@@ -23,6 +23,7 @@ enum class TJobOutcome {
 enum class TQuestion {
     ManyChunks, // more than 999 chunks
     Overwrite,  // the output exists
+    Repair,     // chunks are missing or damaged and recovery data can rebuild them
 };
 
 // What a job tells its client, and what it asks. A job calls RunStarted once its inputs are checked

@@ -11,7 +11,9 @@
 #include "folderlisting.h"
 #include "md5digest.h"
 #include "pathnames.h"
+#include "recoveryerror.h"
 #include "reservednames.h"
+#include "splitrecovery.h"
 #include "unrepresentablename.h"
 
 #include <QDir>
@@ -89,6 +91,16 @@ TJobOutcome RunSplit(const TSplitRequest &request, TCopier &copier, TJobObserver
 
     const qint64 plannedCount = sourceSize / chunkSize + (sourceSize % chunkSize != 0 ? 1 : 0);
     const QString baseName = FileNamePart(source);
+    std::unique_ptr<TSplitRecovery> recovery;
+    if (request.RecoveryChunks != 0) {
+        try {
+            recovery = std::make_unique<TSplitRecovery>(baseName, sourceSize, chunkSize,
+                                                        request.RecoveryChunks);
+        } catch (const std::exception &error) {
+            observer.Refuse(QString::fromUtf8(error.what()));
+            return TJobOutcome::Refused;
+        }
+    }
     const QString firstChunk = ChunkFileName(baseName, 1);
     if (IsReservedFileName(FsPath(WithTrailingSeparator(outDir) + firstChunk))) {
         observer.Refuse(QStringLiteral("'%1' is a device name on Windows: chunks of that name "
@@ -119,6 +131,9 @@ TJobOutcome RunSplit(const TSplitRequest &request, TCopier &copier, TJobObserver
         TFileStream input = TFileStream::OpenRead(FsPath(source));
         input.CheckSizeAtOpen(sourceSize);
         const TFileIdentity sourceIdentity = input.Identity();
+        RemoveEarlierRecovery(outDir, baseName, observer);
+        if (recovery)
+            recovery->Prepare(source);
         TMd5Digest chunkDigest;
         TMd5Digest sourceDigest;
         QByteArray checksums;
@@ -141,7 +156,7 @@ TJobOutcome RunSplit(const TSplitRequest &request, TCopier &copier, TJobObserver
             {
                 TFileStream chunk = TFileStream::Create(FsPath(chunkPath));
                 written = copier.Copy(input, &chunk, chunkSize, {&chunkDigest, &sourceDigest},
-                                      totalCopied, sourceSize, observer);
+                                      totalCopied, sourceSize, observer, recovery.get());
                 chunk.Close();
             }
             if (written == 0) { // the source ended earlier than its size said
@@ -150,6 +165,8 @@ TJobOutcome RunSplit(const TSplitRequest &request, TCopier &copier, TJobObserver
                 break;
             }
             const QString digest = QString::fromStdString(chunkDigest.FinishHex());
+            if (recovery)
+                recovery->ChunkDone(chunkNumber, digest);
             checksums += ChecksumLine(digest, chunkName);
             observer.ItemFinished({chunkPath, written, digest});
             observer.Log(QStringLiteral("Created %1  (%2)  md5=%3")
@@ -161,9 +178,19 @@ TJobOutcome RunSplit(const TSplitRequest &request, TCopier &copier, TJobObserver
 
         QString listName;
         QString sourceMd5;
+        QString recoveryWritten;
         if (outcome == TJobOutcome::Done) {
             input.CheckUnchanged(totalCopied);
             sourceMd5 = QString::fromStdString(sourceDigest.FinishHex());
+            try {
+                if (recovery)
+                    recoveryWritten = recovery->Write(outDir, observer);
+            } catch (const ERecoveryStopped &) {
+                observer.Log(QStringLiteral("Split aborted by user."));
+                outcome = TJobOutcome::Stopped;
+            }
+        }
+        if (outcome == TJobOutcome::Done) {
             checksums += ChecksumLine(sourceMd5, baseName);
             listName = ChecksumListName(baseName);
             WriteFileAtomically(FsPath(WithTrailingSeparator(outDir) + listName),
@@ -181,6 +208,8 @@ TJobOutcome RunSplit(const TSplitRequest &request, TCopier &copier, TJobObserver
             observer.Log(QStringLiteral("Split complete: %1 chunk(s) in %2").arg(count, outDir));
             observer.Log(
                 QStringLiteral("Checksums written to %1 (source md5=%2)").arg(listName, sourceMd5));
+            if (recovery)
+                observer.Log(recoveryWritten);
             ReportOlderChunks(outDir, baseName, chunkNumber, observer);
         }
     } catch (const std::exception &error) {

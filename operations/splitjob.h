@@ -16,11 +16,15 @@ struct TSplitRequest
     // Why the chunk size or count given as text could not be read; refused once the source is
     // known to be valid.
     QString ChunkRefusal;
+    // How many chunks, lost or damaged in any mix, the recovery files written beside the chunks
+    // can rebuild; 0 writes none.
+    int RecoveryChunks = 0;
 };
 
 // The folder the chunks go to: the one asked for, or else the source's.
 QString SplitOutputFolder(const TSplitRequest &request);
 
 // Cuts the source into <name>.001, .002, ... in the output folder with the MD5 of every chunk,
-// then writes the checksum list <name>-parts.md5.
+// then writes the recovery files <name>-recovery.par2 and .vol*.par2 where asked for, and the
+// checksum list <name>-parts.md5.
 TJobOutcome RunSplit(const TSplitRequest &request, TCopier &copier, TJobObserver &observer);

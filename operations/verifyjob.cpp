@@ -3,11 +3,14 @@
 #include "checksumlistfile.h"
 #include "chunknames.h"
 #include "chunkplan.h"
+#include "chunkselection.h"
 #include "copier.h"
 #include "fileservices.h"
 #include "filestream.h"
 #include "md5digest.h"
 #include "pathnames.h"
+#include "recoverylookup.h"
+#include "recoveryverify.h"
 
 #include <QMap>
 
@@ -15,36 +18,6 @@
 #include <optional>
 
 namespace {
-
-// The chunks of one original file by number; empty with a message otherwise.
-QMap<qint64, QString> ChunksByNumber(const QStringList &paths, QString &message)
-{
-    QMap<qint64, QString> chunks;
-    QString firstBase;
-    for (const QString &path : paths) {
-        QString base;
-        qint64 number = 0;
-        if (!ParseChunkName(FileNamePart(path), base, number)) {
-            message = QStringLiteral("'%1' is not a chunk file (no numeric extension).")
-                          .arg(FileNamePart(path));
-            return {};
-        }
-        if (firstBase.isEmpty())
-            firstBase = base;
-        else if (base.compare(firstBase, Qt::CaseInsensitive) != 0) {
-            message = QStringLiteral("The files are chunks of more than one original file ('%1' "
-                                     "and '%2').")
-                          .arg(firstBase, base);
-            return {};
-        }
-        if (chunks.contains(number)) {
-            message = QStringLiteral("Chunk %1 is given twice.").arg(ChunkExtension(number));
-            return {};
-        }
-        chunks.insert(number, path);
-    }
-    return chunks;
-}
 
 struct TListToCheck
 {
@@ -67,6 +40,29 @@ std::optional<TListToCheck> ListFor(const TVerifyRequest &request,
     if (!first.Refusal.isEmpty())
         throw std::runtime_error(first.Refusal.toStdString());
     return TListToCheck{first.Name, FolderOfPath(first.Path), ReadChecksumListFile(first.Path)};
+}
+
+// Says whether recovery files beside the chunks can rebuild what is missing or damaged.
+void ReportRecovery(const QString &folder, const QString &base,
+                    const QMap<qint64, TChecksumEntry> &listed, TJobObserver &observer)
+{
+    QStringList names;
+    for (const TChecksumEntry &entry : listed)
+        names << entry.FileName;
+    try {
+        const std::optional<TRecoverySet> set = FindRecoveryFor(folder, base, names);
+        if (!set) {
+            observer.Log(QStringLiteral("There are no recovery files to rebuild the missing or "
+                                        "damaged chunks."));
+            return;
+        }
+        const TVerifyReport report = VerifyRecoverySet(
+            *set, FsPath(folder), {}, [&observer] { return observer.StopRequested(); });
+        observer.Log(RecoveryVerdictText(report));
+    } catch (const std::exception &error) {
+        observer.Log(QStringLiteral("The recovery data could not be checked: ") +
+                     QString::fromUtf8(error.what()));
+    }
 }
 
 } // namespace
@@ -206,6 +202,8 @@ TJobOutcome RunVerify(const TVerifyRequest &request, TCopier &copier, TJobObserv
             outcome = TJobOutcome::Failed;
         observer.Log(QStringLiteral("Verify complete: %1 of %2 listed chunk(s) in %3.")
                          .arg(summary, QString::number(listed.size()), list->Name));
+        if (failed + missing > 0)
+            ReportRecovery(list->Folder, base, listed, observer);
         observer.Status(outcome == TJobOutcome::Done
                             ? QStringLiteral("Done. All %1 chunk(s) match %2.")
                                   .arg(QString::number(ok), list->Name)

@@ -177,6 +177,46 @@ void TFileStream::WriteAll(const void *buffer, std::size_t size)
     }
 }
 
+std::size_t TFileStream::ReadAt(std::uint64_t offset, void *buffer, std::size_t size)
+{
+    char *data = static_cast<char *>(buffer);
+    std::size_t total = 0;
+    while (total < size) {
+        OVERLAPPED at{};
+        at.Offset = DWORD(offset + total);
+        at.OffsetHigh = DWORD((offset + total) >> 32);
+        DWORD done = 0;
+        const std::size_t left = size - total;
+        const DWORD wanted = left > 0x7fffffffu ? 0x7fffffffu : DWORD(left);
+        if (!ReadFile(FHandle, data + total, wanted, &done, &at)) {
+            if (GetLastError() == ERROR_HANDLE_EOF)
+                break;
+            Fail("read", FPath);
+        }
+        if (done == 0)
+            break;
+        total += done;
+    }
+    return total;
+}
+
+void TFileStream::WriteAllAt(std::uint64_t offset, const void *buffer, std::size_t size)
+{
+    const char *data = static_cast<const char *>(buffer);
+    while (size > 0) {
+        OVERLAPPED at{};
+        at.Offset = DWORD(offset);
+        at.OffsetHigh = DWORD(offset >> 32);
+        DWORD done = 0;
+        const DWORD wanted = size > 0x7fffffffu ? 0x7fffffffu : DWORD(size);
+        if (!WriteFile(FHandle, data, wanted, &done, &at) || done == 0)
+            FailWrite();
+        data += done;
+        offset += done;
+        size -= done;
+    }
+}
+
 void TFileStream::Flush()
 {
     if (!FlushFileBuffers(FHandle))
@@ -268,6 +308,39 @@ void TFileStream::WriteAll(const void *buffer, std::size_t size)
         if (done <= 0)
             FailWrite();
         data += done;
+        size -= std::size_t(done);
+    }
+}
+
+std::size_t TFileStream::ReadAt(std::uint64_t offset, void *buffer, std::size_t size)
+{
+    char *data = static_cast<char *>(buffer);
+    std::size_t total = 0;
+    while (total < size) {
+        // One call moves at most about 2 GiB on Linux.
+        const ssize_t done = ::pread(FHandle, data + total, size - total, off_t(offset + total));
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done < 0)
+            Fail("read", FPath);
+        if (done == 0)
+            break;
+        total += std::size_t(done);
+    }
+    return total;
+}
+
+void TFileStream::WriteAllAt(std::uint64_t offset, const void *buffer, std::size_t size)
+{
+    const char *data = static_cast<const char *>(buffer);
+    while (size > 0) {
+        const ssize_t done = ::pwrite(FHandle, data, size, off_t(offset));
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done <= 0)
+            FailWrite();
+        data += done;
+        offset += std::uint64_t(done);
         size -= std::size_t(done);
     }
 }

@@ -45,6 +45,12 @@ public:
     // All size bytes or "Stream write error".
     void WriteAll(const void *buffer, std::size_t size);
 
+    // Positional forms for files read or written out of order. ReadAt gives fewer bytes than
+    // asked only at the end of the data; neither moves the position Read and WriteAll use on
+    // POSIX (on Windows they do: do not mix the two on one file).
+    std::size_t ReadAt(std::uint64_t offset, void *buffer, std::size_t size);
+    void WriteAllAt(std::uint64_t offset, const void *buffer, std::size_t size);
+
     // Puts what was written on the disk before the call returns; fails like a write.
     void Flush();
 

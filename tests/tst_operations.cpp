@@ -3,6 +3,7 @@
 #include "combinejob.h"
 #include "copier.h"
 #include "jobobserver.h"
+#include "recordingobserver.h"
 #include "splitjob.h"
 #include "verifyjob.h"
 
@@ -15,59 +16,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Every event as one line of text; answers questions from a list and asks to stop once a given
-// number of items is finished.
-class TRecordingObserver : public TJobObserver
-{
-public:
-    QStringList Events;
-    bool Answer = true;
-    int StopAfterItems = -1;
-    int Items = 0;
-    qint64 LastDone = -1;
-    qint64 LastTotal = -1;
-
-    void Refuse(const QString &message) override { Events << QStringLiteral("refuse: ") + message; }
-    bool Confirm(TQuestion kind, const QString &question) override
-    {
-        Events << QStringLiteral("confirm %1: %2").arg(int(kind)).arg(question);
-        return Answer;
-    }
-    void RunStarted() override { Events << QStringLiteral("started"); }
-    void Log(const QString &text) override { Events << QStringLiteral("log: ") + text; }
-    void Status(const QString &text) override { Events << QStringLiteral("status: ") + text; }
-    void Progress(qint64 done, qint64 total) override
-    {
-        QVERIFY(done >= LastDone || LastTotal != total);
-        LastDone = done;
-        LastTotal = total;
-    }
-    void ItemFinished(const TJobItem &item) override
-    {
-        ++Items;
-        Events << QStringLiteral("item: %1 %2 %3")
-                      .arg(QFileInfo(item.Path).fileName())
-                      .arg(item.Size)
-                      .arg(item.Digest);
-    }
-    void RunFailed(const QString &message) override
-    {
-        Events << QStringLiteral("failed: ") + message;
-    }
-    void RunEnded() override { Events << QStringLiteral("ended"); }
-    bool StopRequested() override { return StopAfterItems >= 0 && Items >= StopAfterItems; }
-
-    QStringList Matching(const QString &prefix) const
-    {
-        QStringList found;
-        for (const QString &event : Events) {
-            if (event.startsWith(prefix))
-                found << event;
-        }
-        return found;
-    }
-};
 
 QByteArray Pattern(qint64 size, quint32 seed)
 {

@@ -1,0 +1,263 @@
+// Recovery data for 1 GiB in 11 chunks of 100 MiB (files in the page cache): creating it as a
+// split feeds it, and repairing a deleted chunk, against Debian's par2 where it is installed.
+// Prints one "name: value" line per figure.
+#include "digestthread.h"
+#include "filestream.h"
+#include "md5digest.h"
+#include "recoveryencoder.h"
+#include "recoveryerror.h"
+#include "recoveryfiles.h"
+#include "recoveryrepair.h"
+#include "recoveryset.h"
+#include "recoveryverify.h"
+#include "regionkernels.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::uint64_t MiB = 1024 * 1024;
+constexpr std::uint64_t GiB = 1024 * MiB;
+constexpr std::uint64_t chunkSize = 100 * MiB;
+const std::string stem = "source.bin-recovery";
+
+void Print(const char *name, double value)
+{
+    std::printf("%s: %.3f\n", name, value);
+    std::fflush(stdout);
+}
+
+[[noreturn]] void Fail(const std::string &text)
+{
+    std::fprintf(stderr, "recovery_bench: %s\n", text.c_str());
+    std::exit(1);
+}
+
+double PeakRssMb()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:"))
+            return std::atof(line.c_str() + 6) / 1024.0;
+    return -1;
+}
+
+void ResetPeakRss()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+double SecondsOf(const std::function<void()> &run)
+{
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+template <class Run>
+double BestOf(int runs, Run run)
+{
+    double best = run();
+    for (int i = 1; i < runs; ++i)
+        best = std::min(best, run());
+    return best;
+}
+
+void WriteSource(const fs::path &path, std::uint64_t size)
+{
+    TFileStream file = TFileStream::Create(path);
+    std::vector<std::uint8_t> block(MiB);
+    std::uint32_t state = 7;
+    for (std::uint64_t written = 0; written < size; written += block.size()) {
+        for (std::uint8_t &byte : block) {
+            state = state * 1664525u + 1013904223u;
+            byte = std::uint8_t(state >> 24);
+        }
+        file.WriteAll(block.data(), std::size_t(std::min<std::uint64_t>(block.size(), size - written)));
+    }
+}
+
+std::vector<std::uint64_t> ChunkSizes(std::uint64_t size)
+{
+    std::vector<std::uint64_t> sizes;
+    for (std::uint64_t offset = 0; offset < size; offset += chunkSize)
+        sizes.push_back(std::min(chunkSize, size - offset));
+    return sizes;
+}
+
+std::string ChunkName(std::size_t index)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "source.bin.%03zu", index + 1);
+    return name;
+}
+
+// The split's own loop: one read per 1 MiB buffer, the chunk written and the whole file's
+// digest fed on a second thread while this one feeds the chunk digest and, given one, the
+// recovery encoder.
+void Split(const fs::path &source, const fs::path &folder, const std::vector<std::uint64_t> &sizes,
+           TRecoveryEncoder *encoder)
+{
+    fs::create_directories(folder);
+    TFileStream input = TFileStream::OpenRead(source);
+    std::vector<std::uint8_t> buffer(MiB);
+    TMd5Digest whole;
+    TMd5Digest chunk;
+    TDigestThread thread;
+    for (std::size_t index = 0; index < sizes.size(); ++index) {
+        TFileStream output = TFileStream::Create(folder / ChunkName(index));
+        for (std::uint64_t done = 0; done < sizes[index];) {
+            const std::size_t got = input.Read(
+                buffer.data(), std::size_t(std::min<std::uint64_t>(buffer.size(), sizes[index] - done)));
+            if (got == 0)
+                Fail("source ended early");
+            thread.BeginUpdate(whole, buffer.data(), got, &output);
+            chunk.Update(buffer.data(), got);
+            if (encoder)
+                encoder->Feed(buffer.data(), got);
+            thread.Wait();
+            done += got;
+        }
+        const std::string md5 = chunk.FinishHex();
+        if (encoder)
+            encoder->SetFileMd5(index, md5);
+        output.Close();
+    }
+    whole.FinishHex();
+}
+
+std::vector<TRecoveryInput> Inputs(const fs::path &source, const std::vector<std::uint64_t> &sizes)
+{
+    const std::vector<par2::TMd5> heads = HeadDigests(source, sizes);
+    std::vector<TRecoveryInput> inputs;
+    for (std::size_t index = 0; index < sizes.size(); ++index)
+        inputs.push_back({ChunkName(index), sizes[index], heads[index]});
+    return inputs;
+}
+
+int Run(const std::string &command)
+{
+    return std::system(command.c_str());
+}
+
+} // namespace
+
+int main()
+{
+    char pattern[] = "/tmp/recovery-bench.XXXXXX";
+    if (!::mkdtemp(pattern))
+        Fail("no temporary folder");
+    const fs::path root = pattern;
+    const fs::path source = root / "source.bin";
+    const fs::path chunks = root / "chunks";
+    const std::vector<std::uint64_t> sizes = ChunkSizes(GiB);
+    constexpr int runs = 3;
+    std::printf("kernel: %s\n", gf16::KernelName(gf16::ActiveKernel()));
+    try {
+        WriteSource(source, GiB);
+        const TRecoveryPlan plan = PlanRecovery(sizes, 1);
+        std::printf("slice_size_mib: %.3f\nrecovery_slices: %u\n", double(plan.SliceSize) / MiB,
+                    plan.RecoverySliceCount);
+
+        const double split = BestOf(runs, [&] {
+            fs::remove_all(chunks);
+            return SecondsOf([&] { Split(source, chunks, sizes, nullptr); });
+        });
+        Print("split_s", split);
+
+        double splitPeak = 0;
+        const double splitWithRecovery = BestOf(runs, [&] {
+            fs::remove_all(chunks);
+            ResetPeakRss();
+            const double seconds = SecondsOf([&] {
+                TRecoveryEncoder encoder(Inputs(source, sizes), plan,
+                                         TRecoveryEncoder::DefaultMemoryBudget, false);
+                Split(source, chunks, sizes, &encoder);
+                encoder.Write(chunks, stem);
+            });
+            splitPeak = std::max(splitPeak, PeakRssMb());
+            return seconds;
+        });
+        Print("split_with_recovery_s", splitWithRecovery);
+        Print("split_with_recovery_ratio", splitWithRecovery / split);
+        Print("split_with_recovery_peak_rss_mb", splitPeak);
+
+        // Creation alone, from the chunks on disk, as par2 create does it.
+        const double create = BestOf(runs, [&] {
+            RemoveRecoveryFiles(chunks, stem);
+            return SecondsOf([&] {
+                TRecoveryEncoder encoder(Inputs(source, sizes), plan);
+                std::vector<std::uint8_t> buffer(MiB);
+                for (std::size_t index = 0; index < sizes.size(); ++index) {
+                    TFileStream input = TFileStream::OpenRead(chunks / ChunkName(index));
+                    while (const std::size_t got = input.Read(buffer.data(), buffer.size()))
+                        encoder.Feed(buffer.data(), got);
+                }
+                encoder.Write(chunks, stem);
+            });
+        });
+        Print("create_s", create);
+
+        double repairPeak = 0;
+        const fs::path lost = chunks / ChunkName(3);
+        const fs::path kept = root / "kept.bin";
+        fs::copy_file(lost, kept);
+        const double repair = BestOf(runs, [&] {
+            fs::remove(lost);
+            ResetPeakRss();
+            const double seconds = SecondsOf([&] {
+                const std::vector<TRecoverySet> sets = ReadRecoverySets(FindRecoveryFiles(chunks));
+                const TVerifyReport report = VerifyRecoverySet(sets.front(), chunks);
+                RepairRecoverySet(sets.front(), chunks, report);
+            });
+            repairPeak = std::max(repairPeak, PeakRssMb());
+            if (Run("cmp -s '" + lost.string() + "' '" + kept.string() + "'") != 0)
+                Fail("the repaired chunk differs");
+            return seconds;
+        });
+        Print("repair_s", repair);
+        Print("repair_peak_rss_mb", repairPeak);
+
+        if (Run("command -v par2 >/dev/null 2>&1") != 0) {
+            std::printf("par2: not installed, no comparison\n");
+        } else {
+            const fs::path other = root / "par2";
+            fs::create_directories(other);
+            for (std::size_t index = 0; index < sizes.size(); ++index)
+                fs::copy_file(chunks / ChunkName(index), other / ChunkName(index));
+            // Default slicing, recovery data for one chunk of the eleven (10 %).
+            const std::string in = "cd '" + other.string() + "' && ";
+            const double par2Create = SecondsOf([&] {
+                if (Run(in + "par2 create -q -q -r10 set.par2 source.bin.* >/dev/null") != 0)
+                    Fail("par2 create failed");
+            });
+            Print("par2_create_s", par2Create);
+            Print("create_speedup", par2Create / create);
+            fs::remove(other / ChunkName(3));
+            const double par2Repair = SecondsOf([&] {
+                if (Run(in + "par2 repair -q -q set.par2 >/dev/null") != 0)
+                    Fail("par2 repair failed");
+            });
+            Print("par2_repair_s", par2Repair);
+            Print("repair_speedup", par2Repair / repair);
+        }
+    } catch (const std::exception &error) {
+        fs::remove_all(root);
+        Fail(error.what());
+    }
+    fs::remove_all(root);
+    return 0;
+}

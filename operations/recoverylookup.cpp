@@ -1,0 +1,51 @@
+#include "recoverylookup.h"
+
+#include "chunknames.h"
+#include "fileservices.h"
+#include "recoveryerror.h"
+#include "recoveryfiles.h"
+#include "recoveryrepair.h"
+#include "recoveryverify.h"
+
+#include <algorithm>
+
+std::optional<TRecoverySet> FindRecoveryFor(const QString &folder, const QString &baseName,
+                                            const QStringList &names)
+{
+    const std::vector<std::filesystem::path> files = FindRecoveryFiles(FsPath(folder));
+    if (files.empty())
+        return std::nullopt;
+    std::vector<TRecoverySet> sets;
+    try {
+        sets = ReadRecoverySets(files);
+    } catch (const ERecoveryError &) {
+        return std::nullopt;
+    }
+    const auto isChunkOfBase = [&baseName](const TProtectedFile &file) {
+        QString base;
+        qint64 number = 0;
+        return ParseChunkName(QString::fromStdString(file.Name), base, number) &&
+               base.compare(baseName, Qt::CaseInsensitive) == 0;
+    };
+    for (TRecoverySet &set : sets) {
+        if (set.Files.empty() || !std::all_of(set.Files.begin(), set.Files.end(), isChunkOfBase))
+            continue;
+        const bool coversAll = std::all_of(names.begin(), names.end(), [&set](const QString &name) {
+            return std::any_of(set.Files.begin(), set.Files.end(),
+                               [&name](const TProtectedFile &file) {
+                                   return QString::fromStdString(file.Name) == name;
+                               });
+        });
+        if (coversAll)
+            return std::move(set);
+    }
+    return std::nullopt;
+}
+
+QString RecoveryVerdictText(const TVerifyReport &report)
+{
+    if (!report.CanRepair())
+        return QString::fromStdString(TooMuchDamageText(report));
+    return QStringLiteral("The recovery data can rebuild the %1 missing or damaged chunk(s).")
+        .arg(report.FilesToRebuild());
+}

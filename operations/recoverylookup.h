@@ -1,0 +1,17 @@
+#pragma once
+
+#include "recoveryset.h"
+#include "recoveryverify.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The recovery set in folder whose files are all chunks of baseName and include every one of
+// names; none when there is no such set. Recovery files that cannot be used are passed over.
+std::optional<TRecoverySet> FindRecoveryFor(const QString &folder, const QString &baseName,
+                                            const QStringList &names);
+
+// The log line that says what the set can do for the damage a verify found.
+QString RecoveryVerdictText(const TVerifyReport &report);

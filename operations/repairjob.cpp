@@ -1,0 +1,173 @@
+#include "repairjob.h"
+
+#include "checksumlistfile.h"
+#include "chunknames.h"
+#include "chunkselection.h"
+#include "copier.h"
+#include "fileservices.h"
+#include "filestream.h"
+#include "md5digest.h"
+#include "pathnames.h"
+#include "recoveryerror.h"
+#include "recoverylookup.h"
+#include "recoveryrepair.h"
+#include "recoveryverify.h"
+
+#include <limits>
+
+namespace {
+
+// The listed digest of each chunk of baseName in the list beside them, by name; empty without
+// a list.
+QMap<QString, QString> ListedDigests(const QString &folder, const QString &baseName)
+{
+    QMap<QString, QString> digests;
+    for (const QString &name : ChecksumListCandidates(baseName)) {
+        const QString path = WithTrailingSeparator(folder) + name;
+        if (!IsExistingFile(path))
+            continue;
+        for (const TChecksumEntry &entry : ReadChecksumListFile(path))
+            digests.insert(entry.FileName, entry.Digest);
+        break;
+    }
+    return digests;
+}
+
+} // namespace
+
+QStringList RecoverableChunks(const QStringList &parts)
+{
+    QString message;
+    const QMap<qint64, QString> chunks = ChunksByNumber(parts, message);
+    if (chunks.isEmpty())
+        return {};
+    QString baseName;
+    qint64 number = 0;
+    ParseChunkName(FileNamePart(chunks.first()), baseName, number);
+    const QString folder = FolderOfPath(AbsolutePath(chunks.first()));
+    QStringList names;
+    for (const QString &path : chunks)
+        names << FileNamePart(path);
+    std::optional<TRecoverySet> set;
+    try {
+        set = FindRecoveryFor(folder, baseName, names);
+    } catch (const std::exception &) {
+        return {};
+    }
+    if (!set)
+        return {};
+    QMap<qint64, QString> protectedChunks;
+    for (const TProtectedFile &file : set->Files) {
+        const QString name = QString::fromStdString(file.Name);
+        QString base;
+        ParseChunkName(name, base, number);
+        protectedChunks.insert(number, WithTrailingSeparator(folder) + name);
+    }
+    return protectedChunks.values();
+}
+
+TJobOutcome RunRepair(const TRepairRequest &request, TCopier &copier, TJobObserver &observer)
+{
+    if (request.Parts.isEmpty()) {
+        observer.Refuse(QStringLiteral("Add the part files or a folder first."));
+        return TJobOutcome::Refused;
+    }
+    QString message;
+    const QMap<qint64, QString> chunks = ChunksByNumber(request.Parts, message);
+    if (!message.isEmpty()) {
+        observer.Refuse(message);
+        return TJobOutcome::Refused;
+    }
+    QString baseName;
+    qint64 number = 0;
+    ParseChunkName(FileNamePart(chunks.first()), baseName, number);
+    const QString folder = FolderOfPath(AbsolutePath(chunks.first()));
+    QStringList names;
+    for (const QString &path : chunks)
+        names << FileNamePart(path);
+    std::optional<TRecoverySet> set;
+    try {
+        set = FindRecoveryFor(folder, baseName, names);
+    } catch (const std::exception &error) {
+        observer.Refuse(QString::fromUtf8(error.what()));
+        return TJobOutcome::Refused;
+    }
+    if (!set) {
+        observer.Refuse(QStringLiteral("There are no recovery files for the chunks of %1 beside "
+                                       "them in %2.")
+                            .arg(baseName, folder));
+        return TJobOutcome::Refused;
+    }
+
+    observer.RunStarted();
+    observer.Log(QStringLiteral("Checking the %1 chunk(s) of %2 against their recovery data.")
+                     .arg(QString::number(set->Files.size()), baseName));
+    observer.Status(QStringLiteral("Checking..."));
+    const auto progress = [&observer](std::uint64_t done, std::uint64_t total) {
+        observer.Progress(qint64(done), qint64(total));
+    };
+    const auto stop = [&observer] { return observer.StopRequested(); };
+    TJobOutcome outcome = TJobOutcome::Done;
+    try {
+        const TVerifyReport report = VerifyRecoverySet(*set, FsPath(folder), progress, stop);
+        if (report.AllComplete()) {
+            observer.Log(QStringLiteral("All %1 chunk(s) are intact; nothing to repair.")
+                             .arg(set->Files.size()));
+            observer.Status(QStringLiteral("Done. Nothing to repair."));
+            observer.RunEnded();
+            return outcome;
+        }
+        for (const TFileVerdict &file : report.Files) {
+            if (file.Condition != TFileCondition::Complete)
+                observer.Log(QStringLiteral("%1: %2").arg(QString::fromStdString(file.Name),
+                                                          file.Condition == TFileCondition::Missing
+                                                              ? QStringLiteral("MISSING")
+                                                              : QStringLiteral("DAMAGED")));
+        }
+        observer.Status(QStringLiteral("Repairing..."));
+        const TRepairResult result =
+            RepairRecoverySet(*set, FsPath(folder), report, progress, stop);
+
+        // The rebuilt chunks once more against the checksum list.
+        const QMap<QString, QString> listed = ListedDigests(folder, baseName);
+        qint64 total = 0;
+        for (const std::string &rebuilt : result.Rebuilt)
+            total += FileSizeOf(WithTrailingSeparator(folder) + QString::fromStdString(rebuilt));
+        TMd5Digest digest;
+        qint64 done = 0;
+        for (const std::string &rebuilt : result.Rebuilt) {
+            const QString name = QString::fromStdString(rebuilt);
+            const QString path = WithTrailingSeparator(folder) + name;
+            TFileStream input = TFileStream::OpenRead(FsPath(path));
+            const qint64 size = copier.Copy(input, nullptr, std::numeric_limits<qint64>::max(),
+                                            {&digest}, done, total, observer);
+            const QString actual = QString::fromStdString(digest.FinishHex());
+            const QString expected = listed.value(name);
+            if (!expected.isEmpty() && expected != actual)
+                throw std::runtime_error(
+                    QStringLiteral(
+                        "The rebuilt %1 does not match the checksum list (listed md5=%2, "
+                        "read md5=%3).")
+                        .arg(name, expected, actual)
+                        .toStdString());
+            observer.ItemFinished({path, size, actual});
+            observer.Log(expected.isEmpty()
+                             ? QStringLiteral("Rebuilt %1  md5=%2").arg(name, actual)
+                             : QStringLiteral("Rebuilt %1  md5=%2 (matches the checksum list)")
+                                   .arg(name, actual));
+        }
+        observer.Status(QStringLiteral("Done. %1 chunk(s) rebuilt.").arg(result.Rebuilt.size()));
+    } catch (const ERecoveryStopped &) {
+        observer.Log(QStringLiteral("Repair aborted by user; nothing was changed."));
+        observer.Status(QStringLiteral("Stopped. Nothing was changed."));
+        outcome = TJobOutcome::Stopped;
+    } catch (const std::exception &error) {
+        const QString text = QString::fromUtf8(error.what());
+        observer.Log(QStringLiteral("ERROR: ") + text);
+        observer.Status(QStringLiteral("Error."));
+        observer.RunFailed(text);
+        outcome = TJobOutcome::Failed;
+    }
+    observer.RunEnded();
+    return outcome;
+}

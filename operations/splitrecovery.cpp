@@ -1,0 +1,97 @@
+#include "splitrecovery.h"
+
+#include "chunkplan.h"
+#include "fileservices.h"
+#include "jobobserver.h"
+#include "par2packets.h"
+#include "recoveryencoder.h"
+#include "recoveryerror.h"
+#include "recoveryfiles.h"
+#include "recoveryplan.h"
+
+#include <QStringList>
+
+TSplitRecovery::TSplitRecovery(const QString &baseName, qint64 sourceSize, qint64 chunkSize,
+                               int chunksToRebuild)
+    : FBaseName(baseName), FChunksToRebuild(chunksToRebuild)
+{
+    if (chunksToRebuild < 0)
+        throw ERecoveryError("The number of chunks that recovery data can rebuild must be at "
+                             "least 1.");
+    const qint64 count = sourceSize / chunkSize + (sourceSize % chunkSize != 0 ? 1 : 0);
+    // Beyond what the format holds: no list of sizes that long is needed to say so.
+    if (count > qint64(par2::MaxInputSlices))
+        throw ERecoveryError(QStringLiteral("Recovery data can protect at most %1 chunks; this "
+                                            "split has %2.")
+                                 .arg(par2::MaxInputSlices)
+                                 .arg(count)
+                                 .toStdString());
+    FChunkSizes.assign(std::size_t(count), std::uint64_t(chunkSize));
+    FChunkSizes.back() = std::uint64_t(sourceSize - (count - 1) * chunkSize);
+    PlanRecovery(FChunkSizes, std::uint32_t(chunksToRebuild));
+}
+
+TSplitRecovery::~TSplitRecovery() = default;
+
+void TSplitRecovery::Prepare(const QString &source)
+{
+    const std::vector<par2::TMd5> heads = HeadDigests(FsPath(source), FChunkSizes);
+    std::vector<TRecoveryInput> inputs;
+    inputs.reserve(FChunkSizes.size());
+    for (std::size_t i = 0; i < FChunkSizes.size(); ++i)
+        inputs.push_back(
+            {ChunkFileName(FBaseName, qint64(i) + 1).toStdString(), FChunkSizes[i], heads[i]});
+    FEncoder = std::make_unique<TRecoveryEncoder>(
+        std::move(inputs), PlanRecovery(FChunkSizes, std::uint32_t(FChunksToRebuild)),
+        TRecoveryEncoder::DefaultMemoryBudget, false);
+}
+
+void TSplitRecovery::Update(const void *data, std::size_t size)
+{
+    FEncoder->Feed(data, size);
+}
+
+void TSplitRecovery::ChunkDone(qint64 chunkNumber, const QString &md5)
+{
+    FEncoder->SetFileMd5(std::size_t(chunkNumber - 1), md5.toStdString());
+}
+
+QString TSplitRecovery::Write(const QString &outDir, TJobObserver &observer)
+{
+    if (FEncoder->NeedsSecondPass())
+        observer.Status(QStringLiteral("Writing recovery data..."));
+    const TRecoveryFilesWritten written = FEncoder->Write(
+        FsPath(outDir), RecoveryStem(FBaseName).toStdString(),
+        [&observer](std::uint64_t done, std::uint64_t total) {
+            observer.Progress(qint64(done), qint64(total));
+        },
+        [&observer] { return observer.StopRequested(); });
+    QStringList names;
+    for (const std::filesystem::path &path : written.Paths)
+        names << QtPath(path.filename());
+    return QStringLiteral("Recovery data for any %1 lost or damaged chunk(s) written to %2 (%3).")
+        .arg(QString::number(FChunksToRebuild), names.join(QStringLiteral(", ")),
+             FormatSize(qint64(written.TotalSize)));
+}
+
+QString RecoveryStem(const QString &baseName)
+{
+    return baseName + QStringLiteral("-recovery");
+}
+
+void RemoveEarlierRecovery(const QString &outDir, const QString &baseName, TJobObserver &observer)
+{
+    const std::string stem = RecoveryStem(baseName).toStdString();
+    bool found = false;
+    for (const std::filesystem::path &path : FindRecoveryFiles(FsPath(outDir))) {
+        const std::string name = path.filename().string();
+        found = found || (name.starts_with(stem) &&
+                          (name == stem + ".par2" || name.starts_with(stem + ".vol")));
+    }
+    if (!found)
+        return;
+    RemoveRecoveryFiles(FsPath(outDir), stem);
+    observer.Log(QStringLiteral("Removed the recovery files of an earlier split of %1; they would "
+                                "not match the new chunks.")
+                     .arg(baseName));
+}

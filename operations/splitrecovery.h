@@ -1,0 +1,43 @@
+#pragma once
+
+#include "copier.h"
+
+#include <QString>
+
+#include <memory>
+
+class TJobObserver;
+class TRecoveryEncoder;
+
+// The recovery files of one split, fed by the split's single read of its source.
+class TSplitRecovery : public TByteSink
+{
+public:
+    // Plans the files for the chunks of the split. Throws ERecoveryError with the user's
+    // message where the format cannot hold them.
+    TSplitRecovery(const QString &baseName, qint64 sourceSize, qint64 chunkSize,
+                   int chunksToRebuild);
+    ~TSplitRecovery() override;
+
+    // Reads what the files need before the data (the head of every chunk). Throws EFileError.
+    void Prepare(const QString &source);
+    void Update(const void *data, std::size_t size) override;
+    void ChunkDone(qint64 chunkNumber, const QString &md5);
+    // Writes the files beside the chunks and gives the log line that names them; the observer
+    // sees the progress of a second read where the data did not fit in memory. Throws on failure
+    // or a stop (ERecoveryStopped), leaving none.
+    QString Write(const QString &outDir, TJobObserver &observer);
+
+private:
+    QString FBaseName;
+    std::vector<std::uint64_t> FChunkSizes;
+    int FChunksToRebuild;
+    std::unique_ptr<TRecoveryEncoder> FEncoder;
+};
+
+// The stem of the recovery files of a source: "<name>-recovery", never taken for a chunk.
+QString RecoveryStem(const QString &baseName);
+
+// Removes the recovery files an earlier split of baseName left in outDir, which would not match
+// the chunks about to be written, and logs it.
+void RemoveEarlierRecovery(const QString &outDir, const QString &baseName, TJobObserver &observer);

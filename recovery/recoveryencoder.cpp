@@ -1,0 +1,465 @@
+#include "recoveryencoder.h"
+
+#include "filestream.h"
+#include "md5digest.h"
+#include "par2coding.h"
+#include "regionkernels.h"
+#include "recoveryerror.h"
+#include "recoveryfiles.h"
+#include "slicechecksum.h"
+
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+#include <optional>
+#include <stdexcept>
+
+using namespace par2;
+
+namespace {
+
+constexpr std::size_t stageSize = 1 << 20;
+constexpr std::uint64_t headSize = 16 * 1024;
+// "One or a few" volume files: each holds the slices for a share of the chunks to rebuild.
+constexpr std::uint32_t maxVolumeFiles = 8;
+const char creatorText[] = "Created by Quillmere";
+
+struct TVolume
+{
+    std::filesystem::path Path;
+    std::uint32_t FirstExponent = 0;
+    std::uint32_t Count = 0;
+};
+
+std::uint64_t EvenSize(std::uint64_t size)
+{
+    return size + (size & 1);
+}
+
+int DigitsOf(std::uint32_t number)
+{
+    return int(std::to_string(number).size());
+}
+
+} // namespace
+
+std::vector<TMd5> HeadDigests(const std::filesystem::path &source,
+                              std::span<const std::uint64_t> chunkSizes)
+{
+    TFileStream stream = TFileStream::OpenRead(source);
+    std::vector<std::uint8_t> head(headSize);
+    std::vector<TMd5> digests;
+    std::uint64_t offset = 0;
+    for (std::uint64_t size : chunkSizes) {
+        const std::size_t wanted = std::size_t(std::min(size, headSize));
+        if (stream.ReadAt(offset, head.data(), wanted) != wanted)
+            stream.CheckSizeAtOpen(-1);
+        digests.push_back(Md5Of(head.data(), wanted));
+        offset += size;
+    }
+    return digests;
+}
+
+struct TRecoveryEncoder::TState
+{
+    std::vector<TRecoveryInput> Files;
+    std::uint64_t SliceSize = 0;
+    std::uint32_t RecoveryCount = 0;
+    std::uint32_t ChunksToRebuild = 0;
+    bool ComputeFileMd5s = true;
+    bool InMemory = true;
+    std::uint64_t MemoryBudget = 0;
+
+    TMainPacket Main;
+    TMd5 SetId{};
+    std::vector<TMd5> FileIds;             // per file, in feed order
+    std::vector<std::size_t> SetOrder;     // feed indices in the order of the main packet
+    std::vector<std::uint32_t> FirstSlice; // per file: the set index of its first slice
+    std::vector<gf16::Element> Constants;  // per input slice, in set order
+
+    std::vector<std::optional<TMd5>> FileMd5s;
+    std::vector<std::vector<TSliceChecksum>> Checksums;
+
+    std::size_t File = 0;
+    std::uint64_t FileOffset = 0;
+    TSliceChecksummer Slice;
+    TMd5Digest FileDigest;
+    TMd5Digest HeadDigest;
+
+    std::unique_ptr<std::uint8_t[]> Recovery; // RecoveryCount slices, one after the other
+    std::vector<std::uint8_t> Stage;
+    std::size_t StageFill = 0;
+    std::uint64_t StageStart = 0; // within the slice
+    std::vector<gf16::Element> Coefficients;
+    std::vector<void *> Targets;
+
+    void AdvancePastFinishedFiles();
+    void FinishFile();
+    void FinishSlice();
+    void FlushStage();
+    void SetCoefficients(std::uint32_t setSlice);
+    std::uint32_t SetSliceNow() const
+    {
+        return FirstSlice[File] + std::uint32_t(Checksums[File].size());
+    }
+
+    std::string CriticalPackets() const;
+    std::vector<TVolume> Volumes(const std::filesystem::path &folder,
+                                 std::string_view stem) const;
+    void WriteFromMemory(const std::vector<TVolume> &volumes, const std::string &critical,
+                         TTemporaryFiles &temporaries, const TRecoveryProgress &progress,
+                         const TRecoveryStop &stop, std::uint64_t &done, std::uint64_t total);
+    void WriteInStripes(const std::filesystem::path &folder, const std::vector<TVolume> &volumes,
+                        const std::string &critical, TTemporaryFiles &temporaries,
+                        const TRecoveryProgress &progress, const TRecoveryStop &stop,
+                        std::uint64_t &done, std::uint64_t total);
+};
+
+TRecoveryEncoder::TRecoveryEncoder(std::vector<TRecoveryInput> files, const TRecoveryPlan &plan,
+                                   std::uint64_t memoryBudget, bool computeFileMd5s)
+    : FState(std::make_unique<TState>())
+{
+    TState &s = *FState;
+    if (files.empty() || plan.SliceSize == 0 || plan.SliceSize % 4 != 0 ||
+        plan.RecoverySliceCount == 0 || plan.RecoverySliceCount > MaxInputSlices)
+        throw std::invalid_argument("TRecoveryEncoder: no files or no plan");
+    s.Files = std::move(files);
+    s.SliceSize = plan.SliceSize;
+    s.RecoveryCount = plan.RecoverySliceCount;
+    s.ChunksToRebuild = plan.ChunksToRebuild;
+    s.ComputeFileMd5s = computeFileMd5s;
+    s.MemoryBudget = memoryBudget;
+
+    for (const TRecoveryInput &file : s.Files) {
+        if (!IsPlainFileName(file.Name))
+            throw ERecoveryError("Recovery data cannot name the file \"" + file.Name + "\".");
+        s.FileIds.push_back(
+            TFileDescriptionPacket::ComputeFileId(file.Md5First16k, file.Size, file.Name));
+    }
+    s.SetOrder.resize(s.Files.size());
+    std::iota(s.SetOrder.begin(), s.SetOrder.end(), std::size_t(0));
+    std::sort(s.SetOrder.begin(), s.SetOrder.end(),
+              [&](std::size_t a, std::size_t b) { return FileIdLess(s.FileIds[a], s.FileIds[b]); });
+    s.FirstSlice.resize(s.Files.size());
+    std::uint64_t slices = 0;
+    s.Main.SliceSize = s.SliceSize;
+    for (std::size_t file : s.SetOrder) {
+        if (!s.Main.RecoveryFileIds.empty() && s.Main.RecoveryFileIds.back() == s.FileIds[file])
+            throw ERecoveryError("Recovery data cannot protect two identical files named \"" +
+                                 s.Files[file].Name + "\".");
+        s.FirstSlice[file] = std::uint32_t(slices);
+        slices += SliceCountOf(s.Files[file].Size, s.SliceSize);
+        s.Main.RecoveryFileIds.push_back(s.FileIds[file]);
+    }
+    if (slices > MaxInputSlices)
+        throw ERecoveryError("Recovery data can hold at most " + std::to_string(MaxInputSlices) +
+                             " slices; these chunks need " + std::to_string(slices) + ".");
+    s.SetId = s.Main.SetId();
+    s.Constants = InputSliceConstants(std::uint32_t(slices));
+    s.FileMd5s.resize(s.Files.size());
+    s.Checksums.resize(s.Files.size());
+
+    s.InMemory = s.SliceSize <= memoryBudget / s.RecoveryCount;
+    if (s.InMemory) {
+        s.Recovery = std::make_unique<std::uint8_t[]>(std::size_t(s.SliceSize) * s.RecoveryCount);
+        s.Stage.resize(std::size_t(std::min<std::uint64_t>(stageSize, s.SliceSize)));
+        s.Coefficients.resize(s.RecoveryCount);
+        s.Targets.resize(s.RecoveryCount);
+    }
+    s.AdvancePastFinishedFiles();
+}
+
+TRecoveryEncoder::~TRecoveryEncoder() = default;
+
+bool TRecoveryEncoder::NeedsSecondPass() const
+{
+    return !FState->InMemory;
+}
+
+void TRecoveryEncoder::SetFileMd5(std::size_t file, std::string_view md5Hex)
+{
+    FState->FileMd5s.at(file) = Md5OfHex(md5Hex);
+}
+
+void TRecoveryEncoder::TState::SetCoefficients(std::uint32_t setSlice)
+{
+    const gf16::Element constant = Constants[setSlice];
+    gf16::Element power = 1;
+    for (std::uint32_t exponent = 0; exponent < RecoveryCount; ++exponent) {
+        Coefficients[exponent] = power;
+        power = gf16::Multiply(power, constant);
+    }
+}
+
+void TRecoveryEncoder::TState::FlushStage()
+{
+    if (StageFill == 0)
+        return;
+    if (StageFill % 2 != 0)
+        Stage[StageFill] = 0;
+    for (std::uint32_t exponent = 0; exponent < RecoveryCount; ++exponent)
+        Targets[exponent] = Recovery.get() + std::size_t(exponent) * SliceSize + StageStart;
+    gf16::MulAddRegionMulti(Coefficients.data(), RecoveryCount, Stage.data(), Targets.data(),
+                            std::size_t(EvenSize(StageFill)));
+    StageStart += StageFill;
+    StageFill = 0;
+}
+
+void TRecoveryEncoder::TState::FinishSlice()
+{
+    if (InMemory)
+        FlushStage();
+    Checksums[File].push_back(Slice.Finish(SliceSize));
+    StageStart = 0;
+}
+
+void TRecoveryEncoder::TState::FinishFile()
+{
+    const TRecoveryInput &file = Files[File];
+    if (Md5OfHex(HeadDigest.FinishHex()) != file.Md5First16k)
+        throw ERecoveryError("The data of \"" + file.Name +
+                             "\" differs from its first 16 KiB read before.");
+    if (ComputeFileMd5s)
+        FileMd5s[File] = Md5OfHex(FileDigest.FinishHex());
+}
+
+void TRecoveryEncoder::TState::AdvancePastFinishedFiles()
+{
+    while (File < Files.size() && FileOffset == Files[File].Size) {
+        FinishFile();
+        ++File;
+        FileOffset = 0;
+    }
+}
+
+void TRecoveryEncoder::Feed(const void *data, std::size_t size)
+{
+    TState &s = *FState;
+    const auto *bytes = static_cast<const std::uint8_t *>(data);
+    while (size > 0) {
+        if (s.File >= s.Files.size())
+            throw std::logic_error("TRecoveryEncoder::Feed: more bytes than the files hold");
+        const std::uint64_t fileLeft = s.Files[s.File].Size - s.FileOffset;
+        const std::size_t step = std::size_t(
+            std::min<std::uint64_t>({size, fileLeft, s.SliceSize - s.Slice.Fill()}));
+        if (s.Slice.Fill() == 0 && s.InMemory)
+            s.SetCoefficients(s.SetSliceNow());
+        s.Slice.Update(bytes, step);
+        if (s.FileOffset < headSize)
+            s.HeadDigest.Update(bytes, std::size_t(std::min<std::uint64_t>(step, headSize - s.FileOffset)));
+        if (s.ComputeFileMd5s)
+            s.FileDigest.Update(bytes, step);
+        if (s.InMemory) {
+            std::size_t copied = 0;
+            while (copied < step) {
+                // The stage's size is even: an odd tail (only at a slice's end) has room for a zero.
+                const std::size_t room = s.Stage.size() - s.StageFill;
+                const std::size_t part = std::min(room, step - copied);
+                std::memcpy(s.Stage.data() + s.StageFill, bytes + copied, part);
+                s.StageFill += part;
+                copied += part;
+                if (s.StageFill == s.Stage.size())
+                    s.FlushStage();
+            }
+        }
+        bytes += step;
+        size -= step;
+        s.FileOffset += step;
+        if (s.Slice.Fill() == s.SliceSize || s.FileOffset == s.Files[s.File].Size)
+            s.FinishSlice();
+        s.AdvancePastFinishedFiles();
+    }
+}
+
+std::string TRecoveryEncoder::TState::CriticalPackets() const
+{
+    std::string packets = Main.Write();
+    for (std::size_t file : SetOrder) {
+        packets += TFileDescriptionPacket{FileIds[file], *FileMd5s[file],
+                                          Files[file].Md5First16k, Files[file].Size,
+                                          Files[file].Name}
+                       .Write(SetId);
+        packets += TSliceChecksumPacket{FileIds[file], Checksums[file]}.Write(SetId);
+    }
+    packets += TCreatorPacket{creatorText}.Write(SetId);
+    return packets;
+}
+
+std::vector<TVolume> TRecoveryEncoder::TState::Volumes(const std::filesystem::path &folder,
+                                                       std::string_view stem) const
+{
+    const std::uint32_t chunks = std::max<std::uint32_t>(1, ChunksToRebuild);
+    const std::uint32_t perChunk = RecoveryCount / chunks;
+    const std::uint32_t fileCount = std::min(chunks, maxVolumeFiles);
+    const int width = DigitsOf(RecoveryCount);
+    std::vector<TVolume> volumes;
+    std::uint32_t first = 0;
+    for (std::uint32_t v = 0; v < fileCount; ++v) {
+        const std::uint32_t share = chunks / fileCount + (v < chunks % fileCount ? 1 : 0);
+        const std::uint32_t count =
+            v + 1 == fileCount ? RecoveryCount - first : share * perChunk;
+        volumes.push_back({PathOfUtf8(folder, VolumeFileName(stem, first, count, width)),
+                           first, count});
+        first += count;
+    }
+    return volumes;
+}
+
+void TRecoveryEncoder::TState::WriteFromMemory(const std::vector<TVolume> &volumes,
+                                               const std::string &critical,
+                                               TTemporaryFiles &temporaries,
+                                               const TRecoveryProgress &progress,
+                                               const TRecoveryStop &stop, std::uint64_t &done,
+                                               std::uint64_t total)
+{
+    for (const TVolume &volume : volumes) {
+        TFileStream stream = TFileStream::Create(temporaries.Add(TemporaryPathFor(volume.Path)));
+        stream.WriteAll(critical.data(), critical.size());
+        for (std::uint32_t exponent = volume.FirstExponent;
+             exponent < volume.FirstExponent + volume.Count; ++exponent) {
+            const std::uint8_t *data = Recovery.get() + std::size_t(exponent) * SliceSize;
+            TPacketDigest digest = TRecoverySlicePacket::StartDigest(SetId, exponent);
+            digest.Update(data, std::size_t(SliceSize));
+            const std::string head =
+                TRecoverySlicePacket::Head(SetId, exponent, SliceSize, digest.Finish());
+            stream.WriteAll(head.data(), head.size());
+            stream.WriteAll(data, std::size_t(SliceSize));
+            done += head.size() + SliceSize;
+            ReportProgress(progress, stop, done, total);
+        }
+        stream.Flush();
+        stream.Close();
+    }
+}
+
+void TRecoveryEncoder::TState::WriteInStripes(
+    const std::filesystem::path &folder, const std::vector<TVolume> &volumes,
+    const std::string &critical, TTemporaryFiles &temporaries, const TRecoveryProgress &progress,
+    const TRecoveryStop &stop, std::uint64_t &done, std::uint64_t total)
+{
+    const std::uint64_t packetSize = TRecoverySlicePacket::DataOffset + SliceSize;
+    std::vector<TFileStream> streams;
+    std::vector<std::uint32_t> volumeOf(RecoveryCount);
+    for (std::size_t v = 0; v < volumes.size(); ++v) {
+        streams.push_back(TFileStream::Create(temporaries.Add(TemporaryPathFor(volumes[v].Path))));
+        streams.back().WriteAll(critical.data(), critical.size());
+        for (std::uint32_t k = 0; k < volumes[v].Count; ++k)
+            volumeOf[volumes[v].FirstExponent + k] = std::uint32_t(v);
+    }
+    auto packetOffset = [&](std::uint32_t exponent) {
+        return critical.size() +
+               (exponent - volumes[volumeOf[exponent]].FirstExponent) * packetSize;
+    };
+
+    // One stripe of every recovery slice and one of an input slice fit the budget.
+    std::uint64_t stripe = MemoryBudget / (std::uint64_t(RecoveryCount) + 1) / 4 * 4;
+    stripe = std::clamp<std::uint64_t>(stripe, 4096, SliceSize);
+    std::vector<std::uint8_t> sums(std::size_t(stripe) * RecoveryCount);
+    std::vector<std::uint8_t> input(static_cast<std::size_t>(stripe));
+    std::vector<TPacketDigest> digests;
+    for (std::uint32_t exponent = 0; exponent < RecoveryCount; ++exponent)
+        digests.push_back(TRecoverySlicePacket::StartDigest(SetId, exponent));
+    Coefficients.resize(RecoveryCount);
+    Targets.resize(RecoveryCount);
+    for (std::uint32_t exponent = 0; exponent < RecoveryCount; ++exponent)
+        Targets[exponent] = sums.data() + std::size_t(exponent) * stripe;
+
+    for (std::uint64_t offset = 0; offset < SliceSize; offset += stripe) {
+        const std::uint64_t length = std::min(stripe, SliceSize - offset);
+        std::fill(sums.begin(), sums.end(), std::uint8_t(0));
+        for (std::size_t file = 0; file < Files.size(); ++file) {
+            if (Files[file].Size == 0)
+                continue;
+            const std::filesystem::path path = PathOfUtf8(folder, Files[file].Name);
+            TFileStream stream = TFileStream::OpenRead(path);
+            if (std::uint64_t(stream.SizeAtOpen()) != Files[file].Size)
+                throw ERecoveryError("The chunk \"" + PathText(path) +
+                                     "\" changed after it was written.");
+            const std::uint64_t slices = SliceCountOf(Files[file].Size, SliceSize);
+            for (std::uint64_t slice = 0; slice < slices; ++slice) {
+                const std::uint64_t start = slice * SliceSize + offset;
+                if (start >= Files[file].Size)
+                    continue;
+                const std::size_t wanted = std::size_t(std::min(length, Files[file].Size - start));
+                if (stream.ReadAt(start, input.data(), wanted) != wanted)
+                    throw ERecoveryError("The chunk \"" + PathText(path) +
+                                         "\" changed after it was written.");
+                if (wanted % 2 != 0)
+                    input[wanted] = 0;
+                SetCoefficients(FirstSlice[file] + std::uint32_t(slice));
+                gf16::MulAddRegionMulti(Coefficients.data(), RecoveryCount, input.data(),
+                                        Targets.data(), std::size_t(EvenSize(wanted)));
+                done += wanted;
+                ReportProgress(progress, stop, done, total);
+            }
+        }
+        for (std::uint32_t exponent = 0; exponent < RecoveryCount; ++exponent) {
+            const std::uint8_t *data = sums.data() + std::size_t(exponent) * stripe;
+            streams[volumeOf[exponent]].WriteAllAt(
+                packetOffset(exponent) + TRecoverySlicePacket::DataOffset + offset, data,
+                std::size_t(length));
+            digests[exponent].Update(data, std::size_t(length));
+            done += length;
+        }
+        ReportProgress(progress, stop, done, total);
+    }
+    // Each packet's MD5 covers its data, so its header comes last.
+    for (std::uint32_t exponent = 0; exponent < RecoveryCount; ++exponent) {
+        const std::string head =
+            TRecoverySlicePacket::Head(SetId, exponent, SliceSize, digests[exponent].Finish());
+        streams[volumeOf[exponent]].WriteAllAt(packetOffset(exponent), head.data(), head.size());
+        done += head.size();
+    }
+    for (TFileStream &stream : streams) {
+        stream.Flush();
+        stream.Close();
+    }
+}
+
+TRecoveryFilesWritten TRecoveryEncoder::Write(const std::filesystem::path &folder,
+                                              std::string_view stem,
+                                              const TRecoveryProgress &progress,
+                                              const TRecoveryStop &stop)
+{
+    TState &s = *FState;
+    if (s.File < s.Files.size())
+        throw std::logic_error("TRecoveryEncoder::Write: not every byte was fed");
+    for (const std::optional<TMd5> &md5 : s.FileMd5s)
+        if (!md5)
+            throw std::logic_error("TRecoveryEncoder::Write: a file's MD5 was not given");
+
+    const std::string critical = s.CriticalPackets();
+    const std::vector<TVolume> volumes = s.Volumes(folder, stem);
+    const std::uint64_t packetSize = TRecoverySlicePacket::DataOffset + s.SliceSize;
+    std::uint64_t total = critical.size() * (volumes.size() + 1) + packetSize * s.RecoveryCount;
+    if (!s.InMemory)
+        for (const TRecoveryInput &file : s.Files)
+            total += file.Size;
+    std::uint64_t done = 0;
+
+    TTemporaryFiles temporaries;
+    const std::filesystem::path index = PathOfUtf8(folder, std::string(stem) + ".par2");
+    {
+        TFileStream stream = TFileStream::Create(temporaries.Add(TemporaryPathFor(index)));
+        stream.WriteAll(critical.data(), critical.size());
+        stream.Flush();
+        stream.Close();
+    }
+    done += critical.size() * (volumes.size() + 1);
+    ReportProgress(progress, stop, done, total);
+    if (s.InMemory)
+        s.WriteFromMemory(volumes, critical, temporaries, progress, stop, done, total);
+    else
+        s.WriteInStripes(folder, volumes, critical, temporaries, progress, stop, done, total);
+
+    TRecoveryFilesWritten written;
+    written.Paths.push_back(index);
+    for (const TVolume &volume : volumes)
+        written.Paths.push_back(volume.Path);
+    for (const std::filesystem::path &path : written.Paths)
+        RenameOver(TemporaryPathFor(path), path);
+    temporaries.Keep();
+    written.TotalSize = critical.size() * (volumes.size() + 1) + packetSize * s.RecoveryCount;
+    ReportProgress(progress, {}, total, total);
+    return written;
+}

@@ -1,0 +1,107 @@
+#include "recoveryfiles.h"
+
+#include "filestream.h"
+#include "folderlisting.h"
+
+#include <algorithm>
+#include <system_error>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace {
+
+std::string NameOf(const std::filesystem::path &path)
+{
+    const std::u8string name = path.filename().u8string();
+    return std::string(name.begin(), name.end());
+}
+
+bool EndsWith(std::string_view text, std::string_view end)
+{
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+std::string Padded(std::uint32_t number, int width)
+{
+    std::string text = std::to_string(number);
+    if (int(text.size()) < width)
+        text.insert(0, std::size_t(width) - text.size(), '0');
+    return text;
+}
+
+} // namespace
+
+std::vector<std::filesystem::path> FindRecoveryFiles(const std::filesystem::path &folder)
+{
+    std::vector<std::filesystem::path> found;
+    for (std::filesystem::path &path : RegularFilesIn(folder))
+        if (EndsWith(NameOf(path), ".par2"))
+            found.push_back(std::move(path));
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+void RemoveRecoveryFiles(const std::filesystem::path &folder, std::string_view stem)
+{
+    const std::string index = std::string(stem) + ".par2";
+    const std::string volumes = std::string(stem) + ".vol";
+    for (const std::filesystem::path &path : FindRecoveryFiles(folder)) {
+        const std::string name = NameOf(path);
+        if (name != index && !name.starts_with(volumes))
+            continue;
+        std::error_code error;
+        if (!std::filesystem::remove(path, error) && error)
+            throw EFileError("Unable to delete file \"" + PathText(path) +
+                             "\": " + error.message());
+    }
+}
+
+std::string VolumeFileName(std::string_view stem, std::uint32_t firstExponent,
+                           std::uint32_t count, int width)
+{
+    return std::string(stem) + ".vol" + Padded(firstExponent, width) + "+" +
+           Padded(count, width) + ".par2";
+}
+
+std::filesystem::path PathOfUtf8(const std::filesystem::path &folder, std::string_view name)
+{
+    return folder / std::filesystem::path(std::u8string(name.begin(), name.end()));
+}
+
+std::filesystem::path TemporaryPathFor(const std::filesystem::path &path)
+{
+#ifdef _WIN32
+    const unsigned long process = GetCurrentProcessId();
+#else
+    const unsigned long process = static_cast<unsigned long>(::getpid());
+#endif
+    std::filesystem::path temporary = path;
+    temporary += ".tmp-" + std::to_string(process);
+    return temporary;
+}
+
+void RenameOver(const std::filesystem::path &temporary, const std::filesystem::path &path)
+{
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    if (error)
+        throw EFileError("Unable to create file \"" + PathText(path) + "\": " + error.message());
+}
+
+TTemporaryFiles::~TTemporaryFiles()
+{
+    for (const std::filesystem::path &path : FPaths) {
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+    }
+}
+
+const std::filesystem::path &TTemporaryFiles::Add(std::filesystem::path path)
+{
+    FPaths.push_back(std::move(path));
+    return FPaths.back();
+}

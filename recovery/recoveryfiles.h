@@ -1,0 +1,46 @@
+#pragma once
+
+// The recovery files of a folder: their names, finding them, removing them, and writing them
+// under a temporary name first.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Every "*.par2" regular file of the folder, sorted by name.
+std::vector<std::filesystem::path> FindRecoveryFiles(const std::filesystem::path &folder);
+
+// Deletes "<stem>.par2" and "<stem>.vol*.par2" in the folder (a new split replaces an old
+// one); other files stay. Throws EFileError when one cannot be removed.
+void RemoveRecoveryFiles(const std::filesystem::path &folder, std::string_view stem);
+
+// "<stem>.vol<first>+<count>.par2", both numbers with at least width digits.
+std::string VolumeFileName(std::string_view stem, std::uint32_t firstExponent,
+                           std::uint32_t count, int width);
+
+// A path from a UTF-8 file name, on every system.
+std::filesystem::path PathOfUtf8(const std::filesystem::path &folder, std::string_view name);
+
+// Beside path, unique to this process, never taken for a chunk or a recovery file.
+std::filesystem::path TemporaryPathFor(const std::filesystem::path &path);
+
+// Renames a finished temporary file over its final name.
+// Throws EFileError "Unable to create file "<path>": <reason>".
+void RenameOver(const std::filesystem::path &temporary, const std::filesystem::path &path);
+
+// Temporary files that are removed unless kept: the cleanup of a failed or stopped write.
+class TTemporaryFiles
+{
+public:
+    TTemporaryFiles() = default;
+    TTemporaryFiles(const TTemporaryFiles &) = delete;
+    TTemporaryFiles &operator=(const TTemporaryFiles &) = delete;
+    ~TTemporaryFiles();
+    const std::filesystem::path &Add(std::filesystem::path path);
+    void Keep() { FPaths.clear(); }
+
+private:
+    std::vector<std::filesystem::path> FPaths;
+};

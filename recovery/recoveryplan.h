@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+// How recovery data for a set of chunks is cut: every chunk in slices of SliceSize bytes (the
+// last one of a chunk padded with zeros), and enough recovery slices to rebuild any
+// ChunksToRebuild chunks, lost or damaged in any mix.
+struct TRecoveryPlan
+{
+    std::uint64_t SliceSize = 0;
+    std::uint32_t InputSliceCount = 0;
+    std::uint32_t RecoverySliceCount = 0;
+    std::uint32_t ChunksToRebuild = 0;
+};
+
+// The largest chunk is cut into a few slices (more when fewer chunks are to be rebuilt), never
+// smaller than 64 KiB unless the chunk itself is: each input slice is multiplied into every
+// recovery slice, so their number sets the cost of creating the data, while other PAR2 clients
+// verify and repair faster and in less memory with smaller slices.
+// Throws ERecoveryError where the format cannot hold the set: no chunk, only empty chunks,
+// chunksToRebuild 0 or more than the chunks, more than 32,768 chunks.
+TRecoveryPlan PlanRecovery(std::span<const std::uint64_t> chunkSizes,
+                           std::uint32_t chunksToRebuild);

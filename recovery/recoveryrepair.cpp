@@ -1,0 +1,283 @@
+#include "recoveryrepair.h"
+
+#include "decodingmatrix.h"
+#include "filestream.h"
+#include "par2coding.h"
+#include "regionkernels.h"
+#include "recoveryerror.h"
+#include "recoveryfiles.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+
+using namespace par2;
+
+namespace {
+
+constexpr std::size_t copyStep = 1 << 20;
+
+struct TSliceRef
+{
+    std::size_t File = 0;     // index into the set's files
+    std::uint64_t Slice = 0;  // within the file
+    std::uint32_t SetIndex = 0;
+};
+
+std::string Plural(std::uint64_t count, const char *one, const char *many)
+{
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+std::uint64_t EvenSize(std::uint64_t size)
+{
+    return size + (size & 1);
+}
+
+[[noreturn]] void FailRecoveryFileChanged(const std::filesystem::path &path)
+{
+    throw ERecoveryError("The recovery file \"" + PathText(path) +
+                         "\" changed while it was read.");
+}
+
+class TRepair
+{
+public:
+    TRepair(const TRecoverySet &set, const std::filesystem::path &folder,
+            const TVerifyReport &report, const TRecoveryProgress &progress,
+            const TRecoveryStop &stop, std::uint64_t memoryBudget)
+        : FSet(set), FFolder(folder), FReport(report), FProgress(progress), FStop(stop),
+          FBudget(memoryBudget)
+    {
+    }
+
+    TRepairResult Run();
+
+private:
+    void FindSlices();
+    void StartFiles();
+    void SolveStripes(const TDecodingMatrix &matrix);
+    void CheckAndReplace(TRepairResult &result);
+    void Report(std::uint64_t bytes)
+    {
+        FDone += bytes;
+        ReportProgress(FProgress, FStop, FDone, FTotal);
+    }
+
+    const TRecoverySet &FSet;
+    const std::filesystem::path &FFolder;
+    const TVerifyReport &FReport;
+    const TRecoveryProgress &FProgress;
+    const TRecoveryStop &FStop;
+    std::uint64_t FBudget;
+    std::uint64_t FDone = 0;
+    std::uint64_t FTotal = 0;
+
+    std::vector<TSliceRef> FMissing;
+    std::vector<TSliceRef> FPresent;
+    std::vector<std::size_t> FFilesToRebuild;
+    std::vector<std::optional<std::filesystem::path>> FTemporaryOf; // per file of the set
+    TTemporaryFiles FTemporaries;
+    std::vector<TFileStream> FOutputs; // per file to rebuild
+    std::vector<std::size_t> FOutputOf; // per file of the set: index into FOutputs
+};
+
+void TRepair::FindSlices()
+{
+    for (std::size_t file = 0; file < FSet.Files.size(); ++file) {
+        const TFileVerdict &verdict = FReport.Files[file];
+        if (verdict.Condition != TFileCondition::Complete)
+            FFilesToRebuild.push_back(file);
+        for (std::uint64_t slice = 0; slice < verdict.SliceCount; ++slice) {
+            const TSliceRef ref{file, slice, FSet.Files[file].FirstSlice + std::uint32_t(slice)};
+            (verdict.GoodSlice[slice] ? FPresent : FMissing).push_back(ref);
+        }
+    }
+}
+
+// Creates the temporary files and copies into them the good slices of damaged files.
+void TRepair::StartFiles()
+{
+    std::vector<std::uint8_t> buffer(copyStep);
+    FOutputOf.assign(FSet.Files.size(), 0);
+    for (std::size_t file : FFilesToRebuild) {
+        const TProtectedFile &protectedFile = FSet.Files[file];
+        const std::filesystem::path path = PathOfUtf8(FFolder, protectedFile.Name);
+        FOutputOf[file] = FOutputs.size();
+        FOutputs.push_back(TFileStream::Create(FTemporaries.Add(TemporaryPathFor(path))));
+        const TFileVerdict &verdict = FReport.Files[file];
+        if (verdict.GoodSlices == 0)
+            continue;
+        TFileStream source = TFileStream::OpenRead(path);
+        for (std::uint64_t slice = 0; slice < verdict.SliceCount; ++slice) {
+            if (!verdict.GoodSlice[slice])
+                continue;
+            const std::uint64_t start = slice * FSet.SliceSize;
+            const std::uint64_t end = std::min(start + FSet.SliceSize, protectedFile.Length);
+            for (std::uint64_t offset = start; offset < end;) {
+                const std::size_t step = std::size_t(std::min<std::uint64_t>(copyStep, end - offset));
+                if (source.ReadAt(offset, buffer.data(), step) != step)
+                    source.CheckSizeAtOpen(-1);
+                FOutputs.back().WriteAllAt(offset, buffer.data(), step);
+                offset += step;
+                Report(step);
+            }
+        }
+    }
+}
+
+void TRepair::SolveStripes(const TDecodingMatrix &matrix)
+{
+    const std::size_t m = FMissing.size();
+    const std::uint64_t sliceSize = FSet.SliceSize;
+    // Stripes of the chosen recovery slices, of the missing slices and of one input slice.
+    std::uint64_t stripe = FBudget / (2 * std::uint64_t(m) + 1) / 4 * 4;
+    stripe = std::clamp<std::uint64_t>(stripe, 4096, sliceSize);
+    std::vector<std::uint8_t> sums(std::size_t(stripe) * m);
+    std::vector<std::uint8_t> solved(std::size_t(stripe) * m);
+    std::vector<std::uint8_t> input(static_cast<std::size_t>(stripe));
+    std::vector<void *> sumTargets(m);
+    std::vector<void *> solvedTargets(m);
+    for (std::size_t j = 0; j < m; ++j) {
+        sumTargets[j] = sums.data() + j * stripe;
+        solvedTargets[j] = solved.data() + j * stripe;
+    }
+    std::vector<std::uint32_t> exponents;
+    for (std::size_t row : matrix.Rows)
+        exponents.push_back(FSet.RecoverySlices[row].Exponent);
+    const std::vector<gf16::Element> constants = InputSliceConstants(FSet.InputSliceCount());
+    std::vector<gf16::Element> coefficients(m);
+
+    for (std::uint64_t offset = 0; offset < sliceSize; offset += stripe) {
+        const std::size_t length = std::size_t(std::min(stripe, sliceSize - offset));
+        for (std::size_t j = 0; j < m; ++j) {
+            const TRecoverySliceLocation &location = FSet.RecoverySlices[matrix.Rows[j]];
+            TFileStream stream = TFileStream::OpenRead(location.File);
+            if (stream.ReadAt(location.DataOffset + offset, sums.data() + j * stripe, length) !=
+                length)
+                FailRecoveryFileChanged(location.File);
+            Report(length);
+        }
+        // Less what the input slices that are there contribute.
+        std::optional<TFileStream> stream;
+        std::size_t streamFile = FSet.Files.size();
+        for (const TSliceRef &ref : FPresent) {
+            const TProtectedFile &file = FSet.Files[ref.File];
+            const std::uint64_t start = ref.Slice * sliceSize + offset;
+            if (start >= file.Length)
+                continue;
+            if (streamFile != ref.File) {
+                stream.reset();
+                stream = TFileStream::OpenRead(PathOfUtf8(FFolder, file.Name));
+                streamFile = ref.File;
+            }
+            const std::size_t wanted = std::size_t(std::min<std::uint64_t>(length, file.Length - start));
+            if (stream->ReadAt(start, input.data(), wanted) != wanted)
+                stream->CheckSizeAtOpen(-1);
+            if (wanted % 2 != 0)
+                input[wanted] = 0;
+            for (std::size_t j = 0; j < m; ++j)
+                coefficients[j] = Coefficient(constants[ref.SetIndex], exponents[j]);
+            gf16::MulAddRegionMulti(coefficients.data(), m, input.data(), sumTargets.data(),
+                                    std::size_t(EvenSize(wanted)));
+            Report(wanted);
+        }
+        stream.reset();
+        std::fill(solved.begin(), solved.end(), std::uint8_t(0));
+        for (std::size_t j = 0; j < m; ++j) {
+            for (std::size_t t = 0; t < m; ++t)
+                coefficients[t] = matrix.Inverse[t * m + j];
+            gf16::MulAddRegionMulti(coefficients.data(), m, sums.data() + j * stripe,
+                                    solvedTargets.data(), length);
+        }
+        for (std::size_t t = 0; t < m; ++t) {
+            const TSliceRef &ref = FMissing[t];
+            const std::uint64_t start = ref.Slice * sliceSize + offset;
+            const std::uint64_t fileLength = FSet.Files[ref.File].Length;
+            if (start >= fileLength)
+                continue;
+            const std::size_t wanted = std::size_t(std::min<std::uint64_t>(length, fileLength - start));
+            FOutputs[FOutputOf[ref.File]].WriteAllAt(start, solved.data() + t * stripe, wanted);
+            Report(wanted);
+        }
+    }
+}
+
+void TRepair::CheckAndReplace(TRepairResult &result)
+{
+    for (TFileStream &output : FOutputs) {
+        output.Flush();
+        output.Close();
+    }
+    for (std::size_t file : FFilesToRebuild) {
+        const TProtectedFile &protectedFile = FSet.Files[file];
+        const std::filesystem::path path = PathOfUtf8(FFolder, protectedFile.Name);
+        const TFileVerdict verdict =
+            VerifyProtectedFile(FSet, protectedFile, TemporaryPathFor(path));
+        if (verdict.Condition != TFileCondition::Complete)
+            throw ERecoveryError("The rebuilt file \"" + PathText(path) +
+                                 "\" does not match the recovery data: the files changed "
+                                 "while they were repaired. Nothing was changed.");
+        Report(protectedFile.Length);
+    }
+    for (std::size_t file : FFilesToRebuild) {
+        const std::filesystem::path path = PathOfUtf8(FFolder, FSet.Files[file].Name);
+        RenameOver(TemporaryPathFor(path), path);
+        result.Rebuilt.push_back(FSet.Files[file].Name);
+    }
+    FTemporaries.Keep();
+}
+
+TRepairResult TRepair::Run()
+{
+    TRepairResult result;
+    if (FReport.Files.size() != FSet.Files.size())
+        throw std::invalid_argument("RepairRecoverySet: the report is of another set");
+    FindSlices();
+    if (FFilesToRebuild.empty())
+        return result;
+    if (FMissing.size() > FSet.RecoverySlices.size())
+        throw ERecoveryError(TooMuchDamageText(FReport));
+
+    std::vector<gf16::Element> missingConstants;
+    const std::vector<gf16::Element> constants = InputSliceConstants(FSet.InputSliceCount());
+    for (const TSliceRef &ref : FMissing)
+        missingConstants.push_back(constants[ref.SetIndex]);
+    std::vector<std::uint32_t> exponents;
+    for (const TRecoverySliceLocation &slice : FSet.RecoverySlices)
+        exponents.push_back(slice.Exponent);
+    const std::optional<TDecodingMatrix> matrix = SolveForMissing(missingConstants, exponents);
+    if (!matrix)
+        throw ERecoveryError(
+            "These recovery files cannot rebuild this damage: no combination of their " +
+            Plural(FSet.RecoverySlices.size(), "recovery slice", "recovery slices") +
+            " solves for the " + Plural(FMissing.size(), "slice", "slices") +
+            " to rebuild. Nothing was changed.");
+
+    for (std::size_t file : FFilesToRebuild)
+        FTotal += 2 * FSet.Files[file].Length;
+    FTotal += (FPresent.size() + FMissing.size()) * FSet.SliceSize;
+    StartFiles();
+    if (!FMissing.empty())
+        SolveStripes(*matrix);
+    CheckAndReplace(result);
+    return result;
+}
+
+} // namespace
+
+std::string TooMuchDamageText(const TVerifyReport &report)
+{
+    const std::uint64_t files = report.FilesToRebuild();
+    return "Too much damage to repair: " + Plural(files, "file is", "files are") +
+           " missing or damaged, with " + Plural(report.SlicesNeeded, "slice", "slices") +
+           " to rebuild, but the recovery data can rebuild only " +
+           Plural(report.RecoverySlicesAvailable, "slice", "slices") + ". Nothing was changed.";
+}
+
+TRepairResult RepairRecoverySet(const TRecoverySet &set, const std::filesystem::path &folder,
+                                const TVerifyReport &report, const TRecoveryProgress &progress,
+                                const TRecoveryStop &stop, std::uint64_t memoryBudget)
+{
+    return TRepair(set, folder, report, progress, stop, memoryBudget).Run();
+}

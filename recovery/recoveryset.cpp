@@ -1,0 +1,256 @@
+#include "recoveryset.h"
+
+#include "filestream.h"
+#include "recoveryerror.h"
+#include "systemtext.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+
+using namespace par2;
+
+namespace {
+
+// No description, checksum list or main packet comes near this; recovery slices may be larger
+// and are checked without being held.
+constexpr std::uint64_t maxHeldPacket = 4 << 20;
+constexpr std::size_t window = 1 << 20;
+
+struct TFoundSlice
+{
+    TRecoverySliceLocation Location;
+    std::uint64_t DataSize = 0;
+};
+
+// The valid packets of one set ID, first copy of each.
+struct TCollected
+{
+    std::optional<TMainPacket> Main;
+    std::map<TMd5, TFileDescriptionPacket> Descriptions;
+    std::map<TMd5, TSliceChecksumPacket> Checksums;
+    std::map<std::uint32_t, TFoundSlice> Slices;
+    std::optional<std::string> Creator;
+};
+
+class TScanner
+{
+public:
+    explicit TScanner(std::map<TMd5, TCollected> &sets) : FSets(sets), FBuffer(window) {}
+    void Scan(const std::filesystem::path &path);
+
+private:
+    // True when the packet is whole and valid, so the scan goes on past its end.
+    bool TakePacket(TFileStream &stream, const std::filesystem::path &path, std::uint64_t at,
+                    const TPacketHeader &header);
+    bool BodyMatches(TFileStream &stream, std::uint64_t at, const TPacketHeader &header);
+    void Keep(const std::filesystem::path &path, std::uint64_t at, const TPacketHeader &header,
+              TBytes body);
+
+    std::map<TMd5, TCollected> &FSets;
+    std::vector<std::uint8_t> FBuffer;
+};
+
+void TScanner::Scan(const std::filesystem::path &path)
+{
+    TFileStream stream = TFileStream::OpenRead(path);
+    const std::uint64_t size = std::uint64_t(stream.SizeAtOpen());
+    std::uint64_t position = 0;
+    while (position + HeaderSize <= size) {
+        const std::size_t got = stream.ReadAt(
+            position, FBuffer.data(), std::size_t(std::min<std::uint64_t>(window, size - position)));
+        if (got < HeaderSize)
+            break;
+        const auto end = FBuffer.begin() + std::ptrdiff_t(got);
+        const auto found = std::search(FBuffer.begin(), end, PacketMagic.begin(), PacketMagic.end());
+        if (found == end) {
+            // The magic may straddle the window's end.
+            position += got - (PacketMagic.size() - 1);
+            continue;
+        }
+        const std::uint64_t at = position + std::uint64_t(found - FBuffer.begin());
+        std::uint8_t head[HeaderSize];
+        if (stream.ReadAt(at, head, HeaderSize) != HeaderSize)
+            break;
+        const std::optional<TPacketHeader> header = TPacketHeader::Read(TBytes(head, HeaderSize));
+        if (header && header->Length <= size - at && TakePacket(stream, path, at, *header))
+            position = at + header->Length;
+        else
+            position = at + 1;
+    }
+}
+
+bool TScanner::BodyMatches(TFileStream &stream, std::uint64_t at, const TPacketHeader &header)
+{
+    TPacketDigest digest(header.SetId, header.Type);
+    for (std::uint64_t offset = HeaderSize; offset < header.Length;) {
+        const std::size_t step =
+            std::size_t(std::min<std::uint64_t>(window, header.Length - offset));
+        if (stream.ReadAt(at + offset, FBuffer.data(), step) != step)
+            return false;
+        digest.Update(FBuffer.data(), step);
+        offset += step;
+    }
+    return digest.Finish() == header.PacketMd5;
+}
+
+bool TScanner::TakePacket(TFileStream &stream, const std::filesystem::path &path,
+                          std::uint64_t at, const TPacketHeader &header)
+{
+    const std::uint64_t bodySize = header.Length - HeaderSize;
+    if (bodySize > maxHeldPacket) {
+        if (!BodyMatches(stream, at, header))
+            return false;
+        if (header.Type == RecoverySliceType) {
+            std::uint8_t exponent[4];
+            if (stream.ReadAt(at + HeaderSize, exponent, 4) != 4)
+                return false;
+            Keep(path, at, header, TBytes(exponent, 4));
+        }
+        return true;
+    }
+    std::vector<std::uint8_t> body(static_cast<std::size_t>(bodySize));
+    if (stream.ReadAt(at + HeaderSize, body.data(), body.size()) != body.size())
+        return false;
+    TPacketDigest digest(header.SetId, header.Type);
+    digest.Update(body.data(), body.size());
+    if (digest.Finish() != header.PacketMd5)
+        return false;
+    Keep(path, at, header, TBytes(body.data(), body.size()));
+    return true;
+}
+
+void TScanner::Keep(const std::filesystem::path &path, std::uint64_t at,
+                    const TPacketHeader &header, TBytes body)
+{
+    TCollected &set = FSets[header.SetId];
+    if (header.Type == MainType) {
+        if (!set.Main)
+            set.Main = TMainPacket::Read(body);
+    } else if (header.Type == FileDescriptionType) {
+        if (std::optional<TFileDescriptionPacket> packet = TFileDescriptionPacket::Read(body))
+            set.Descriptions.try_emplace(packet->FileId, std::move(*packet));
+    } else if (header.Type == SliceChecksumType) {
+        if (std::optional<TSliceChecksumPacket> packet = TSliceChecksumPacket::Read(body))
+            set.Checksums.try_emplace(packet->FileId, std::move(*packet));
+    } else if (header.Type == RecoverySliceType) {
+        if (body.size() < 4)
+            return;
+        const std::uint32_t exponent = std::uint32_t(body[0]) | std::uint32_t(body[1]) << 8 |
+                                       std::uint32_t(body[2]) << 16 |
+                                       std::uint32_t(body[3]) << 24;
+        set.Slices.try_emplace(
+            exponent, TFoundSlice{{path, at + TRecoverySlicePacket::DataOffset, exponent},
+                                  header.Length - TRecoverySlicePacket::DataOffset});
+    } else if (header.Type == CreatorType) {
+        if (!set.Creator)
+            set.Creator = TCreatorPacket::Read(body)->Client;
+    }
+}
+
+std::string Quoted(const std::string &name)
+{
+    return "\"" + ValidUtf8(name) + "\"";
+}
+
+// The set the packets describe, or the reason it cannot be used.
+TRecoverySet Assemble(const TMd5 &setId, TCollected &collected)
+{
+    if (!collected.Main)
+        throw ERecoveryError("The recovery files lack the description of their set (its main "
+                             "packet is damaged or missing).");
+    const TMainPacket &main = *collected.Main;
+    if (main.RecoveryFileIds.size() > MaxInputSlices)
+        throw ERecoveryError("The recovery files describe more files than the format allows.");
+    TRecoverySet set;
+    set.SetId = setId;
+    set.SliceSize = main.SliceSize;
+    std::uint64_t slices = 0;
+    std::set<std::string> names;
+    for (const TMd5 &id : main.RecoveryFileIds) {
+        const auto description = collected.Descriptions.find(id);
+        const auto checksums = collected.Checksums.find(id);
+        if (description == collected.Descriptions.end() || checksums == collected.Checksums.end())
+            throw ERecoveryError("The recovery files lack the description of a file they "
+                                 "protect (its packets are damaged or missing).");
+        TFileDescriptionPacket &packet = description->second;
+        if (!IsPlainFileName(packet.Name))
+            throw ERecoveryError("The recovery files name " + Quoted(packet.Name) +
+                                 ", which is not a plain file name in their folder.");
+        if (!names.insert(packet.Name).second)
+            throw ERecoveryError("The recovery files name " + Quoted(packet.Name) + " twice.");
+        const std::uint64_t count = SliceCountOf(packet.Length, set.SliceSize);
+        if (count != checksums->second.Slices.size())
+            throw ERecoveryError("The recovery files describe " + Quoted(packet.Name) +
+                                 " inconsistently.");
+        if (count > MaxInputSlices - slices)
+            throw ERecoveryError("The recovery files describe more slices than the format "
+                                 "allows.");
+        set.Files.push_back({id, std::move(packet.Name), packet.Length, packet.FileMd5,
+                             std::move(checksums->second.Slices), std::uint32_t(slices)});
+        slices += count;
+    }
+    for (auto &[exponent, slice] : collected.Slices)
+        if (slice.DataSize == set.SliceSize)
+            set.RecoverySlices.push_back(std::move(slice.Location));
+    set.Creator = collected.Creator.value_or(std::string());
+    return set;
+}
+
+} // namespace
+
+std::uint32_t TRecoverySet::InputSliceCount() const
+{
+    return Files.empty() ? 0
+                         : Files.back().FirstSlice +
+                               std::uint32_t(Files.back().Slices.size());
+}
+
+bool TRecoverySet::Protects(std::span<const std::string> names) const
+{
+    if (names.size() != Files.size())
+        return false;
+    std::set<std::string_view> own;
+    for (const TProtectedFile &file : Files)
+        own.insert(file.Name);
+    return std::all_of(names.begin(), names.end(),
+                       [&](const std::string &name) { return own.count(name) == 1; }) &&
+           std::set<std::string_view>(names.begin(), names.end()).size() == names.size();
+}
+
+std::vector<TRecoverySet> ReadRecoverySets(std::span<const std::filesystem::path> paths)
+{
+    std::map<TMd5, TCollected> collected;
+    TScanner scanner(collected);
+    for (const std::filesystem::path &path : paths) {
+        try {
+            scanner.Scan(path);
+        } catch (const EFileError &) {
+            // An unreadable file is one more damaged file: the others may suffice.
+        }
+    }
+    std::vector<TRecoverySet> sets;
+    std::string refusal;
+    for (auto &[setId, packets] : collected) {
+        try {
+            sets.push_back(Assemble(setId, packets));
+        } catch (const ERecoveryError &error) {
+            if (refusal.empty())
+                refusal = error.what();
+        }
+    }
+    if (sets.empty())
+        throw ERecoveryError(refusal.empty() ? "No recovery data was found in these files."
+                                             : refusal);
+    return sets;
+}
+
+const TRecoverySet *RecoverySetFor(std::span<const TRecoverySet> sets,
+                                   std::span<const std::string> names)
+{
+    for (const TRecoverySet &set : sets)
+        if (set.Protects(names))
+            return &set;
+    return nullptr;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "md5digest.h"
+#include "par2packets.h"
+
+#include <cstddef>
+#include <cstdint>
+
+// The MD5 and CRC-32 of one slice, fed piece by piece; a short last slice counts as padded
+// with zeros to the slice size.
+class TSliceChecksummer
+{
+public:
+    void Update(const void *data, std::size_t size);
+    std::uint64_t Fill() const { return FFill; }
+    // The checksums of the slice padded to sliceSize; starts the next slice.
+    par2::TSliceChecksum Finish(std::uint64_t sliceSize);
+
+private:
+    TMd5Digest FDigest;
+    std::uint32_t FCrc = 0;
+    std::uint64_t FFill = 0;
+};
