@@ -149,9 +149,12 @@ void TScanner::Keep(const std::filesystem::path &path, std::uint64_t at,
     }
 }
 
+// A name from the file, shown without the control characters it may hold.
 std::string Quoted(const std::string &name)
 {
-    return "\"" + ValidUtf8(name) + "\"";
+    std::string shown = ValidUtf8(name);
+    std::replace_if(shown.begin(), shown.end(), [](char c) { return std::uint8_t(c) < 0x20 || c == 0x7f; }, '?');
+    return "\"" + shown + "\"";
 }
 
 // The set the packets describe, or the reason it cannot be used.
