@@ -75,8 +75,7 @@ int main()
             for (const std::size_t count : {std::size_t(8), std::size_t(32)}) {
                 const std::string figure = std::string(bytes == RegionBytes ? " 1 MiB" : " 4 KiB") +
                                            " x" + std::to_string(count) + " GB/s";
-                Print(name + " MulAddRegionMulti" + figure,
-                      GigabytesPerSecond(count * bytes, [&] {
+                Print(name + " MulAddRegionMulti" + figure, GigabytesPerSecond(count * bytes, [&] {
                           gf16::MulAddRegionMulti(coefficients.data(), count, src.data(),
                                                   targets.data(), bytes);
                       }));

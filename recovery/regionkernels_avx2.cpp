@@ -55,8 +55,7 @@ QUILLMERE_TARGET inline TNibbles Split(const std::uint8_t *src)
     const __m256i high = _mm256_packus_epi16(_mm256_srli_epi16(a, 8), _mm256_srli_epi16(b, 8));
     const __m256i nibble = _mm256_set1_epi8(0x0f);
     return {{_mm256_and_si256(low, nibble), _mm256_and_si256(_mm256_srli_epi16(low, 4), nibble),
-             _mm256_and_si256(high, nibble),
-             _mm256_and_si256(_mm256_srli_epi16(high, 4), nibble)}};
+             _mm256_and_si256(high, nibble), _mm256_and_si256(_mm256_srli_epi16(high, 4), nibble)}};
 }
 
 QUILLMERE_TARGET inline __m256i LookUp(const __m256i (&tables)[4], const TNibbles &nibbles)
@@ -73,8 +72,8 @@ QUILLMERE_TARGET inline void Apply(const TTables &tables, const TNibbles &nibble
     const __m256i low = LookUp(tables.Low, nibbles);
     const __m256i high = LookUp(tables.High, nibbles);
     __m256i *const out = reinterpret_cast<__m256i *>(dst);
-    _mm256_storeu_si256(
-        out, _mm256_xor_si256(_mm256_loadu_si256(out), _mm256_unpacklo_epi8(low, high)));
+    _mm256_storeu_si256(out,
+                        _mm256_xor_si256(_mm256_loadu_si256(out), _mm256_unpacklo_epi8(low, high)));
     _mm256_storeu_si256(
         out + 1, _mm256_xor_si256(_mm256_loadu_si256(out + 1), _mm256_unpackhi_epi8(low, high)));
 }

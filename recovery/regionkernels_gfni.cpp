@@ -55,14 +55,15 @@ QUILLMERE_TARGET inline TBytes Split(const std::uint8_t *src)
 
 QUILLMERE_TARGET inline void Apply(const TMatrices &m, const TBytes &bytes, std::uint8_t *dst)
 {
-    const __m256i low = _mm256_xor_si256(_mm256_gf2p8affine_epi64_epi8(bytes.Low, m.LowFromLow, 0),
-                                         _mm256_gf2p8affine_epi64_epi8(bytes.High, m.LowFromHigh, 0));
+    const __m256i low =
+        _mm256_xor_si256(_mm256_gf2p8affine_epi64_epi8(bytes.Low, m.LowFromLow, 0),
+                         _mm256_gf2p8affine_epi64_epi8(bytes.High, m.LowFromHigh, 0));
     const __m256i high =
         _mm256_xor_si256(_mm256_gf2p8affine_epi64_epi8(bytes.Low, m.HighFromLow, 0),
                          _mm256_gf2p8affine_epi64_epi8(bytes.High, m.HighFromHigh, 0));
     __m256i *const out = reinterpret_cast<__m256i *>(dst);
-    _mm256_storeu_si256(
-        out, _mm256_xor_si256(_mm256_loadu_si256(out), _mm256_unpacklo_epi8(low, high)));
+    _mm256_storeu_si256(out,
+                        _mm256_xor_si256(_mm256_loadu_si256(out), _mm256_unpacklo_epi8(low, high)));
     _mm256_storeu_si256(
         out + 1, _mm256_xor_si256(_mm256_loadu_si256(out + 1), _mm256_unpackhi_epi8(low, high)));
 }

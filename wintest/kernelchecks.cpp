@@ -47,13 +47,14 @@ void CheckField()
 std::string SingleRegionDifference(TKernel kernel)
 {
     std::mt19937_64 random(1);
-    for (const std::size_t size : {0, 2, 6, 14, 16, 18, 30, 32, 34, 62, 64, 66, 130, 4098,
-                                   3 * 4096 + 130})
+    for (const std::size_t size :
+         {0, 2, 6, 14, 16, 18, 30, 32, 34, 62, 64, 66, 130, 4098, 3 * 4096 + 130})
         for (const std::size_t srcOffset : {0, 1, 6})
             for (const std::size_t dstOffset : {0, 3, 4})
-                for (const Element c : {Element(0), Element(1), Element(0x8000),
-                                        Element(random()), Element(random())}) {
-                    const std::vector<std::uint8_t> src = RandomBytes(random, srcOffset + size + 64);
+                for (const Element c : {Element(0), Element(1), Element(0x8000), Element(random()),
+                                        Element(random())}) {
+                    const std::vector<std::uint8_t> src =
+                        RandomBytes(random, srcOffset + size + 64);
                     std::vector<std::uint8_t> dst = RandomBytes(random, dstOffset + size + 64);
                     std::vector<std::uint8_t> expected = dst;
                     gf16::SelectKernel(TKernel::Portable);
@@ -108,8 +109,8 @@ void CheckKernels()
     std::string names;
     for (const TKernel kernel : available)
         names += std::string(names.empty() ? "" : ", ") + gf16::KernelName(kernel);
-    Print("       kernels of this processor: " + names + "; active at first use: " +
-          gf16::KernelName(firstActive));
+    Print("       kernels of this processor: " + names +
+          "; active at first use: " + gf16::KernelName(firstActive));
     Check(!available.empty() && available.front() == TKernel::Portable &&
               firstActive == available.back(),
           "the fastest available kernel is active at first use");

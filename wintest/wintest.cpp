@@ -9,9 +9,9 @@
 #include "check.h"
 #include "digestthread.h"
 #include "fileidentity.h"
-#include "kernelchecks.h"
 #include "filestream.h"
 #include "folderlisting.h"
+#include "kernelchecks.h"
 #include "md5digest.h"
 #include "reservednames.h"
 
