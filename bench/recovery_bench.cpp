@@ -166,14 +166,16 @@ int main()
     const std::vector<std::uint64_t> sizes = ChunkSizes(GiB);
     constexpr int runs = 3;
     std::printf("kernel: %s\n", gf16::KernelName(gf16::ActiveKernel()));
+    std::fflush(stdout);
     try {
         WriteSource(source, GiB);
         const TRecoveryPlan plan = PlanRecovery(sizes, 1);
-        std::printf("slice_size_mib: %.3f\nrecovery_slices: %u\n", double(plan.SliceSize) / MiB,
-                    plan.RecoverySliceCount);
+        Print("slice_size_mib", double(plan.SliceSize) / MiB);
+        Print("recovery_slices", plan.RecoverySliceCount);
 
         const double split = BestOf(runs, [&] {
             fs::remove_all(chunks);
+            ::sync();
             return SecondsOf([&] { Split(source, chunks, sizes, nullptr); });
         });
         Print("split_s", split);
@@ -181,6 +183,7 @@ int main()
         double splitPeak = 0;
         const double splitWithRecovery = BestOf(runs, [&] {
             fs::remove_all(chunks);
+            ::sync();
             ResetPeakRss();
             const double seconds = SecondsOf([&] {
                 TRecoveryEncoder encoder(Inputs(source, sizes), plan,
@@ -234,6 +237,13 @@ int main()
         if (Run("command -v par2 >/dev/null 2>&1") != 0) {
             std::printf("par2: not installed, no comparison\n");
         } else {
+            // Other clients with our slice size.
+            const double par2VerifyOurs = SecondsOf([&] {
+                if (Run("cd '" + chunks.string() + "' && par2 verify -q -q " + stem + ".par2 >/dev/null") != 0)
+                    Fail("par2 verify of our files failed");
+            });
+            Print("par2_verify_of_ours_s", par2VerifyOurs);
+
             const fs::path other = root / "par2";
             fs::create_directories(other);
             for (std::size_t index = 0; index < sizes.size(); ++index)

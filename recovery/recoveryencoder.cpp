@@ -18,7 +18,6 @@ using namespace par2;
 
 namespace {
 
-constexpr std::size_t stageSize = 1 << 20;
 constexpr std::uint64_t headSize = 16 * 1024;
 // "One or a few" volume files: each holds the slices for a share of the chunks to rebuild.
 constexpr std::uint32_t maxVolumeFiles = 8;
@@ -87,6 +86,7 @@ struct TRecoveryEncoder::TState
     TMd5Digest HeadDigest;
 
     std::unique_ptr<std::uint8_t[]> Recovery; // RecoveryCount slices, one after the other
+    // Odd pieces wait here for their next byte: the kernels take whole 16-bit words.
     std::vector<std::uint8_t> Stage;
     std::size_t StageFill = 0;
     std::uint64_t StageStart = 0; // within the slice
@@ -97,6 +97,10 @@ struct TRecoveryEncoder::TState
     void FinishFile();
     void FinishSlice();
     void FlushStage();
+    void AddToRecovery(const std::uint8_t *data, std::size_t size);
+    void AccumulateRecovery(const std::uint8_t *data, std::size_t size);
+    // The slices' MD5 runs here while the feeding thread takes the rest.
+    TDigestThread SliceDigestThread;
     void SetCoefficients(std::uint32_t setSlice);
     std::uint32_t SetSliceNow() const
     {
@@ -162,7 +166,7 @@ TRecoveryEncoder::TRecoveryEncoder(std::vector<TRecoveryInput> files, const TRec
     s.InMemory = s.SliceSize <= memoryBudget / s.RecoveryCount;
     if (s.InMemory) {
         s.Recovery = std::make_unique<std::uint8_t[]>(std::size_t(s.SliceSize) * s.RecoveryCount);
-        s.Stage.resize(std::size_t(std::min<std::uint64_t>(stageSize, s.SliceSize)));
+        s.Stage.resize(2);
         s.Coefficients.resize(s.RecoveryCount);
         s.Targets.resize(s.RecoveryCount);
     }
@@ -191,18 +195,42 @@ void TRecoveryEncoder::TState::SetCoefficients(std::uint32_t setSlice)
     }
 }
 
+// size is even except at the end of a slice, where the zero after it is part of the padding.
+void TRecoveryEncoder::TState::AddToRecovery(const std::uint8_t *data, std::size_t size)
+{
+    for (std::uint32_t exponent = 0; exponent < RecoveryCount; ++exponent)
+        Targets[exponent] = Recovery.get() + std::size_t(exponent) * SliceSize + StageStart;
+    gf16::MulAddRegionMulti(Coefficients.data(), RecoveryCount, data, Targets.data(),
+                            std::size_t(EvenSize(size)));
+    StageStart += size;
+}
+
 void TRecoveryEncoder::TState::FlushStage()
 {
     if (StageFill == 0)
         return;
     if (StageFill % 2 != 0)
         Stage[StageFill] = 0;
-    for (std::uint32_t exponent = 0; exponent < RecoveryCount; ++exponent)
-        Targets[exponent] = Recovery.get() + std::size_t(exponent) * SliceSize + StageStart;
-    gf16::MulAddRegionMulti(Coefficients.data(), RecoveryCount, Stage.data(), Targets.data(),
-                            std::size_t(EvenSize(StageFill)));
-    StageStart += StageFill;
+    AddToRecovery(Stage.data(), StageFill);
     StageFill = 0;
+}
+
+// Whole words straight from the caller's buffer; an odd byte waits in the stage.
+void TRecoveryEncoder::TState::AccumulateRecovery(const std::uint8_t *data, std::size_t size)
+{
+    if (StageFill == 1 && size > 0) {
+        Stage[1] = *data++;
+        --size;
+        StageFill = 2;
+        FlushStage();
+    }
+    const std::size_t words = size & ~std::size_t(1);
+    if (words > 0)
+        AddToRecovery(data, words);
+    if (size % 2 != 0) {
+        Stage[0] = data[words];
+        StageFill = 1;
+    }
 }
 
 void TRecoveryEncoder::TState::FinishSlice()
@@ -244,24 +272,14 @@ void TRecoveryEncoder::Feed(const void *data, std::size_t size)
             std::min<std::uint64_t>({size, fileLeft, s.SliceSize - s.Slice.Fill()}));
         if (s.Slice.Fill() == 0 && s.InMemory)
             s.SetCoefficients(s.SetSliceNow());
-        s.Slice.Update(bytes, step);
+        s.Slice.Update(bytes, step, &s.SliceDigestThread);
         if (s.FileOffset < headSize)
             s.HeadDigest.Update(bytes, std::size_t(std::min<std::uint64_t>(step, headSize - s.FileOffset)));
         if (s.ComputeFileMd5s)
             s.FileDigest.Update(bytes, step);
-        if (s.InMemory) {
-            std::size_t copied = 0;
-            while (copied < step) {
-                // The stage's size is even: an odd tail (only at a slice's end) has room for a zero.
-                const std::size_t room = s.Stage.size() - s.StageFill;
-                const std::size_t part = std::min(room, step - copied);
-                std::memcpy(s.Stage.data() + s.StageFill, bytes + copied, part);
-                s.StageFill += part;
-                copied += part;
-                if (s.StageFill == s.Stage.size())
-                    s.FlushStage();
-            }
-        }
+        if (s.InMemory)
+            s.AccumulateRecovery(bytes, step);
+        s.SliceDigestThread.Wait();
         bytes += step;
         size -= step;
         s.FileOffset += step;

@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::uint64_t smallestSlice = 64 * 1024;
 // Recovery slices aimed at when one chunk is to be rebuilt; fewer per chunk for more chunks.
-constexpr std::uint32_t slicesForOneChunk = 8;
+constexpr std::uint32_t slicesForOneChunk = 4;
 
 std::uint64_t RoundUpTo4(std::uint64_t value)
 {

@@ -289,13 +289,13 @@ void TPar2FormatTest::plansSlices_data()
     QList<quint64> eleven(10, 100 * MiB);
     eleven.append(24 * MiB);
     QTest::newRow("1 GiB in 100 MiB, one chunk")
-        << eleven << 1u << 100 * MiB / 8 << 82u << 8u;
+        << eleven << 1u << 100 * MiB / 4 << 41u << 4u;
     QTest::newRow("1 GiB in 100 MiB, two chunks")
-        << eleven << 2u << 100 * MiB / 4 << 41u << 8u;
+        << eleven << 2u << 100 * MiB / 2 << 21u << 4u;
     QTest::newRow("1 GiB in 100 MiB, eight chunks: one slice each")
         << eleven << 8u << 100 * MiB << 11u << 8u;
     QTest::newRow("odd sizes round up to a multiple of 4")
-        << QList<quint64>{1000001, 1000001, 3} << 1u << quint64(125004) << 17u << 8u;
+        << QList<quint64>{1000001, 1000001, 3} << 1u << quint64(250004) << 9u << 4u;
     QTest::newRow("small chunks: one slice each")
         << QList<quint64>{5000, 5000, 10} << 2u << quint64(5000) << 3u << 2u;
     QTest::newRow("slices never below 64 KiB")
@@ -305,7 +305,7 @@ void TPar2FormatTest::plansSlices_data()
     QList<quint64> many(32768, 1000);
     QTest::newRow("32768 chunks fit one slice each") << many << 1u << quint64(1000) << 32768u << 1u;
     QList<quint64> manyLarge(20000, 10 * MiB);
-    // 8 slices of 1.25 MiB would make 160,000 slices: larger slices until they fit.
+    // 4 slices of 2.5 MiB would make 80,000 slices: larger slices until they fit.
     QTest::newRow("20000 chunks of 10 MiB")
         << manyLarge << 1u << quint64(10 * MiB) << 20000u << 1u;
 }

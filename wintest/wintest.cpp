@@ -1,6 +1,7 @@
 // Checks the file layer on Windows (or Wine) without Qt: error texts, share modes between two
 // processes, wide names, files past 4 GiB, identity through other spellings, reserved names,
-// hidden files, CNG MD5, the digest thread and the GF(2^16) kernels of the recovery data.
+// hidden files, CNG MD5, the digest thread, the GF(2^16) kernels of the recovery data and its
+// files.
 //
 // wintest <folder> <the same folder through a second drive letter>
 // Prints one line per check and closes with "<n> passed, <n> failed".
@@ -13,6 +14,7 @@
 #include "folderlisting.h"
 #include "kernelchecks.h"
 #include "md5digest.h"
+#include "recoverychecks.h"
 #include "reservednames.h"
 
 #include <windows.h>
@@ -553,6 +555,7 @@ int wmain(int argc, wchar_t **argv)
         {"past 4 GiB", [&] { CheckPast4GiB(root); }},
         {"MD5", [&] { CheckMd5(); }},
         {"GF(2^16) kernels", [] { CheckKernels(); }},
+        {"recovery files", [&] { CheckRecoveryFiles(root); }},
     };
     for (const auto &[name, run] : groups) {
         const std::string error = ErrorOf(run);
