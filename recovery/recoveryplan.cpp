@@ -1,5 +1,6 @@
 #include "recoveryplan.h"
 
+#include "decodingmatrix.h"
 #include "par2packets.h"
 #include "recoveryerror.h"
 
@@ -43,6 +44,9 @@ TRecoveryPlan PlanRecovery(std::span<const std::uint64_t> chunkSizes,
         throw ERecoveryError("Recovery data cannot rebuild " + std::to_string(chunksToRebuild) +
                              " chunks of a split into " + std::to_string(chunkSizes.size()) +
                              (chunkSizes.size() == 1 ? " chunk." : " chunks."));
+    if (chunksToRebuild > MaxSolvedSlices)
+        throw ERecoveryError("Recovery data can rebuild at most " +
+                             std::to_string(MaxSolvedSlices) + " chunks.");
     const std::uint64_t largest = *std::max_element(chunkSizes.begin(), chunkSizes.end());
     if (largest == 0)
         throw ERecoveryError("Recovery data cannot protect chunks that are all empty.");
@@ -57,7 +61,7 @@ TRecoveryPlan PlanRecovery(std::span<const std::uint64_t> chunkSizes,
         const std::uint64_t inputSlices = InputSlicesOf(chunkSizes, sliceSize);
         const std::uint64_t recoverySlices =
             std::uint64_t(chunksToRebuild) * par2::SliceCountOf(largest, sliceSize);
-        if (inputSlices <= par2::MaxInputSlices && recoverySlices <= par2::MaxInputSlices)
+        if (inputSlices <= par2::MaxInputSlices && recoverySlices <= MaxSolvedSlices)
             return {sliceSize, std::uint32_t(inputSlices), std::uint32_t(recoverySlices),
                     chunksToRebuild};
         sliceSize = RoundUpTo4(std::max(sliceSize * 2, sliceSize + 4));

@@ -238,6 +238,11 @@ TRepairResult TRepair::Run()
         return result;
     if (FMissing.size() > FSet.RecoverySlices.size())
         throw ERecoveryError(TooMuchDamageText(FReport));
+    if (FMissing.size() > MaxSolvedSlices)
+        throw ERecoveryError("Too much damage to repair at once: " +
+                             Plural(FMissing.size(), "slice", "slices") +
+                             " to rebuild, more than the " + std::to_string(MaxSolvedSlices) +
+                             " one repair can solve. Nothing was changed.");
 
     std::vector<gf16::Element> missingConstants;
     const std::vector<gf16::Element> constants = InputSliceConstants(FSet.InputSliceCount());

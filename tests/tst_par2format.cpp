@@ -152,6 +152,7 @@ private slots:
     void refusesNamesOutsideTheFolder_data();
     void refusesNamesOutsideTheFolder();
     void keepsSetsApart();
+    void refusesRepairsBeyondTheSolvableSize();
     void mutatedRecoveryFilesNeverCrash();
 };
 
@@ -345,6 +346,9 @@ void TPar2FormatTest::refusesPlans_data()
     QTest::newRow("more than 32768 chunks")
         << QList<quint64>(32769, 10) << 1u
         << QStringLiteral("Recovery data can protect at most 32768 chunks; this split has 32769.");
+    QTest::newRow("more chunks to rebuild than one repair solves")
+        << QList<quint64>(2049, 10) << 2049u
+        << QStringLiteral("Recovery data can rebuild at most 2048 chunks.");
     QTest::newRow("only empty chunks")
         << QList<quint64>{0, 0} << 1u
         << QStringLiteral("Recovery data cannot protect chunks that are all empty.");
@@ -541,6 +545,30 @@ void TPar2FormatTest::keepsSetsApart()
     QCOMPARE(firstSet->Creator, std::string("Created by Quillmere"));
     const std::vector<std::string> partOfFirst(first.Names.begin(), first.Names.begin() + 2);
     QCOMPARE(RecoverySetFor(sets, partOfFirst), nullptr);
+}
+
+// Recovery files may claim thousands of slices; a repair never solves for more than a bound.
+void TPar2FormatTest::refusesRepairsBeyondTheSolvableSize()
+{
+    QTemporaryDir dir;
+    const TChunkFiles chunks = WriteChunks(dir.path(), std::vector<qint64>(2049, 4));
+    EncodeChunks(chunks, TRecoveryPlan{4, 2049, 2049, 2049}, "many-recovery");
+    for (std::size_t i = 0; i < chunks.Names.size(); ++i)
+        QVERIFY(QFile::remove(chunks.PathOf(i)));
+    const std::vector<TRecoverySet> sets = ReadRecoverySets(FindRecoveryFiles(FsPath(dir.path())));
+    const TVerifyReport report = VerifyRecoverySet(sets.front(), FsPath(dir.path()));
+    QCOMPARE(report.SlicesNeeded, quint64(2049));
+    QVERIFY(report.CanRepair());
+    const QStringList recoveryFiles = QDir(dir.path()).entryList(QDir::Files);
+    try {
+        RepairRecoverySet(sets.front(), FsPath(dir.path()), report);
+        QFAIL("no refusal");
+    } catch (const ERecoveryError &error) {
+        QCOMPARE(QString::fromUtf8(error.what()),
+                 QStringLiteral("Too much damage to repair at once: 2049 slices to rebuild, more "
+                                "than the 2048 one repair can solve. Nothing was changed."));
+    }
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), recoveryFiles);
 }
 
 // Corrupted copies of a real volume file, read, verified and repaired from: never a crash (the
