@@ -67,8 +67,7 @@ double SecondsOf(const std::function<void()> &run)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-template <class Run>
-double BestOf(int runs, Run run)
+template <class Run> double BestOf(int runs, Run run)
 {
     double best = run();
     for (int i = 1; i < runs; ++i)
@@ -86,7 +85,8 @@ void WriteSource(const fs::path &path, std::uint64_t size)
             state = state * 1664525u + 1013904223u;
             byte = std::uint8_t(state >> 24);
         }
-        file.WriteAll(block.data(), std::size_t(std::min<std::uint64_t>(block.size(), size - written)));
+        file.WriteAll(block.data(),
+                      std::size_t(std::min<std::uint64_t>(block.size(), size - written)));
     }
 }
 
@@ -121,7 +121,8 @@ void Split(const fs::path &source, const fs::path &folder, const std::vector<std
         TFileStream output = TFileStream::Create(folder / ChunkName(index));
         for (std::uint64_t done = 0; done < sizes[index];) {
             const std::size_t got = input.Read(
-                buffer.data(), std::size_t(std::min<std::uint64_t>(buffer.size(), sizes[index] - done)));
+                buffer.data(),
+                std::size_t(std::min<std::uint64_t>(buffer.size(), sizes[index] - done)));
             if (got == 0)
                 Fail("source ended early");
             thread.BeginUpdate(whole, buffer.data(), got, &output);
@@ -239,7 +240,8 @@ int main()
         } else {
             // Other clients with our slice size.
             const double par2VerifyOurs = SecondsOf([&] {
-                if (Run("cd '" + chunks.string() + "' && par2 verify -q -q " + stem + ".par2 >/dev/null") != 0)
+                if (Run("cd '" + chunks.string() + "' && par2 verify -q -q " + stem +
+                        ".par2 >/dev/null") != 0)
                     Fail("par2 verify of our files failed");
             });
             Print("par2_verify_of_ours_s", par2VerifyOurs);

@@ -3,9 +3,9 @@
 #include "filestream.h"
 #include "md5digest.h"
 #include "par2coding.h"
-#include "regionkernels.h"
 #include "recoveryerror.h"
 #include "recoveryfiles.h"
+#include "regionkernels.h"
 #include "slicechecksum.h"
 
 #include <algorithm>
@@ -82,6 +82,8 @@ struct TRecoveryEncoder::TState
     std::size_t File = 0;
     std::uint64_t FileOffset = 0;
     TSliceChecksummer Slice;
+    // The slices' MD5 runs here while the feeding thread takes the rest.
+    TDigestThread SliceDigestThread;
     TMd5Digest FileDigest;
     TMd5Digest HeadDigest;
 
@@ -99,8 +101,6 @@ struct TRecoveryEncoder::TState
     void FlushStage();
     void AddToRecovery(const std::uint8_t *data, std::size_t size);
     void AccumulateRecovery(const std::uint8_t *data, std::size_t size);
-    // The slices' MD5 runs here while the feeding thread takes the rest.
-    TDigestThread SliceDigestThread;
     void SetCoefficients(std::uint32_t setSlice);
     std::uint32_t SetSliceNow() const
     {
@@ -108,8 +108,7 @@ struct TRecoveryEncoder::TState
     }
 
     std::string CriticalPackets() const;
-    std::vector<TVolume> Volumes(const std::filesystem::path &folder,
-                                 std::string_view stem) const;
+    std::vector<TVolume> Volumes(const std::filesystem::path &folder, std::string_view stem) const;
     void WriteFromMemory(const std::vector<TVolume> &volumes, const std::string &critical,
                          TTemporaryFiles &temporaries, const TRecoveryProgress &progress,
                          const TRecoveryStop &stop, std::uint64_t &done, std::uint64_t total);
@@ -268,13 +267,14 @@ void TRecoveryEncoder::Feed(const void *data, std::size_t size)
         if (s.File >= s.Files.size())
             throw std::logic_error("TRecoveryEncoder::Feed: more bytes than the files hold");
         const std::uint64_t fileLeft = s.Files[s.File].Size - s.FileOffset;
-        const std::size_t step = std::size_t(
-            std::min<std::uint64_t>({size, fileLeft, s.SliceSize - s.Slice.Fill()}));
+        const std::size_t step =
+            std::size_t(std::min<std::uint64_t>({size, fileLeft, s.SliceSize - s.Slice.Fill()}));
         if (s.Slice.Fill() == 0 && s.InMemory)
             s.SetCoefficients(s.SetSliceNow());
         s.Slice.Update(bytes, step, &s.SliceDigestThread);
         if (s.FileOffset < headSize)
-            s.HeadDigest.Update(bytes, std::size_t(std::min<std::uint64_t>(step, headSize - s.FileOffset)));
+            s.HeadDigest.Update(
+                bytes, std::size_t(std::min<std::uint64_t>(step, headSize - s.FileOffset)));
         if (s.ComputeFileMd5s)
             s.FileDigest.Update(bytes, step);
         if (s.InMemory)
@@ -293,9 +293,8 @@ std::string TRecoveryEncoder::TState::CriticalPackets() const
 {
     std::string packets = Main.Write();
     for (std::size_t file : SetOrder) {
-        packets += TFileDescriptionPacket{FileIds[file], *FileMd5s[file],
-                                          Files[file].Md5First16k, Files[file].Size,
-                                          Files[file].Name}
+        packets += TFileDescriptionPacket{FileIds[file], *FileMd5s[file], Files[file].Md5First16k,
+                                          Files[file].Size, Files[file].Name}
                        .Write(SetId);
         packets += TSliceChecksumPacket{FileIds[file], Checksums[file]}.Write(SetId);
     }
@@ -314,10 +313,9 @@ std::vector<TVolume> TRecoveryEncoder::TState::Volumes(const std::filesystem::pa
     std::uint32_t first = 0;
     for (std::uint32_t v = 0; v < fileCount; ++v) {
         const std::uint32_t share = chunks / fileCount + (v < chunks % fileCount ? 1 : 0);
-        const std::uint32_t count =
-            v + 1 == fileCount ? RecoveryCount - first : share * perChunk;
-        volumes.push_back({PathOfUtf8(folder, VolumeFileName(stem, first, count, width)),
-                           first, count});
+        const std::uint32_t count = v + 1 == fileCount ? RecoveryCount - first : share * perChunk;
+        volumes.push_back(
+            {PathOfUtf8(folder, VolumeFileName(stem, first, count, width)), first, count});
         first += count;
     }
     return volumes;
@@ -413,9 +411,9 @@ void TRecoveryEncoder::TState::WriteInStripes(
         }
         for (std::uint32_t exponent = 0; exponent < RecoveryCount; ++exponent) {
             const std::uint8_t *data = sums.data() + std::size_t(exponent) * stripe;
-            streams[volumeOf[exponent]].WriteAllAt(
-                packetOffset(exponent) + TRecoverySlicePacket::DataOffset + offset, data,
-                std::size_t(length));
+            streams[volumeOf[exponent]].WriteAllAt(packetOffset(exponent) +
+                                                       TRecoverySlicePacket::DataOffset + offset,
+                                                   data, std::size_t(length));
             digests[exponent].Update(data, std::size_t(length));
             done += length;
         }

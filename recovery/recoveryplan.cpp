@@ -28,8 +28,7 @@ std::uint64_t InputSlicesOf(std::span<const std::uint64_t> chunkSizes, std::uint
 
 } // namespace
 
-TRecoveryPlan PlanRecovery(std::span<const std::uint64_t> chunkSizes,
-                           std::uint32_t chunksToRebuild)
+TRecoveryPlan PlanRecovery(std::span<const std::uint64_t> chunkSizes, std::uint32_t chunksToRebuild)
 {
     if (chunkSizes.empty())
         throw ERecoveryError("Recovery data needs at least one chunk.");

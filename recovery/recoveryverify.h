@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-enum class TFileCondition
-{
+enum class TFileCondition {
     Complete,
     Damaged, // there, but truncated, extended or with changed bytes
     Missing,

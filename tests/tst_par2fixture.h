@@ -65,10 +65,11 @@ inline TChunkFiles WriteChunks(const QString &folder, const std::vector<qint64> 
 }
 
 // Feeds the chunks in steps of step bytes, as a split would, and writes the recovery files.
-inline TRecoveryFilesWritten EncodeChunks(
-    const TChunkFiles &chunks, const TRecoveryPlan &plan,
-    const std::string &stem = "movie.mkv-recovery",
-    std::uint64_t memoryBudget = TRecoveryEncoder::DefaultMemoryBudget, qint64 step = 65536)
+inline TRecoveryFilesWritten
+EncodeChunks(const TChunkFiles &chunks, const TRecoveryPlan &plan,
+             const std::string &stem = "movie.mkv-recovery",
+             std::uint64_t memoryBudget = TRecoveryEncoder::DefaultMemoryBudget,
+             qint64 step = 65536)
 {
     std::vector<TRecoveryInput> inputs;
     for (std::size_t i = 0; i < chunks.Names.size(); ++i) {

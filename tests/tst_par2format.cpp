@@ -100,7 +100,8 @@ struct TSmallSet
     // A packet of this set with any body, its MD5 right.
     QByteArray Packet(const TPacketType &type, const QByteArray &body) const
     {
-        return Bytes(MakePacket(SetId(), type, std::string_view(body.constData(), std::size_t(body.size()))));
+        return Bytes(MakePacket(SetId(), type,
+                                std::string_view(body.constData(), std::size_t(body.size()))));
     }
 };
 
@@ -173,8 +174,8 @@ void TPar2FormatTest::inputSliceConstantsAreTheFormats()
 {
     const std::vector<gf16::Element> constants = InputSliceConstants(MaxInputSlices);
     const std::vector<gf16::Element> first(constants.begin(), constants.begin() + 11);
-    QCOMPARE(first, (std::vector<gf16::Element>{2, 4, 16, 128, 256, 2048, 8192, 16384, 4107,
-                                                 32856, 17132}));
+    QCOMPARE(first, (std::vector<gf16::Element>{2, 4, 16, 128, 256, 2048, 8192, 16384, 4107, 32856,
+                                                17132}));
     QCOMPARE(constants.size(), std::size_t(MaxInputSlices));
 }
 
@@ -289,10 +290,8 @@ void TPar2FormatTest::plansSlices_data()
     constexpr quint64 MiB = 1024 * 1024;
     QList<quint64> eleven(10, 100 * MiB);
     eleven.append(24 * MiB);
-    QTest::newRow("1 GiB in 100 MiB, one chunk")
-        << eleven << 1u << 100 * MiB / 4 << 41u << 4u;
-    QTest::newRow("1 GiB in 100 MiB, two chunks")
-        << eleven << 2u << 100 * MiB / 2 << 21u << 4u;
+    QTest::newRow("1 GiB in 100 MiB, one chunk") << eleven << 1u << 100 * MiB / 4 << 41u << 4u;
+    QTest::newRow("1 GiB in 100 MiB, two chunks") << eleven << 2u << 100 * MiB / 2 << 21u << 4u;
     QTest::newRow("1 GiB in 100 MiB, eight chunks: one slice each")
         << eleven << 8u << 100 * MiB << 11u << 8u;
     QTest::newRow("odd sizes round up to a multiple of 4")
@@ -307,8 +306,7 @@ void TPar2FormatTest::plansSlices_data()
     QTest::newRow("32768 chunks fit one slice each") << many << 1u << quint64(1000) << 32768u << 1u;
     QList<quint64> manyLarge(20000, 10 * MiB);
     // 4 slices of 2.5 MiB would make 80,000 slices: larger slices until they fit.
-    QTest::newRow("20000 chunks of 10 MiB")
-        << manyLarge << 1u << quint64(10 * MiB) << 20000u << 1u;
+    QTest::newRow("20000 chunks of 10 MiB") << manyLarge << 1u << quint64(10 * MiB) << 20000u << 1u;
 }
 
 void TPar2FormatTest::plansSlices()
@@ -370,7 +368,8 @@ void TPar2FormatTest::refusesPlans()
 
 void TPar2FormatTest::recoveryFileNamesAndCleanup()
 {
-    QCOMPARE(VolumeFileName("movie.mkv-recovery", 0, 4, 1), std::string("movie.mkv-recovery.vol0+4.par2"));
+    QCOMPARE(VolumeFileName("movie.mkv-recovery", 0, 4, 1),
+             std::string("movie.mkv-recovery.vol0+4.par2"));
     QCOMPARE(VolumeFileName("m", 8, 8, 2), std::string("m.vol08+08.par2"));
 
     QTemporaryDir dir;
@@ -428,7 +427,8 @@ void TPar2FormatTest::malformedPackets_data()
     QByteArray badMd5 = set.MainBytes();
     badMd5[70] = char(badMd5[70] ^ 1);
     QTest::newRow("bad MD5, the only copy") << badMd5 + rest << noMain << 1;
-    QTest::newRow("bad MD5, a good copy later") << badMd5 + rest + set.MainBytes() << QString() << 1;
+    QTest::newRow("bad MD5, a good copy later")
+        << badMd5 + rest + set.MainBytes() << QString() << 1;
 
     QTest::newRow("slice size 0") << set.Packet(MainType, MainBody(0, 1, 1)) + rest << noMain << 1;
     QTest::newRow("slice size not a multiple of 4")
@@ -459,7 +459,8 @@ void TPar2FormatTest::malformedPackets_data()
     TSmallSet fewerSlices;
     fewerSlices.Checksums.Slices.pop_back();
     QTest::newRow("fewer slice checksums than the length needs")
-        << set.MainBytes() + set.DescriptionBytes() + Bytes(fewerSlices.Checksums.Write(set.SetId()))
+        << set.MainBytes() + set.DescriptionBytes() +
+               Bytes(fewerSlices.Checksums.Write(set.SetId()))
         << QStringLiteral("The recovery files describe \"data.001\" inconsistently.") << 0;
 
     TRecoverySlicePacket shortSlice{1, std::vector<std::uint8_t>(508)};
@@ -507,7 +508,8 @@ void TPar2FormatTest::refusesNamesOutsideTheFolder_data()
     QTest::newRow("line break") << QByteArray("a\nb") << QStringLiteral("a?b");
     QTest::newRow("zero byte inside") << QByteArray("a\0b", 3) << QStringLiteral("a?b");
     QTest::newRow("invalid UTF-8") << QByteArray("a\xff.001") << QStringLiteral("a\uFFFD.001");
-    QTest::newRow("longer than 255 bytes") << QByteArray(256, 'a') << QString(256, QLatin1Char('a'));
+    QTest::newRow("longer than 255 bytes")
+        << QByteArray(256, 'a') << QString(256, QLatin1Char('a'));
 }
 
 void TPar2FormatTest::refusesNamesOutsideTheFolder()
@@ -586,7 +588,8 @@ void TPar2FormatTest::mutatedRecoveryFilesNeverCrash()
         ReadFileBytes(QString::fromStdU16String(written.Paths[1].u16string()));
     const QString volumeName = QString::fromStdU16String(written.Paths[1].filename().u16string());
     QList<qsizetype> headers;
-    for (qsizetype at = volume.indexOf("PAR2\0PKT"); at >= 0; at = volume.indexOf(QByteArray("PAR2\0PKT", 8), at + 1))
+    for (qsizetype at = volume.indexOf("PAR2\0PKT"); at >= 0;
+         at = volume.indexOf(QByteArray("PAR2\0PKT", 8), at + 1))
         headers.append(at);
     QVERIFY(headers.size() > 8);
 
@@ -618,8 +621,9 @@ void TPar2FormatTest::mutatedRecoveryFilesNeverCrash()
             break;
         case 2: { // a packet length set to a huge or odd value
             const qsizetype at = headers[qsizetype(random() % quint64(headers.size()))];
-            const quint64 values[] = {~0ull, 1ull << 63, 0xfffffffffffffff0ull, 1ull << 32,
-                                      quint64(volume.size()), 64, 0, random()};
+            const quint64 values[] = {
+                ~0ull, 1ull << 63, 0xfffffffffffffff0ull, 1ull << 32, quint64(volume.size()), 64,
+                0,     random()};
             PutLittleEndian64(mutated, at + 8, values[random() % 8]);
             break;
         }
@@ -659,7 +663,8 @@ void TPar2FormatTest::mutatedRecoveryFilesNeverCrash()
             ++refused;
         }
 
-        QStringList present = QDir(work).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        QStringList present =
+            QDir(work).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
         present.sort();
         if (round % 2 != 0 && !QFile::exists(pathInWork(lost))) {
             QVERIFY(WriteFileBytes(pathInWork(lost), chunks.Bytes[lost]));
@@ -668,7 +673,8 @@ void TPar2FormatTest::mutatedRecoveryFilesNeverCrash()
         }
         QCOMPARE(present, expected);
         QCOMPARE(ReadFileBytes(pathInWork(lost)), chunks.Bytes[lost]);
-        QCOMPARE(QDir(dir.path() + QStringLiteral("/work")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        QCOMPARE(QDir(dir.path() + QStringLiteral("/work"))
+                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList{QStringLiteral("set")});
     }
     QVERIFY(chunks.Intact());

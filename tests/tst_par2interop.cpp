@@ -65,10 +65,9 @@ void AddDamageRows()
     QTest::newRow("N=2, deleted and flipped") << 2u << QStringLiteral("0:delete,4:flip");
     QTest::newRow("N=2, truncated and extended") << 2u << QStringLiteral("1:truncate,2:extend");
     QTest::newRow("N=2, one damaged") << 2u << QStringLiteral("3:flip");
-    QTest::newRow("N=4, every kind") << 4u
-                                     << QStringLiteral("0:extend,1:delete,2:flip,4:truncate");
-    QTest::newRow("N=5, all lost") << 5u
-                                   << QStringLiteral("0:delete,1:delete,2:delete,3:delete,4:delete");
+    QTest::newRow("N=4, every kind") << 4u << QStringLiteral("0:extend,1:delete,2:flip,4:truncate");
+    QTest::newRow("N=5, all lost")
+        << 5u << QStringLiteral("0:delete,1:delete,2:delete,3:delete,4:delete");
 }
 
 std::vector<TRecoverySet> SetsIn(const QString &folder)
@@ -111,7 +110,8 @@ private slots:
 void TPar2InteropTest::initTestCase()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("par2")).isEmpty())
-        QSKIP("Debian's par2 is not installed (make test installs it): no oracle to check against.");
+        QSKIP(
+            "Debian's par2 is not installed (make test installs it): no oracle to check against.");
 }
 
 void TPar2InteropTest::par2AcceptsAndRepairsOurFiles_data()
@@ -155,8 +155,8 @@ void TPar2InteropTest::weRepairOurFiles()
     const TRecoverySet *set = RecoverySetFor(sets, chunks.Names);
     QVERIFY(set);
     std::uint64_t lastDone = 0;
-    const TVerifyReport report = VerifyRecoverySet(
-        *set, FsPath(dir.path()), [&](std::uint64_t done, std::uint64_t total) {
+    const TVerifyReport report =
+        VerifyRecoverySet(*set, FsPath(dir.path()), [&](std::uint64_t done, std::uint64_t total) {
             QVERIFY(done >= lastDone && done <= total);
             lastDone = done;
         });
@@ -164,15 +164,14 @@ void TPar2InteropTest::weRepairOurFiles()
     for (const TFileVerdict &verdict : report.Files) {
         const QString name = QString::fromStdString(verdict.Name);
         const int chunk = name.right(3).toInt() - 1;
-        const QString expected = damage.contains(QStringLiteral("%1:delete").arg(chunk))
-                                     ? QStringLiteral("missing")
-                                 : damage.contains(QStringLiteral("%1:").arg(chunk))
-                                     ? QStringLiteral("damaged")
-                                     : QStringLiteral("complete");
-        const QString condition = verdict.Condition == TFileCondition::Complete ? QStringLiteral("complete")
-                                  : verdict.Condition == TFileCondition::Damaged
-                                      ? QStringLiteral("damaged")
-                                      : QStringLiteral("missing");
+        const QString expected =
+            damage.contains(QStringLiteral("%1:delete").arg(chunk)) ? QStringLiteral("missing")
+            : damage.contains(QStringLiteral("%1:").arg(chunk))     ? QStringLiteral("damaged")
+                                                                    : QStringLiteral("complete");
+        const QString condition =
+            verdict.Condition == TFileCondition::Complete  ? QStringLiteral("complete")
+            : verdict.Condition == TFileCondition::Damaged ? QStringLiteral("damaged")
+                                                           : QStringLiteral("missing");
         QCOMPARE(name + QLatin1Char(' ') + condition, name + QLatin1Char(' ') + expected);
         if (verdict.Condition != TFileCondition::Complete)
             damaged.append(name);
@@ -186,8 +185,8 @@ void TPar2InteropTest::weRepairOurFiles()
     // in many stripes.
     damaged.sort();
     for (const std::uint64_t budget : {DefaultRepairMemoryBudget, std::uint64_t(100000)}) {
-        const TRepairResult result =
-            RepairRecoverySet(*set, FsPath(dir.path()), VerifyRecoverySet(*set, FsPath(dir.path())), {}, {}, budget);
+        const TRepairResult result = RepairRecoverySet(
+            *set, FsPath(dir.path()), VerifyRecoverySet(*set, FsPath(dir.path())), {}, {}, budget);
         QStringList rebuilt;
         for (const std::string &name : result.Rebuilt)
             rebuilt.append(QString::fromStdString(name));
@@ -200,23 +199,24 @@ void TPar2InteropTest::weRepairOurFiles()
     QCOMPARE(RunPar2(dir.path(), {QStringLiteral("verify"), QStringLiteral("-q"),
                                   QString::fromStdString(stem) + QStringLiteral(".par2")}),
              0);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).filter(QStringLiteral(".tmp-")), QStringList());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).filter(QStringLiteral(".tmp-")),
+             QStringList());
 }
 
 void TPar2InteropTest::weRepairPar2Files_data()
 {
     QTest::addColumn<QString>("options");
     QTest::addColumn<QString>("damage");
-    QTest::newRow("one slice per chunk, deleted") << QStringLiteral("-s70004 -c1")
-                                                  << QStringLiteral("1:delete");
-    QTest::newRow("small slices, damaged") << QStringLiteral("-s4096 -c20")
-                                           << QStringLiteral("3:flip");
+    QTest::newRow("one slice per chunk, deleted")
+        << QStringLiteral("-s70004 -c1") << QStringLiteral("1:delete");
+    QTest::newRow("small slices, damaged")
+        << QStringLiteral("-s4096 -c20") << QStringLiteral("3:flip");
     QTest::newRow("small slices, deleted and truncated")
         << QStringLiteral("-s4096 -c40") << QStringLiteral("0:delete,2:truncate");
     QTest::newRow("odd slice count, extended and short last deleted")
         << QStringLiteral("-s8192 -c23") << QStringLiteral("2:extend,4:delete");
-    QTest::newRow("par2's default slicing") << QStringLiteral("-r40")
-                                            << QStringLiteral("4:delete,1:flip");
+    QTest::newRow("par2's default slicing")
+        << QStringLiteral("-r40") << QStringLiteral("4:delete,1:flip");
 }
 
 void TPar2InteropTest::weRepairPar2Files()
@@ -318,7 +318,8 @@ void TPar2InteropTest::indexFileLostOrDamaged()
     Damage(chunks, QStringLiteral("1:delete,3:flip"));
 
     const std::vector<TRecoverySet> sets = SetsIn(dir.path());
-    RepairRecoverySet(sets.front(), FsPath(dir.path()), VerifyRecoverySet(sets.front(), FsPath(dir.path())));
+    RepairRecoverySet(sets.front(), FsPath(dir.path()),
+                      VerifyRecoverySet(sets.front(), FsPath(dir.path())));
     QVERIFY(chunks.Intact());
 
     Damage(chunks, QStringLiteral("0:delete"));
@@ -336,8 +337,8 @@ void TPar2InteropTest::secondPassWritesTheSameFiles()
     const TChunkFiles inMemory = WriteChunks(memoryDir.path(), chunkSizes);
     const TChunkFiles inStripes = WriteChunks(stripesDir.path(), chunkSizes);
     const TRecoveryPlan plan = PlanRecovery(inMemory.Sizes(), 3);
-    const TRecoveryFilesWritten fromMemory = EncodeChunks(inMemory, plan, stem,
-                                                          TRecoveryEncoder::DefaultMemoryBudget, 1);
+    const TRecoveryFilesWritten fromMemory =
+        EncodeChunks(inMemory, plan, stem, TRecoveryEncoder::DefaultMemoryBudget, 1);
     const TRecoveryFilesWritten fromStripes = EncodeChunks(inStripes, plan, stem, 50000, 7777);
     QCOMPARE(fromStripes.Paths.size(), fromMemory.Paths.size());
     QCOMPARE(fromStripes.TotalSize, fromMemory.TotalSize);
@@ -376,7 +377,8 @@ void TPar2InteropTest::singularCombinationTriesOtherSlices()
     QCOMPARE(first.Exponent, 0u);
     const QByteArray volume = ReadFileBytes(QString::fromStdU16String(first.File.u16string()));
     const QByteArray data = volume.mid(qsizetype(first.DataOffset), 4000);
-    const par2::TRecoverySlicePacket twin{65535, std::vector<std::uint8_t>(data.begin(), data.end())};
+    const par2::TRecoverySlicePacket twin{65535,
+                                          std::vector<std::uint8_t>(data.begin(), data.end())};
     const std::string twinBytes = twin.Write(sets.front().SetId);
     const QString twinPath = dir.path() + QStringLiteral("/twin.par2");
     QVERIFY(WriteFileBytes(twinPath, QByteArray(twinBytes.data(), qsizetype(twinBytes.size()))));
@@ -401,13 +403,16 @@ void TPar2InteropTest::singularCombinationTriesOtherSlices()
 
     // Written again with both slices: exponent 1 stands in for the twin.
     EncodeChunks(WriteChunks(dir.path() + QStringLiteral("/again"), {4000, 4000, 4000}), plan);
-    for (const QString &name : QDir(dir.path() + QStringLiteral("/again")).entryList({QStringLiteral("*.vol*")})) {
+    for (const QString &name :
+         QDir(dir.path() + QStringLiteral("/again")).entryList({QStringLiteral("*.vol*")})) {
         QFile::remove(dir.path() + QLatin1Char('/') + name);
-        QVERIFY(QFile::copy(dir.path() + QStringLiteral("/again/") + name, dir.path() + QLatin1Char('/') + name));
+        QVERIFY(QFile::copy(dir.path() + QStringLiteral("/again/") + name,
+                            dir.path() + QLatin1Char('/') + name));
     }
     sets = SetsIn(dir.path());
     QCOMPARE(sets.front().RecoverySlices.size(), std::size_t(3));
-    RepairRecoverySet(sets.front(), FsPath(dir.path()), VerifyRecoverySet(sets.front(), FsPath(dir.path())));
+    RepairRecoverySet(sets.front(), FsPath(dir.path()),
+                      VerifyRecoverySet(sets.front(), FsPath(dir.path())));
     QVERIFY(chunks.Intact());
 }
 

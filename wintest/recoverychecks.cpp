@@ -32,7 +32,8 @@ std::string Pattern(std::size_t size, unsigned seed)
 
 void WriteBytes(const fs::path &path, const std::string &bytes)
 {
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), std::streamsize(bytes.size()));
 }
 
 std::string ReadBytes(const fs::path &path)
@@ -67,13 +68,15 @@ void CheckPackets(const fs::path &folder)
         TFileDescriptionPacket::ComputeFileId(description.Md5First16k, 1000, description.Name);
     const TMainPacket main{512, {description.FileId}, {}};
     const TMd5 setId = main.SetId();
-    const TSliceChecksumPacket checksums{description.FileId, {{Md5Of("a", 1), 1}, {Md5Of("b", 1), 2}}};
+    const TSliceChecksumPacket checksums{description.FileId,
+                                         {{Md5Of("a", 1), 1}, {Md5Of("b", 1), 2}}};
     const std::string mainBytes = main.Write();
-    const std::string rest = description.Write(setId) + checksums.Write(setId) +
-                             TCreatorPacket{"wintest"}.Write(setId);
+    const std::string rest =
+        description.Write(setId) + checksums.Write(setId) + TCreatorPacket{"wintest"}.Write(setId);
 
     const std::optional<TMainPacket> mainRead = TMainPacket::Read(Body(mainBytes));
-    Check(mainRead && mainRead->SliceSize == 512 && mainRead->RecoveryFileIds == main.RecoveryFileIds,
+    Check(mainRead && mainRead->SliceSize == 512 &&
+              mainRead->RecoveryFileIds == main.RecoveryFileIds,
           "packets: main packet read back");
     const std::optional<TFileDescriptionPacket> descriptionRead =
         TFileDescriptionPacket::Read(Body(description.Write(setId)));
