@@ -1,5 +1,6 @@
 #include "recoveryverify.h"
 
+#include "decodingmatrix.h"
 #include "digestthread.h"
 #include "filestream.h"
 #include "md5digest.h"
@@ -128,7 +129,7 @@ std::uint64_t TVerifyReport::FilesToRebuild() const
 
 bool TVerifyReport::CanRepair() const
 {
-    return SlicesNeeded <= RecoverySlicesAvailable;
+    return SlicesNeeded <= RecoverySlicesAvailable && SlicesNeeded <= MaxSolvedSlices;
 }
 
 TVerifyReport VerifyRecoverySet(const TRecoverySet &set, const std::filesystem::path &folder,

@@ -560,7 +560,8 @@ void TPar2FormatTest::refusesRepairsBeyondTheSolvableSize()
     const std::vector<TRecoverySet> sets = ReadRecoverySets(FindRecoveryFiles(FsPath(dir.path())));
     const TVerifyReport report = VerifyRecoverySet(sets.front(), FsPath(dir.path()));
     QCOMPARE(report.SlicesNeeded, quint64(2049));
-    QVERIFY(report.CanRepair());
+    QCOMPARE(report.RecoverySlicesAvailable, quint64(2049));
+    QVERIFY(!report.CanRepair());
     const QStringList recoveryFiles = QDir(dir.path()).entryList(QDir::Files);
     try {
         RepairRecoverySet(sets.front(), FsPath(dir.path()), report);
