@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -60,10 +61,25 @@ void ResetPeakRss()
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
+// Processor time of this process, all threads: less sensitive than the clock to other work
+// on a shared machine.
+double ProcessorSeconds(int who = RUSAGE_SELF)
+{
+    rusage usage{};
+    ::getrusage(who, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+double lastProcessorSeconds = 0;
+
+// Wall seconds; lastProcessorSeconds gets those of this process and its children (par2).
 double SecondsOf(const std::function<void()> &run)
 {
+    const double processor = ProcessorSeconds() + ProcessorSeconds(RUSAGE_CHILDREN);
     const auto start = std::chrono::steady_clock::now();
     run();
+    lastProcessorSeconds = ProcessorSeconds() + ProcessorSeconds(RUSAGE_CHILDREN) - processor;
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -180,6 +196,8 @@ int main()
             return SecondsOf([&] { Split(source, chunks, sizes, nullptr); });
         });
         Print("split_s", split);
+        const double splitProcessor = lastProcessorSeconds;
+        Print("split_cpu_s", splitProcessor);
 
         double splitPeak = 0;
         const double splitWithRecovery = BestOf(runs, [&] {
@@ -196,6 +214,8 @@ int main()
             return seconds;
         });
         Print("split_with_recovery_s", splitWithRecovery);
+        Print("split_with_recovery_cpu_s", lastProcessorSeconds);
+        Print("split_with_recovery_cpu_ratio", lastProcessorSeconds / splitProcessor);
         Print("split_with_recovery_ratio", splitWithRecovery / split);
         Print("split_with_recovery_peak_rss_mb", splitPeak);
 
@@ -214,6 +234,8 @@ int main()
             });
         });
         Print("create_s", create);
+        const double createProcessor = lastProcessorSeconds;
+        Print("create_cpu_s", createProcessor);
 
         double repairPeak = 0;
         const fs::path lost = chunks / ChunkName(3);
@@ -233,6 +255,8 @@ int main()
             return seconds;
         });
         Print("repair_s", repair);
+        const double repairProcessor = lastProcessorSeconds;
+        Print("repair_cpu_s", repairProcessor);
         Print("repair_peak_rss_mb", repairPeak);
 
         if (Run("command -v par2 >/dev/null 2>&1") != 0) {
@@ -257,14 +281,18 @@ int main()
                     Fail("par2 create failed");
             });
             Print("par2_create_s", par2Create);
+            Print("par2_create_cpu_s", lastProcessorSeconds);
             Print("create_speedup", par2Create / create);
+            Print("create_cpu_speedup", lastProcessorSeconds / createProcessor);
             fs::remove(other / ChunkName(3));
             const double par2Repair = SecondsOf([&] {
                 if (Run(in + "par2 repair -q -q set.par2 >/dev/null") != 0)
                     Fail("par2 repair failed");
             });
             Print("par2_repair_s", par2Repair);
+            Print("par2_repair_cpu_s", lastProcessorSeconds);
             Print("repair_speedup", par2Repair / repair);
+            Print("repair_cpu_speedup", lastProcessorSeconds / repairProcessor);
         }
     } catch (const std::exception &error) {
         fs::remove_all(root);

@@ -343,7 +343,6 @@ void TRecoveryEncoder::TState::WriteFromMemory(const std::vector<TVolume> &volum
             done += head.size() + SliceSize;
             ReportProgress(progress, stop, done, total);
         }
-        stream.Flush();
         stream.Close();
     }
 }
@@ -427,7 +426,6 @@ void TRecoveryEncoder::TState::WriteInStripes(
         done += head.size();
     }
     for (TFileStream &stream : streams) {
-        stream.Flush();
         stream.Close();
     }
 }
@@ -453,12 +451,13 @@ TRecoveryFilesWritten TRecoveryEncoder::Write(const std::filesystem::path &folde
             total += file.Size;
     std::uint64_t done = 0;
 
+    // Not flushed to the disk, like the chunks they protect; the renames at the end keep a
+    // failed or stopped run from leaving a half file under a final name.
     TTemporaryFiles temporaries;
     const std::filesystem::path index = PathOfUtf8(folder, std::string(stem) + ".par2");
     {
         TFileStream stream = TFileStream::Create(temporaries.Add(TemporaryPathFor(index)));
         stream.WriteAll(critical.data(), critical.size());
-        stream.Flush();
         stream.Close();
     }
     done += critical.size() * (volumes.size() + 1);
