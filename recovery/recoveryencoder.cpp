@@ -9,16 +9,22 @@
 #include "slicechecksum.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <exception>
+#include <mutex>
 #include <numeric>
 #include <optional>
 #include <stdexcept>
+#include <thread>
+#include <utility>
 
 using namespace par2;
 
 namespace {
 
 constexpr std::uint64_t headSize = 16 * 1024;
+constexpr std::size_t maxPiece = 4 << 20;
 // "One or a few" volume files: each holds the slices for a share of the chunks to rebuild.
 constexpr std::uint32_t maxVolumeFiles = 8;
 const char creatorText[] = "Created by Quillmere";
@@ -101,6 +107,21 @@ struct TRecoveryEncoder::TState
     void FlushStage();
     void AddToRecovery(const std::uint8_t *data, std::size_t size);
     void AccumulateRecovery(const std::uint8_t *data, std::size_t size);
+    void Process(const std::uint8_t *bytes, std::size_t size);
+
+    // Feed hands its bytes over to a worker thread.
+    std::vector<std::uint8_t> Piece;
+    std::size_t PieceSize = 0;
+    std::mutex WorkMutex;
+    std::condition_variable WorkChanged;
+    bool Busy = false;
+    bool Stopping = false;
+    std::exception_ptr WorkError;
+    std::thread Worker;
+    void Work();
+    // Waits until the worker took the last piece; rethrows what it raised.
+    void WaitIdle();
+    void StopWorker();
     void SetCoefficients(std::uint32_t setSlice);
     std::uint32_t SetSliceNow() const
     {
@@ -170,9 +191,13 @@ TRecoveryEncoder::TRecoveryEncoder(std::vector<TRecoveryInput> files, const TRec
         s.Targets.resize(s.RecoveryCount);
     }
     s.AdvancePastFinishedFiles();
+    s.Worker = std::thread([&s] { s.Work(); });
 }
 
-TRecoveryEncoder::~TRecoveryEncoder() = default;
+TRecoveryEncoder::~TRecoveryEncoder()
+{
+    FState->StopWorker();
+}
 
 bool TRecoveryEncoder::NeedsSecondPass() const
 {
@@ -181,6 +206,7 @@ bool TRecoveryEncoder::NeedsSecondPass() const
 
 void TRecoveryEncoder::SetFileMd5(std::size_t file, std::string_view md5Hex)
 {
+    FState->WaitIdle();
     FState->FileMd5s.at(file) = Md5OfHex(md5Hex);
 }
 
@@ -259,10 +285,9 @@ void TRecoveryEncoder::TState::AdvancePastFinishedFiles()
     }
 }
 
-void TRecoveryEncoder::Feed(const void *data, std::size_t size)
+void TRecoveryEncoder::TState::Process(const std::uint8_t *bytes, std::size_t size)
 {
-    TState &s = *FState;
-    const auto *bytes = static_cast<const std::uint8_t *>(data);
+    TState &s = *this;
     while (size > 0) {
         if (s.File >= s.Files.size())
             throw std::logic_error("TRecoveryEncoder::Feed: more bytes than the files hold");
@@ -286,6 +311,69 @@ void TRecoveryEncoder::Feed(const void *data, std::size_t size)
         if (s.Slice.Fill() == s.SliceSize || s.FileOffset == s.Files[s.File].Size)
             s.FinishSlice();
         s.AdvancePastFinishedFiles();
+    }
+}
+
+void TRecoveryEncoder::TState::Work()
+{
+    std::unique_lock lock(WorkMutex);
+    for (;;) {
+        WorkChanged.wait(lock, [&] { return Busy || Stopping; });
+        if (!Busy)
+            return;
+        lock.unlock();
+        try {
+            Process(Piece.data(), PieceSize);
+        } catch (...) {
+            lock.lock();
+            WorkError = std::current_exception();
+            lock.unlock();
+        }
+        lock.lock();
+        Busy = false;
+        WorkChanged.notify_all();
+    }
+}
+
+void TRecoveryEncoder::TState::WaitIdle()
+{
+    std::unique_lock lock(WorkMutex);
+    WorkChanged.wait(lock, [&] { return !Busy; });
+    if (WorkError)
+        std::rethrow_exception(std::exchange(WorkError, nullptr));
+}
+
+void TRecoveryEncoder::TState::StopWorker()
+{
+    {
+        std::lock_guard lock(WorkMutex);
+        Stopping = true;
+    }
+    WorkChanged.notify_all();
+    if (Worker.joinable())
+        Worker.join();
+}
+
+// The bytes are copied and taken on the worker thread while the caller reads and digests
+// its next buffer.
+void TRecoveryEncoder::Feed(const void *data, std::size_t size)
+{
+    TState &s = *FState;
+    const auto *bytes = static_cast<const std::uint8_t *>(data);
+    while (size > 0) {
+        s.WaitIdle();
+        const std::size_t piece = std::min(size, maxPiece);
+        if (s.Piece.size() < piece)
+            s.Piece.resize(piece);
+        std::memcpy(s.Piece.data(), bytes, piece);
+        {
+            std::lock_guard lock(s.WorkMutex);
+            s.PieceSize = piece;
+            s.Busy = true;
+        }
+        s.WorkChanged.notify_all();
+        bytes += piece;
+        size -= piece;
     }
 }
 
@@ -436,6 +524,7 @@ TRecoveryFilesWritten TRecoveryEncoder::Write(const std::filesystem::path &folde
                                               const TRecoveryStop &stop)
 {
     TState &s = *FState;
+    s.WaitIdle();
     if (s.File < s.Files.size())
         throw std::logic_error("TRecoveryEncoder::Write: not every byte was fed");
     for (const std::optional<TMd5> &md5 : s.FileMd5s)
