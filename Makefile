@@ -34,6 +34,7 @@ test-windows:
 bench: build
 	QT_QPA_PLATFORM=offscreen $(RELEASE_DIR)/bench/quillmere_bench
 	$(RELEASE_DIR)/bench/quillmere_cli_bench
+	$(RELEASE_DIR)/bench/gf16_bench
 	$(RELEASE_DIR)/bench/recovery_bench
 
 package: build

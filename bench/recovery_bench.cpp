@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -60,15 +61,29 @@ void ResetPeakRss()
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
+// Processor time of this process, all threads: less sensitive than the clock to other work
+// on a shared machine.
+double ProcessorSeconds(int who = RUSAGE_SELF)
+{
+    rusage usage{};
+    ::getrusage(who, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+double lastProcessorSeconds = 0;
+
+// Wall seconds; lastProcessorSeconds gets those of this process and its children (par2).
 double SecondsOf(const std::function<void()> &run)
 {
+    const double processor = ProcessorSeconds() + ProcessorSeconds(RUSAGE_CHILDREN);
     const auto start = std::chrono::steady_clock::now();
     run();
+    lastProcessorSeconds = ProcessorSeconds() + ProcessorSeconds(RUSAGE_CHILDREN) - processor;
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-template <class Run>
-double BestOf(int runs, Run run)
+template <class Run> double BestOf(int runs, Run run)
 {
     double best = run();
     for (int i = 1; i < runs; ++i)
@@ -86,7 +101,8 @@ void WriteSource(const fs::path &path, std::uint64_t size)
             state = state * 1664525u + 1013904223u;
             byte = std::uint8_t(state >> 24);
         }
-        file.WriteAll(block.data(), std::size_t(std::min<std::uint64_t>(block.size(), size - written)));
+        file.WriteAll(block.data(),
+                      std::size_t(std::min<std::uint64_t>(block.size(), size - written)));
     }
 }
 
@@ -121,7 +137,8 @@ void Split(const fs::path &source, const fs::path &folder, const std::vector<std
         TFileStream output = TFileStream::Create(folder / ChunkName(index));
         for (std::uint64_t done = 0; done < sizes[index];) {
             const std::size_t got = input.Read(
-                buffer.data(), std::size_t(std::min<std::uint64_t>(buffer.size(), sizes[index] - done)));
+                buffer.data(),
+                std::size_t(std::min<std::uint64_t>(buffer.size(), sizes[index] - done)));
             if (got == 0)
                 Fail("source ended early");
             thread.BeginUpdate(whole, buffer.data(), got, &output);
@@ -166,21 +183,26 @@ int main()
     const std::vector<std::uint64_t> sizes = ChunkSizes(GiB);
     constexpr int runs = 3;
     std::printf("kernel: %s\n", gf16::KernelName(gf16::ActiveKernel()));
+    std::fflush(stdout);
     try {
         WriteSource(source, GiB);
         const TRecoveryPlan plan = PlanRecovery(sizes, 1);
-        std::printf("slice_size_mib: %.3f\nrecovery_slices: %u\n", double(plan.SliceSize) / MiB,
-                    plan.RecoverySliceCount);
+        Print("slice_size_mib", double(plan.SliceSize) / MiB);
+        Print("recovery_slices", plan.RecoverySliceCount);
 
         const double split = BestOf(runs, [&] {
             fs::remove_all(chunks);
+            ::sync();
             return SecondsOf([&] { Split(source, chunks, sizes, nullptr); });
         });
         Print("split_s", split);
+        const double splitProcessor = lastProcessorSeconds;
+        Print("split_cpu_s", splitProcessor);
 
         double splitPeak = 0;
         const double splitWithRecovery = BestOf(runs, [&] {
             fs::remove_all(chunks);
+            ::sync();
             ResetPeakRss();
             const double seconds = SecondsOf([&] {
                 TRecoveryEncoder encoder(Inputs(source, sizes), plan,
@@ -192,6 +214,8 @@ int main()
             return seconds;
         });
         Print("split_with_recovery_s", splitWithRecovery);
+        Print("split_with_recovery_cpu_s", lastProcessorSeconds);
+        Print("split_with_recovery_cpu_ratio", lastProcessorSeconds / splitProcessor);
         Print("split_with_recovery_ratio", splitWithRecovery / split);
         Print("split_with_recovery_peak_rss_mb", splitPeak);
 
@@ -210,6 +234,8 @@ int main()
             });
         });
         Print("create_s", create);
+        const double createProcessor = lastProcessorSeconds;
+        Print("create_cpu_s", createProcessor);
 
         double repairPeak = 0;
         const fs::path lost = chunks / ChunkName(3);
@@ -229,11 +255,21 @@ int main()
             return seconds;
         });
         Print("repair_s", repair);
+        const double repairProcessor = lastProcessorSeconds;
+        Print("repair_cpu_s", repairProcessor);
         Print("repair_peak_rss_mb", repairPeak);
 
         if (Run("command -v par2 >/dev/null 2>&1") != 0) {
             std::printf("par2: not installed, no comparison\n");
         } else {
+            // Other clients with our slice size.
+            const double par2VerifyOurs = SecondsOf([&] {
+                if (Run("cd '" + chunks.string() + "' && par2 verify -q -q " + stem +
+                        ".par2 >/dev/null") != 0)
+                    Fail("par2 verify of our files failed");
+            });
+            Print("par2_verify_of_ours_s", par2VerifyOurs);
+
             const fs::path other = root / "par2";
             fs::create_directories(other);
             for (std::size_t index = 0; index < sizes.size(); ++index)
@@ -245,14 +281,18 @@ int main()
                     Fail("par2 create failed");
             });
             Print("par2_create_s", par2Create);
+            Print("par2_create_cpu_s", lastProcessorSeconds);
             Print("create_speedup", par2Create / create);
+            Print("create_cpu_speedup", lastProcessorSeconds / createProcessor);
             fs::remove(other / ChunkName(3));
             const double par2Repair = SecondsOf([&] {
                 if (Run(in + "par2 repair -q -q set.par2 >/dev/null") != 0)
                     Fail("par2 repair failed");
             });
             Print("par2_repair_s", par2Repair);
+            Print("par2_repair_cpu_s", lastProcessorSeconds);
             Print("repair_speedup", par2Repair / repair);
+            Print("repair_cpu_speedup", lastProcessorSeconds / repairProcessor);
         }
     } catch (const std::exception &error) {
         fs::remove_all(root);

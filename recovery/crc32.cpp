@@ -31,12 +31,12 @@ std::uint32_t Crc32(const void *data, std::size_t size, std::uint32_t crc)
     const auto *bytes = static_cast<const unsigned char *>(data);
     crc = ~crc;
     while (size >= 8) {
-        const std::uint32_t low = crc ^ (std::uint32_t(bytes[0]) | std::uint32_t(bytes[1]) << 8 |
-                                         std::uint32_t(bytes[2]) << 16 |
-                                         std::uint32_t(bytes[3]) << 24);
-        crc = tables[7][low & 0xff] ^ tables[6][(low >> 8) & 0xff] ^
-              tables[5][(low >> 16) & 0xff] ^ tables[4][low >> 24] ^ tables[3][bytes[4]] ^
-              tables[2][bytes[5]] ^ tables[1][bytes[6]] ^ tables[0][bytes[7]];
+        const std::uint32_t low =
+            crc ^ (std::uint32_t(bytes[0]) | std::uint32_t(bytes[1]) << 8 |
+                   std::uint32_t(bytes[2]) << 16 | std::uint32_t(bytes[3]) << 24);
+        crc = tables[7][low & 0xff] ^ tables[6][(low >> 8) & 0xff] ^ tables[5][(low >> 16) & 0xff] ^
+              tables[4][low >> 24] ^ tables[3][bytes[4]] ^ tables[2][bytes[5]] ^
+              tables[1][bytes[6]] ^ tables[0][bytes[7]];
         bytes += 8;
         size -= 8;
     }

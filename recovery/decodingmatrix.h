@@ -19,6 +19,10 @@ struct TDecodingMatrix
     std::vector<gf16::Element> Inverse;
 };
 
+// The most slices one repair solves for: its matrices grow with the square of this number and
+// their inversion with the cube, so a file cannot make a repair take gigabytes or hours.
+inline constexpr std::size_t MaxSolvedSlices = 2048;
+
 // Takes the candidate exponents in order, skipping any that adds nothing to the ones taken;
 // nothing when all of them together cannot determine the missing slices.
 std::optional<TDecodingMatrix> SolveForMissing(std::span<const gf16::Element> missingConstants,

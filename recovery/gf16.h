@@ -9,11 +9,11 @@ namespace gf16 {
 using Element = std::uint16_t;
 
 Element Multiply(Element a, Element b);
-Element Divide(Element a, Element b);   // b != 0
-Element Inverse(Element a);             // a != 0
+Element Divide(Element a, Element b); // b != 0
+Element Inverse(Element a);           // a != 0
 // Power(0, 0) is 1.
 Element Power(Element base, std::uint64_t exponent);
-Element Exp(std::uint32_t logarithm);   // 2^logarithm, logarithm taken mod 65535
-std::uint32_t Log(Element a);           // a != 0; in 0..65534
+Element Exp(std::uint32_t logarithm); // 2^logarithm, logarithm taken mod 65535
+std::uint32_t Log(Element a);         // a != 0; in 0..65534
 
 } // namespace gf16

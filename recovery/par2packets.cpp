@@ -169,7 +169,8 @@ void TPacketHeader::Write(std::uint8_t *out) const
 
 std::optional<TPacketHeader> TPacketHeader::Read(TBytes bytes)
 {
-    if (bytes.size() < HeaderSize || std::memcmp(bytes.data(), PacketMagic.data(), PacketMagic.size()) != 0)
+    if (bytes.size() < HeaderSize ||
+        std::memcmp(bytes.data(), PacketMagic.data(), PacketMagic.size()) != 0)
         return std::nullopt;
     TPacketHeader header;
     header.Length = GetU64(bytes.data() + 8);

@@ -90,8 +90,7 @@ struct TFileDescriptionPacket
     std::uint64_t Length = 0;
     std::string Name; // UTF-8, without the zero bytes that pad it
 
-    static TMd5 ComputeFileId(const TMd5 &md5First16k, std::uint64_t length,
-                              std::string_view name);
+    static TMd5 ComputeFileId(const TMd5 &md5First16k, std::uint64_t length, std::string_view name);
     std::string Write(const TMd5 &setId) const;
     static std::optional<TFileDescriptionPacket> Read(TBytes body);
 };

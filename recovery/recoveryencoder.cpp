@@ -3,23 +3,28 @@
 #include "filestream.h"
 #include "md5digest.h"
 #include "par2coding.h"
-#include "regionkernels.h"
 #include "recoveryerror.h"
 #include "recoveryfiles.h"
+#include "regionkernels.h"
 #include "slicechecksum.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <exception>
+#include <mutex>
 #include <numeric>
 #include <optional>
 #include <stdexcept>
+#include <thread>
+#include <utility>
 
 using namespace par2;
 
 namespace {
 
-constexpr std::size_t stageSize = 1 << 20;
 constexpr std::uint64_t headSize = 16 * 1024;
+constexpr std::size_t maxPiece = 4 << 20;
 // "One or a few" volume files: each holds the slices for a share of the chunks to rebuild.
 constexpr std::uint32_t maxVolumeFiles = 8;
 const char creatorText[] = "Created by Quillmere";
@@ -83,10 +88,13 @@ struct TRecoveryEncoder::TState
     std::size_t File = 0;
     std::uint64_t FileOffset = 0;
     TSliceChecksummer Slice;
+    // The slices' MD5 runs here while the feeding thread takes the rest.
+    TDigestThread SliceDigestThread;
     TMd5Digest FileDigest;
     TMd5Digest HeadDigest;
 
     std::unique_ptr<std::uint8_t[]> Recovery; // RecoveryCount slices, one after the other
+    // Odd pieces wait here for their next byte: the kernels take whole 16-bit words.
     std::vector<std::uint8_t> Stage;
     std::size_t StageFill = 0;
     std::uint64_t StageStart = 0; // within the slice
@@ -97,6 +105,23 @@ struct TRecoveryEncoder::TState
     void FinishFile();
     void FinishSlice();
     void FlushStage();
+    void AddToRecovery(const std::uint8_t *data, std::size_t size);
+    void AccumulateRecovery(const std::uint8_t *data, std::size_t size);
+    void Process(const std::uint8_t *bytes, std::size_t size);
+
+    // Feed hands its bytes over to a worker thread.
+    std::vector<std::uint8_t> Piece;
+    std::size_t PieceSize = 0;
+    std::mutex WorkMutex;
+    std::condition_variable WorkChanged;
+    bool Busy = false;
+    bool Stopping = false;
+    std::exception_ptr WorkError;
+    std::thread Worker;
+    void Work();
+    // Waits until the worker took the last piece; rethrows what it raised.
+    void WaitIdle();
+    void StopWorker();
     void SetCoefficients(std::uint32_t setSlice);
     std::uint32_t SetSliceNow() const
     {
@@ -104,8 +129,7 @@ struct TRecoveryEncoder::TState
     }
 
     std::string CriticalPackets() const;
-    std::vector<TVolume> Volumes(const std::filesystem::path &folder,
-                                 std::string_view stem) const;
+    std::vector<TVolume> Volumes(const std::filesystem::path &folder, std::string_view stem) const;
     void WriteFromMemory(const std::vector<TVolume> &volumes, const std::string &critical,
                          TTemporaryFiles &temporaries, const TRecoveryProgress &progress,
                          const TRecoveryStop &stop, std::uint64_t &done, std::uint64_t total);
@@ -162,14 +186,18 @@ TRecoveryEncoder::TRecoveryEncoder(std::vector<TRecoveryInput> files, const TRec
     s.InMemory = s.SliceSize <= memoryBudget / s.RecoveryCount;
     if (s.InMemory) {
         s.Recovery = std::make_unique<std::uint8_t[]>(std::size_t(s.SliceSize) * s.RecoveryCount);
-        s.Stage.resize(std::size_t(std::min<std::uint64_t>(stageSize, s.SliceSize)));
+        s.Stage.resize(2);
         s.Coefficients.resize(s.RecoveryCount);
         s.Targets.resize(s.RecoveryCount);
     }
     s.AdvancePastFinishedFiles();
+    s.Worker = std::thread([&s] { s.Work(); });
 }
 
-TRecoveryEncoder::~TRecoveryEncoder() = default;
+TRecoveryEncoder::~TRecoveryEncoder()
+{
+    FState->StopWorker();
+}
 
 bool TRecoveryEncoder::NeedsSecondPass() const
 {
@@ -178,6 +206,7 @@ bool TRecoveryEncoder::NeedsSecondPass() const
 
 void TRecoveryEncoder::SetFileMd5(std::size_t file, std::string_view md5Hex)
 {
+    FState->WaitIdle();
     FState->FileMd5s.at(file) = Md5OfHex(md5Hex);
 }
 
@@ -191,18 +220,42 @@ void TRecoveryEncoder::TState::SetCoefficients(std::uint32_t setSlice)
     }
 }
 
+// size is even except at the end of a slice, where the zero after it is part of the padding.
+void TRecoveryEncoder::TState::AddToRecovery(const std::uint8_t *data, std::size_t size)
+{
+    for (std::uint32_t exponent = 0; exponent < RecoveryCount; ++exponent)
+        Targets[exponent] = Recovery.get() + std::size_t(exponent) * SliceSize + StageStart;
+    gf16::MulAddRegionMulti(Coefficients.data(), RecoveryCount, data, Targets.data(),
+                            std::size_t(EvenSize(size)));
+    StageStart += size;
+}
+
 void TRecoveryEncoder::TState::FlushStage()
 {
     if (StageFill == 0)
         return;
     if (StageFill % 2 != 0)
         Stage[StageFill] = 0;
-    for (std::uint32_t exponent = 0; exponent < RecoveryCount; ++exponent)
-        Targets[exponent] = Recovery.get() + std::size_t(exponent) * SliceSize + StageStart;
-    gf16::MulAddRegionMulti(Coefficients.data(), RecoveryCount, Stage.data(), Targets.data(),
-                            std::size_t(EvenSize(StageFill)));
-    StageStart += StageFill;
+    AddToRecovery(Stage.data(), StageFill);
     StageFill = 0;
+}
+
+// Whole words straight from the caller's buffer; an odd byte waits in the stage.
+void TRecoveryEncoder::TState::AccumulateRecovery(const std::uint8_t *data, std::size_t size)
+{
+    if (StageFill == 1 && size > 0) {
+        Stage[1] = *data++;
+        --size;
+        StageFill = 2;
+        FlushStage();
+    }
+    const std::size_t words = size & ~std::size_t(1);
+    if (words > 0)
+        AddToRecovery(data, words);
+    if (size % 2 != 0) {
+        Stage[0] = data[words];
+        StageFill = 1;
+    }
 }
 
 void TRecoveryEncoder::TState::FinishSlice()
@@ -232,36 +285,26 @@ void TRecoveryEncoder::TState::AdvancePastFinishedFiles()
     }
 }
 
-void TRecoveryEncoder::Feed(const void *data, std::size_t size)
+void TRecoveryEncoder::TState::Process(const std::uint8_t *bytes, std::size_t size)
 {
-    TState &s = *FState;
-    const auto *bytes = static_cast<const std::uint8_t *>(data);
+    TState &s = *this;
     while (size > 0) {
         if (s.File >= s.Files.size())
             throw std::logic_error("TRecoveryEncoder::Feed: more bytes than the files hold");
         const std::uint64_t fileLeft = s.Files[s.File].Size - s.FileOffset;
-        const std::size_t step = std::size_t(
-            std::min<std::uint64_t>({size, fileLeft, s.SliceSize - s.Slice.Fill()}));
+        const std::size_t step =
+            std::size_t(std::min<std::uint64_t>({size, fileLeft, s.SliceSize - s.Slice.Fill()}));
         if (s.Slice.Fill() == 0 && s.InMemory)
             s.SetCoefficients(s.SetSliceNow());
-        s.Slice.Update(bytes, step);
+        s.Slice.Update(bytes, step, &s.SliceDigestThread);
         if (s.FileOffset < headSize)
-            s.HeadDigest.Update(bytes, std::size_t(std::min<std::uint64_t>(step, headSize - s.FileOffset)));
+            s.HeadDigest.Update(
+                bytes, std::size_t(std::min<std::uint64_t>(step, headSize - s.FileOffset)));
         if (s.ComputeFileMd5s)
             s.FileDigest.Update(bytes, step);
-        if (s.InMemory) {
-            std::size_t copied = 0;
-            while (copied < step) {
-                // The stage's size is even: an odd tail (only at a slice's end) has room for a zero.
-                const std::size_t room = s.Stage.size() - s.StageFill;
-                const std::size_t part = std::min(room, step - copied);
-                std::memcpy(s.Stage.data() + s.StageFill, bytes + copied, part);
-                s.StageFill += part;
-                copied += part;
-                if (s.StageFill == s.Stage.size())
-                    s.FlushStage();
-            }
-        }
+        if (s.InMemory)
+            s.AccumulateRecovery(bytes, step);
+        s.SliceDigestThread.Wait();
         bytes += step;
         size -= step;
         s.FileOffset += step;
@@ -271,13 +314,75 @@ void TRecoveryEncoder::Feed(const void *data, std::size_t size)
     }
 }
 
+void TRecoveryEncoder::TState::Work()
+{
+    std::unique_lock lock(WorkMutex);
+    for (;;) {
+        WorkChanged.wait(lock, [&] { return Busy || Stopping; });
+        if (!Busy)
+            return;
+        lock.unlock();
+        try {
+            Process(Piece.data(), PieceSize);
+        } catch (...) {
+            lock.lock();
+            WorkError = std::current_exception();
+            lock.unlock();
+        }
+        lock.lock();
+        Busy = false;
+        WorkChanged.notify_all();
+    }
+}
+
+void TRecoveryEncoder::TState::WaitIdle()
+{
+    std::unique_lock lock(WorkMutex);
+    WorkChanged.wait(lock, [&] { return !Busy; });
+    if (WorkError)
+        std::rethrow_exception(std::exchange(WorkError, nullptr));
+}
+
+void TRecoveryEncoder::TState::StopWorker()
+{
+    {
+        std::lock_guard lock(WorkMutex);
+        Stopping = true;
+    }
+    WorkChanged.notify_all();
+    if (Worker.joinable())
+        Worker.join();
+}
+
+// The bytes are copied and taken on the worker thread while the caller reads and digests
+// its next buffer.
+void TRecoveryEncoder::Feed(const void *data, std::size_t size)
+{
+    TState &s = *FState;
+    const auto *bytes = static_cast<const std::uint8_t *>(data);
+    while (size > 0) {
+        s.WaitIdle();
+        const std::size_t piece = std::min(size, maxPiece);
+        if (s.Piece.size() < piece)
+            s.Piece.resize(piece);
+        std::memcpy(s.Piece.data(), bytes, piece);
+        {
+            std::lock_guard lock(s.WorkMutex);
+            s.PieceSize = piece;
+            s.Busy = true;
+        }
+        s.WorkChanged.notify_all();
+        bytes += piece;
+        size -= piece;
+    }
+}
+
 std::string TRecoveryEncoder::TState::CriticalPackets() const
 {
     std::string packets = Main.Write();
     for (std::size_t file : SetOrder) {
-        packets += TFileDescriptionPacket{FileIds[file], *FileMd5s[file],
-                                          Files[file].Md5First16k, Files[file].Size,
-                                          Files[file].Name}
+        packets += TFileDescriptionPacket{FileIds[file], *FileMd5s[file], Files[file].Md5First16k,
+                                          Files[file].Size, Files[file].Name}
                        .Write(SetId);
         packets += TSliceChecksumPacket{FileIds[file], Checksums[file]}.Write(SetId);
     }
@@ -296,10 +401,9 @@ std::vector<TVolume> TRecoveryEncoder::TState::Volumes(const std::filesystem::pa
     std::uint32_t first = 0;
     for (std::uint32_t v = 0; v < fileCount; ++v) {
         const std::uint32_t share = chunks / fileCount + (v < chunks % fileCount ? 1 : 0);
-        const std::uint32_t count =
-            v + 1 == fileCount ? RecoveryCount - first : share * perChunk;
-        volumes.push_back({PathOfUtf8(folder, VolumeFileName(stem, first, count, width)),
-                           first, count});
+        const std::uint32_t count = v + 1 == fileCount ? RecoveryCount - first : share * perChunk;
+        volumes.push_back(
+            {PathOfUtf8(folder, VolumeFileName(stem, first, count, width)), first, count});
         first += count;
     }
     return volumes;
@@ -327,7 +431,6 @@ void TRecoveryEncoder::TState::WriteFromMemory(const std::vector<TVolume> &volum
             done += head.size() + SliceSize;
             ReportProgress(progress, stop, done, total);
         }
-        stream.Flush();
         stream.Close();
     }
 }
@@ -395,9 +498,9 @@ void TRecoveryEncoder::TState::WriteInStripes(
         }
         for (std::uint32_t exponent = 0; exponent < RecoveryCount; ++exponent) {
             const std::uint8_t *data = sums.data() + std::size_t(exponent) * stripe;
-            streams[volumeOf[exponent]].WriteAllAt(
-                packetOffset(exponent) + TRecoverySlicePacket::DataOffset + offset, data,
-                std::size_t(length));
+            streams[volumeOf[exponent]].WriteAllAt(packetOffset(exponent) +
+                                                       TRecoverySlicePacket::DataOffset + offset,
+                                                   data, std::size_t(length));
             digests[exponent].Update(data, std::size_t(length));
             done += length;
         }
@@ -411,7 +514,6 @@ void TRecoveryEncoder::TState::WriteInStripes(
         done += head.size();
     }
     for (TFileStream &stream : streams) {
-        stream.Flush();
         stream.Close();
     }
 }
@@ -422,6 +524,7 @@ TRecoveryFilesWritten TRecoveryEncoder::Write(const std::filesystem::path &folde
                                               const TRecoveryStop &stop)
 {
     TState &s = *FState;
+    s.WaitIdle();
     if (s.File < s.Files.size())
         throw std::logic_error("TRecoveryEncoder::Write: not every byte was fed");
     for (const std::optional<TMd5> &md5 : s.FileMd5s)
@@ -437,12 +540,13 @@ TRecoveryFilesWritten TRecoveryEncoder::Write(const std::filesystem::path &folde
             total += file.Size;
     std::uint64_t done = 0;
 
+    // Not flushed to the disk, like the chunks they protect; the renames at the end keep a
+    // failed or stopped run from leaving a half file under a final name.
     TTemporaryFiles temporaries;
     const std::filesystem::path index = PathOfUtf8(folder, std::string(stem) + ".par2");
     {
         TFileStream stream = TFileStream::Create(temporaries.Add(TemporaryPathFor(index)));
         stream.WriteAll(critical.data(), critical.size());
-        stream.Flush();
         stream.Close();
     }
     done += critical.size() * (volumes.size() + 1);

@@ -54,8 +54,7 @@ public:
     // files in the order their bytes are fed. With computeFileMd5s false, the caller gives each
     // file's MD5 (the chunk digest it computes anyway) with SetFileMd5 before Write.
     TRecoveryEncoder(std::vector<TRecoveryInput> files, const TRecoveryPlan &plan,
-                     std::uint64_t memoryBudget = DefaultMemoryBudget,
-                     bool computeFileMd5s = true);
+                     std::uint64_t memoryBudget = DefaultMemoryBudget, bool computeFileMd5s = true);
     ~TRecoveryEncoder();
     TRecoveryEncoder(const TRecoveryEncoder &) = delete;
     TRecoveryEncoder &operator=(const TRecoveryEncoder &) = delete;
@@ -71,8 +70,8 @@ public:
     // After every byte was fed: writes the recovery files into folder, where the chunks are
     // (read again when NeedsSecondPass()). Every file is written under a temporary name and
     // all are renamed at the end, so a failure or a stop leaves none of them. Throws
-    // ERecoveryError (also when a chunk read again differs from what was fed), EFileError,
-    // ERecoveryStopped.
+    // ERecoveryError (also when a chunk read again no longer has the size it was fed with),
+    // EFileError, ERecoveryStopped.
     TRecoveryFilesWritten Write(const std::filesystem::path &folder, std::string_view stem,
                                 const TRecoveryProgress &progress = {},
                                 const TRecoveryStop &stop = {});

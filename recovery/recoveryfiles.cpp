@@ -60,11 +60,11 @@ void RemoveRecoveryFiles(const std::filesystem::path &folder, std::string_view s
     }
 }
 
-std::string VolumeFileName(std::string_view stem, std::uint32_t firstExponent,
-                           std::uint32_t count, int width)
+std::string VolumeFileName(std::string_view stem, std::uint32_t firstExponent, std::uint32_t count,
+                           int width)
 {
-    return std::string(stem) + ".vol" + Padded(firstExponent, width) + "+" +
-           Padded(count, width) + ".par2";
+    return std::string(stem) + ".vol" + Padded(firstExponent, width) + "+" + Padded(count, width) +
+           ".par2";
 }
 
 std::filesystem::path PathOfUtf8(const std::filesystem::path &folder, std::string_view name)

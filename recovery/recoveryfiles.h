@@ -17,8 +17,8 @@ std::vector<std::filesystem::path> FindRecoveryFiles(const std::filesystem::path
 void RemoveRecoveryFiles(const std::filesystem::path &folder, std::string_view stem);
 
 // "<stem>.vol<first>+<count>.par2", both numbers with at least width digits.
-std::string VolumeFileName(std::string_view stem, std::uint32_t firstExponent,
-                           std::uint32_t count, int width);
+std::string VolumeFileName(std::string_view stem, std::uint32_t firstExponent, std::uint32_t count,
+                           int width);
 
 // A path from a UTF-8 file name, on every system.
 std::filesystem::path PathOfUtf8(const std::filesystem::path &folder, std::string_view name);

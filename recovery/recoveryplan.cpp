@@ -1,5 +1,6 @@
 #include "recoveryplan.h"
 
+#include "decodingmatrix.h"
 #include "par2packets.h"
 #include "recoveryerror.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 constexpr std::uint64_t smallestSlice = 64 * 1024;
 // Recovery slices aimed at when one chunk is to be rebuilt; fewer per chunk for more chunks.
-constexpr std::uint32_t slicesForOneChunk = 8;
+constexpr std::uint32_t slicesForOneChunk = 4;
 
 std::uint64_t RoundUpTo4(std::uint64_t value)
 {
@@ -27,8 +28,7 @@ std::uint64_t InputSlicesOf(std::span<const std::uint64_t> chunkSizes, std::uint
 
 } // namespace
 
-TRecoveryPlan PlanRecovery(std::span<const std::uint64_t> chunkSizes,
-                           std::uint32_t chunksToRebuild)
+TRecoveryPlan PlanRecovery(std::span<const std::uint64_t> chunkSizes, std::uint32_t chunksToRebuild)
 {
     if (chunkSizes.empty())
         throw ERecoveryError("Recovery data needs at least one chunk.");
@@ -43,6 +43,9 @@ TRecoveryPlan PlanRecovery(std::span<const std::uint64_t> chunkSizes,
         throw ERecoveryError("Recovery data cannot rebuild " + std::to_string(chunksToRebuild) +
                              " chunks of a split into " + std::to_string(chunkSizes.size()) +
                              (chunkSizes.size() == 1 ? " chunk." : " chunks."));
+    if (chunksToRebuild > MaxSolvedSlices)
+        throw ERecoveryError("Recovery data can rebuild at most " +
+                             std::to_string(MaxSolvedSlices) + " chunks.");
     const std::uint64_t largest = *std::max_element(chunkSizes.begin(), chunkSizes.end());
     if (largest == 0)
         throw ERecoveryError("Recovery data cannot protect chunks that are all empty.");
@@ -57,7 +60,7 @@ TRecoveryPlan PlanRecovery(std::span<const std::uint64_t> chunkSizes,
         const std::uint64_t inputSlices = InputSlicesOf(chunkSizes, sliceSize);
         const std::uint64_t recoverySlices =
             std::uint64_t(chunksToRebuild) * par2::SliceCountOf(largest, sliceSize);
-        if (inputSlices <= par2::MaxInputSlices && recoverySlices <= par2::MaxInputSlices)
+        if (inputSlices <= par2::MaxInputSlices && recoverySlices <= MaxSolvedSlices)
             return {sliceSize, std::uint32_t(inputSlices), std::uint32_t(recoverySlices),
                     chunksToRebuild};
         sliceSize = RoundUpTo4(std::max(sliceSize * 2, sliceSize + 4));

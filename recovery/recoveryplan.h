@@ -19,6 +19,7 @@ struct TRecoveryPlan
 // recovery slice, so their number sets the cost of creating the data, while other PAR2 clients
 // verify and repair faster and in less memory with smaller slices.
 // Throws ERecoveryError where the format cannot hold the set: no chunk, only empty chunks,
-// chunksToRebuild 0 or more than the chunks, more than 32,768 chunks.
+// chunksToRebuild 0 or more than the chunks, more than 32,768 chunks; and more than 2048 chunks
+// to rebuild, more than one repair solves at once.
 TRecoveryPlan PlanRecovery(std::span<const std::uint64_t> chunkSizes,
                            std::uint32_t chunksToRebuild);

@@ -3,9 +3,9 @@
 #include "decodingmatrix.h"
 #include "filestream.h"
 #include "par2coding.h"
-#include "regionkernels.h"
 #include "recoveryerror.h"
 #include "recoveryfiles.h"
+#include "regionkernels.h"
 
 #include <algorithm>
 #include <cstring>
@@ -19,8 +19,8 @@ constexpr std::size_t copyStep = 1 << 20;
 
 struct TSliceRef
 {
-    std::size_t File = 0;     // index into the set's files
-    std::uint64_t Slice = 0;  // within the file
+    std::size_t File = 0;    // index into the set's files
+    std::uint64_t Slice = 0; // within the file
     std::uint32_t SetIndex = 0;
 };
 
@@ -36,8 +36,7 @@ std::uint64_t EvenSize(std::uint64_t size)
 
 [[noreturn]] void FailRecoveryFileChanged(const std::filesystem::path &path)
 {
-    throw ERecoveryError("The recovery file \"" + PathText(path) +
-                         "\" changed while it was read.");
+    throw ERecoveryError("The recovery file \"" + PathText(path) + "\" changed while it was read.");
 }
 
 class TRepair
@@ -78,7 +77,7 @@ private:
     std::vector<std::size_t> FFilesToRebuild;
     std::vector<std::optional<std::filesystem::path>> FTemporaryOf; // per file of the set
     TTemporaryFiles FTemporaries;
-    std::vector<TFileStream> FOutputs; // per file to rebuild
+    std::vector<TFileStream> FOutputs;  // per file to rebuild
     std::vector<std::size_t> FOutputOf; // per file of the set: index into FOutputs
 };
 
@@ -115,7 +114,8 @@ void TRepair::StartFiles()
             const std::uint64_t start = slice * FSet.SliceSize;
             const std::uint64_t end = std::min(start + FSet.SliceSize, protectedFile.Length);
             for (std::uint64_t offset = start; offset < end;) {
-                const std::size_t step = std::size_t(std::min<std::uint64_t>(copyStep, end - offset));
+                const std::size_t step =
+                    std::size_t(std::min<std::uint64_t>(copyStep, end - offset));
                 if (source.ReadAt(offset, buffer.data(), step) != step)
                     source.CheckSizeAtOpen(-1);
                 FOutputs.back().WriteAllAt(offset, buffer.data(), step);
@@ -171,7 +171,8 @@ void TRepair::SolveStripes(const TDecodingMatrix &matrix)
                 stream = TFileStream::OpenRead(PathOfUtf8(FFolder, file.Name));
                 streamFile = ref.File;
             }
-            const std::size_t wanted = std::size_t(std::min<std::uint64_t>(length, file.Length - start));
+            const std::size_t wanted =
+                std::size_t(std::min<std::uint64_t>(length, file.Length - start));
             if (stream->ReadAt(start, input.data(), wanted) != wanted)
                 stream->CheckSizeAtOpen(-1);
             if (wanted % 2 != 0)
@@ -196,7 +197,8 @@ void TRepair::SolveStripes(const TDecodingMatrix &matrix)
             const std::uint64_t fileLength = FSet.Files[ref.File].Length;
             if (start >= fileLength)
                 continue;
-            const std::size_t wanted = std::size_t(std::min<std::uint64_t>(length, fileLength - start));
+            const std::size_t wanted =
+                std::size_t(std::min<std::uint64_t>(length, fileLength - start));
             FOutputs[FOutputOf[ref.File]].WriteAllAt(start, solved.data() + t * stripe, wanted);
             Report(wanted);
         }
@@ -238,6 +240,11 @@ TRepairResult TRepair::Run()
         return result;
     if (FMissing.size() > FSet.RecoverySlices.size())
         throw ERecoveryError(TooMuchDamageText(FReport));
+    if (FMissing.size() > MaxSolvedSlices)
+        throw ERecoveryError(
+            "Too much damage to repair at once: " + Plural(FMissing.size(), "slice", "slices") +
+            " to rebuild, more than the " + std::to_string(MaxSolvedSlices) +
+            " one repair can solve. Nothing was changed.");
 
     std::vector<gf16::Element> missingConstants;
     const std::vector<gf16::Element> constants = InputSliceConstants(FSet.InputSliceCount());

@@ -25,8 +25,7 @@ inline constexpr std::uint64_t DefaultRepairMemoryBudget = 192ull << 20;
 // (the files then changed since they were verified): in every case nothing was changed.
 // Also EFileError and ERecoveryStopped, likewise without a change.
 TRepairResult RepairRecoverySet(const TRecoverySet &set, const std::filesystem::path &folder,
-                                const TVerifyReport &report,
-                                const TRecoveryProgress &progress = {},
+                                const TVerifyReport &report, const TRecoveryProgress &progress = {},
                                 const TRecoveryStop &stop = {},
                                 std::uint64_t memoryBudget = DefaultRepairMemoryBudget);
 

@@ -58,12 +58,14 @@ void TScanner::Scan(const std::filesystem::path &path)
     const std::uint64_t size = std::uint64_t(stream.SizeAtOpen());
     std::uint64_t position = 0;
     while (position + HeaderSize <= size) {
-        const std::size_t got = stream.ReadAt(
-            position, FBuffer.data(), std::size_t(std::min<std::uint64_t>(window, size - position)));
+        const std::size_t got =
+            stream.ReadAt(position, FBuffer.data(),
+                          std::size_t(std::min<std::uint64_t>(window, size - position)));
         if (got < HeaderSize)
             break;
         const auto end = FBuffer.begin() + std::ptrdiff_t(got);
-        const auto found = std::search(FBuffer.begin(), end, PacketMagic.begin(), PacketMagic.end());
+        const auto found =
+            std::search(FBuffer.begin(), end, PacketMagic.begin(), PacketMagic.end());
         if (found == end) {
             // The magic may straddle the window's end.
             position += got - (PacketMagic.size() - 1);
@@ -95,8 +97,8 @@ bool TScanner::BodyMatches(TFileStream &stream, std::uint64_t at, const TPacketH
     return digest.Finish() == header.PacketMd5;
 }
 
-bool TScanner::TakePacket(TFileStream &stream, const std::filesystem::path &path,
-                          std::uint64_t at, const TPacketHeader &header)
+bool TScanner::TakePacket(TFileStream &stream, const std::filesystem::path &path, std::uint64_t at,
+                          const TPacketHeader &header)
 {
     const std::uint64_t bodySize = header.Length - HeaderSize;
     if (bodySize > maxHeldPacket) {
@@ -138,20 +140,24 @@ void TScanner::Keep(const std::filesystem::path &path, std::uint64_t at,
         if (body.size() < 4)
             return;
         const std::uint32_t exponent = std::uint32_t(body[0]) | std::uint32_t(body[1]) << 8 |
-                                       std::uint32_t(body[2]) << 16 |
-                                       std::uint32_t(body[3]) << 24;
-        set.Slices.try_emplace(
-            exponent, TFoundSlice{{path, at + TRecoverySlicePacket::DataOffset, exponent},
-                                  header.Length - TRecoverySlicePacket::DataOffset});
+                                       std::uint32_t(body[2]) << 16 | std::uint32_t(body[3]) << 24;
+        set.Slices.try_emplace(exponent,
+                               TFoundSlice{{path, at + TRecoverySlicePacket::DataOffset, exponent},
+                                           header.Length - TRecoverySlicePacket::DataOffset});
     } else if (header.Type == CreatorType) {
         if (!set.Creator)
             set.Creator = TCreatorPacket::Read(body)->Client;
     }
 }
 
+// A name from the file, shown without the control characters it may hold.
 std::string Quoted(const std::string &name)
 {
-    return "\"" + ValidUtf8(name) + "\"";
+    std::string shown = ValidUtf8(name);
+    std::replace_if(
+        shown.begin(), shown.end(), [](char c) { return std::uint8_t(c) < 0x20 || c == 0x7f; },
+        '?');
+    return "\"" + shown + "\"";
 }
 
 // The set the packets describe, or the reason it cannot be used.
@@ -202,9 +208,7 @@ TRecoverySet Assemble(const TMd5 &setId, TCollected &collected)
 
 std::uint32_t TRecoverySet::InputSliceCount() const
 {
-    return Files.empty() ? 0
-                         : Files.back().FirstSlice +
-                               std::uint32_t(Files.back().Slices.size());
+    return Files.empty() ? 0 : Files.back().FirstSlice + std::uint32_t(Files.back().Slices.size());
 }
 
 bool TRecoverySet::Protects(std::span<const std::string> names) const

@@ -1,5 +1,6 @@
 #include "recoveryverify.h"
 
+#include "decodingmatrix.h"
 #include "digestthread.h"
 #include "filestream.h"
 #include "md5digest.h"
@@ -42,8 +43,7 @@ std::optional<TFileStream> OpenIfThere(const std::filesystem::path &path)
 
 // Checks each slice at its place and, when the length is right, the whole file's MD5 on a
 // second thread meanwhile.
-TFileVerdict CheckFile(TCheck &check, const TProtectedFile &file,
-                       const std::filesystem::path &path)
+TFileVerdict CheckFile(TCheck &check, const TProtectedFile &file, const std::filesystem::path &path)
 {
     TFileVerdict verdict;
     verdict.Name = file.Name;
@@ -129,7 +129,7 @@ std::uint64_t TVerifyReport::FilesToRebuild() const
 
 bool TVerifyReport::CanRepair() const
 {
-    return SlicesNeeded <= RecoverySlicesAvailable;
+    return SlicesNeeded <= RecoverySlicesAvailable && SlicesNeeded <= MaxSolvedSlices;
 }
 
 TVerifyReport VerifyRecoverySet(const TRecoverySet &set, const std::filesystem::path &folder,
@@ -138,7 +138,8 @@ TVerifyReport VerifyRecoverySet(const TRecoverySet &set, const std::filesystem::
     TCheck check(set, progress, stop);
     for (const TProtectedFile &file : set.Files) {
         std::error_code error;
-        const std::uintmax_t size = std::filesystem::file_size(PathOfUtf8(folder, file.Name), error);
+        const std::uintmax_t size =
+            std::filesystem::file_size(PathOfUtf8(folder, file.Name), error);
         if (!error)
             check.Total += std::min<std::uint64_t>(file.Length, size);
     }

@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-enum class TFileCondition
-{
+enum class TFileCondition {
     Complete,
     Damaged, // there, but truncated, extended or with changed bytes
     Missing,
@@ -33,8 +32,9 @@ struct TVerifyReport
 
     bool AllComplete() const;
     std::uint64_t FilesToRebuild() const;
-    // Enough recovery slices for what is missing or damaged. (A repair can still meet a
-    // combination of slices the format cannot solve; it says so then.)
+    // Enough recovery slices for what is missing or damaged, and no more than one repair
+    // solves. (A repair can still meet a combination of slices the format cannot solve; it
+    // says so then.)
     bool CanRepair() const;
 };
 

@@ -51,6 +51,10 @@ bool Runs(TKernel kernel)
 
 const TKernelEntry *Fastest()
 {
+#ifdef QUILLMERE_X86_KERNELS
+    // The first use may come from a static initialiser that runs before libgcc's own.
+    __builtin_cpu_init();
+#endif
     const TKernelEntry *fastest = &kernelTable[0];
     for (const TKernelEntry &entry : kernelTable)
         if (Runs(entry.Kernel))

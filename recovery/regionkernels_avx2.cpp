@@ -16,8 +16,9 @@ namespace gf16::kernels {
 namespace {
 
 constexpr std::size_t Block = 64;
-// A source piece stays in the first-level cache while every destination takes its products.
+// A source piece of 4 KiB is prepared once in the first-level cache for every destination.
 constexpr std::size_t PieceBlocks = 64;
+constexpr std::size_t PieceBytes = PieceBlocks * Block;
 constexpr std::size_t GroupSize = 16;
 
 struct TTables
@@ -54,8 +55,7 @@ QUILLMERE_TARGET inline TNibbles Split(const std::uint8_t *src)
     const __m256i high = _mm256_packus_epi16(_mm256_srli_epi16(a, 8), _mm256_srli_epi16(b, 8));
     const __m256i nibble = _mm256_set1_epi8(0x0f);
     return {{_mm256_and_si256(low, nibble), _mm256_and_si256(_mm256_srli_epi16(low, 4), nibble),
-             _mm256_and_si256(high, nibble),
-             _mm256_and_si256(_mm256_srli_epi16(high, 4), nibble)}};
+             _mm256_and_si256(high, nibble), _mm256_and_si256(_mm256_srli_epi16(high, 4), nibble)}};
 }
 
 QUILLMERE_TARGET inline __m256i LookUp(const __m256i (&tables)[4], const TNibbles &nibbles)
@@ -72,8 +72,8 @@ QUILLMERE_TARGET inline void Apply(const TTables &tables, const TNibbles &nibble
     const __m256i low = LookUp(tables.Low, nibbles);
     const __m256i high = LookUp(tables.High, nibbles);
     __m256i *const out = reinterpret_cast<__m256i *>(dst);
-    _mm256_storeu_si256(
-        out, _mm256_xor_si256(_mm256_loadu_si256(out), _mm256_unpacklo_epi8(low, high)));
+    _mm256_storeu_si256(out,
+                        _mm256_xor_si256(_mm256_loadu_si256(out), _mm256_unpacklo_epi8(low, high)));
     _mm256_storeu_si256(
         out + 1, _mm256_xor_si256(_mm256_loadu_si256(out + 1), _mm256_unpackhi_epi8(low, high)));
 }
@@ -105,15 +105,20 @@ QUILLMERE_TARGET void MulAddMultiAvx2(const Element *coefficients, std::size_t c
                 tables[group] = LoadTables(coefficients[j]);
                 targets[group++] = dsts[j];
             }
-        for (std::size_t offset = 0; offset < whole; offset += PieceBlocks * Block) {
+        for (std::size_t offset = 0; offset < whole; offset += PieceBytes) {
             const std::size_t blocks = std::min(PieceBlocks, (whole - offset) / Block);
             for (std::size_t b = 0; b < blocks; ++b)
                 piece[b] = Split(src + offset + b * Block);
             for (std::size_t j = 0; j < group; ++j) {
                 const TTables t = tables[j];
                 std::uint8_t *const dst = targets[j] + offset;
-                for (std::size_t b = 0; b < blocks; ++b)
+                // Each destination's next piece is fetched while the others take their turn.
+                const std::uint8_t *const next =
+                    offset + PieceBytes + blocks * Block <= whole ? dst + PieceBytes : dst;
+                for (std::size_t b = 0; b < blocks; ++b) {
+                    _mm_prefetch(reinterpret_cast<const char *>(next + b * Block), _MM_HINT_T0);
                     Apply(t, piece[b], dst + b * Block);
+                }
             }
         }
     }

@@ -16,8 +16,9 @@ namespace gf16::kernels {
 namespace {
 
 constexpr std::size_t Block = 64;
-// A source piece stays in the first-level cache while every destination takes its products.
+// A source piece of 4 KiB is prepared once in the first-level cache for every destination.
 constexpr std::size_t PieceBlocks = 64;
+constexpr std::size_t PieceBytes = PieceBlocks * Block;
 constexpr std::size_t GroupSize = 16;
 
 struct TMatrices
@@ -54,14 +55,15 @@ QUILLMERE_TARGET inline TBytes Split(const std::uint8_t *src)
 
 QUILLMERE_TARGET inline void Apply(const TMatrices &m, const TBytes &bytes, std::uint8_t *dst)
 {
-    const __m256i low = _mm256_xor_si256(_mm256_gf2p8affine_epi64_epi8(bytes.Low, m.LowFromLow, 0),
-                                         _mm256_gf2p8affine_epi64_epi8(bytes.High, m.LowFromHigh, 0));
+    const __m256i low =
+        _mm256_xor_si256(_mm256_gf2p8affine_epi64_epi8(bytes.Low, m.LowFromLow, 0),
+                         _mm256_gf2p8affine_epi64_epi8(bytes.High, m.LowFromHigh, 0));
     const __m256i high =
         _mm256_xor_si256(_mm256_gf2p8affine_epi64_epi8(bytes.Low, m.HighFromLow, 0),
                          _mm256_gf2p8affine_epi64_epi8(bytes.High, m.HighFromHigh, 0));
     __m256i *const out = reinterpret_cast<__m256i *>(dst);
-    _mm256_storeu_si256(
-        out, _mm256_xor_si256(_mm256_loadu_si256(out), _mm256_unpacklo_epi8(low, high)));
+    _mm256_storeu_si256(out,
+                        _mm256_xor_si256(_mm256_loadu_si256(out), _mm256_unpacklo_epi8(low, high)));
     _mm256_storeu_si256(
         out + 1, _mm256_xor_si256(_mm256_loadu_si256(out + 1), _mm256_unpackhi_epi8(low, high)));
 }
@@ -93,15 +95,20 @@ QUILLMERE_TARGET void MulAddMultiGfni(const Element *coefficients, std::size_t c
                 matrices[group] = LoadMatrices(coefficients[j]);
                 targets[group++] = dsts[j];
             }
-        for (std::size_t offset = 0; offset < whole; offset += PieceBlocks * Block) {
+        for (std::size_t offset = 0; offset < whole; offset += PieceBytes) {
             const std::size_t blocks = std::min(PieceBlocks, (whole - offset) / Block);
             for (std::size_t b = 0; b < blocks; ++b)
                 piece[b] = Split(src + offset + b * Block);
             for (std::size_t j = 0; j < group; ++j) {
                 const TMatrices m = matrices[j];
                 std::uint8_t *const dst = targets[j] + offset;
-                for (std::size_t b = 0; b < blocks; ++b)
+                // Each destination's next piece is fetched while the others take their turn.
+                const std::uint8_t *const next =
+                    offset + PieceBytes + blocks * Block <= whole ? dst + PieceBytes : dst;
+                for (std::size_t b = 0; b < blocks; ++b) {
+                    _mm_prefetch(reinterpret_cast<const char *>(next + b * Block), _MM_HINT_T0);
                     Apply(m, piece[b], dst + b * Block);
+                }
             }
         }
     }

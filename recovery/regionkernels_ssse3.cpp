@@ -16,8 +16,9 @@ namespace gf16::kernels {
 namespace {
 
 constexpr std::size_t Block = 32;
-// A source piece stays in the first-level cache while every destination takes its products.
+// A source piece of 4 KiB is prepared once in the first-level cache for every destination.
 constexpr std::size_t PieceBlocks = 128;
+constexpr std::size_t PieceBytes = PieceBlocks * Block;
 constexpr std::size_t GroupSize = 16;
 
 struct TTables
@@ -100,15 +101,20 @@ QUILLMERE_TARGET void MulAddMultiSsse3(const Element *coefficients, std::size_t 
                 tables[group] = LoadTables(coefficients[j]);
                 targets[group++] = dsts[j];
             }
-        for (std::size_t offset = 0; offset < whole; offset += PieceBlocks * Block) {
+        for (std::size_t offset = 0; offset < whole; offset += PieceBytes) {
             const std::size_t blocks = std::min(PieceBlocks, (whole - offset) / Block);
             for (std::size_t b = 0; b < blocks; ++b)
                 piece[b] = Split(src + offset + b * Block);
             for (std::size_t j = 0; j < group; ++j) {
                 const TTables t = tables[j];
                 std::uint8_t *const dst = targets[j] + offset;
-                for (std::size_t b = 0; b < blocks; ++b)
+                // Each destination's next piece is fetched while the others take their turn.
+                const std::uint8_t *const next =
+                    offset + PieceBytes + blocks * Block <= whole ? dst + PieceBytes : dst;
+                for (std::size_t b = 0; b < blocks; ++b) {
+                    _mm_prefetch(reinterpret_cast<const char *>(next + b * Block), _MM_HINT_T0);
                     Apply(t, piece[b], dst + b * Block);
+                }
             }
         }
     }

@@ -2,9 +2,12 @@
 
 #include "crc32.h"
 
-void TSliceChecksummer::Update(const void *data, std::size_t size)
+void TSliceChecksummer::Update(const void *data, std::size_t size, TDigestThread *helper)
 {
-    FDigest.Update(data, size);
+    if (helper)
+        helper->BeginUpdate(FDigest, data, size);
+    else
+        FDigest.Update(data, size);
     FCrc = par2::Crc32(data, size, FCrc);
     FFill += size;
 }

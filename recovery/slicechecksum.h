@@ -1,5 +1,6 @@
 #pragma once
 
+#include "digestthread.h"
 #include "md5digest.h"
 #include "par2packets.h"
 
@@ -11,7 +12,9 @@
 class TSliceChecksummer
 {
 public:
-    void Update(const void *data, std::size_t size);
+    // With a helper, the MD5 runs on that second thread while this one takes the CRC; the data
+    // must then stay unchanged, and Finish wait, until helper->Wait() has returned.
+    void Update(const void *data, std::size_t size, TDigestThread *helper = nullptr);
     std::uint64_t Fill() const { return FFill; }
     // The checksums of the slice padded to sliceSize; starts the next slice.
     par2::TSliceChecksum Finish(std::uint64_t sliceSize);

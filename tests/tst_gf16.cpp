@@ -58,8 +58,10 @@ qsizetype FirstDifference(const std::vector<std::uint8_t> &a, const std::vector<
 
 // Around the vector widths (16, 32 and 64 bytes), across the multi kernels' 4 KiB source pieces,
 // and odd numbers of words.
-const std::size_t regionSizes[] = {0,   2,   4,   6,   14,   16,   18,   30,   32,   34,
-                                   62,  64,  66,  94,  126,  128,  130,  254,  258,  1022,
+const std::size_t regionSizes[] = {0,    2,    4,    6,         14,
+                                   16,   18,   30,   32,        34,
+                                   62,   64,   66,   94,        126,
+                                   128,  130,  254,  258,       1022,
                                    4094, 4096, 4098, 8192 + 66, 3 * 4096 + 130};
 // Byte offsets of source and destination from a 64-byte boundary.
 const std::pair<std::size_t, std::size_t> offsets[] = {{0, 0}, {1, 0}, {0, 3}, {2, 5}, {33, 17}};
@@ -210,8 +212,7 @@ void TGf16Test::expTakesTheLogarithmModuloTheGroupOrder_data()
     QTest::newRow("16 reduces") << 16u << 0x100B;
     QTest::newRow("65535 is 0") << 65535u << 1;
     QTest::newRow("65535 + 16") << 65535u + 16 << 0x100B;
-    QTest::newRow("2^32 - 1 is a multiple of 65535")
-        << std::numeric_limits<quint32>::max() << 1;
+    QTest::newRow("2^32 - 1 is a multiple of 65535") << std::numeric_limits<quint32>::max() << 1;
 }
 
 void TGf16Test::expTakesTheLogarithmModuloTheGroupOrder()

@@ -1,16 +1,20 @@
 // Checks the file layer on Windows (or Wine) without Qt: error texts, share modes between two
 // processes, wide names, files past 4 GiB, identity through other spellings, reserved names,
-// hidden files, CNG MD5 and the digest thread.
+// hidden files, CNG MD5, the digest thread, the GF(2^16) kernels of the recovery data and its
+// files.
 //
 // wintest <folder> <the same folder through a second drive letter>
 // Prints one line per check and closes with "<n> passed, <n> failed".
 
 #include "atomicfile.h"
+#include "check.h"
 #include "digestthread.h"
 #include "fileidentity.h"
 #include "filestream.h"
 #include "folderlisting.h"
+#include "kernelchecks.h"
 #include "md5digest.h"
+#include "recoverychecks.h"
 #include "reservednames.h"
 
 #include <windows.h>
@@ -27,38 +31,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-int passed = 0;
-int failed = 0;
-
-void Print(const std::string &line)
-{
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
-
-void Check(bool ok, const std::string &name, const std::string &detail = {})
-{
-    ++(ok ? passed : failed);
-    Print((ok ? "PASS   " : "FAIL!  ") + name + (ok || detail.empty() ? "" : "\n       " + detail));
-}
-
-void CheckEqual(const std::string &actual, const std::string &expected, const std::string &name)
-{
-    Check(actual == expected, name, "got \"" + actual + "\", expected \"" + expected + "\"");
-}
-
-// The message of the error the call raises: "" when it succeeds.
-std::string ErrorOf(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const std::exception &error) {
-        return error.what();
-    }
-    return {};
-}
 
 // UTF-8 the test's own way, independent of the file layer's conversion.
 std::string Utf8(const std::wstring &text)
@@ -582,12 +554,13 @@ int wmain(int argc, wchar_t **argv)
         {"long paths", [&] { CheckLongPaths(root); }},
         {"past 4 GiB", [&] { CheckPast4GiB(root); }},
         {"MD5", [&] { CheckMd5(); }},
+        {"GF(2^16) kernels", [] { CheckKernels(); }},
+        {"recovery files", [&] { CheckRecoveryFiles(root); }},
     };
     for (const auto &[name, run] : groups) {
         const std::string error = ErrorOf(run);
         if (!error.empty())
             Check(false, std::string(name) + ": finished", "stopped by: " + error);
     }
-    Print(std::to_string(passed) + " passed, " + std::to_string(failed) + " failed");
-    return failed == 0 ? 0 : 1;
+    return Summary();
 }
