@@ -85,6 +85,11 @@ bool IsChecksumListName(const QString &fileName)
     return fileName.endsWith(QStringLiteral(".md5"), Qt::CaseInsensitive);
 }
 
+bool IsRecoveryFileName(const QString &fileName)
+{
+    return fileName.endsWith(QStringLiteral(".par2"), Qt::CaseInsensitive);
+}
+
 QStringList ChecksumListCandidates(const QString &baseName, const TPathRules &rules)
 {
     return {ChecksumListName(baseName, rules), baseName + QStringLiteral(".md5")};

@@ -30,6 +30,9 @@ QString ChecksumListName(const QString &sourceName, const TPathRules &rules = TP
 // True for a name of a checksum list ("*.md5", any case): never a part of a chunk set.
 bool IsChecksumListName(const QString &fileName);
 
+// True for a name of a recovery file ("*.par2", any case): never a part of a chunk set.
+bool IsRecoveryFileName(const QString &fileName);
+
 // The names under which a combine looks for the list of the original file baseName, in order:
 // the split's own list (under the name ChecksumListName gives) and "<base name>.md5".
 QStringList ChecksumListCandidates(const QString &baseName,

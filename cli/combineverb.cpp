@@ -46,6 +46,10 @@ int RunCombineVerb(const QStringList &arguments)
         QStringLiteral("output")));
     parser.AddOption(QCommandLineOption({QStringLiteral("f"), QStringLiteral("force")},
                                         QStringLiteral("Overwrite an existing output.")));
+    parser.AddOption(QCommandLineOption(
+        QStringLiteral("repair"),
+        QStringLiteral("Where chunks are missing or damaged and recovery files beside them can "
+                       "rebuild them, repair them first.")));
     int status = ExitDone;
     if (!parser.Parse(arguments, status))
         return status;
@@ -62,6 +66,7 @@ int RunCombineVerb(const QStringList &arguments)
 
     TOutputOptions options = parser.OutputOptions();
     options.Force = parser.IsSet(QStringLiteral("force"));
+    options.Repair = parser.IsSet(QStringLiteral("repair"));
     TTerminalObserver observer(options);
     for (const QString &note : std::as_const(inputs.Notes))
         observer.Log(note);

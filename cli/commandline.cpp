@@ -19,6 +19,8 @@ TVerbRunner VerbRunner(const char *verb)
         return RunCombineVerb;
     if (std::strcmp(verb, "verify") == 0)
         return RunVerifyVerb;
+    if (std::strcmp(verb, "repair") == 0)
+        return RunRepairVerb;
     return nullptr;
 }
 

@@ -28,7 +28,7 @@ QString ReadFolder(const QString &folder, TPartArguments &result)
         const QString name = QtPath(file.filename());
         if (!HasTextualName(file.filename()))
             unreadableNames.append(name);
-        else if (!IsChecksumListName(name))
+        else if (!IsChecksumListName(name) && !IsRecoveryFileName(name))
             result.Parts.append(prefix + name);
     }
     QCollator collator;

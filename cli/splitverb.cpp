@@ -37,6 +37,11 @@ int RunSplitVerb(const QStringList &arguments)
         QStringLiteral("out"),
         QStringLiteral("Folder for the chunks and the list. Default: the folder of FILE."),
         QStringLiteral("folder")));
+    parser.AddOption(QCommandLineOption(
+        QStringLiteral("recovery"),
+        QStringLiteral("Also write recovery files (PAR2) from which any N lost or damaged chunks "
+                       "can be rebuilt. Default: 0, none."),
+        QStringLiteral("N")));
     int status = ExitDone;
     if (!parser.Parse(arguments, status))
         return status;
@@ -55,6 +60,12 @@ int RunSplitVerb(const QStringList &arguments)
             request.ChunkCount = ChunkCountFromArgument(parser.Value(QStringLiteral("count")));
     } catch (const EInvalidChunkInput &error) {
         return parser.UsageError(QString::fromUtf8(error.what()));
+    }
+    if (parser.IsSet(QStringLiteral("recovery"))) {
+        bool ok = false;
+        request.RecoveryChunks = parser.Value(QStringLiteral("recovery")).toInt(&ok);
+        if (!ok || request.RecoveryChunks < 0)
+            return parser.UsageError(QStringLiteral("--recovery takes a whole number of chunks"));
     }
     if (request.ChunkSize == 0 && request.ChunkCount == 0)
         request.ChunkSize = defaultChunkSize;

@@ -23,6 +23,8 @@ bool TTerminalObserver::Confirm(TQuestion kind, const QString &)
         FOverwriteDeclined = true;
         return false;
     }
+    if (kind == TQuestion::Repair)
+        return FOptions.Repair;
     return true;
 }
 

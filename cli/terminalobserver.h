@@ -9,6 +9,7 @@ struct TOutputOptions
     bool Quiet = false;    // errors only
     bool Md5Lines = false; // md5sum lines of the chunks or parts instead of the log
     bool Force = false;    // an existing output may be overwritten
+    bool Repair = false;   // missing or damaged chunks may be rebuilt before a combine
 };
 
 // A job's events on a terminal or in a pipe: the log lines on stdout in the window's words and

@@ -7,3 +7,4 @@
 int RunSplitVerb(const QStringList &arguments);
 int RunCombineVerb(const QStringList &arguments);
 int RunVerifyVerb(const QStringList &arguments);
+int RunRepairVerb(const QStringList &arguments);

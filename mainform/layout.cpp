@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTableView>
@@ -274,7 +275,22 @@ QWidget *TMainForm::BuildSplitPanel()
     lblSplitPreview->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // A long line must not widen the window; what does not fit is in its tooltip.
     lblSplitPreview->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    layout->addWidget(lblSplitPreview);
+    auto *previewRow = new QHBoxLayout;
+    previewRow->setSpacing(4);
+    previewRow->addWidget(lblSplitPreview, 1);
+    auto *lblRecovery = new QLabel(QStringLiteral("Recover&y:"), pnlSplit);
+    lblRecovery->setObjectName(QStringLiteral("lblRecovery"));
+    edRecovery = new QSpinBox(pnlSplit);
+    edRecovery->setObjectName(QStringLiteral("edRecovery"));
+    edRecovery->setRange(0, 2048);
+    edRecovery->setToolTip(QStringLiteral("How many chunks, lost or damaged in any mix, the "
+                                          "recovery files written beside the chunks can rebuild; "
+                                          "0 writes none."));
+    lblRecovery->setBuddy(edRecovery);
+    previewRow->addWidget(lblRecovery);
+    previewRow->addWidget(edRecovery);
+    previewRow->addWidget(new QLabel(QStringLiteral("chunk(s)"), pnlSplit));
+    layout->addLayout(previewRow);
     layout->addStretch();
     BuildSplitPreview();
     return pnlSplit;
@@ -302,6 +318,8 @@ QWidget *TMainForm::BuildCombinePanel()
         {"btnAddFiles", "Add f&iles...", 110, &TMainForm::AddFilesClick},
         {"btnRemoveSelected", "&Remove selected", 130, &TMainForm::RemoveSelectedClick},
         {"btnClearList", "C&lear list", 90, &TMainForm::ClearListClick},
+        {"btnVerify", "&Verify", 80, &TMainForm::VerifyClick},
+        {"btnRepair", "R&epair", 80, &TMainForm::RepairClick},
     };
     for (const auto &button : partButtons) {
         QPushButton *created = MakeButton(pnlCombine, QString::fromLatin1(button.caption),

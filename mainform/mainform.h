@@ -27,6 +27,7 @@ class QPushButton;
 class QRadioButton;
 class QScrollArea;
 class QShortcut;
+class QSpinBox;
 class QTableView;
 class TCopier;
 class TJobView;
@@ -54,6 +55,7 @@ public:
     QRadioButton *rbByCount = nullptr;
     QLineEdit *edChunkSize = nullptr;
     QLineEdit *edChunkCount = nullptr;
+    QSpinBox *edRecovery = nullptr; // chunks the recovery files can rebuild; 0: none
     QComboBox *cbSizeUnit = nullptr;
     QLineEdit *edOutFile = nullptr;
     QLabel *lblPartCount = nullptr;
@@ -80,6 +82,8 @@ public:
     void DoCombine();
     // Checks the parts against their checksum list without writing anything.
     void VerifyClick();
+    // Rebuilds missing or damaged parts from the recovery files beside them.
+    void RepairClick();
 
     // Modes, run, stop and close
     void ApplyMode();

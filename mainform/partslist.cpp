@@ -118,7 +118,8 @@ void TMainForm::AddFolderParts(const QString &folder)
         const QString reason = PartRefusal(entry.Path, entry.Kind, name);
         if (!reason.isEmpty())
             skipped.append({name, reason});
-        else if (entry.Kind == TEntryKind::RegularFile && !IsChecksumListName(name))
+        else if (entry.Kind == TEntryKind::RegularFile && !IsChecksumListName(name) &&
+                 !IsRecoveryFileName(name))
             paths.append(prefix + name);
     }
     QCollator collator;
@@ -155,6 +156,11 @@ void TMainForm::AddPartFiles(const QStringList &paths)
         if (IsChecksumListName(name)) {
             skipped.append({name, QStringLiteral("a checksum list is no part; the combine finds "
                                                  "it beside the parts")});
+            continue;
+        }
+        if (IsRecoveryFileName(name)) {
+            skipped.append({name, QStringLiteral("a recovery file is no part; Repair finds it "
+                                                 "beside the parts")});
             continue;
         }
         // A path that is gone, or a folder, is listed as chosen: the combine names it.

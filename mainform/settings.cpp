@@ -3,10 +3,12 @@
 #include "tablelogsplitter.h"
 
 #include <QSettings>
+#include <QSpinBox>
 
 namespace {
 const QString geometryKey = QStringLiteral("window/geometry");
 const QString logHeightKey = QStringLiteral("window/logHeight");
+const QString recoveryChunksKey = QStringLiteral("split/recoveryChunks");
 } // namespace
 
 void TMainForm::ReadSettings()
@@ -18,6 +20,7 @@ void TMainForm::ReadSettings()
     const int logHeight = settings.value(logHeightKey, 0).toInt();
     if (logHeight > 0)
         FTableLogSplitter->SetLogHeight(logHeight);
+    edRecovery->setValue(settings.value(recoveryChunksKey, 0).toInt());
 }
 
 void TMainForm::WriteSettings()
@@ -25,4 +28,5 @@ void TMainForm::WriteSettings()
     QSettings settings;
     settings.setValue(geometryKey, saveGeometry());
     settings.setValue(logHeightKey, FTableLogSplitter->LogHeight());
+    settings.setValue(recoveryChunksKey, edRecovery->value());
 }

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSpinBox>
 
 void TMainForm::DoSplit()
 {
@@ -25,6 +26,7 @@ void TMainForm::DoSplit()
     } catch (const EInvalidChunkInput &error) {
         request.ChunkRefusal = QString::fromUtf8(error.what());
     }
+    request.RecoveryChunks = edRecovery->value();
     FLastOutputFolder = AbsolutePath(SplitOutputFolder(request));
     TJobView view(*this);
     RunSplit(request, *FCopier, view);

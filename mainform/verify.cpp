@@ -2,6 +2,7 @@
 
 #include "copier.h"
 #include "jobview.h"
+#include "repairjob.h"
 #include "verifyjob.h"
 
 void TMainForm::VerifyClick()
@@ -10,4 +11,13 @@ void TMainForm::VerifyClick()
         return;
     TJobView view(*this);
     RunVerify(TVerifyRequest{FParts, QString()}, *FCopier, view);
+}
+
+void TMainForm::RepairClick()
+{
+    if (FBusy)
+        return;
+    TJobView view(*this);
+    RunRepair(TRepairRequest{FParts}, *FCopier, view);
+    RefreshParts();
 }

@@ -1,0 +1,44 @@
+#include "verbs.h"
+
+#include "console.h"
+#include "copier.h"
+#include "exitstatus.h"
+#include "fileservices.h"
+#include "partarguments.h"
+#include "repairjob.h"
+#include "terminalobserver.h"
+#include "verbparser.h"
+
+int RunRepairVerb(const QStringList &arguments)
+{
+    TVerbParser parser(
+        QStringLiteral("repair"),
+        QStringLiteral("Rebuilds missing or damaged chunks in place from the recovery files "
+                       "(PAR2) beside them and checks them against the checksum list. Changes "
+                       "nothing when the damage is more than the recovery data can rebuild."));
+    parser.AddPositional(QStringLiteral("PART"),
+                         QStringLiteral("Chunk files of one original file, or one folder: its "
+                                        "files, as the window's \"Add folder\" lists them."),
+                         QStringLiteral("(PART... | FOLDER)"));
+    int status = ExitDone;
+    if (!parser.Parse(arguments, status))
+        return status;
+
+    const QStringList given = parser.Positional();
+    if (given.isEmpty())
+        return parser.UsageError(QStringLiteral("nothing to repair"));
+    TPartArguments inputs;
+    const QString refusal = ReadPartArguments(given, inputs);
+    if (!refusal.isEmpty()) {
+        PrintError(refusal);
+        return ExitUsageError;
+    }
+    TTerminalObserver observer(parser.OutputOptions());
+    for (const QString &note : std::as_const(inputs.Notes))
+        observer.Log(note);
+    TRepairRequest request;
+    for (const QString &part : std::as_const(inputs.Parts))
+        request.Parts.append(AbsolutePath(part));
+    TCopier copier;
+    return ExitStatusOf(RunRepair(request, copier, observer), ExitDataError);
+}
