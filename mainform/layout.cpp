@@ -287,6 +287,8 @@ QWidget *TMainForm::BuildSplitPanel()
                                           "recovery files written beside the chunks can rebuild; "
                                           "0 writes none."));
     lblRecovery->setBuddy(edRecovery);
+    // The spin box's own edit is what takes the focus; a reader names it like the box.
+    edRecovery->findChild<QLineEdit *>()->setAccessibleName(QStringLiteral("Recovery"));
     previewRow->addWidget(lblRecovery);
     previewRow->addWidget(edRecovery);
     previewRow->addWidget(new QLabel(QStringLiteral("chunk(s)"), pnlSplit));

@@ -288,7 +288,7 @@ private slots:
                            QStringLiteral("btnBrowseSource"), QStringLiteral("edOutDir"),
                            QStringLiteral("btnBrowseOutDir"), QStringLiteral("rbBySize"),
                            QStringLiteral("edChunkSize"),     QStringLiteral("cbSizeUnit"),
-                           QStringLiteral("btnSizePresets")} +
+                           QStringLiteral("btnSizePresets"),  QStringLiteral("edRecovery")} +
                    bottom;
         QTest::newRow("combine") << true
                                  << QStringList{QStringLiteral("rbCombine"),
@@ -296,6 +296,8 @@ private slots:
                                                 QStringLiteral("btnAddFiles"),
                                                 QStringLiteral("btnRemoveSelected"),
                                                 QStringLiteral("btnClearList"),
+                                                QStringLiteral("btnVerify"),
+                                                QStringLiteral("btnRepair"),
                                                 QStringLiteral("edOutFile"),
                                                 QStringLiteral("btnSaveAs")} +
                                         bottom;
