@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QSpinBox>
 #include <QTableView>
 
 void TMainForm::BuildKeyboard()
@@ -46,10 +47,13 @@ void TMainForm::BuildKeyboard()
         find("btnSizePresets"),
         rbByCount,
         edChunkCount,
+        edRecovery,
         find("btnAddFolder"),
         find("btnAddFiles"),
         find("btnRemoveSelected"),
         find("btnClearList"),
+        find("btnVerify"),
+        find("btnRepair"),
         edOutFile,
         find("btnSaveAs"),
         lvTable,
