@@ -82,8 +82,14 @@ QString RecoveryStem(const QString &baseName)
 void RemoveEarlierRecovery(const QString &outDir, const QString &baseName, TJobObserver &observer)
 {
     const std::string stem = RecoveryStem(baseName).toStdString();
+    std::vector<std::filesystem::path> files;
+    try {
+        files = FindRecoveryFiles(FsPath(outDir));
+    } catch (const std::exception &) {
+        return; // a folder that cannot be listed holds nothing to remove; the chunks say why
+    }
     bool found = false;
-    for (const std::filesystem::path &path : FindRecoveryFiles(FsPath(outDir))) {
+    for (const std::filesystem::path &path : files) {
         const std::string name = path.filename().string();
         found = found || (name.starts_with(stem) &&
                           (name == stem + ".par2" || name.starts_with(stem + ".vol")));

@@ -311,8 +311,12 @@ void TCliTest::commands_data()
                partPaths
         << 0
         << Lines(QStringList{QStringLiteral("Combining 3 part(s) into 'joined.bin' (order by "
-                                            "numeric extension).")} +
-                 combined + QStringList{QStringLiteral("Done. 2.50 MB written to joined.bin.")})
+                                            "numeric extension)."),
+                             combined.constFirst(),
+                             QStringLiteral("Note: data.bin-parts.md5 names the original file "
+                                            "'data.bin'; the output is named 'joined.bin'.")} +
+                 combined.mid(1) +
+                 QStringList{QStringLiteral("Done. 2.50 MB written to joined.bin.")})
         << QString() << QStringList{Holds(QStringLiteral("joined.bin"), sourceMd5)};
     QTest::newRow("combine a folder beside the parts")
         << int(Parts) << QStringList{QStringLiteral("combine"), QStringLiteral("parts")} << 0
@@ -364,7 +368,10 @@ void TCliTest::commands_data()
         << Lines({QStringLiteral("Combining 3 part(s) into 'joined.bin' (order by numeric "
                                  "extension)."),
                   QStringLiteral("Checking against data.bin-parts.md5."),
+                  QStringLiteral("Note: data.bin-parts.md5 names the original file 'data.bin'; the "
+                                 "output is named 'joined.bin'."),
                   QStringLiteral("Appended data.bin.001  (1.00 MB)"),
+                  QStringLiteral("Nothing was written under the name 'joined.bin'."),
                   QStringLiteral("ERROR: data.bin.002 does not match the checksum list "
                                  "data.bin-parts.md5 (listed md5=%1, read md5=%2).")
                       .arg(chunkMd5[1], damagedMd5)})
@@ -392,6 +399,8 @@ void TCliTest::commands_data()
         << QStringLiteral("quillmere: no parts to combine\nTry 'quillmere combine --help'.\n")
         << QStringList{};
 
+    const QString noRecovery = QStringLiteral("There are no recovery files to rebuild the missing "
+                                              "or damaged chunks.");
     const QString verifyHead = QStringLiteral("Verifying the chunks of data.bin against "
                                               "data.bin-parts.md5.");
     QTest::newRow("verify a list")
@@ -412,7 +421,7 @@ void TCliTest::commands_data()
                   QStringLiteral("data.bin.003: OK"),
                   QStringLiteral("Verify complete: 2 OK, 1 FAILED, 0 MISSING of 3 listed "
                                  "chunk(s) in data.bin-parts.md5."),
-                  QStringLiteral("Verify found problems: 2 OK, 1 FAILED, 0 MISSING.")})
+                  noRecovery, QStringLiteral("Verify found problems: 2 OK, 1 FAILED, 0 MISSING.")})
         << QString() << QStringList{};
     QTest::newRow("verify with a missing chunk")
         << int(Parts | MissingPart)
@@ -423,7 +432,7 @@ void TCliTest::commands_data()
                   QStringLiteral("data.bin.002: OK"), QStringLiteral("data.bin.003: MISSING"),
                   QStringLiteral("Verify complete: 2 OK, 0 FAILED, 1 MISSING of 3 listed "
                                  "chunk(s) in data.bin-parts.md5."),
-                  QStringLiteral("Verify found problems: 2 OK, 0 FAILED, 1 MISSING.")})
+                  noRecovery, QStringLiteral("Verify found problems: 2 OK, 0 FAILED, 1 MISSING.")})
         << QString() << QStringList{};
     QTest::newRow("verify quiet finds a damaged chunk")
         << int(Parts | DamagedPart)
