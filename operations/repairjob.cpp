@@ -33,6 +33,25 @@ QMap<QString, QString> ListedDigests(const QString &folder, const QString &baseN
     return digests;
 }
 
+// The original file, folder and names of a selection of its chunks.
+struct TChunkPlace
+{
+    QString BaseName;
+    QString Folder;
+    QStringList Names;
+};
+
+TChunkPlace PlaceOf(const QMap<qint64, QString> &chunks)
+{
+    TChunkPlace place;
+    qint64 number = 0;
+    ParseChunkName(FileNamePart(chunks.first()), place.BaseName, number);
+    place.Folder = FolderOfPath(AbsolutePath(chunks.first()));
+    for (const QString &path : chunks)
+        place.Names << FileNamePart(path);
+    return place;
+}
+
 } // namespace
 
 QStringList RecoverableChunks(const QStringList &parts)
@@ -41,13 +60,10 @@ QStringList RecoverableChunks(const QStringList &parts)
     const QMap<qint64, QString> chunks = ChunksByNumber(parts, message);
     if (chunks.isEmpty())
         return {};
-    QString baseName;
-    qint64 number = 0;
-    ParseChunkName(FileNamePart(chunks.first()), baseName, number);
-    const QString folder = FolderOfPath(AbsolutePath(chunks.first()));
-    QStringList names;
-    for (const QString &path : chunks)
-        names << FileNamePart(path);
+    const TChunkPlace place = PlaceOf(chunks);
+    const QString &baseName = place.BaseName;
+    const QString &folder = place.Folder;
+    const QStringList &names = place.Names;
     std::optional<TRecoverySet> set;
     try {
         set = FindRecoveryFor(folder, baseName, names);
@@ -60,6 +76,7 @@ QStringList RecoverableChunks(const QStringList &parts)
     for (const TProtectedFile &file : set->Files) {
         const QString name = QString::fromStdString(file.Name);
         QString base;
+        qint64 number = 0;
         ParseChunkName(name, base, number);
         protectedChunks.insert(number, WithTrailingSeparator(folder) + name);
     }
@@ -78,13 +95,10 @@ TJobOutcome RunRepair(const TRepairRequest &request, TCopier &copier, TJobObserv
         observer.Refuse(message);
         return TJobOutcome::Refused;
     }
-    QString baseName;
-    qint64 number = 0;
-    ParseChunkName(FileNamePart(chunks.first()), baseName, number);
-    const QString folder = FolderOfPath(AbsolutePath(chunks.first()));
-    QStringList names;
-    for (const QString &path : chunks)
-        names << FileNamePart(path);
+    const TChunkPlace place = PlaceOf(chunks);
+    const QString &baseName = place.BaseName;
+    const QString &folder = place.Folder;
+    const QStringList &names = place.Names;
     std::optional<TRecoverySet> set;
     try {
         set = FindRecoveryFor(folder, baseName, names);
