@@ -3,6 +3,7 @@
 // what par2 writes.
 #include "combinejob.h"
 #include "copier.h"
+#include "jobtestfiles.h"
 #include "recordingobserver.h"
 #include "repairjob.h"
 #include "splitjob.h"
@@ -19,30 +20,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray Pattern(qint64 size, quint32 seed)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-    quint32 state = seed;
-    for (qint64 i = 0; i < size; ++i) {
-        state = state * 1664525u + 1013904223u;
-        bytes[i] = char(state >> 24);
-    }
-    return bytes;
-}
-
-void Write(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray Read(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // What a file of the folder looks like after damage of one kind.
 void Damage(const QString &path, const QString &kind)
