@@ -27,14 +27,13 @@ void ReportOlderChunks(const QString &outDir, const QString &baseName, qint64 la
                        TJobObserver &observer)
 {
     qint64 older = 0;
-    QString base;
-    qint64 number = 0;
     try {
-        for (const std::filesystem::path &file : RegularFilesIn(FsPath(outDir))) {
-            if (ParseChunkName(FileNamePart(QtPath(file)), base, number) && number > lastNumber &&
-                SamePathName(base, baseName))
-                ++older;
-        }
+        older = qint64(RegularFilesIn(FsPath(outDir), [&](const std::filesystem::path &name) {
+                           QString base;
+                           qint64 number = 0;
+                           return ParseChunkName(QtPath(name), base, number) &&
+                                  number > lastNumber && SamePathName(base, baseName);
+                       }).size());
     } catch (const std::exception &error) {
         observer.Log(QStringLiteral("Note: could not look for older chunks: ") +
                      QString::fromUtf8(error.what()));
@@ -45,6 +44,21 @@ void ReportOlderChunks(const QString &outDir, const QString &baseName, qint64 la
             QStringLiteral("Note: %1 older chunk file(s) of %2 numbered above %3 remain "
                            "in %4; they are not in the new list.")
                 .arg(QString::number(older), baseName, ChunkExtension(lastNumber), outDir));
+}
+
+// Creates a chunk, emptying a file of its name unless that is the source under a second name or
+// through a link.
+TFileStream CreateChunk(const QString &chunkPath, const TFileIdentity &source)
+{
+    const std::filesystem::path path = FsPath(chunkPath);
+    if (std::optional<TFileStream> chunk = TFileStream::CreateNew(path))
+        return std::move(*chunk);
+    if (IdentityOf(path) == source)
+        throw EFileError(QStringLiteral("Unable to create file \"%1\": the chunk would overwrite "
+                                        "the source file (it is a link to it).")
+                             .arg(chunkPath)
+                             .toStdString());
+    return TFileStream::Create(path);
 }
 
 } // namespace
@@ -136,7 +150,12 @@ TJobOutcome RunSplit(const TSplitRequest &request, TCopier &copier, TJobObserver
             recovery->Prepare(source);
         TMd5Digest chunkDigest;
         TMd5Digest sourceDigest;
-        QByteArray checksums;
+        const QString listName = ChecksumListName(baseName);
+        TAtomicFileWriter checksums(FsPath(WithTrailingSeparator(outDir) + listName));
+        const auto addChecksum = [&checksums](const QString &digest, const QString &name) {
+            const QByteArray line = ChecksumLine(digest, name);
+            checksums.Append(std::string_view(line.constData(), std::size_t(line.size())));
+        };
         do {
             if (observer.StopRequested()) {
                 observer.Log(QStringLiteral("Split aborted by user."));
@@ -146,15 +165,9 @@ TJobOutcome RunSplit(const TSplitRequest &request, TCopier &copier, TJobObserver
             ++chunkNumber;
             const QString chunkName = ChunkFileName(baseName, chunkNumber);
             const QString chunkPath = WithTrailingSeparator(outDir) + chunkName;
-            // A link or a second name of the source must not be emptied by creating the chunk.
-            if (IdentityOf(FsPath(chunkPath)) == sourceIdentity)
-                throw EFileError(QStringLiteral("Unable to create file \"%1\": the chunk would "
-                                                "overwrite the source file (it is a link to it).")
-                                     .arg(chunkPath)
-                                     .toStdString());
             qint64 written = 0;
             {
-                TFileStream chunk = TFileStream::Create(FsPath(chunkPath));
+                TFileStream chunk = CreateChunk(chunkPath, sourceIdentity);
                 written = copier.Copy(input, &chunk, chunkSize, {&chunkDigest, &sourceDigest},
                                       totalCopied, sourceSize, observer, recovery.get());
                 chunk.Close();
@@ -167,7 +180,7 @@ TJobOutcome RunSplit(const TSplitRequest &request, TCopier &copier, TJobObserver
             const QString digest = QString::fromStdString(chunkDigest.FinishHex());
             if (recovery)
                 recovery->ChunkDone(chunkNumber, digest);
-            checksums += ChecksumLine(digest, chunkName);
+            addChecksum(digest, chunkName);
             observer.ItemFinished({chunkPath, written, digest});
             observer.Log(QStringLiteral("Created %1  (%2)  md5=%3")
                              .arg(chunkName, FormatSize(written), digest));
@@ -176,7 +189,6 @@ TJobOutcome RunSplit(const TSplitRequest &request, TCopier &copier, TJobObserver
         if (observer.StopRequested())
             outcome = TJobOutcome::Stopped;
 
-        QString listName;
         QString sourceMd5;
         QString recoveryWritten;
         if (outcome == TJobOutcome::Done) {
@@ -191,10 +203,8 @@ TJobOutcome RunSplit(const TSplitRequest &request, TCopier &copier, TJobObserver
             }
         }
         if (outcome == TJobOutcome::Done) {
-            checksums += ChecksumLine(sourceMd5, baseName);
-            listName = ChecksumListName(baseName);
-            WriteFileAtomically(FsPath(WithTrailingSeparator(outDir) + listName),
-                                checksums.toStdString());
+            addChecksum(sourceMd5, baseName);
+            checksums.Commit();
         }
         input.Close();
 

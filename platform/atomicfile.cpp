@@ -7,6 +7,7 @@
 #include <atomic>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -90,19 +91,44 @@ void MoveOver(const std::filesystem::path &temporary, const std::filesystem::pat
 #endif
 }
 
+TAtomicFileWriter::TAtomicFileWriter(std::filesystem::path path) : FPath(std::move(path)) {}
+
+TAtomicFileWriter::~TAtomicFileWriter()
+{
+    FFile.reset();
+    std::error_code ignored;
+    if (!FTemporary.empty())
+        std::filesystem::remove(FTemporary, ignored);
+}
+
+void TAtomicFileWriter::Append(std::string_view bytes)
+{
+    constexpr std::size_t gathered = 64 * 1024;
+    FPending.append(bytes);
+    if (FPending.size() >= gathered)
+        WritePending();
+}
+
+void TAtomicFileWriter::WritePending()
+{
+    if (!FFile)
+        FFile = std::make_unique<TFileStream>(CreateTemporaryFor(FPath, FTemporary));
+    FFile->WriteAll(FPending.data(), FPending.size());
+    FPending.clear();
+}
+
+void TAtomicFileWriter::Commit()
+{
+    WritePending();
+    FFile->Flush();
+    FFile->Close();
+    MoveOver(FTemporary, FPath);
+    FTemporary.clear();
+}
+
 void WriteFileAtomically(const std::filesystem::path &path, std::string_view bytes)
 {
-    std::filesystem::path temporary;
-    try {
-        TFileStream file = CreateTemporaryFor(path, temporary);
-        file.WriteAll(bytes.data(), bytes.size());
-        file.Flush();
-        file.Close();
-        MoveOver(temporary, path);
-    } catch (...) {
-        std::error_code ignored;
-        if (!temporary.empty())
-            std::filesystem::remove(temporary, ignored);
-        throw;
-    }
+    TAtomicFileWriter writer(path);
+    writer.Append(bytes);
+    writer.Commit();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
+#include <string>
 #include <string_view>
 
 class TFileStream;
@@ -22,6 +24,30 @@ TFileStream CreateTemporaryFor(const std::filesystem::path &path, std::filesyste
 // Renames the closed temporary file over path, replacing a file there.
 // "Unable to create file "<path>": <reason>"; the temporary file is left for the caller.
 void MoveOver(const std::filesystem::path &temporary, const std::filesystem::path &path);
+
+// Writes a file piece by piece under a temporary name beside path and renames that over path at
+// Commit, so a reader sees the old file or the whole new one, never a part; without a Commit
+// the temporary file is removed. Pieces are gathered before they are written, and the file is
+// created only with the first write. Append and Commit throw EFileError.
+class TAtomicFileWriter
+{
+public:
+    explicit TAtomicFileWriter(std::filesystem::path path);
+    ~TAtomicFileWriter();
+    TAtomicFileWriter(const TAtomicFileWriter &) = delete;
+    TAtomicFileWriter &operator=(const TAtomicFileWriter &) = delete;
+
+    void Append(std::string_view bytes);
+    void Commit();
+
+private:
+    void WritePending();
+
+    std::filesystem::path FPath;
+    std::filesystem::path FTemporary;
+    std::unique_ptr<TFileStream> FFile;
+    std::string FPending;
+};
 
 // Writes the file under a temporary name beside it and renames that over path, so a reader
 // sees the old file or the whole new one, never a part. Throws EFileError; the temporary file

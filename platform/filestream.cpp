@@ -3,6 +3,8 @@
 #include "reservednames.h"
 #include "systemtext.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -65,7 +67,8 @@ TFileStream::TFileStream(THandle handle, std::filesystem::path path)
 
 TFileStream::TFileStream(TFileStream &&other) noexcept
     : FHandle(std::exchange(other.FHandle, noHandle)), FPath(std::move(other.FPath)),
-      FStateAtOpen(other.FStateAtOpen)
+      FStateAtOpen(other.FStateAtOpen), FAhead(std::move(other.FAhead)),
+      FAheadStart(std::exchange(other.FAheadStart, 0)), FAheadEnd(std::exchange(other.FAheadEnd, 0))
 {
 }
 
@@ -79,8 +82,29 @@ TFileStream &TFileStream::operator=(TFileStream &&other) noexcept
         FHandle = std::exchange(other.FHandle, noHandle);
         FPath = std::move(other.FPath);
         FStateAtOpen = other.FStateAtOpen;
+        FAhead = std::move(other.FAhead);
+        FAheadStart = std::exchange(other.FAheadStart, 0);
+        FAheadEnd = std::exchange(other.FAheadEnd, 0);
     }
     return *this;
+}
+
+std::size_t TFileStream::Read(void *buffer, std::size_t size)
+{
+    constexpr std::size_t aheadSize = 256 * 1024;
+    constexpr std::size_t smallRead = 64 * 1024;
+    if (FAheadStart == FAheadEnd) {
+        if (size >= smallRead || size == 0)
+            return ReadSome(buffer, size);
+        if (!FAhead)
+            FAhead = std::make_unique<char[]>(aheadSize);
+        FAheadStart = 0;
+        FAheadEnd = ReadSome(FAhead.get(), aheadSize);
+    }
+    const std::size_t taken = std::min(size, FAheadEnd - FAheadStart);
+    std::memcpy(buffer, FAhead.get() + FAheadStart, taken);
+    FAheadStart += taken;
+    return taken;
 }
 
 TFileStream::~TFileStream()
@@ -155,7 +179,14 @@ TFileStream TFileStream::Create(const std::filesystem::path &path)
     return stream;
 }
 
-std::size_t TFileStream::Read(void *buffer, std::size_t size)
+std::optional<TFileStream> TFileStream::CreateNew(const std::filesystem::path &path)
+{
+    if (GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES)
+        return std::nullopt;
+    return Create(path);
+}
+
+std::size_t TFileStream::ReadSome(void *buffer, std::size_t size)
 {
     DWORD done = 0;
     const DWORD wanted = size > 0x7fffffffu ? 0x7fffffffu : DWORD(size);
@@ -287,7 +318,20 @@ TFileStream TFileStream::Create(const std::filesystem::path &path)
     return TFileStream(handle, path);
 }
 
-std::size_t TFileStream::Read(void *buffer, std::size_t size)
+std::optional<TFileStream> TFileStream::CreateNew(const std::filesystem::path &path)
+{
+    int handle;
+    do {
+        handle = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    } while (handle < 0 && errno == EINTR);
+    if (handle < 0 && errno == EEXIST)
+        return std::nullopt;
+    if (handle < 0)
+        Fail("create", path);
+    return TFileStream(handle, path);
+}
+
+std::size_t TFileStream::ReadSome(void *buffer, std::size_t size)
 {
     ssize_t done;
     do {

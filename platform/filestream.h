@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -32,6 +34,9 @@ public:
     // Creates the file, emptying one that exists; not shared while open.
     // "Unable to create file "<path>": <reason>"
     static TFileStream Create(const std::filesystem::path &path);
+    // Creates the file only where nothing of that name exists, not even a broken link;
+    // nothing where something does. Fails like Create.
+    static std::optional<TFileStream> CreateNew(const std::filesystem::path &path);
 
     TFileStream(TFileStream &&other) noexcept;
     TFileStream &operator=(TFileStream &&other) noexcept;
@@ -77,6 +82,8 @@ private:
     using THandle = int;
 #endif
     TFileStream(THandle handle, std::filesystem::path path);
+    // One read of the system's, however much it gives.
+    std::size_t ReadSome(void *buffer, std::size_t size);
     // Refuses what cannot be read as a regular file; remembers the state to check against.
     void BeginReading();
 
@@ -92,4 +99,9 @@ private:
     THandle FHandle;
     std::filesystem::path FPath;
     TState FStateAtOpen;
+    // Small reads are served from one larger read: a split into many small chunks would
+    // otherwise cost a system call per chunk.
+    std::unique_ptr<char[]> FAhead;
+    std::size_t FAheadStart = 0;
+    std::size_t FAheadEnd = 0;
 };

@@ -39,29 +39,45 @@ TEntryKind KindOf(std::filesystem::file_status status, std::filesystem::file_sta
 
 } // namespace
 
-std::vector<TFolderEntry> FolderEntries(const std::filesystem::path &folder)
+namespace {
+
+// Calls take with each entry of the folder as it is listed.
+template <class Take> void ListFolder(const std::filesystem::path &folder, Take take)
 {
     std::error_code error;
     std::filesystem::directory_iterator entries(folder, error);
-    std::vector<TFolderEntry> found;
-    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
-        std::error_code unknown; // an entry gone meanwhile is no file
-        const std::filesystem::file_status status = entries->status(unknown);
-        const std::filesystem::file_status linkStatus = entries->symlink_status(unknown);
-        found.push_back({entries->path(), KindOf(status, linkStatus)});
-    }
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error))
+        take(*entries);
     if (error)
         throw EFileError("Unable to list folder \"" + PathText(folder) + "\": " + error.message());
+}
+
+} // namespace
+
+std::vector<TFolderEntry> FolderEntries(const std::filesystem::path &folder)
+{
+    std::vector<TFolderEntry> found;
+    ListFolder(folder, [&found](const std::filesystem::directory_entry &entry) {
+        std::error_code unknown; // an entry gone meanwhile is no file
+        found.push_back({entry.path(), KindOf(entry.status(unknown), entry.symlink_status(unknown))});
+    });
     return found;
 }
 
 std::vector<std::filesystem::path> RegularFilesIn(const std::filesystem::path &folder)
 {
+    return RegularFilesIn(folder, nullptr);
+}
+
+std::vector<std::filesystem::path> RegularFilesIn(const std::filesystem::path &folder,
+                                                  const TNameFilter &wanted)
+{
     std::vector<std::filesystem::path> files;
-    for (TFolderEntry &entry : FolderEntries(folder)) {
-        if (entry.Kind == TEntryKind::RegularFile)
-            files.push_back(std::move(entry.Path));
-    }
+    ListFolder(folder, [&](const std::filesystem::directory_entry &entry) {
+        std::error_code unknown;
+        if ((!wanted || wanted(entry.path().filename())) && entry.is_regular_file(unknown))
+            files.push_back(entry.path());
+    });
     return files;
 }
 

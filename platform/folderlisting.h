@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,12 @@ std::vector<TFolderEntry> FolderEntries(const std::filesystem::path &folder);
 // The regular files of one folder (links followed; no pipes, devices, sockets, folders or
 // broken links), as full paths in no particular order. Throws like FolderEntries.
 std::vector<std::filesystem::path> RegularFilesIn(const std::filesystem::path &folder);
+
+// The same, of the files whose names wanted accepts; names are looked at first, so that a
+// large folder costs no look at each of its files.
+using TNameFilter = std::function<bool(const std::filesystem::path &name)>;
+std::vector<std::filesystem::path> RegularFilesIn(const std::filesystem::path &folder,
+                                                  const TNameFilter &wanted);
 
 // What one path is, the way FolderEntries tells it.
 TEntryKind EntryKindOf(const std::filesystem::path &path);

@@ -37,10 +37,8 @@ std::string Padded(std::uint32_t number, int width)
 
 std::vector<std::filesystem::path> FindRecoveryFiles(const std::filesystem::path &folder)
 {
-    std::vector<std::filesystem::path> found;
-    for (std::filesystem::path &path : RegularFilesIn(folder))
-        if (EndsWith(NameOf(path), ".par2"))
-            found.push_back(std::move(path));
+    std::vector<std::filesystem::path> found = RegularFilesIn(
+        folder, [](const std::filesystem::path &name) { return EndsWith(NameOf(name), ".par2"); });
     std::sort(found.begin(), found.end());
     return found;
 }

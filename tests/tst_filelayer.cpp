@@ -77,6 +77,9 @@ private slots:
     void writeThenReadBack_data();
     void writeThenReadBack();
     void readGivesZeroAtEndAndAfter();
+    void mixedReadSizesGiveEveryByteOnce_data();
+    void mixedReadSizesGiveEveryByteOnce();
+    void createNewLeavesWhatExists();
     void createEmptiesLongerFile();
     void createMakesNewEmptyFile();
     void moveHandsOverTheOpenFile();
@@ -111,6 +114,7 @@ private slots:
     void temporaryNameFitsBesideAnyName();
     void temporaryNameIsKnownAsOne_data();
     void temporaryNameIsKnownAsOne();
+    void atomicWriterReplacesOnlyOnCommit();
     void folderEntriesTellWhatEachIs();
     void readFailureGivesTheReason();
 
@@ -169,6 +173,62 @@ void TFileLayerTest::readGivesZeroAtEndAndAfter()
     QCOMPARE(QByteArray(buffer, 6), QByteArrayLiteral("456789"));
     QCOMPARE(stream.Read(buffer, sizeof buffer), std::size_t(0));
     QCOMPARE(stream.Read(buffer, sizeof buffer), std::size_t(0));
+}
+
+void TFileLayerTest::mixedReadSizesGiveEveryByteOnce_data()
+{
+    QTest::addColumn<QList<int>>("sizes");
+
+    QTest::newRow("small steps") << QList<int>{1024};
+    QTest::newRow("small after large") << QList<int>{1000, 600000};
+    QTest::newRow("around the small-read bound") << QList<int>{65535, 65536, 3};
+    QTest::newRow("a read of nothing between") << QList<int>{7, 0, 300000};
+}
+
+void TFileLayerTest::mixedReadSizesGiveEveryByteOnce()
+{
+    QFETCH(QList<int>, sizes);
+    const QByteArray bytes = PatternBytes(3 * 1048576 + 5, 3);
+    const QString path = Path(QStringLiteral("data.bin"));
+    QVERIFY(WriteFileBytes(path, bytes));
+
+    TFileStream stream = TFileStream::OpenRead(FsPath(path));
+    QByteArray read;
+    QByteArray buffer(600000, Qt::Uninitialized);
+    for (qsizetype step = 0;; ++step) {
+        const int size = sizes.at(step % sizes.size());
+        const std::size_t done = stream.Read(buffer.data(), std::size_t(size));
+        if (done == 0 && size > 0)
+            break;
+        QVERIFY(done <= std::size_t(size));
+        read.append(buffer.constData(), qsizetype(done));
+    }
+    QCOMPARE(read.size(), bytes.size());
+    QVERIFY(read == bytes);
+    stream.CheckUnchanged(read.size());
+}
+
+void TFileLayerTest::createNewLeavesWhatExists()
+{
+    const QString fresh = Path(QStringLiteral("fresh.001"));
+    std::optional<TFileStream> created = TFileStream::CreateNew(FsPath(fresh));
+    QVERIFY(created.has_value());
+    created->WriteAll("new", 3);
+    created->Close();
+    QCOMPARE(ReadFileBytes(fresh), QByteArrayLiteral("new"));
+
+    QVERIFY(!TFileStream::CreateNew(FsPath(fresh)).has_value());
+    QCOMPARE(ReadFileBytes(fresh), QByteArrayLiteral("new"));
+
+    // A broken link is something: creating through it would make a file elsewhere.
+    const QString target = Path(QStringLiteral("elsewhere"));
+    const QString link = Path(QStringLiteral("link.002"));
+    QVERIFY(QFile::link(target, link));
+    QVERIFY(!TFileStream::CreateNew(FsPath(link)).has_value());
+    QVERIFY(!QFileInfo::exists(target));
+
+    QVERIFY(!ErrorOf([&] { TFileStream::CreateNew(FsPath(Path(QStringLiteral("no/such.001")))); })
+                 .isEmpty());
 }
 
 void TFileLayerTest::createEmptiesLongerFile()
@@ -687,6 +747,34 @@ void TFileLayerTest::temporaryNameIsKnownAsOne()
     QCOMPARE(IsTemporaryFileName(FsPath(Path(name))), temporary);
 }
 
+void TFileLayerTest::atomicWriterReplacesOnlyOnCommit()
+{
+    const QString path = Path(QStringLiteral("list.md5"));
+    QVERIFY(WriteFileBytes(path, "old"));
+    const QByteArray piece = PatternBytes(1024, 5);
+    const auto hiddenFiles = [this] {
+        return QDir(FDir->path()).entryList(QDir::Files | QDir::Hidden).size();
+    };
+    {
+        TAtomicFileWriter writer(FsPath(path));
+        for (int i = 0; i < 200; ++i)
+            writer.Append(std::string_view(piece.constData(), std::size_t(piece.size())));
+        // Written in part under another name; the old file is whole meanwhile.
+        QCOMPARE(hiddenFiles(), 2);
+        QCOMPARE(ReadFileBytes(path), QByteArrayLiteral("old"));
+    }
+    QCOMPARE(hiddenFiles(), 1);
+    QCOMPARE(ReadFileBytes(path), QByteArrayLiteral("old"));
+
+    TAtomicFileWriter writer(FsPath(path));
+    for (int i = 0; i < 200; ++i)
+        writer.Append(std::string_view(piece.constData(), std::size_t(piece.size())));
+    writer.Append("end");
+    writer.Commit();
+    QCOMPARE(hiddenFiles(), 1);
+    QCOMPARE(ReadFileBytes(path), piece.repeated(200) + "end");
+}
+
 void TFileLayerTest::folderEntriesTellWhatEachIs()
 {
     QVERIFY(WriteFileBytes(Path(QStringLiteral("plain.001")), "1"));
@@ -712,6 +800,12 @@ void TFileLayerTest::folderEntriesTellWhatEachIs()
     QVERIFY(kinds == expected);
     QVERIFY(EntryKindOf(FsPath(Path(QStringLiteral("nothing")))) == TEntryKind::Other);
     QCOMPARE(RegularFilesIn(FsPath(FDir->path())).size(), std::size_t(2));
+    const std::vector<std::filesystem::path> named =
+        RegularFilesIn(FsPath(FDir->path()), [](const std::filesystem::path &name) {
+            return name.native().ends_with('2') || name.native().ends_with('3');
+        });
+    QCOMPARE(named.size(), std::size_t(1));
+    QCOMPARE(named.front().filename().native(), std::string("link.002"));
 }
 
 void TFileLayerTest::readFailureGivesTheReason()
