@@ -1,5 +1,5 @@
 // Runs the command line as a script would, whole processes, and prints one "name: value" line per
-// figure: medians of a few runs, wall time as ratios to one MD5 pass and to coreutils.
+// figure: the best of a few runs, wall time as ratios to one MD5 pass and to coreutils.
 #include "md5digest.h"
 
 #include <QCoreApplication>
@@ -86,14 +86,15 @@ TProcessRun RunProcess(const QStringList &arguments, const QString &folder)
     return run;
 }
 
-double Median(std::vector<double> values)
+// The best of a few runs, as the window's benchmark takes it: on this shared machine a run is
+// now and then slowed by work that is not its own.
+double Best(const std::vector<double> &values)
 {
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
+    return *std::min_element(values.begin(), values.end());
 }
 
-// The median of a few runs, each after prepare; nothing that prepare writes is timed.
-template <class Prepare, class Measure> double MedianOf(Prepare prepare, Measure measure)
+// The best of a few runs, each after prepare; nothing that prepare writes is timed.
+template <class Prepare, class Measure> double BestOf(Prepare prepare, Measure measure)
 {
     std::vector<double> seconds;
     for (int i = 0; i < runs; ++i) {
@@ -101,7 +102,7 @@ template <class Prepare, class Measure> double MedianOf(Prepare prepare, Measure
         ::sync();
         seconds.push_back(measure());
     }
-    return Median(seconds);
+    return Best(seconds);
 }
 
 // Bytes that do not repeat within a MiB, and each MiB different.
@@ -155,14 +156,14 @@ int main(int argc, char *argv[])
     std::vector<double> md5Runs;
     for (int i = 0; i < runs; ++i)
         md5Runs.push_back(Md5Seconds(GiB));
-    const double md5 = Median(md5Runs);
+    const double md5 = Best(md5Runs);
     Print("cli_md5_s", md5);
 
     // 1 GiB in chunks of 100 MB, then joined and checked against the list.
     const QString source = dir + QStringLiteral("/source.bin");
     const QString chunks = dir + QStringLiteral("/chunks");
     WriteGeneratedFile(source, GiB);
-    const double split = MedianOf(
+    const double split = BestOf(
         [&] { Reset(chunks); },
         [&] {
             return RunProcess({program, QStringLiteral("split"), source, QStringLiteral("-s"),
@@ -173,7 +174,7 @@ int main(int argc, char *argv[])
     Print("cli_split_1g_s", split);
     Print("cli_split_1g_ratio", split / md5);
     const QString joined = dir + QStringLiteral("/joined.bin");
-    const double combine = MedianOf([&] { QFile::remove(joined); },
+    const double combine = BestOf([&] { QFile::remove(joined); },
                                     [&] {
                                         return RunProcess({program, QStringLiteral("combine"),
                                                            chunks, QStringLiteral("-o"), joined},
@@ -189,7 +190,7 @@ int main(int argc, char *argv[])
     // 20,480 chunks of 1 KB, against coreutils split and md5sum of the chunks and the source.
     const QString small = dir + QStringLiteral("/small.bin");
     WriteGeneratedFile(small, 20 * MiB);
-    const double manySplit = MedianOf(
+    const double manySplit = BestOf(
         [&] { Reset(chunks); },
         [&] {
             return RunProcess({program, QStringLiteral("split"), small, QStringLiteral("-s"),
@@ -205,7 +206,7 @@ int main(int argc, char *argv[])
         for (int i = 0; i < 20480; ++i)
             hashed.append(QStringLiteral("small.bin.%1").arg(i, 5, 10, QLatin1Char('0')));
         hashed.append(small);
-        const double coreutils = MedianOf(
+        const double coreutils = BestOf(
             [&] { Reset(chunks); },
             [&] {
                 return RunProcess({splitTool, QStringLiteral("-b"), QStringLiteral("1K"),
