@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <exception>
 #include <mutex>
 #include <numeric>
@@ -25,6 +26,8 @@ namespace {
 
 constexpr std::uint64_t headSize = 16 * 1024;
 constexpr std::size_t maxPiece = 4 << 20;
+// Bytes fed but not yet taken: enough for the worker to fall behind for a while and catch up.
+constexpr std::size_t maxQueued = 16 << 20;
 // "One or a few" volume files: each holds the slices for a share of the chunks to rebuild.
 constexpr std::uint32_t maxVolumeFiles = 8;
 const char creatorText[] = "Created by Quillmere";
@@ -85,13 +88,15 @@ struct TRecoveryEncoder::TState
     std::vector<std::optional<TMd5>> FileMd5s;
     std::vector<std::vector<TSliceChecksum>> Checksums;
 
+    // Where the worker is.
     std::size_t File = 0;
     std::uint64_t FileOffset = 0;
     TSliceChecksummer Slice;
-    // The slices' MD5 runs here while the feeding thread takes the rest.
-    TDigestThread SliceDigestThread;
-    TMd5Digest FileDigest;
     TMd5Digest HeadDigest;
+    // Where Feed is: the files' own MD5s are taken on the feeding thread.
+    std::size_t FedFile = 0;
+    std::uint64_t FedOffset = 0;
+    TMd5Digest FileDigest;
 
     std::unique_ptr<std::uint8_t[]> Recovery; // RecoveryCount slices, one after the other
     // Odd pieces wait here for their next byte: the kernels take whole 16-bit words.
@@ -109,18 +114,21 @@ struct TRecoveryEncoder::TState
     void AccumulateRecovery(const std::uint8_t *data, std::size_t size);
     void Process(const std::uint8_t *bytes, std::size_t size);
 
-    // Feed hands its bytes over to a worker thread.
-    std::vector<std::uint8_t> Piece;
-    std::size_t PieceSize = 0;
+    // Feed hands copies of its bytes over to a worker thread.
+    std::deque<std::vector<std::uint8_t>> Queue;
+    std::vector<std::vector<std::uint8_t>> Spare;
+    std::size_t Queued = 0; // bytes in Queue
     std::mutex WorkMutex;
     std::condition_variable WorkChanged;
-    bool Busy = false;
+    bool Busy = false;   // the worker has the front piece
+    bool Failed = false; // the pieces after a failure are only dropped
     bool Stopping = false;
     std::exception_ptr WorkError;
     std::thread Worker;
     void Work();
-    // Waits until the worker took the last piece; rethrows what it raised.
+    // Waits until the worker took every piece; rethrows what it raised.
     void WaitIdle();
+    void DigestFiles(const std::uint8_t *bytes, std::size_t size);
     void StopWorker();
     void SetCoefficients(std::uint32_t setSlice);
     std::uint32_t SetSliceNow() const
@@ -191,6 +199,8 @@ TRecoveryEncoder::TRecoveryEncoder(std::vector<TRecoveryInput> files, const TRec
         s.Targets.resize(s.RecoveryCount);
     }
     s.AdvancePastFinishedFiles();
+    if (s.ComputeFileMd5s)
+        s.DigestFiles(nullptr, 0); // the empty files at the start
     s.Worker = std::thread([&s] { s.Work(); });
 }
 
@@ -206,7 +216,6 @@ bool TRecoveryEncoder::NeedsSecondPass() const
 
 void TRecoveryEncoder::SetFileMd5(std::size_t file, std::string_view md5Hex)
 {
-    FState->WaitIdle();
     FState->FileMd5s.at(file) = Md5OfHex(md5Hex);
 }
 
@@ -272,8 +281,25 @@ void TRecoveryEncoder::TState::FinishFile()
     if (Md5OfHex(HeadDigest.FinishHex()) != file.Md5First16k)
         throw ERecoveryError("The data of \"" + file.Name +
                              "\" differs from its first 16 KiB read before.");
-    if (ComputeFileMd5s)
-        FileMd5s[File] = Md5OfHex(FileDigest.FinishHex());
+}
+
+void TRecoveryEncoder::TState::DigestFiles(const std::uint8_t *bytes, std::size_t size)
+{
+    for (;;) {
+        while (FedFile < Files.size() && FedOffset == Files[FedFile].Size) {
+            FileMd5s[FedFile] = Md5OfHex(FileDigest.FinishHex());
+            ++FedFile;
+            FedOffset = 0;
+        }
+        if (size == 0 || FedFile >= Files.size())
+            return; // more bytes than the files hold: the worker says so
+        const std::size_t step =
+            std::size_t(std::min<std::uint64_t>(size, Files[FedFile].Size - FedOffset));
+        FileDigest.Update(bytes, step);
+        bytes += step;
+        size -= step;
+        FedOffset += step;
+    }
 }
 
 void TRecoveryEncoder::TState::AdvancePastFinishedFiles()
@@ -296,15 +322,12 @@ void TRecoveryEncoder::TState::Process(const std::uint8_t *bytes, std::size_t si
             std::size_t(std::min<std::uint64_t>({size, fileLeft, s.SliceSize - s.Slice.Fill()}));
         if (s.Slice.Fill() == 0 && s.InMemory)
             s.SetCoefficients(s.SetSliceNow());
-        s.Slice.Update(bytes, step, &s.SliceDigestThread);
+        s.Slice.Update(bytes, step);
         if (s.FileOffset < headSize)
             s.HeadDigest.Update(
                 bytes, std::size_t(std::min<std::uint64_t>(step, headSize - s.FileOffset)));
-        if (s.ComputeFileMd5s)
-            s.FileDigest.Update(bytes, step);
         if (s.InMemory)
             s.AccumulateRecovery(bytes, step);
-        s.SliceDigestThread.Wait();
         bytes += step;
         size -= step;
         s.FileOffset += step;
@@ -318,18 +341,25 @@ void TRecoveryEncoder::TState::Work()
 {
     std::unique_lock lock(WorkMutex);
     for (;;) {
-        WorkChanged.wait(lock, [&] { return Busy || Stopping; });
-        if (!Busy)
+        WorkChanged.wait(lock, [&] { return !Queue.empty() || Stopping; });
+        if (Queue.empty())
             return;
+        Busy = true;
+        std::vector<std::uint8_t> &piece = Queue.front();
         lock.unlock();
         try {
-            Process(Piece.data(), PieceSize);
+            if (!Failed)
+                Process(piece.data(), piece.size());
         } catch (...) {
             lock.lock();
             WorkError = std::current_exception();
+            Failed = true;
             lock.unlock();
         }
         lock.lock();
+        Queued -= piece.size();
+        Spare.push_back(std::move(piece));
+        Queue.pop_front();
         Busy = false;
         WorkChanged.notify_all();
     }
@@ -338,7 +368,7 @@ void TRecoveryEncoder::TState::Work()
 void TRecoveryEncoder::TState::WaitIdle()
 {
     std::unique_lock lock(WorkMutex);
-    WorkChanged.wait(lock, [&] { return !Busy; });
+    WorkChanged.wait(lock, [&] { return Queue.empty() && !Busy; });
     if (WorkError)
         std::rethrow_exception(std::exchange(WorkError, nullptr));
 }
@@ -355,25 +385,36 @@ void TRecoveryEncoder::TState::StopWorker()
 }
 
 // The bytes are copied and taken on the worker thread while the caller reads and digests
-// its next buffer.
+// its next buffers.
 void TRecoveryEncoder::Feed(const void *data, std::size_t size)
 {
     TState &s = *FState;
     const auto *bytes = static_cast<const std::uint8_t *>(data);
+    if (s.ComputeFileMd5s)
+        s.DigestFiles(bytes, size);
     while (size > 0) {
-        s.WaitIdle();
-        const std::size_t piece = std::min(size, maxPiece);
-        if (s.Piece.size() < piece)
-            s.Piece.resize(piece);
-        std::memcpy(s.Piece.data(), bytes, piece);
+        const std::size_t pieceSize = std::min(size, maxPiece);
+        std::vector<std::uint8_t> piece;
+        {
+            std::unique_lock lock(s.WorkMutex);
+            s.WorkChanged.wait(lock, [&] { return s.Queued + pieceSize <= maxQueued || s.WorkError; });
+            if (s.WorkError)
+                std::rethrow_exception(std::exchange(s.WorkError, nullptr));
+            if (!s.Spare.empty()) {
+                piece = std::move(s.Spare.back());
+                s.Spare.pop_back();
+            }
+        }
+        piece.resize(pieceSize);
+        std::memcpy(piece.data(), bytes, pieceSize);
         {
             std::lock_guard lock(s.WorkMutex);
-            s.PieceSize = piece;
-            s.Busy = true;
+            s.Queued += pieceSize;
+            s.Queue.push_back(std::move(piece));
         }
         s.WorkChanged.notify_all();
-        bytes += piece;
-        size -= piece;
+        bytes += pieceSize;
+        size -= pieceSize;
     }
 }
 
