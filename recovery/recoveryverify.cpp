@@ -8,8 +8,14 @@
 #include "slicechecksum.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
 #include <optional>
 #include <system_error>
+#include <thread>
 
 using namespace par2;
 
@@ -41,9 +47,10 @@ std::optional<TFileStream> OpenIfThere(const std::filesystem::path &path)
     return TFileStream::OpenRead(path);
 }
 
-// Checks each slice at its place and, when the length is right, the whole file's MD5 on a
-// second thread meanwhile.
-TFileVerdict CheckFile(TCheck &check, const TProtectedFile &file, const std::filesystem::path &path)
+// Checks each slice at its place and, when the length is right and digestWhole, the whole
+// file's MD5 on a second thread meanwhile; without digestWhole the file is taken for damaged.
+TFileVerdict CheckFile(TCheck &check, const TProtectedFile &file, const std::filesystem::path &path,
+                       bool digestWhole)
 {
     TFileVerdict verdict;
     verdict.Name = file.Name;
@@ -57,6 +64,7 @@ TFileVerdict CheckFile(TCheck &check, const TProtectedFile &file, const std::fil
     const std::uint64_t sliceSize = check.Set.SliceSize;
     const std::uint64_t readable = std::min(file.Length, size);
     const bool rightLength = size == file.Length;
+    const bool takeDigest = rightLength && digestWhole;
     TMd5Digest fileDigest;
     TSliceChecksummer slice;
     std::size_t index = 0;
@@ -77,7 +85,7 @@ TFileVerdict CheckFile(TCheck &check, const TProtectedFile &file, const std::fil
         const std::size_t got = stream.Read(check.Buffer.data(), wanted);
         if (got == 0)
             break;
-        if (rightLength)
+        if (takeDigest)
             check.FileDigestThread.BeginUpdate(fileDigest, check.Buffer.data(), got);
         for (std::size_t used = 0; used < got;) {
             const std::size_t step =
@@ -87,7 +95,7 @@ TFileVerdict CheckFile(TCheck &check, const TProtectedFile &file, const std::fil
             if (slice.Fill() == sliceSize)
                 finishSlice();
         }
-        if (rightLength)
+        if (takeDigest)
             check.FileDigestThread.Wait();
         offset += got;
         check.Done += got;
@@ -96,10 +104,92 @@ TFileVerdict CheckFile(TCheck &check, const TProtectedFile &file, const std::fil
     if (slice.Fill() > 0)
         finishSlice();
     const bool allGood = verdict.GoodSlices == file.Slices.size();
-    verdict.Condition = rightLength && allGood && offset == file.Length &&
+    verdict.Condition = takeDigest && allGood && offset == file.Length &&
                                 Md5OfHex(fileDigest.FinishHex()) == file.Md5
                             ? TFileCondition::Complete
                             : TFileCondition::Damaged;
+    return verdict;
+}
+
+// Whether each file has its length and MD5, two files read at a time. Such a file is
+// complete, and its slices need no look of their own: in a set with a few damaged files
+// most of the work is done here, at the cost of one digest instead of one per slice too.
+std::vector<char> WholeFilesMatch(TCheck &check, const std::vector<std::filesystem::path> &paths)
+{
+    const std::vector<TProtectedFile> &files = check.Set.Files;
+    std::vector<char> matches(files.size(), 0);
+    std::atomic<std::size_t> next{0};
+    std::atomic<std::uint64_t> done{0};
+    std::atomic<bool> abandon{false};
+    const auto digestFiles = [&](std::vector<std::uint8_t> &buffer, bool report) {
+        for (std::size_t i = next++; i < files.size() && !abandon; i = next++) {
+            std::error_code error;
+            if (std::filesystem::file_size(paths[i], error) != files[i].Length || error)
+                continue;
+            TFileStream stream = TFileStream::OpenRead(paths[i]);
+            if (std::uint64_t(stream.SizeAtOpen()) != files[i].Length)
+                continue;
+            TMd5Digest digest;
+            std::uint64_t read = 0;
+            while (const std::size_t got = stream.Read(buffer.data(), buffer.size())) {
+                digest.Update(buffer.data(), got);
+                read += got;
+                done += got;
+                if (abandon)
+                    return;
+                if (report)
+                    ReportProgress(check.Progress, check.Stop, check.Done + done, check.Total);
+            }
+            matches[i] = read == files[i].Length && Md5OfHex(digest.FinishHex()) == files[i].Md5;
+        }
+    };
+
+    std::exception_ptr helperError;
+    std::mutex helperMutex;
+    std::condition_variable helperEnded;
+    bool helperDone = false;
+    std::thread helper([&] {
+        try {
+            std::vector<std::uint8_t> buffer(bufferSize);
+            digestFiles(buffer, false);
+        } catch (...) {
+            helperError = std::current_exception();
+            abandon = true;
+        }
+        std::lock_guard lock(helperMutex);
+        helperDone = true;
+        helperEnded.notify_all();
+    });
+    try {
+        digestFiles(check.Buffer, true);
+        // The other thread's last file: progress and stop go on meanwhile.
+        std::unique_lock lock(helperMutex);
+        while (!helperEnded.wait_for(lock, std::chrono::milliseconds(20),
+                                     [&] { return helperDone; })) {
+            lock.unlock();
+            ReportProgress(check.Progress, check.Stop, check.Done + done, check.Total);
+            lock.lock();
+        }
+    } catch (...) {
+        abandon = true;
+        helper.join();
+        throw;
+    }
+    helper.join();
+    if (helperError)
+        std::rethrow_exception(helperError);
+    check.Done += done;
+    return matches;
+}
+
+TFileVerdict CompleteVerdict(const TProtectedFile &file)
+{
+    TFileVerdict verdict;
+    verdict.Name = file.Name;
+    verdict.Condition = TFileCondition::Complete;
+    verdict.SliceCount = file.Slices.size();
+    verdict.GoodSlices = file.Slices.size();
+    verdict.GoodSlice.assign(file.Slices.size(), true);
     return verdict;
 }
 
@@ -112,7 +202,7 @@ TFileVerdict VerifyProtectedFile(const TRecoverySet &set, const TProtectedFile &
     TCheck check(set, progress, stop);
     std::error_code error;
     check.Total = std::min<std::uint64_t>(file.Length, std::filesystem::file_size(path, error));
-    return CheckFile(check, file, path);
+    return CheckFile(check, file, path, true);
 }
 
 bool TVerifyReport::AllComplete() const
@@ -136,17 +226,26 @@ TVerifyReport VerifyRecoverySet(const TRecoverySet &set, const std::filesystem::
                                 const TRecoveryProgress &progress, const TRecoveryStop &stop)
 {
     TCheck check(set, progress, stop);
+    std::vector<std::filesystem::path> paths;
+    std::vector<std::uint64_t> readable;
     for (const TProtectedFile &file : set.Files) {
+        paths.push_back(PathOfUtf8(folder, file.Name));
         std::error_code error;
-        const std::uintmax_t size =
-            std::filesystem::file_size(PathOfUtf8(folder, file.Name), error);
-        if (!error)
-            check.Total += std::min<std::uint64_t>(file.Length, size);
+        const std::uintmax_t size = std::filesystem::file_size(paths.back(), error);
+        readable.push_back(error ? 0 : std::min<std::uint64_t>(file.Length, size));
+        check.Total += readable.back();
     }
+    const std::vector<char> complete = WholeFilesMatch(check, paths);
+    // The files of the right length that did not match are read once more, slice by slice.
+    for (std::size_t i = 0; i < set.Files.size(); ++i)
+        if (!complete[i] && readable[i] == set.Files[i].Length)
+            check.Total += readable[i];
+
     TVerifyReport report;
     report.RecoverySlicesAvailable = set.RecoverySlices.size();
-    for (const TProtectedFile &file : set.Files) {
-        TFileVerdict verdict = CheckFile(check, file, PathOfUtf8(folder, file.Name));
+    for (std::size_t i = 0; i < set.Files.size(); ++i) {
+        TFileVerdict verdict = complete[i] ? CompleteVerdict(set.Files[i])
+                                           : CheckFile(check, set.Files[i], paths[i], false);
         report.SlicesNeeded += verdict.SliceCount - verdict.GoodSlices;
         report.Files.push_back(std::move(verdict));
         ReportProgress(progress, stop, check.Done, check.Total);
