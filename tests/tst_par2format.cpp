@@ -168,6 +168,27 @@ void TPar2FormatTest::crc32KnownAnswers()
         QCOMPARE(Crc32(data.constData() + split, std::size_t(data.size() - split),
                        Crc32(data.constData(), std::size_t(split))),
                  whole);
+
+    // Against the definition, bit by bit, on every length around the bounds where the fast
+    // paths take over and on large ones, at odd addresses.
+    const auto bitwise = [](const char *bytes, std::size_t size) {
+        std::uint32_t crc = 0xFFFFFFFFu;
+        for (std::size_t i = 0; i < size; ++i) {
+            crc ^= std::uint8_t(bytes[i]);
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+        return ~crc;
+    };
+    const QByteArray large = PatternBytes(1048576 + 100, 11);
+    QList<qsizetype> sizes;
+    for (qsizetype size = 0; size <= 300; ++size)
+        sizes << size;
+    sizes << 4096 << 4096 + 13 << 65536 + 63 << 1048576 + 7;
+    for (const qsizetype size : sizes)
+        for (const qsizetype offset : {0, 1, 7})
+            QCOMPARE(Crc32(large.constData() + offset, std::size_t(size)),
+                     bitwise(large.constData() + offset, std::size_t(size)));
 }
 
 void TPar2FormatTest::inputSliceConstantsAreTheFormats()
