@@ -25,9 +25,13 @@ void TMainForm::Log(const QString &text)
 
 void TMainForm::QueueLog(const QString &text)
 {
-    FPendingLog.append(QLatin1Char('[') +
-                       QTime::currentTime().toString(QStringLiteral("hh:mm:ss")) +
-                       QStringLiteral("] ") + text);
+    const QTime now = QTime::currentTime();
+    if (const int second = now.msecsSinceStartOfDay() / 1000; second != FLogStampSecond) {
+        FLogStampSecond = second;
+        FLogStamp = QLatin1Char('[') + now.toString(QStringLiteral("hh:mm:ss")) +
+                    QStringLiteral("] ");
+    }
+    FPendingLog.append(FLogStamp + text);
 }
 
 void TMainForm::QueueRow(const QString &fileName, qint64 byteCount, const QString &digest,

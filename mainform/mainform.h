@@ -212,6 +212,9 @@ private:
     QString FSuggestedOutFile;
     std::unique_ptr<TCopier> FCopier;
     QStringList FPendingLog;
+    // The time stamp of the log lines of the current second, made once.
+    QString FLogStamp;
+    int FLogStampSecond = -1;
     QList<TResultTableModel::TRow> FPendingRows;
     TResultTableModel::TRow FLastQueuedRow; // its texts are shared by the next row where equal
     bool FBusy = false;
