@@ -99,6 +99,10 @@ struct TRecoveryEncoder::TState
     TMd5Digest FileDigest;
 
     std::unique_ptr<std::uint8_t[]> Recovery; // RecoveryCount slices, one after the other
+    // Within each slice, the bytes before this are cleared. The worker clears them as it gets
+    // there rather than all at the start, where nothing else would be done meanwhile.
+    std::uint64_t ClearedUpTo = 0;
+    void ClearRecoveryUpTo(std::uint64_t end);
     // Odd pieces wait here for their next byte: the kernels take whole 16-bit words.
     std::vector<std::uint8_t> Stage;
     std::size_t StageFill = 0;
@@ -193,7 +197,8 @@ TRecoveryEncoder::TRecoveryEncoder(std::vector<TRecoveryInput> files, const TRec
 
     s.InMemory = s.SliceSize <= memoryBudget / s.RecoveryCount;
     if (s.InMemory) {
-        s.Recovery = std::make_unique<std::uint8_t[]>(std::size_t(s.SliceSize) * s.RecoveryCount);
+        s.Recovery = std::make_unique_for_overwrite<std::uint8_t[]>(std::size_t(s.SliceSize) *
+                                                                    s.RecoveryCount);
         s.Stage.resize(2);
         s.Coefficients.resize(s.RecoveryCount);
         s.Targets.resize(s.RecoveryCount);
@@ -230,8 +235,19 @@ void TRecoveryEncoder::TState::SetCoefficients(std::uint32_t setSlice)
 }
 
 // size is even except at the end of a slice, where the zero after it is part of the padding.
+void TRecoveryEncoder::TState::ClearRecoveryUpTo(std::uint64_t end)
+{
+    if (end <= ClearedUpTo)
+        return;
+    for (std::uint32_t exponent = 0; exponent < RecoveryCount; ++exponent)
+        std::memset(Recovery.get() + std::size_t(exponent) * SliceSize + ClearedUpTo, 0,
+                    std::size_t(end - ClearedUpTo));
+    ClearedUpTo = end;
+}
+
 void TRecoveryEncoder::TState::AddToRecovery(const std::uint8_t *data, std::size_t size)
 {
+    ClearRecoveryUpTo(StageStart + EvenSize(size));
     for (std::uint32_t exponent = 0; exponent < RecoveryCount; ++exponent)
         Targets[exponent] = Recovery.get() + std::size_t(exponent) * SliceSize + StageStart;
     gf16::MulAddRegionMulti(Coefficients.data(), RecoveryCount, data, Targets.data(),
@@ -457,23 +473,58 @@ void TRecoveryEncoder::TState::WriteFromMemory(const std::vector<TVolume> &volum
                                                const TRecoveryStop &stop, std::uint64_t &done,
                                                std::uint64_t total)
 {
-    for (const TVolume &volume : volumes) {
-        TFileStream stream = TFileStream::Create(temporaries.Add(TemporaryPathFor(volume.Path)));
-        stream.WriteAll(critical.data(), critical.size());
-        for (std::uint32_t exponent = volume.FirstExponent;
-             exponent < volume.FirstExponent + volume.Count; ++exponent) {
-            const std::uint8_t *data = Recovery.get() + std::size_t(exponent) * SliceSize;
+    ClearRecoveryUpTo(SliceSize);
+    const auto sliceData = [this](std::uint32_t exponent) {
+        return Recovery.get() + std::size_t(exponent) * SliceSize;
+    };
+    // Each packet's digest is taken on a second thread while the one before is written.
+    std::vector<TMd5> digests(RecoveryCount);
+    std::uint32_t digested = 0;
+    bool abandoned = false;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::thread digester([&] {
+        for (std::uint32_t exponent = 0; exponent < RecoveryCount; ++exponent) {
             TPacketDigest digest = TRecoverySlicePacket::StartDigest(SetId, exponent);
-            digest.Update(data, std::size_t(SliceSize));
-            const std::string head =
-                TRecoverySlicePacket::Head(SetId, exponent, SliceSize, digest.Finish());
-            stream.WriteAll(head.data(), head.size());
-            stream.WriteAll(data, std::size_t(SliceSize));
-            done += head.size() + SliceSize;
-            ReportProgress(progress, stop, done, total);
+            digest.Update(sliceData(exponent), std::size_t(SliceSize));
+            std::lock_guard lock(mutex);
+            if (abandoned)
+                return;
+            digests[exponent] = digest.Finish();
+            digested = exponent + 1;
+            changed.notify_all();
         }
-        stream.Close();
+    });
+    const auto digestOf = [&](std::uint32_t exponent) {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return digested > exponent; });
+        return digests[exponent];
+    };
+    try {
+        for (const TVolume &volume : volumes) {
+            TFileStream stream =
+                TFileStream::Create(temporaries.Add(TemporaryPathFor(volume.Path)));
+            stream.WriteAll(critical.data(), critical.size());
+            for (std::uint32_t exponent = volume.FirstExponent;
+                 exponent < volume.FirstExponent + volume.Count; ++exponent) {
+                const std::string head =
+                    TRecoverySlicePacket::Head(SetId, exponent, SliceSize, digestOf(exponent));
+                stream.WriteAll(head.data(), head.size());
+                stream.WriteAll(sliceData(exponent), std::size_t(SliceSize));
+                done += head.size() + SliceSize;
+                ReportProgress(progress, stop, done, total);
+            }
+            stream.Close();
+        }
+    } catch (...) {
+        {
+            std::lock_guard lock(mutex);
+            abandoned = true;
+        }
+        digester.join();
+        throw;
     }
+    digester.join();
 }
 
 void TRecoveryEncoder::TState::WriteInStripes(
