@@ -14,4 +14,6 @@ void TMainForm::DoCombine()
     FLastOutputFolder = FolderOfPath(AbsolutePath(request.Output));
     TJobView view(*this);
     RunCombine(request, *FCopier, view);
+    if (view.RepairAccepted())
+        ListRebuiltChunks();
 }

@@ -21,10 +21,12 @@ void TJobView::Refuse(const QString &message)
     FForm.FDialogs->Error(message);
 }
 
-bool TJobView::Confirm(TQuestion, const QString &question)
+bool TJobView::Confirm(TQuestion kind, const QString &question)
 {
     FForm.FlushFeedback();
-    return FForm.FDialogs->Confirm(question);
+    const bool yes = FForm.FDialogs->Confirm(question);
+    FRepairAccepted = FRepairAccepted || (kind == TQuestion::Repair && yes);
+    return yes;
 }
 
 void TJobView::RunStarted()

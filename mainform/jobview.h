@@ -25,6 +25,10 @@ public:
     bool StopRequested() override;
     void Waiting() override;
 
+    // The user agreed to have missing or damaged chunks rebuilt.
+    bool RepairAccepted() const { return FRepairAccepted; }
+
 private:
     TMainForm &FForm;
+    bool FRepairAccepted = false;
 };

@@ -109,6 +109,9 @@ public:
     void AddFolderParts(const QString &folder);
     void AddPartFiles(const QStringList &paths);
     void RefreshParts();
+    void ShowPartCount();
+    // After a repair: the chunks it rebuilt that the list lacked join it.
+    void ListRebuiltChunks();
     void SuggestOutputFile();
     // True while edOutFile holds the suggestion, not a name the user typed or chose.
     bool OutFileIsSuggested() const;

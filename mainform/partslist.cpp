@@ -242,6 +242,11 @@ void TMainForm::RefreshParts()
                      int(i + 1), folder});
     }
     FTable->Replace(std::move(rows));
+    ShowPartCount();
+}
+
+void TMainForm::ShowPartCount()
+{
     lblPartCount->setText(QStringLiteral("%1 parts").arg(FParts.size()));
 }
 

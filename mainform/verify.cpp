@@ -5,6 +5,8 @@
 #include "repairjob.h"
 #include "verifyjob.h"
 
+#include <QFileInfo>
+
 void TMainForm::VerifyClick()
 {
     if (FBusy || FJobActive)
@@ -18,6 +20,17 @@ void TMainForm::RepairClick()
     if (FBusy)
         return;
     TJobView view(*this);
-    RunRepair(TRepairRequest{FParts}, *FCopier, view);
+    if (RunRepair(TRepairRequest{FParts}, *FCopier, view) == TJobOutcome::Done)
+        ListRebuiltChunks();
     RefreshParts();
+}
+
+void TMainForm::ListRebuiltChunks()
+{
+    QStringList rebuilt;
+    for (const QString &chunk : RecoverableChunks(FParts))
+        if (QFileInfo(chunk).isFile())
+            rebuilt.append(chunk);
+    if (AppendParts(rebuilt) > 0)
+        ShowPartCount();
 }

@@ -178,8 +178,8 @@ TJobOutcome CombineOnce(const TCombineRequest &request, TCopier &copier, TJobObs
     std::vector<TFoundList> lists;
     const QString refusal = ChunkSetRefusal(request.Parts, ordered, lists, observer);
     if (!refusal.isEmpty() && mayRepair) {
-        if (const std::optional<TJobOutcome> outcome = RepairAndCombine(
-                request, refusal.section(QStringLiteral("\r\n"), 0, 0), copier, observer))
+        if (const std::optional<TJobOutcome> outcome =
+                RepairAndCombine(request, refusal, copier, observer))
             return *outcome;
     }
     if (!refusal.isEmpty()) {
@@ -251,6 +251,7 @@ TJobOutcome CombineOnce(const TCombineRequest &request, TCopier &copier, TJobObs
 
     TJobOutcome outcome = TJobOutcome::Done;
     bool damagedPart = false;
+    QString failure;
     qint64 written = 0;
     TMd5Digest outputDigest;
     TMd5Digest partDigest;
@@ -329,7 +330,8 @@ TJobOutcome CombineOnce(const TCombineRequest &request, TCopier &copier, TJobObs
             std::error_code ignored;
             std::filesystem::remove(temporary, ignored);
         }
-        const QString text = QString::fromUtf8(error.what());
+        failure = QString::fromUtf8(error.what());
+        const QString &text = failure;
         observer.Log(QStringLiteral("Nothing was written under the name '%1'%2.")
                          .arg(outName, outputExisted
                                            ? QStringLiteral(": the existing file is as it was")
@@ -341,9 +343,8 @@ TJobOutcome CombineOnce(const TCombineRequest &request, TCopier &copier, TJobObs
     }
     observer.RunEnded();
     if (damagedPart && mayRepair) {
-        if (const std::optional<TJobOutcome> repaired = RepairAndCombine(
-                request, QStringLiteral("A part does not match its checksum list."), copier,
-                observer))
+        if (const std::optional<TJobOutcome> repaired =
+                RepairAndCombine(request, failure, copier, observer))
             return *repaired;
     }
     return outcome;

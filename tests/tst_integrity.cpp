@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -165,6 +166,8 @@ private slots:
     void partsListSaysWhichChunksItLeavesOut();
     void findsTheListsOfASet_data();
     void findsTheListsOfASet();
+    void repairInTheWindowListsRebuiltChunks_data();
+    void repairInTheWindowListsRebuiltChunks();
     void unrepresentableSourceOrOutputIsRefused_data();
     void unrepresentableSourceOrOutputIsRefused();
     void unrepresentableNameIsNamedWithItsFolder_data();
@@ -1034,6 +1037,49 @@ void TIntegrityTest::unrepresentableNameIsNamedWithItsFolder()
                              "Rename it and try again.")
                   .arg(namedName, FDir->path());
     QCOMPARE(message, expected);
+}
+
+void TIntegrityTest::repairInTheWindowListsRebuiltChunks_data()
+{
+    QTest::addColumn<bool>("throughCombine");
+
+    QTest::newRow("Repair") << false;
+    QTest::newRow("combine, repair accepted") << true;
+}
+
+void TIntegrityTest::repairInTheWindowListsRebuiltChunks()
+{
+    QFETCH(bool, throughCombine);
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("r.bin"));
+    const QByteArray bytes = PatternBytes(5 * MiB + 7, 4);
+    QVERIFY(WriteFileBytes(source, bytes));
+    const QString chunks = dir.filePath(QStringLiteral("chunks"));
+    TWindow window;
+    window.form->edRecovery->setValue(1);
+    window.Split(source, chunks, QStringLiteral("1"));
+    window.form->edRecovery->setValue(0);
+    QVERIFY2(window.Status().startsWith(QStringLiteral("Done. 6 chunk(s)")),
+             qPrintable(window.Status()));
+    const QString third = ChunkPath(chunks, QStringLiteral("r.bin"), 3);
+    const QByteArray thirdBytes = ReadFileBytes(third);
+    QVERIFY(QFile::remove(third));
+
+    window.form->rbCombine->setChecked(true);
+    window.AddFolder(chunks);
+    QCOMPARE(window.form->lblPartCount->text(), QStringLiteral("5 parts"));
+    if (throughCombine) {
+        window.dialogs->Confirmations = {true};
+        const QString output = dir.filePath(QStringLiteral("joined.bin"));
+        window.form->edOutFile->setText(output);
+        window.form->btnRun->click();
+        QVERIFY(ReadFileBytes(output) == bytes);
+    } else {
+        window.Click(QStringLiteral("btnRepair"));
+    }
+    QVERIFY(ReadFileBytes(third) == thirdBytes);
+    // The list holds the set as it is now on disk.
+    QCOMPARE(window.form->lblPartCount->text(), QStringLiteral("6 parts"));
 }
 
 QTEST_MAIN(TIntegrityTest)

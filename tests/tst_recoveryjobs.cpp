@@ -207,12 +207,16 @@ void TRecoveryJobsTest::combineOffersRepair_data()
     QTest::addColumn<QString>("damage");
     QTest::addColumn<bool>("answer");
     QTest::addColumn<int>("outcome");
+    QTest::addColumn<QString>("asked");
 
     // A missing chunk is found before anything is written, a damaged one while it is joined.
-    QTest::newRow("missing, repaired") << u"delete"_s << true << int(TJobOutcome::Done);
-    QTest::newRow("missing, declined") << u"delete"_s << false << int(TJobOutcome::Refused);
-    QTest::newRow("damaged, repaired") << u"flip"_s << true << int(TJobOutcome::Done);
-    QTest::newRow("damaged, declined") << u"flip"_s << false << int(TJobOutcome::Failed);
+    const QString missing = u"but these are missing:\r\n\r\n  .003\r\n\r\nRecovery files"_s;
+    const QString damaged = u"c.bin.003 does not match the checksum list"_s;
+    QTest::newRow("missing, repaired") << u"delete"_s << true << int(TJobOutcome::Done) << missing;
+    QTest::newRow("missing, declined")
+        << u"delete"_s << false << int(TJobOutcome::Refused) << missing;
+    QTest::newRow("damaged, repaired") << u"flip"_s << true << int(TJobOutcome::Done) << damaged;
+    QTest::newRow("damaged, declined") << u"flip"_s << false << int(TJobOutcome::Failed) << damaged;
 }
 
 void TRecoveryJobsTest::combineOffersRepair()
@@ -220,6 +224,7 @@ void TRecoveryJobsTest::combineOffersRepair()
     QFETCH(QString, damage);
     QFETCH(bool, answer);
     QFETCH(int, outcome);
+    QFETCH(QString, asked);
 
     QTemporaryDir dir;
     TRecordingObserver split;
@@ -232,7 +237,10 @@ void TRecoveryJobsTest::combineOffersRepair()
     combine.Answer = answer;
     const QString output = dir.filePath(u"joined.bin"_s);
     QCOMPARE(int(RunCombine({Existing(chunks), output}, FCopier, combine)), outcome);
-    QCOMPARE(combine.Matching(u"confirm %1: "_s.arg(int(TQuestion::Repair))).size(), 1);
+    const QStringList questions = combine.Matching(u"confirm %1: "_s.arg(int(TQuestion::Repair)));
+    QCOMPARE(questions.size(), 1);
+    // The question says which chunk is missing or damaged.
+    QVERIFY2(questions.constFirst().contains(asked), qPrintable(questions.constFirst()));
     if (answer) {
         QCOMPARE(Read(output), source);
         QCOMPARE(Read(chunks.at(2)), third);
