@@ -1,45 +1,25 @@
 #include "partarguments.h"
 
 #include "checksumlist.h"
-#include "fileservices.h"
-#include "folderlisting.h"
+#include "folderparts.h"
 #include "pathnames.h"
 
-#include <QCollator>
 #include <QFileInfo>
-
-#include <algorithm>
 
 namespace {
 
-// The folder's files in the window's order, checksum lists left out: a combine or verify finds
-// the list beside the parts by itself.
+// The folder's parts as the window's "Add folder" takes them; what it skips goes to the log.
 QString ReadFolder(const QString &folder, TPartArguments &result)
 {
-    std::vector<std::filesystem::path> files;
+    TFolderParts found;
     try {
-        files = RegularFilesIn(FsPath(folder));
+        found = FolderParts(folder);
     } catch (const std::exception &error) {
         return QString::fromUtf8(error.what());
     }
-    QStringList unreadableNames;
-    const QString prefix = WithTrailingSeparator(folder);
-    for (const std::filesystem::path &file : files) {
-        const QString name = QtPath(file.filename());
-        if (!HasTextualName(file.filename()))
-            unreadableNames.append(name);
-        else if (!IsChecksumListName(name) && !IsRecoveryFileName(name))
-            result.Parts.append(prefix + name);
-    }
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(
-        result.Parts.begin(), result.Parts.end(),
-        [&collator](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });
-    if (!unreadableNames.isEmpty())
-        result.Notes.append(QStringLiteral("Skipped %1 file(s) whose names are not valid UTF-8: %2")
-                                .arg(QString::number(unreadableNames.size()),
-                                     unreadableNames.join(QStringLiteral(", "))));
+    result.Parts = found.Parts;
+    for (const TSkippedFile &file : std::as_const(found.Skipped))
+        result.Notes.append(SkippedText(file));
     if (result.Parts.isEmpty())
         return QStringLiteral("%1: no part files in this folder").arg(folder);
     return QString();

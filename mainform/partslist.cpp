@@ -7,10 +7,10 @@
 #include "dialogs.h"
 #include "fileservices.h"
 #include "folderlisting.h"
+#include "folderparts.h"
 #include "pathnames.h"
 #include "resulttablemodel.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -25,48 +25,6 @@
 namespace {
 
 const QString noDigest = QStringLiteral("\u2014");
-
-struct TSkippedFile
-{
-    QString Name;
-    QString Reason;
-};
-
-QString SkippedText(const TSkippedFile &file)
-{
-    return QStringLiteral("Skipped %1: %2.").arg(file.Name, file.Reason);
-}
-
-// Why a chunk-named file of this kind cannot be a part; empty when it can, and for any other
-// name, since such a file belongs to no set and the combine says so.
-QString PartRefusal(const std::filesystem::path &path, TEntryKind kind, const QString &name)
-{
-    QString base;
-    qint64 number = 0;
-    if (!ParseChunkName(name, base, number))
-        return QString();
-    switch (kind) {
-    case TEntryKind::RegularFile: {
-        const std::string failure = ReadFailure(path);
-        return failure.empty()
-                   ? QString()
-                   : QStringLiteral("it cannot be read: ") + QString::fromStdString(failure);
-    }
-    case TEntryKind::Folder:
-        return QString();
-    case TEntryKind::Pipe:
-        return QStringLiteral("a pipe, not a regular file");
-    case TEntryKind::Device:
-        return QStringLiteral("a device, not a regular file");
-    case TEntryKind::Socket:
-        return QStringLiteral("a socket, not a regular file");
-    case TEntryKind::MissingTarget:
-        return QStringLiteral("a link to a file that does not exist");
-    case TEntryKind::Other:
-        break;
-    }
-    return QStringLiteral("not a regular file");
-}
 
 } // namespace
 
@@ -94,49 +52,18 @@ void TMainForm::AddFolderClick()
 
 void TMainForm::AddFolderParts(const QString &folder)
 {
-    std::vector<TFolderEntry> entries;
+    TFolderParts found;
     try {
-        entries = FolderEntries(FsPath(folder));
+        found = FolderParts(folder);
     } catch (const std::exception &error) {
         FDialogs->Error(QString::fromUtf8(error.what()));
         return;
     }
-    QStringList paths;
-    paths.reserve(qsizetype(entries.size()));
-    QList<TSkippedFile> skipped;
-    const QString prefix = WithTrailingSeparator(folder);
-    for (const TFolderEntry &entry : entries) {
-        const std::filesystem::path fileName = entry.Path.filename();
-        // Subfolders are neither listed nor searched; a file being written by a run is no part.
-        if (entry.Kind == TEntryKind::Folder || IsTemporaryFileName(fileName))
-            continue;
-        const QString name = QtPath(fileName);
-        if (!HasTextualName(fileName)) {
-            skipped.append({name, QStringLiteral("its name is not valid UTF-8")});
-            continue;
-        }
-        const QString reason = PartRefusal(entry.Path, entry.Kind, name);
-        if (!reason.isEmpty())
-            skipped.append({name, reason});
-        else if (entry.Kind == TEntryKind::RegularFile && !IsChecksumListName(name) &&
-                 !IsRecoveryFileName(name))
-            paths.append(prefix + name);
-    }
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(paths.begin(), paths.end(), [&collator](const QString &a, const QString &b) {
-        return collator.compare(a, b) < 0;
-    });
-    std::sort(skipped.begin(), skipped.end(),
-              [&collator](const TSkippedFile &a, const TSkippedFile &b) {
-                  return collator.compare(a.Name, b.Name) < 0;
-              });
-
-    const int added = AppendParts(paths);
+    const int added = AppendParts(found.Parts);
     RefreshParts();
     SuggestOutputFile();
     Log(QStringLiteral("Added %1 file(s) from %2").arg(QString::number(added), folder));
-    for (const TSkippedFile &file : std::as_const(skipped))
+    for (const TSkippedFile &file : std::as_const(found.Skipped))
         Log(SkippedText(file));
 }
 

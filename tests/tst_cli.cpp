@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include <signal.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -72,6 +73,9 @@ enum TFixture {
     MissingPart = 4, // no parts/data.bin.003
     NoList = 8,      // no parts/data.bin-parts.md5
     ExistingOutput = 16, // old.bin
+    // Beside the parts, what a folder's parts never include: a file a killed run left half
+    // written, and a pipe with a chunk's name
+    Leftovers = 32,
 };
 
 bool MakeFixture(const QString &folder, int fixture)
@@ -94,6 +98,10 @@ bool MakeFixture(const QString &folder, int fixture)
     list += (sourceMd5 + QStringLiteral("  data.bin\n")).toUtf8();
     if (!(fixture & NoList))
         ok = ok && WriteFileBytes(folder + QStringLiteral("/parts/data.bin-parts.md5"), list);
+    if (fixture & Leftovers)
+        ok = ok && WriteFileBytes(folder + QStringLiteral("/parts/.quillmere-99999-1.tmp"), "x") &&
+             ::mkfifo(QFile::encodeName(folder + QStringLiteral("/parts/data.bin.004")).constData(),
+                      0600) == 0;
     return ok;
 }
 
@@ -321,6 +329,14 @@ void TCliTest::commands_data()
     QTest::newRow("combine a folder beside the parts")
         << int(Parts) << QStringList{QStringLiteral("combine"), QStringLiteral("parts")} << 0
         << Lines(QStringList{QStringLiteral("Combining 3 part(s) into 'data.bin' (order by "
+                                            "numeric extension).")} +
+                 combined + QStringList{QStringLiteral("Done. 2.50 MB written to data.bin.")})
+        << QString() << QStringList{Holds(QStringLiteral("parts/data.bin"), sourceMd5)};
+    QTest::newRow("combine a folder with leftovers beside the parts")
+        << int(Parts | Leftovers) << QStringList{QStringLiteral("combine"), QStringLiteral("parts")}
+        << 0
+        << Lines(QStringList{QStringLiteral("Skipped data.bin.004: a pipe, not a regular file."),
+                             QStringLiteral("Combining 3 part(s) into 'data.bin' (order by "
                                             "numeric extension).")} +
                  combined + QStringList{QStringLiteral("Done. 2.50 MB written to data.bin.")})
         << QString() << QStringList{Holds(QStringLiteral("parts/data.bin"), sourceMd5)};

@@ -1,0 +1,79 @@
+#include "folderparts.h"
+
+#include "atomicfile.h"
+#include "checksumlist.h"
+#include "chunknames.h"
+#include "fileservices.h"
+#include "pathnames.h"
+
+#include <QCollator>
+
+#include <algorithm>
+
+QString SkippedText(const TSkippedFile &file)
+{
+    return QStringLiteral("Skipped %1: %2.").arg(file.Name, file.Reason);
+}
+
+QString PartRefusal(const std::filesystem::path &path, TEntryKind kind, const QString &name)
+{
+    QString base;
+    qint64 number = 0;
+    if (!ParseChunkName(name, base, number))
+        return QString();
+    switch (kind) {
+    case TEntryKind::RegularFile: {
+        const std::string failure = ReadFailure(path);
+        return failure.empty()
+                   ? QString()
+                   : QStringLiteral("it cannot be read: ") + QString::fromStdString(failure);
+    }
+    case TEntryKind::Folder:
+        return QString();
+    case TEntryKind::Pipe:
+        return QStringLiteral("a pipe, not a regular file");
+    case TEntryKind::Device:
+        return QStringLiteral("a device, not a regular file");
+    case TEntryKind::Socket:
+        return QStringLiteral("a socket, not a regular file");
+    case TEntryKind::MissingTarget:
+        return QStringLiteral("a link to a file that does not exist");
+    case TEntryKind::Other:
+        break;
+    }
+    return QStringLiteral("not a regular file");
+}
+
+TFolderParts FolderParts(const QString &folder)
+{
+    const std::vector<TFolderEntry> entries = FolderEntries(FsPath(folder));
+    TFolderParts found;
+    found.Parts.reserve(qsizetype(entries.size()));
+    const QString prefix = WithTrailingSeparator(folder);
+    for (const TFolderEntry &entry : entries) {
+        const std::filesystem::path fileName = entry.Path.filename();
+        // Subfolders are neither listed nor searched; a file being written by a run is no part.
+        if (entry.Kind == TEntryKind::Folder || IsTemporaryFileName(fileName))
+            continue;
+        const QString name = QtPath(fileName);
+        if (!HasTextualName(fileName)) {
+            found.Skipped.append({name, QStringLiteral("its name is not valid UTF-8")});
+            continue;
+        }
+        const QString reason = PartRefusal(entry.Path, entry.Kind, name);
+        if (!reason.isEmpty())
+            found.Skipped.append({name, reason});
+        else if (entry.Kind == TEntryKind::RegularFile && !IsChecksumListName(name) &&
+                 !IsRecoveryFileName(name))
+            found.Parts.append(prefix + name);
+    }
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(found.Parts.begin(), found.Parts.end(),
+              [&collator](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });
+    std::sort(found.Skipped.begin(), found.Skipped.end(),
+              [&collator](const TSkippedFile &a, const TSkippedFile &b) {
+                  return collator.compare(a.Name, b.Name) < 0;
+              });
+    return found;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "folderlisting.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <filesystem>
+
+// A file left out of the parts, and why.
+struct TSkippedFile
+{
+    QString Name;
+    QString Reason;
+};
+
+// "Skipped <name>: <reason>."
+QString SkippedText(const TSkippedFile &file);
+
+// Why a chunk-named file of this kind cannot be a part; empty when it can, and for any other
+// name, since such a file belongs to no set and the combine says so.
+QString PartRefusal(const std::filesystem::path &path, TEntryKind kind, const QString &name);
+
+struct TFolderParts
+{
+    QStringList Parts; // full paths, in the order of their names as people sort them
+    QList<TSkippedFile> Skipped;
+};
+
+// The parts of one folder as "Add folder" takes them: its regular files (links followed) but
+// checksum lists, recovery files and files a run is writing; subfolders are not searched.
+// Chunk-named files that cannot be parts, and names that are not valid UTF-8, are skipped with
+// the reason. Throws EFileError when the folder cannot be listed.
+TFolderParts FolderParts(const QString &folder);
