@@ -25,11 +25,12 @@ void TMainForm::Log(const QString &text)
 
 void TMainForm::QueueLog(const QString &text)
 {
-    const QTime now = QTime::currentTime();
-    if (const int second = now.msecsSinceStartOfDay() / 1000; second != FLogStampSecond) {
-        FLogStampSecond = second;
+    if (!FLogStampClock.isValid() || FLogStampClock.elapsed() >= FLogStampValidMs) {
+        const QTime now = QTime::currentTime();
         FLogStamp = QLatin1Char('[') + now.toString(QStringLiteral("hh:mm:ss")) +
                     QStringLiteral("] ");
+        FLogStampValidMs = 1000 - now.msec(); // until the next second begins
+        FLogStampClock.start();
     }
     FPendingLog.append(FLogStamp + text);
 }

@@ -215,9 +215,11 @@ private:
     QString FSuggestedOutFile;
     std::unique_ptr<TCopier> FCopier;
     QStringList FPendingLog;
-    // The time stamp of the log lines of the current second, made once.
+    // The time stamp of the log lines of the current second, made once: reading the clock of
+    // the day asks the system for its time zone each time.
     QString FLogStamp;
-    int FLogStampSecond = -1;
+    QElapsedTimer FLogStampClock;
+    qint64 FLogStampValidMs = 0;
     QList<TResultTableModel::TRow> FPendingRows;
     TResultTableModel::TRow FLastQueuedRow; // its texts are shared by the next row where equal
     bool FBusy = false;
