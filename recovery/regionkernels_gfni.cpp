@@ -5,21 +5,15 @@
 
 #ifdef QUILLMERE_X86_KERNELS
 
-#include <immintrin.h>
-
-#include <algorithm>
-
 #define QUILLMERE_TARGET __attribute__((target("avx2,gfni")))
+
+#include "regionkernels_loops.h"
 
 namespace gf16::kernels {
 
 namespace {
 
 constexpr std::size_t Block = 64;
-// A source piece of 4 KiB is prepared once in the first-level cache for every destination.
-constexpr std::size_t PieceBlocks = 64;
-constexpr std::size_t PieceBytes = PieceBlocks * Block;
-constexpr std::size_t GroupSize = 16;
 
 struct TMatrices
 {
@@ -73,47 +67,14 @@ QUILLMERE_TARGET inline void Apply(const TMatrices &m, const TBytes &bytes, std:
 QUILLMERE_TARGET void MulAddGfni(Element c, const std::uint8_t *src, std::uint8_t *dst,
                                  std::size_t bytes)
 {
-    const TMatrices matrices = LoadMatrices(c);
-    const std::size_t whole = bytes - bytes % Block;
-    for (std::size_t i = 0; i < whole; i += Block)
-        Apply(matrices, Split(src + i), dst + i);
-    MulAddWords(c, src + whole, dst + whole, bytes - whole);
+    MulAddLoop<Block, LoadMatrices, Split, Apply>(c, src, dst, bytes);
 }
 
 QUILLMERE_TARGET void MulAddMultiGfni(const Element *coefficients, std::size_t count,
                                       const std::uint8_t *src, std::uint8_t *const *dsts,
                                       std::size_t bytes)
 {
-    const std::size_t whole = bytes - bytes % Block;
-    TMatrices matrices[GroupSize];
-    std::uint8_t *targets[GroupSize];
-    TBytes piece[PieceBlocks];
-    for (std::size_t first = 0; first < count; first += GroupSize) {
-        std::size_t group = 0;
-        for (std::size_t j = first; j < std::min(count, first + GroupSize); ++j)
-            if (coefficients[j] != 0) {
-                matrices[group] = LoadMatrices(coefficients[j]);
-                targets[group++] = dsts[j];
-            }
-        for (std::size_t offset = 0; offset < whole; offset += PieceBytes) {
-            const std::size_t blocks = std::min(PieceBlocks, (whole - offset) / Block);
-            for (std::size_t b = 0; b < blocks; ++b)
-                piece[b] = Split(src + offset + b * Block);
-            for (std::size_t j = 0; j < group; ++j) {
-                const TMatrices m = matrices[j];
-                std::uint8_t *const dst = targets[j] + offset;
-                // Each destination's next piece is fetched while the others take their turn.
-                const std::uint8_t *const next =
-                    offset + PieceBytes + blocks * Block <= whole ? dst + PieceBytes : dst;
-                for (std::size_t b = 0; b < blocks; ++b) {
-                    _mm_prefetch(reinterpret_cast<const char *>(next + b * Block), _MM_HINT_T0);
-                    Apply(m, piece[b], dst + b * Block);
-                }
-            }
-        }
-    }
-    for (std::size_t j = 0; j < count; ++j)
-        MulAddWords(coefficients[j], src + whole, dsts[j] + whole, bytes - whole);
+    MulAddMultiLoop<Block, LoadMatrices, Split, Apply>(coefficients, count, src, dsts, bytes);
 }
 
 } // namespace gf16::kernels

@@ -5,21 +5,15 @@
 
 #ifdef QUILLMERE_X86_KERNELS
 
-#include <immintrin.h>
-
-#include <algorithm>
-
 #define QUILLMERE_TARGET __attribute__((target("ssse3")))
+
+#include "regionkernels_loops.h"
 
 namespace gf16::kernels {
 
 namespace {
 
 constexpr std::size_t Block = 32;
-// A source piece of 4 KiB is prepared once in the first-level cache for every destination.
-constexpr std::size_t PieceBlocks = 128;
-constexpr std::size_t PieceBytes = PieceBlocks * Block;
-constexpr std::size_t GroupSize = 16;
 
 struct TTables
 {
@@ -79,47 +73,14 @@ QUILLMERE_TARGET inline void Apply(const TTables &tables, const TNibbles &nibble
 QUILLMERE_TARGET void MulAddSsse3(Element c, const std::uint8_t *src, std::uint8_t *dst,
                                   std::size_t bytes)
 {
-    const TTables tables = LoadTables(c);
-    const std::size_t whole = bytes - bytes % Block;
-    for (std::size_t i = 0; i < whole; i += Block)
-        Apply(tables, Split(src + i), dst + i);
-    MulAddWords(c, src + whole, dst + whole, bytes - whole);
+    MulAddLoop<Block, LoadTables, Split, Apply>(c, src, dst, bytes);
 }
 
 QUILLMERE_TARGET void MulAddMultiSsse3(const Element *coefficients, std::size_t count,
                                        const std::uint8_t *src, std::uint8_t *const *dsts,
                                        std::size_t bytes)
 {
-    const std::size_t whole = bytes - bytes % Block;
-    TTables tables[GroupSize];
-    std::uint8_t *targets[GroupSize];
-    TNibbles piece[PieceBlocks];
-    for (std::size_t first = 0; first < count; first += GroupSize) {
-        std::size_t group = 0;
-        for (std::size_t j = first; j < std::min(count, first + GroupSize); ++j)
-            if (coefficients[j] != 0) {
-                tables[group] = LoadTables(coefficients[j]);
-                targets[group++] = dsts[j];
-            }
-        for (std::size_t offset = 0; offset < whole; offset += PieceBytes) {
-            const std::size_t blocks = std::min(PieceBlocks, (whole - offset) / Block);
-            for (std::size_t b = 0; b < blocks; ++b)
-                piece[b] = Split(src + offset + b * Block);
-            for (std::size_t j = 0; j < group; ++j) {
-                const TTables t = tables[j];
-                std::uint8_t *const dst = targets[j] + offset;
-                // Each destination's next piece is fetched while the others take their turn.
-                const std::uint8_t *const next =
-                    offset + PieceBytes + blocks * Block <= whole ? dst + PieceBytes : dst;
-                for (std::size_t b = 0; b < blocks; ++b) {
-                    _mm_prefetch(reinterpret_cast<const char *>(next + b * Block), _MM_HINT_T0);
-                    Apply(t, piece[b], dst + b * Block);
-                }
-            }
-        }
-    }
-    for (std::size_t j = 0; j < count; ++j)
-        MulAddWords(coefficients[j], src + whole, dsts[j] + whole, bytes - whole);
+    MulAddMultiLoop<Block, LoadTables, Split, Apply>(coefficients, count, src, dsts, bytes);
 }
 
 } // namespace gf16::kernels
