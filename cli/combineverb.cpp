@@ -54,15 +54,9 @@ int RunCombineVerb(const QStringList &arguments)
     if (!parser.Parse(arguments, status))
         return status;
 
-    const QStringList given = parser.Positional();
-    if (given.isEmpty())
-        return parser.UsageError(QStringLiteral("no parts to combine"));
     TPartArguments inputs;
-    const QString refusal = ReadPartArguments(given, inputs);
-    if (!refusal.isEmpty()) {
-        PrintError(refusal);
-        return ExitUsageError;
-    }
+    if (!ReadVerbParts(parser, QStringLiteral("no parts to combine"), inputs, status))
+        return status;
 
     TOutputOptions options = parser.OutputOptions();
     options.Force = parser.IsSet(QStringLiteral("force"));

@@ -1,8 +1,11 @@
 #include "partarguments.h"
 
 #include "checksumlist.h"
+#include "console.h"
+#include "exitstatus.h"
 #include "folderparts.h"
 #include "pathnames.h"
+#include "verbparser.h"
 
 #include <QFileInfo>
 
@@ -25,8 +28,8 @@ QString ReadFolder(const QString &folder, TPartArguments &result)
     return QString();
 }
 
-} // namespace
-
+// Empty when the arguments name existing files or one folder with files in it; otherwise the
+// usage error.
 QString ReadPartArguments(const QStringList &arguments, TPartArguments &result)
 {
     for (const QString &argument : arguments) {
@@ -42,4 +45,23 @@ QString ReadPartArguments(const QStringList &arguments, TPartArguments &result)
     for (const QString &argument : arguments)
         (IsChecksumListName(FileNamePart(argument)) ? result.Lists : result.Parts).append(argument);
     return QString();
+}
+
+} // namespace
+
+bool ReadVerbParts(const TVerbParser &parser, const QString &nothingGiven, TPartArguments &result,
+                   int &exitStatus)
+{
+    const QStringList given = parser.Positional();
+    if (given.isEmpty()) {
+        exitStatus = parser.UsageError(nothingGiven);
+        return false;
+    }
+    const QString refusal = ReadPartArguments(given, result);
+    if (!refusal.isEmpty()) {
+        PrintError(refusal);
+        exitStatus = ExitUsageError;
+        return false;
+    }
+    return true;
 }

@@ -12,6 +12,10 @@ struct TPartArguments
     QStringList Notes; // files passed over, for the log
 };
 
-// Empty when the arguments name existing files or one folder with files in it; otherwise the
-// usage error.
-QString ReadPartArguments(const QStringList &arguments, TPartArguments &result);
+class TVerbParser;
+
+// The files a verb's positional arguments name: existing files, or one folder with files in it.
+// False when they name nothing (nothingGiven is the message) or cannot be read: the usage error
+// is printed and exitStatus is its status.
+bool ReadVerbParts(const TVerbParser &parser, const QString &nothingGiven, TPartArguments &result,
+                   int &exitStatus);

@@ -1,6 +1,5 @@
 #include "verbs.h"
 
-#include "console.h"
 #include "copier.h"
 #include "exitstatus.h"
 #include "fileservices.h"
@@ -24,15 +23,9 @@ int RunRepairVerb(const QStringList &arguments)
     if (!parser.Parse(arguments, status))
         return status;
 
-    const QStringList given = parser.Positional();
-    if (given.isEmpty())
-        return parser.UsageError(QStringLiteral("nothing to repair"));
     TPartArguments inputs;
-    const QString refusal = ReadPartArguments(given, inputs);
-    if (!refusal.isEmpty()) {
-        PrintError(refusal);
-        return ExitUsageError;
-    }
+    if (!ReadVerbParts(parser, QStringLiteral("nothing to repair"), inputs, status))
+        return status;
     TTerminalObserver observer(parser.OutputOptions());
     for (const QString &note : std::as_const(inputs.Notes))
         observer.Log(note);

@@ -27,15 +27,11 @@ int RunVerifyVerb(const QStringList &arguments)
     if (!parser.Parse(arguments, status))
         return status;
 
-    const QStringList given = parser.Positional();
-    if (given.isEmpty())
-        return parser.UsageError(QStringLiteral("nothing to verify"));
     TPartArguments inputs;
-    QString refusal = ReadPartArguments(given, inputs);
-    if (refusal.isEmpty() && inputs.Lists.size() > 1)
-        refusal = QStringLiteral("more than one checksum list: give one");
-    if (!refusal.isEmpty()) {
-        PrintError(refusal);
+    if (!ReadVerbParts(parser, QStringLiteral("nothing to verify"), inputs, status))
+        return status;
+    if (inputs.Lists.size() > 1) {
+        PrintError(QStringLiteral("more than one checksum list: give one"));
         return ExitUsageError;
     }
 
