@@ -42,8 +42,10 @@ void TMainForm::QueueRow(const QString &fileName, qint64 byteCount, const QStrin
     TResultTableModel::TRow &last = FLastQueuedRow;
     if (last.Folder != folder)
         last.Folder = folder;
-    if (const QString size = FormatSize(byteCount); last.SizeText != size)
-        last.SizeText = size;
+    if (byteCount != FLastQueuedBytes) {
+        FLastQueuedBytes = byteCount;
+        last.SizeText = FormatSize(byteCount);
+    }
     FPendingRows.append({fileName, last.SizeText, digest, 0, last.Folder});
 }
 

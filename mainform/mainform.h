@@ -222,6 +222,7 @@ private:
     qint64 FLogStampValidMs = 0;
     QList<TResultTableModel::TRow> FPendingRows;
     TResultTableModel::TRow FLastQueuedRow; // its texts are shared by the next row where equal
+    qint64 FLastQueuedBytes = -1;           // the size FLastQueuedRow's text tells
     bool FBusy = false;
     bool FJobActive = false; // a job is checking or running; events may run inside it
     bool FStopRequested = false;
