@@ -86,9 +86,14 @@ void TMainForm::ShowProgress(qint64 done, qint64 total)
     // A source that grew while it was copied goes past 100; the bar shows it full.
     const int value = int(std::min(percent, 100.0));
     // Whoever watches the bar sees the rows and lines of what it counts.
-    if (value != pbProgress->value())
+    if (value != pbProgress->value()) {
         FlushFeedback();
-    pbProgress->setValue(value);
+        // QProgressBar paints at once on every step, and with it all else that changed, which
+        // costs more than a step of many small chunks; the next pump paints it instead.
+        pbProgress->setUpdatesEnabled(false);
+        pbProgress->setValue(value);
+        pbProgress->setUpdatesEnabled(true);
+    }
     // The text changes no faster than the window is repainted.
     constexpr qint64 textIntervalMs = 30;
     if (FBusy &&
