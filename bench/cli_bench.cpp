@@ -163,24 +163,24 @@ int main(int argc, char *argv[])
     const QString source = dir + QStringLiteral("/source.bin");
     const QString chunks = dir + QStringLiteral("/chunks");
     WriteGeneratedFile(source, GiB);
-    const double split = BestOf(
-        [&] { Reset(chunks); },
-        [&] {
-            return RunProcess({program, QStringLiteral("split"), source, QStringLiteral("-s"),
-                               QStringLiteral("100M"), QStringLiteral("--out"), chunks},
-                              dir)
-                .Seconds;
-        });
+    const double split = BestOf([&] { Reset(chunks); },
+                                [&] {
+                                    return RunProcess({program, QStringLiteral("split"), source,
+                                                       QStringLiteral("-s"), QStringLiteral("100M"),
+                                                       QStringLiteral("--out"), chunks},
+                                                      dir)
+                                        .Seconds;
+                                });
     Print("cli_split_1g_s", split);
     Print("cli_split_1g_ratio", split / md5);
     const QString joined = dir + QStringLiteral("/joined.bin");
     const double combine = BestOf([&] { QFile::remove(joined); },
-                                    [&] {
-                                        return RunProcess({program, QStringLiteral("combine"),
-                                                           chunks, QStringLiteral("-o"), joined},
-                                                          dir)
-                                            .Seconds;
-                                    });
+                                  [&] {
+                                      return RunProcess({program, QStringLiteral("combine"), chunks,
+                                                         QStringLiteral("-o"), joined},
+                                                        dir)
+                                          .Seconds;
+                                  });
     Print("cli_combine_1g_s", combine);
     Print("cli_combine_1g_ratio", combine / md5);
     QDir(chunks).removeRecursively();
@@ -190,14 +190,14 @@ int main(int argc, char *argv[])
     // 20,480 chunks of 1 KB, against coreutils split and md5sum of the chunks and the source.
     const QString small = dir + QStringLiteral("/small.bin");
     WriteGeneratedFile(small, 20 * MiB);
-    const double manySplit = BestOf(
-        [&] { Reset(chunks); },
-        [&] {
-            return RunProcess({program, QStringLiteral("split"), small, QStringLiteral("-s"),
-                               QStringLiteral("1K"), QStringLiteral("--out"), chunks},
-                              dir)
-                .Seconds;
-        });
+    const double manySplit =
+        BestOf([&] { Reset(chunks); },
+               [&] {
+                   return RunProcess({program, QStringLiteral("split"), small, QStringLiteral("-s"),
+                                      QStringLiteral("1K"), QStringLiteral("--out"), chunks},
+                                     dir)
+                       .Seconds;
+               });
     Print("cli_split_20480x1k_s", manySplit);
     const QString splitTool = QStandardPaths::findExecutable(QStringLiteral("split"));
     const QString md5sum = QStandardPaths::findExecutable(QStringLiteral("md5sum"));
@@ -206,16 +206,16 @@ int main(int argc, char *argv[])
         for (int i = 0; i < 20480; ++i)
             hashed.append(QStringLiteral("small.bin.%1").arg(i, 5, 10, QLatin1Char('0')));
         hashed.append(small);
-        const double coreutils = BestOf(
-            [&] { Reset(chunks); },
-            [&] {
-                return RunProcess({splitTool, QStringLiteral("-b"), QStringLiteral("1K"),
-                                   QStringLiteral("-d"), QStringLiteral("-a"), QStringLiteral("5"),
-                                   small, QStringLiteral("small.bin.")},
-                                  chunks)
-                           .Seconds +
-                       RunProcess(hashed, chunks).Seconds;
-            });
+        const double coreutils =
+            BestOf([&] { Reset(chunks); },
+                   [&] {
+                       return RunProcess({splitTool, QStringLiteral("-b"), QStringLiteral("1K"),
+                                          QStringLiteral("-d"), QStringLiteral("-a"),
+                                          QStringLiteral("5"), small, QStringLiteral("small.bin.")},
+                                         chunks)
+                                  .Seconds +
+                              RunProcess(hashed, chunks).Seconds;
+                   });
         Print("coreutils_split_md5sum_20480x1k_s", coreutils);
         Print("cli_split_20480x1k_ratio", manySplit / coreutils);
     } else {

@@ -27,8 +27,8 @@ void TMainForm::QueueLog(const QString &text)
 {
     if (!FLogStampClock.isValid() || FLogStampClock.elapsed() >= FLogStampValidMs) {
         const QTime now = QTime::currentTime();
-        FLogStamp = QLatin1Char('[') + now.toString(QStringLiteral("hh:mm:ss")) +
-                    QStringLiteral("] ");
+        FLogStamp =
+            QLatin1Char('[') + now.toString(QStringLiteral("hh:mm:ss")) + QStringLiteral("] ");
         FLogStampValidMs = 1000 - now.msec(); // until the next second begins
         FLogStampClock.start();
     }

@@ -69,8 +69,9 @@ TFolderParts FolderParts(const QString &folder)
     }
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(found.Parts.begin(), found.Parts.end(),
-              [&collator](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });
+    std::sort(
+        found.Parts.begin(), found.Parts.end(),
+        [&collator](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });
     std::sort(found.Skipped.begin(), found.Skipped.end(),
               [&collator](const TSkippedFile &a, const TSkippedFile &b) {
                   return collator.compare(a.Name, b.Name) < 0;

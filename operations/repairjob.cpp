@@ -60,10 +60,7 @@ QStringList RecoverableChunks(const QStringList &parts)
     const QMap<qint64, QString> chunks = ChunksByNumber(parts, message);
     if (chunks.isEmpty())
         return {};
-    const TChunkPlace place = PlaceOf(chunks);
-    const QString &baseName = place.BaseName;
-    const QString &folder = place.Folder;
-    const QStringList &names = place.Names;
+    const auto [baseName, folder, names] = PlaceOf(chunks);
     std::optional<TRecoverySet> set;
     try {
         set = FindRecoveryFor(folder, baseName, names);
@@ -95,10 +92,7 @@ TJobOutcome RunRepair(const TRepairRequest &request, TCopier &copier, TJobObserv
         observer.Refuse(message);
         return TJobOutcome::Refused;
     }
-    const TChunkPlace place = PlaceOf(chunks);
-    const QString &baseName = place.BaseName;
-    const QString &folder = place.Folder;
-    const QStringList &names = place.Names;
+    const auto [baseName, folder, names] = PlaceOf(chunks);
     std::optional<TRecoverySet> set;
     try {
         set = FindRecoveryFor(folder, baseName, names);

@@ -59,7 +59,8 @@ std::vector<TFolderEntry> FolderEntries(const std::filesystem::path &folder)
     std::vector<TFolderEntry> found;
     ListFolder(folder, [&found](const std::filesystem::directory_entry &entry) {
         std::error_code unknown; // an entry gone meanwhile is no file
-        found.push_back({entry.path(), KindOf(entry.status(unknown), entry.symlink_status(unknown))});
+        found.push_back(
+            {entry.path(), KindOf(entry.status(unknown), entry.symlink_status(unknown))});
     });
     return found;
 }

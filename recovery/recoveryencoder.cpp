@@ -234,7 +234,6 @@ void TRecoveryEncoder::TState::SetCoefficients(std::uint32_t setSlice)
     }
 }
 
-// size is even except at the end of a slice, where the zero after it is part of the padding.
 void TRecoveryEncoder::TState::ClearRecoveryUpTo(std::uint64_t end)
 {
     if (end <= ClearedUpTo)
@@ -245,6 +244,7 @@ void TRecoveryEncoder::TState::ClearRecoveryUpTo(std::uint64_t end)
     ClearedUpTo = end;
 }
 
+// size is even except at the end of a slice, where the zero after it is part of the padding.
 void TRecoveryEncoder::TState::AddToRecovery(const std::uint8_t *data, std::size_t size)
 {
     ClearRecoveryUpTo(StageStart + EvenSize(size));
@@ -413,7 +413,8 @@ void TRecoveryEncoder::Feed(const void *data, std::size_t size)
         std::vector<std::uint8_t> piece;
         {
             std::unique_lock lock(s.WorkMutex);
-            s.WorkChanged.wait(lock, [&] { return s.Queued + pieceSize <= maxQueued || s.WorkError; });
+            s.WorkChanged.wait(lock,
+                               [&] { return s.Queued + pieceSize <= maxQueued || s.WorkError; });
             if (s.WorkError)
                 std::rethrow_exception(std::exchange(s.WorkError, nullptr));
             if (!s.Spare.empty()) {

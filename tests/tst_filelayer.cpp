@@ -227,8 +227,9 @@ void TFileLayerTest::createNewLeavesWhatExists()
     QVERIFY(!TFileStream::CreateNew(FsPath(link)).has_value());
     QVERIFY(!QFileInfo::exists(target));
 
-    QVERIFY(!ErrorOf([&] { TFileStream::CreateNew(FsPath(Path(QStringLiteral("no/such.001")))); })
-                 .isEmpty());
+    QVERIFY(!ErrorOf([&] {
+                 TFileStream::CreateNew(FsPath(Path(QStringLiteral("no/such.001"))));
+             }).isEmpty());
 }
 
 void TFileLayerTest::createEmptiesLongerFile()
