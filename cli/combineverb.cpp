@@ -45,7 +45,9 @@ int RunCombineVerb(const QStringList &arguments)
                        "file's name beside the first part, as the window suggests it."),
         QStringLiteral("output")));
     parser.AddOption(QCommandLineOption({QStringLiteral("f"), QStringLiteral("force")},
-                                        QStringLiteral("Overwrite an existing output.")));
+                                        QStringLiteral("Overwrite an existing output, and join "
+                                                       "parts whose sizes break the set's "
+                                                       "pattern.")));
     parser.AddOption(QCommandLineOption(
         QStringLiteral("repair"),
         QStringLiteral("Where chunks are missing or damaged and recovery files beside them can "
@@ -77,6 +79,8 @@ int RunCombineVerb(const QStringList &arguments)
                                   OutputPath(parser.Value(QStringLiteral("output")), inputs.Parts)};
     TCopier copier;
     const TJobOutcome outcome = RunCombine(request, copier, observer);
+    if (observer.UnevenPartDeclined())
+        return ExitDataError;
     if (observer.OverwriteDeclined()) {
         PrintError(QStringLiteral("%1 exists; add --force to overwrite it").arg(request.Output));
         return ExitUsageError;

@@ -17,7 +17,7 @@ void TTerminalObserver::Refuse(const QString &message)
     PrintError(message);
 }
 
-bool TTerminalObserver::Confirm(TQuestion kind, const QString &)
+bool TTerminalObserver::Confirm(TQuestion kind, const QString &question)
 {
     if (kind == TQuestion::Overwrite && !FOptions.Force) {
         FOverwriteDeclined = true;
@@ -25,6 +25,12 @@ bool TTerminalObserver::Confirm(TQuestion kind, const QString &)
     }
     if (kind == TQuestion::Repair)
         return FOptions.Repair;
+    if (kind == TQuestion::UnevenPart && !FOptions.Force) {
+        FUnevenPartDeclined = true;
+        PrintError(QString(question).replace(QStringLiteral("Join anyway?"),
+                                             QStringLiteral("Add --force to join it anyway.")));
+        return false;
+    }
     return true;
 }
 

@@ -33,6 +33,7 @@ public:
 
     // The job wanted to overwrite its output and Force was not given.
     bool OverwriteDeclined() const { return FOverwriteDeclined; }
+    bool UnevenPartDeclined() const { return FUnevenPartDeclined; }
     // The job gave a status before it refused: the inputs themselves were found wrong, as the
     // window's status bar says (a combine's "Invalid chunk set.").
     bool RefusedWithStatus() const { return FRefusedWithStatus; }
@@ -45,6 +46,7 @@ private:
     bool FStdoutIsTerminal;
     bool FRunFailed = false;
     bool FOverwriteDeclined = false;
+    bool FUnevenPartDeclined = false;
     bool FRefusedWithStatus = false;
     QString FStatus;
 };

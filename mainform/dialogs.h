@@ -13,8 +13,9 @@ public:
 
     virtual void Error(const QString &text) = 0;
     virtual void Information(const QString &text) = 0;
-    // Yes and No, Yes the default; true only for Yes.
-    virtual bool Confirm(const QString &text) = 0;
+    enum class TDefaultAnswer { Yes, No };
+    // Yes and No, the one Enter answers as given; true only for Yes.
+    virtual bool Confirm(const QString &text, TDefaultAnswer defaultAnswer) = 0;
 
     virtual QString OpenFile(const QString &title) = 0;
     // Several files, each of which must exist.

@@ -1,5 +1,6 @@
 #include "jobview.h"
 
+#include "dialogs.h"
 #include "mainform.h"
 #include "pathnames.h"
 
@@ -24,7 +25,10 @@ void TJobView::Refuse(const QString &message)
 bool TJobView::Confirm(TQuestion kind, const QString &question)
 {
     FForm.FlushFeedback();
-    const bool yes = FForm.FDialogs->Confirm(question);
+    // Enter must not replace a file, nor join a part that may be cut short.
+    const bool risky = kind == TQuestion::Overwrite || kind == TQuestion::UnevenPart;
+    const bool yes = FForm.FDialogs->Confirm(question, risky ? TDialogs::TDefaultAnswer::No
+                                                             : TDialogs::TDefaultAnswer::Yes);
     FRepairAccepted = FRepairAccepted || (kind == TQuestion::Repair && yes);
     return yes;
 }

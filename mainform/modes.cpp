@@ -70,7 +70,8 @@ void TMainForm::FormCloseQuery(bool &canClose)
 {
     if (!FBusy)
         return;
-    canClose = FDialogs->Confirm(QStringLiteral("An operation is running. Quit anyway?"));
+    canClose = FDialogs->Confirm(QStringLiteral("An operation is running. Quit anyway?"),
+                                 TDialogs::TDefaultAnswer::Yes);
     if (canClose)
         FStopRequested = true;
 }

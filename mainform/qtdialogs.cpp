@@ -75,10 +75,11 @@ void TQtDialogs::Information(const QString &text)
     ShowBox(FParent, QMessageBox::Information, text, QMessageBox::Ok, QMessageBox::NoButton);
 }
 
-bool TQtDialogs::Confirm(const QString &text)
+bool TQtDialogs::Confirm(const QString &text, TDefaultAnswer defaultAnswer)
 {
     return ShowBox(FParent, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No,
-                   QMessageBox::Yes) == QMessageBox::Yes;
+                   defaultAnswer == TDefaultAnswer::Yes ? QMessageBox::Yes : QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 QString TQtDialogs::OpenFile(const QString &title)

@@ -1,6 +1,5 @@
 #include "combinejob.h"
 
-#include "atomicfile.h"
 #include "checksumlistfile.h"
 #include "chunknames.h"
 #include "chunkplan.h"
@@ -8,6 +7,7 @@
 #include "fileidentity.h"
 #include "fileservices.h"
 #include "filestream.h"
+#include "joinedoutput.h"
 #include "md5digest.h"
 #include "pathnames.h"
 #include "repairjob.h"
@@ -15,11 +15,10 @@
 #include "unrepresentablename.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <limits>
 #include <numeric>
 #include <optional>
-#include <system_error>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -99,18 +98,32 @@ QString VerifiedText(const TFoundList &list, qsizetype partCount)
                         .arg(QString::number(partCount), list.Name);
 }
 
-// Every part but the last of one size (one byte less allowed, as a split by count makes), the
-// last no larger: what one split can have made.
-bool SizesFitOneSplit(const QList<qint64> &sizes)
+// Every part but the last has the size of the first, as every splitter writes them: the position
+// of the first part that breaks this, if one does.
+// A part that cannot be looked at is left for the join to name.
+std::optional<qsizetype> UnevenPart(const QList<qint64> &sizes)
 {
-    if (sizes.size() < 2)
-        return true;
-    const qint64 largest = sizes.constFirst();
-    for (qsizetype i = 0; i + 1 < sizes.size(); ++i) {
-        if (sizes.at(i) != largest && sizes.at(i) != largest - 1)
-            return false;
+    for (qsizetype i = 1; i + 1 < sizes.size(); ++i) {
+        if (sizes.at(i) >= 0 && sizes.constFirst() >= 0 && sizes.at(i) != sizes.constFirst())
+            return i;
     }
-    return sizes.constLast() <= largest;
+    return std::nullopt;
+}
+
+// Two sizes that read differently, in bytes where the usual units round them alike.
+std::pair<QString, QString> DistinctSizeTexts(qint64 a, qint64 b)
+{
+    if (FormatSize(a) != FormatSize(b))
+        return {FormatSize(a), FormatSize(b)};
+    return {QStringLiteral("%1 bytes").arg(a), QStringLiteral("%1 bytes").arg(b)};
+}
+
+QString UnevenPartQuestion(const QString &part, qint64 size, qint64 sizeBefore)
+{
+    const auto [text, textBefore] = DistinctSizeTexts(size, sizeBefore);
+    return QStringLiteral("%1 is %2 where the parts before it are %3: it may be cut short. Join "
+                          "anyway?")
+        .arg(part, text, textBefore);
 }
 
 // Every part of one size: a chunk after the last would not show.
@@ -146,15 +159,29 @@ TJobOutcome CombineOnce(const TCombineRequest &request, TCopier &copier, TJobObs
 // Where recovery files beside the parts can rebuild what is missing or damaged and the user
 // agrees: repairs, then combines the whole set once more. Nothing when not.
 std::optional<TJobOutcome> RepairAndCombine(const TCombineRequest &request, const QString &why,
-                                            TCopier &copier, TJobObserver &observer)
+                                            bool damaged, TCopier &copier, TJobObserver &observer)
 {
     const QStringList chunks = RecoverableChunks(request.Parts);
     if (chunks.isEmpty())
         return std::nullopt;
+    QStringList absent;
+    for (const QString &chunk : chunks) {
+        if (!IsExistingFile(chunk))
+            absent << FileNamePart(chunk);
+    }
+    // Chunks that are there but were not chosen need no repair.
+    if (!damaged && absent.isEmpty())
+        return std::nullopt;
+    const bool othersNotChosen = chunks.size() - absent.size() > request.Parts.size();
+    const QString reason =
+        othersNotChosen && !damaged
+            ? QStringLiteral("These chunks are missing: %1.").arg(absent.join(QStringLiteral(", ")))
+            : why;
     if (!observer.Confirm(TQuestion::Repair,
-                          why + QStringLiteral("\r\n\r\nRecovery files beside the parts may "
-                                               "rebuild the missing or damaged chunks. Repair the "
-                                               "chunks, then combine them?")))
+                          reason +
+                              QStringLiteral("\r\n\r\nRecovery files beside the parts may "
+                                             "rebuild the missing or damaged chunks. Repair the "
+                                             "chunks, then combine them?")))
         return std::nullopt;
     const TJobOutcome repaired = RunRepair({chunks}, copier, observer);
     if (repaired != TJobOutcome::Done)
@@ -179,7 +206,7 @@ TJobOutcome CombineOnce(const TCombineRequest &request, TCopier &copier, TJobObs
     const QString refusal = ChunkSetRefusal(request.Parts, ordered, lists, observer);
     if (!refusal.isEmpty() && mayRepair) {
         if (const std::optional<TJobOutcome> outcome =
-                RepairAndCombine(request, refusal, copier, observer))
+                RepairAndCombine(request, refusal, false, copier, observer))
             return *outcome;
     }
     if (!refusal.isEmpty()) {
@@ -193,6 +220,11 @@ TJobOutcome CombineOnce(const TCombineRequest &request, TCopier &copier, TJobObs
     sizes.reserve(ordered.size());
     for (const QString &part : std::as_const(ordered))
         sizes.append(FileSizeOf(part));
+    if (const std::optional<qsizetype> uneven = UnevenPart(sizes);
+        uneven && !observer.Confirm(TQuestion::UnevenPart,
+                                    UnevenPartQuestion(FileNamePart(ordered.at(*uneven)),
+                                                       sizes.at(*uneven), sizes.constFirst())))
+        return TJobOutcome::Refused;
     const QString outputRefusal = OutputRefusal(outPath, ordered, lists);
     if (!outputRefusal.isEmpty()) {
         observer.Refuse(outputRefusal);
@@ -236,9 +268,6 @@ TJobOutcome CombineOnce(const TCombineRequest &request, TCopier &copier, TJobObs
     }
     for (const TFoundList &list : used)
         observer.Log(QStringLiteral("Checking against %1.").arg(list.Name));
-    if (used.empty() && !SizesFitOneSplit(sizes))
-        observer.Log(QStringLiteral("Warning: the part sizes cannot come from one split, and there "
-                                    "is no checksum list to verify the parts against."));
     // Joining under another name is fine; the user may not have meant to.
     for (const TFoundList &list : used) {
         if (!list.Match.WholeName.isEmpty() && !SamePathName(list.Match.WholeName, outName)) {
@@ -255,12 +284,9 @@ TJobOutcome CombineOnce(const TCombineRequest &request, TCopier &copier, TJobObs
     qint64 written = 0;
     TMd5Digest outputDigest;
     TMd5Digest partDigest;
-    // Written under a temporary name and renamed only when complete and checked, so that a
-    // failure leaves no wrong file under the output's name and an existing one as it was.
-    std::filesystem::path temporary;
-    bool moved = false;
     try {
-        TFileStream output = CreateTemporaryFor(FsPath(outPath), temporary);
+        TJoinedOutput joined(outPath);
+        TFileStream &output = joined.Stream();
         const TFileIdentity outputIdentity = output.Identity();
         for (qsizetype i = 0; i < ordered.size(); ++i) {
             if (observer.StopRequested()) {
@@ -295,6 +321,7 @@ TJobOutcome CombineOnce(const TCombineRequest &request, TCopier &copier, TJobObs
         if (observer.StopRequested())
             outcome = TJobOutcome::Stopped;
         QString digest;
+        QString partial;
         if (outcome == TJobOutcome::Done) {
             digest = QString::fromStdString(outputDigest.FinishHex());
             for (const TFoundList &list : used) {
@@ -302,14 +329,14 @@ TJobOutcome CombineOnce(const TCombineRequest &request, TCopier &copier, TJobObs
                     FailVerification(QStringLiteral("The joined file %1").arg(outName), list.Name,
                                      list.Match.WholeDigest, digest);
             }
+            joined.Commit();
+        } else {
+            partial = joined.KeepPartial();
         }
-        output.Close();
-        MoveOver(temporary, FsPath(outPath));
-        moved = true;
 
         observer.Progress(total, total);
         if (outcome == TJobOutcome::Stopped) {
-            observer.Status(QStringLiteral("Stopped. Partial output at ") + outPath +
+            observer.Status(QStringLiteral("Stopped. Partial output at ") + partial +
                             QLatin1Char('.'));
         } else {
             observer.Status(
@@ -326,10 +353,6 @@ TJobOutcome CombineOnce(const TCombineRequest &request, TCopier &copier, TJobObs
                     sizes));
         }
     } catch (const std::exception &error) {
-        if (!temporary.empty() && !moved) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-        }
         failure = QString::fromUtf8(error.what());
         const QString &text = failure;
         observer.Log(QStringLiteral("Nothing was written under the name '%1'%2.")
@@ -344,7 +367,7 @@ TJobOutcome CombineOnce(const TCombineRequest &request, TCopier &copier, TJobObs
     observer.RunEnded();
     if (damagedPart && mayRepair) {
         if (const std::optional<TJobOutcome> repaired =
-                RepairAndCombine(request, failure, copier, observer))
+                RepairAndCombine(request, failure, true, copier, observer))
             return *repaired;
     }
     return outcome;

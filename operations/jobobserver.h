@@ -24,6 +24,7 @@ enum class TQuestion {
     ManyChunks, // more than 999 chunks
     Overwrite,  // the output exists
     Repair,     // chunks are missing or damaged and recovery data can rebuild them
+    UnevenPart, // a part but the last differs in size from the first: it may be cut short
 };
 
 // What a job tells its client, and what it asks. A job calls RunStarted once its inputs are checked

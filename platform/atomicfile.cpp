@@ -79,8 +79,28 @@ TFileStream CreateTemporaryFor(const std::filesystem::path &path, std::filesyste
     }
 }
 
+std::filesystem::path FollowLinks(const std::filesystem::path &path)
+{
+    constexpr int mostLinks = 40; // as the system allows in one lookup
+    std::filesystem::path current = path;
+    for (int step = 0; step < mostLinks; ++step) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(current, error)))
+            return current;
+        const std::filesystem::path target = std::filesystem::read_symlink(current, error);
+        if (error)
+            return current;
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    return path;
+}
+
 void MoveOver(const std::filesystem::path &temporary, const std::filesystem::path &path)
 {
+    std::error_code absent;
+    const std::filesystem::file_status replaced = std::filesystem::status(path, absent);
+    if (std::filesystem::is_regular_file(replaced))
+        std::filesystem::permissions(temporary, replaced.permissions(), absent);
 #ifdef _WIN32
     if (!MoveFileExW(temporary.c_str(), path.c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))

@@ -21,9 +21,15 @@ bool IsTemporaryFileName(const std::filesystem::path &name);
 // "Unable to create file "<path>": <reason>".
 TFileStream CreateTemporaryFor(const std::filesystem::path &path, std::filesystem::path &temporary);
 
-// Renames the closed temporary file over path, replacing a file there.
-// "Unable to create file "<path>": <reason>"; the temporary file is left for the caller.
+// Renames the closed temporary file over path, replacing a file there, whose permission bits the
+// new file takes. "Unable to create file "<path>": <reason>"; the temporary file is left for the
+// caller.
 void MoveOver(const std::filesystem::path &temporary, const std::filesystem::path &path);
+
+// The file that writing to path reaches: path with the symbolic links of its last component
+// followed, also to a target that does not exist yet. Replacing that file leaves the links as
+// they are. A loop of links gives the path as it is, for its creation to fail.
+std::filesystem::path FollowLinks(const std::filesystem::path &path);
 
 // Writes a file piece by piece under a temporary name beside path and renames that over path at
 // Commit, so a reader sees the old file or the whole new one, never a part; without a Commit

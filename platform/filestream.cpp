@@ -311,11 +311,16 @@ TFileStream TFileStream::Create(const std::filesystem::path &path)
 {
     int handle;
     do {
-        handle = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        // Not blocking: a pipe nobody reads fails at once instead of hanging the caller.
+        handle = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
     } while (handle < 0 && errno == EINTR);
     if (handle < 0)
         Fail("create", path);
-    return TFileStream(handle, path);
+    TFileStream stream(handle, path);
+    const int flags = ::fcntl(handle, F_GETFL);
+    if (flags < 0 || ::fcntl(handle, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        Fail("create", path);
+    return stream;
 }
 
 std::optional<TFileStream> TFileStream::CreateNew(const std::filesystem::path &path)

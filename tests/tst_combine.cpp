@@ -29,10 +29,6 @@
 
 namespace {
 
-const QString oddSizesWarning =
-    QStringLiteral("Warning: the part sizes cannot come from one split, and there is no checksum "
-                   "list to verify the parts against.");
-
 // Adds running the combine and reading its errors and log.
 class TCombineWindow : public TCombineTestWindow
 {
@@ -206,39 +202,38 @@ void TestCombine::joinsPartsInChunkOrder_data()
     QTest::addColumn<QList<int>>("joinOrder");  // indexes into listed
     QTest::addColumn<QStringList>("sizeTexts"); // of the joined parts, in joining order
     QTest::addColumn<QString>("totalText");
-    QTest::addColumn<bool>("oddSizes"); // sizes that no split makes: warned of
-    QTest::addColumn<bool>("oneSize");  // every part as large as the others: a lost last chunk
-                                        // would not show
+    QTest::addColumn<bool>("oneSize"); // every part as large as the others: a lost last chunk
+                                       // would not show
 
     QTest::newRow("listed a.003 a.001 a.002")
         << QStringList{QStringLiteral("a.003"), QStringLiteral("a.001"), QStringLiteral("a.002")}
-        << QList<qint64>{3001, 1536, 1000} << QList<int>{1, 2, 0}
-        << QStringList{QStringLiteral("1.50 KB"), QStringLiteral("1000 bytes"),
+        << QList<qint64>{3001, 1536, 1536} << QList<int>{1, 2, 0}
+        << QStringList{QStringLiteral("1.50 KB"), QStringLiteral("1.50 KB"),
                        QStringLiteral("2.93 KB")}
-        << QStringLiteral("5.41 KB") << true << false;
+        << QStringLiteral("5.93 KB") << false;
     QTest::newRow("parts in two folders")
         << QStringList{QStringLiteral("x/movie.mkv.002"), QStringLiteral("y/movie.mkv.001")}
         << QList<qint64>{700, 1048576 + 1} << QList<int>{1, 0}
         << QStringList{QStringLiteral("1.00 MB"), QStringLiteral("700 bytes")}
-        << QStringLiteral("1.00 MB") << false << false;
+        << QStringLiteral("1.00 MB") << false;
     QTest::newRow("parts above one buffer")
         << QStringList{QStringLiteral("big.bin.001"), QStringLiteral("big.bin.002")}
         << QList<qint64>{3 * 1048576 + 17, 1048576} << QList<int>{0, 1}
         << QStringList{QStringLiteral("3.00 MB"), QStringLiteral("1.00 MB")}
-        << QStringLiteral("4.00 MB") << false << false;
+        << QStringLiteral("4.00 MB") << false;
     QTest::newRow("one part") << QStringList{QStringLiteral("solo.dat.001")} << QList<qint64>{4096}
                               << QList<int>{0} << QStringList{QStringLiteral("4.00 KB")}
-                              << QStringLiteral("4.00 KB") << false << false;
+                              << QStringLiteral("4.00 KB") << false;
     QTest::newRow("empty parts among others")
         << QStringList{QStringLiteral("e.001"), QStringLiteral("e.002"), QStringLiteral("e.003")}
-        << QList<qint64>{0, 100, 0} << QList<int>{0, 1, 2}
-        << QStringList{QStringLiteral("0 bytes"), QStringLiteral("100 bytes"),
-                       QStringLiteral("0 bytes")}
-        << QStringLiteral("100 bytes") << true << false;
+        << QList<qint64>{0, 0, 100} << QList<int>{0, 1, 2}
+        << QStringList{QStringLiteral("0 bytes"), QStringLiteral("0 bytes"),
+                       QStringLiteral("100 bytes")}
+        << QStringLiteral("100 bytes") << false;
     QTest::newRow("all parts empty")
         << QStringList{QStringLiteral("z.002"), QStringLiteral("z.001")} << QList<qint64>{0, 0}
         << QList<int>{1, 0} << QStringList{QStringLiteral("0 bytes"), QStringLiteral("0 bytes")}
-        << QStringLiteral("0 bytes") << false << true;
+        << QStringLiteral("0 bytes") << true;
 }
 
 void TestCombine::joinsPartsInChunkOrder()
@@ -248,7 +243,6 @@ void TestCombine::joinsPartsInChunkOrder()
     QFETCH(QList<int>, joinOrder);
     QFETCH(QStringList, sizeTexts);
     QFETCH(QString, totalText);
-    QFETCH(bool, oddSizes);
     QFETCH(bool, oneSize);
 
     QTemporaryDir dir;
@@ -276,8 +270,6 @@ void TestCombine::joinsPartsInChunkOrder()
     QStringList expectedLog{
         QStringLiteral("Combining %1 part(s) into 'joined.bin' (order by numeric extension).")
             .arg(listed.size())};
-    if (oddSizes)
-        expectedLog << oddSizesWarning;
     for (qsizetype i = 0; i < joinOrder.size(); ++i) {
         const int index = joinOrder.at(i);
         const QString name = FileNameOf(listed.at(index));
@@ -619,15 +611,21 @@ void TestCombine::stopFinishesThePartBeingCopied_data()
 {
     QTest::addColumn<int>("stopDuringPart"); // 1-based, of 5
     QTest::addColumn<bool>("relative");      // the output entered relative to the current folder
-    QTest::newRow("stop during part 2 of 5") << 2 << false;
-    QTest::newRow("stop during the last part") << 5 << false;
-    QTest::newRow("stop with a relative output path") << 3 << true;
+    QTest::addColumn<QString>("how");        // "button", "escape" or "close" (and quit)
+    QTest::addColumn<bool>("existing");      // a file is at the output's name, to be overwritten
+    QTest::newRow("stop during part 2 of 5") << 2 << false << "button" << false;
+    QTest::newRow("stop during the last part") << 5 << false << "button" << false;
+    QTest::newRow("stop with a relative output path") << 3 << true << "button" << false;
+    QTest::newRow("Escape over an existing output") << 2 << false << "escape" << true;
+    QTest::newRow("closing the window and quitting") << 3 << false << "close" << true;
 }
 
 void TestCombine::stopFinishesThePartBeingCopied()
 {
     QFETCH(int, stopDuringPart);
     QFETCH(bool, relative);
+    QFETCH(QString, how);
+    QFETCH(bool, existing);
     const int partCount = 5;
     const qint64 partSize = 2 * 1048576;
 
@@ -640,6 +638,8 @@ void TestCombine::stopFinishesThePartBeingCopied()
         contents << WritePart(paths.last(), partSize, quint32(i));
     }
     const QString outPath = dir.filePath(QStringLiteral("big.iso"));
+    const QString partialPath = outPath + QStringLiteral(".partial");
+    const QByteArray previous = existing ? WritePart(outPath, 1000, 9) : QByteArray();
 
     TCombineWindow window;
     TMainForm &form = *window.form;
@@ -650,23 +650,39 @@ void TestCombine::stopFinishesThePartBeingCopied()
         QVERIFY(QDir::setCurrent(dir.path()));
         form.edOutFile->setText(QStringLiteral(" ") + entered + QStringLiteral(" "));
     }
+    if (existing)
+        window.dialogs->Confirmations << true; // overwrite
+    if (how == QStringLiteral("close"))
+        window.dialogs->Confirmations << true; // quit anyway
+    if (how != QStringLiteral("button")) {
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+    }
     const qsizetype logBefore = LogTexts(form).size();
     bool stopped = false;
     QString statusAfterStop;
     // The first progress step of the part shows that it has begun.
     QObject::connect(form.pbProgress, &QProgressBar::valueChanged, &form, [&](int) {
-        if (!stopped && form.ResultTable()->rowCount() == stopDuringPart - 1 &&
-            form.pbProgress->value() > 0) {
-            stopped = true;
+        if (stopped || form.ResultTable()->rowCount() != stopDuringPart - 1 ||
+            form.pbProgress->value() == 0)
+            return;
+        stopped = true;
+        if (how == QStringLiteral("button"))
             form.btnStop->click();
-            statusAfterStop = form.sbStatus->text();
-        }
+        else if (how == QStringLiteral("escape"))
+            QTest::keyClick(&form, Qt::Key_Escape);
+        else
+            form.close();
+        statusAfterStop = form.sbStatus->text();
     });
 
     window.Run();
 
     QVERIFY(stopped);
-    QCOMPARE(statusAfterStop, QStringLiteral("Stopping..."));
+    if (how != QStringLiteral("close"))
+        QCOMPARE(statusAfterStop, QStringLiteral("Stopping..."));
     QCOMPARE(window.ErrorTexts(), QStringList());
     QByteArray expected;
     QList<QStringList> expectedRows;
@@ -682,9 +698,17 @@ void TestCombine::stopFinishesThePartBeingCopied()
         expectedLog << QStringLiteral("Combine aborted by user.");
     QCOMPARE(window.LogSince(logBefore), expectedLog);
     QCOMPARE(TableTexts(form), expectedRows);
-    QCOMPARE(form.sbStatus->text(), QStringLiteral("Stopped. Partial output at %1.").arg(entered));
+    QCOMPARE(form.sbStatus->text(),
+             QStringLiteral("Stopped. Partial output at %1.")
+                 .arg(relative ? QStringLiteral("big.iso.partial") : partialPath));
     QCOMPARE(form.pbProgress->value(), 100);
-    QVERIFY(ReadFileBytes(outPath) == expected);
+    // Never a cut-short file under the output's name: the bytes are under a name that says so.
+    QVERIFY(ReadFileBytes(partialPath) == expected);
+    QCOMPARE(QFileInfo::exists(outPath), existing);
+    if (existing)
+        QCOMPARE(ReadFileBytes(outPath), previous);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(),
+             partCount + 1 + existing);
     QVERIFY(!form.IsBusy());
     QVERIFY(form.btnRun->isEnabled());
     QVERIFY(!form.btnStop->isEnabled());
@@ -776,6 +800,7 @@ void TestCombine::failedPartIsAnErrorNeverDone()
     QCOMPARE(form.edOutFile->text(), outPath);
     if (failure == QStringLiteral("deleted"))
         QVERIFY(QFile::remove(second));
+    window.dialogs->Confirmations << true; // memory reads as an empty file: join it anyway
     const qsizetype logBefore = LogTexts(form).size();
 
     window.Run();
@@ -786,7 +811,7 @@ void TestCombine::failedPartIsAnErrorNeverDone()
     QCOMPARE(window.LogSince(logBefore),
              (QStringList{QStringLiteral("Combining 3 part(s) into 'f' (order by numeric "
                                          "extension)."),
-                          oddSizesWarning, QStringLiteral("Appended f.001  (1000 bytes)"),
+                          QStringLiteral("Appended f.001  (1000 bytes)"),
                           QStringLiteral("Nothing was written under the name 'f'."),
                           QStringLiteral("ERROR: ") + message}));
     QCOMPARE(form.sbStatus->text(), QStringLiteral("Error."));
@@ -1143,7 +1168,7 @@ void TestCombine::realMessageBoxes()
     QCOMPARE(question.Text, QStringLiteral("'%1' exists. Overwrite?").arg(outPath));
     QCOMPARE(question.Icon, QMessageBox::Question);
     QCOMPARE(question.Buttons, QMessageBox::Yes | QMessageBox::No);
-    QCOMPARE(question.DefaultButton, QMessageBox::Yes);
+    QCOMPARE(question.DefaultButton, QMessageBox::No);
     QCOMPARE(ReadFileBytes(outPath), previous);
     QCOMPARE(LogTexts(form), logBefore);
     QCOMPARE(answerer.Unexpected, QStringList());

@@ -34,36 +34,41 @@ QStringList TScriptedDialogs::NextAnswer()
 
 void TScriptedDialogs::Error(const QString &text)
 {
-    Record({QStringLiteral("error"), boxTitle, text, {}, {}});
+    Record({QStringLiteral("error"), boxTitle, text, {}, {}, {}});
 }
 
 void TScriptedDialogs::Information(const QString &text)
 {
-    Record({QStringLiteral("information"), boxTitle, text, {}, {}});
+    Record({QStringLiteral("information"), boxTitle, text, {}, {}, {}});
 }
 
-bool TScriptedDialogs::Confirm(const QString &text)
+bool TScriptedDialogs::Confirm(const QString &text, TDefaultAnswer defaultAnswer)
 {
-    Record({QStringLiteral("confirm"), boxTitle, text, {}, {}});
+    Record({QStringLiteral("confirm"),
+            boxTitle,
+            text,
+            {},
+            {},
+            defaultAnswer == TDefaultAnswer::Yes ? QStringLiteral("Yes") : QStringLiteral("No")});
     return !Confirmations.isEmpty() && Confirmations.takeFirst();
 }
 
 QString TScriptedDialogs::OpenFile(const QString &title)
 {
-    Record({QStringLiteral("openFile"), title, {}, {}, {}});
+    Record({QStringLiteral("openFile"), title, {}, {}, {}, {}});
     const QStringList answer = NextAnswer();
     return answer.isEmpty() ? QString() : answer.constFirst();
 }
 
 QStringList TScriptedDialogs::OpenFiles(const QString &title)
 {
-    Record({QStringLiteral("openFiles"), title, {}, {}, {}});
+    Record({QStringLiteral("openFiles"), title, {}, {}, {}, {}});
     return NextAnswer();
 }
 
 QString TScriptedDialogs::ChooseFolder(const QString &caption, const QString &initialFolder)
 {
-    Record({QStringLiteral("chooseFolder"), caption, initialFolder, {}, {}});
+    Record({QStringLiteral("chooseFolder"), caption, initialFolder, {}, {}, {}});
     const QStringList answer = NextAnswer();
     return answer.isEmpty() ? QString() : answer.constFirst();
 }
@@ -71,7 +76,7 @@ QString TScriptedDialogs::ChooseFolder(const QString &caption, const QString &in
 QString TScriptedDialogs::SaveFile(const QString &title, const QStringList &filters,
                                    const QString &defaultSuffix)
 {
-    Record({QStringLiteral("saveFile"), title, {}, filters, defaultSuffix});
+    Record({QStringLiteral("saveFile"), title, {}, filters, defaultSuffix, {}});
     const QStringList answer = NextAnswer();
     return answer.isEmpty() ? QString() : answer.constFirst();
 }

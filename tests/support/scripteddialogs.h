@@ -21,6 +21,7 @@ public:
         QString Text;  // the message; the initial folder of "chooseFolder"
         QStringList Filters;
         QString DefaultSuffix;
+        QString DefaultAnswer; // "Yes" or "No" for "confirm"
     };
 
     QList<TRequest> Requests;
@@ -34,7 +35,7 @@ public:
 
     void Error(const QString &text) override;
     void Information(const QString &text) override;
-    bool Confirm(const QString &text) override;
+    bool Confirm(const QString &text, TDefaultAnswer defaultAnswer) override;
     QString OpenFile(const QString &title) override;
     QStringList OpenFiles(const QString &title) override;
     QString ChooseFolder(const QString &caption, const QString &initialFolder) override;

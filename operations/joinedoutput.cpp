@@ -1,0 +1,55 @@
+#include "joinedoutput.h"
+
+#include "atomicfile.h"
+#include "fileservices.h"
+#include "folderlisting.h"
+
+#include <system_error>
+
+namespace {
+
+bool WrittenStraightThrough(const std::filesystem::path &path)
+{
+    const TEntryKind kind = EntryKindOf(path);
+    return kind == TEntryKind::Device || kind == TEntryKind::Pipe || kind == TEntryKind::Socket;
+}
+
+} // namespace
+
+TJoinedOutput::TJoinedOutput(const QString &outPath) : FTarget(FollowLinks(FsPath(outPath)))
+{
+    if (WrittenStraightThrough(FTarget))
+        FStream.emplace(TFileStream::Create(FTarget));
+    else
+        FStream.emplace(CreateTemporaryFor(FTarget, FTemporary));
+}
+
+TJoinedOutput::~TJoinedOutput()
+{
+    FStream.reset();
+    if (!FTemporary.empty() && !FKept) {
+        std::error_code ignored;
+        std::filesystem::remove(FTemporary, ignored);
+    }
+}
+
+void TJoinedOutput::Commit()
+{
+    FStream->Close();
+    if (FTemporary.empty())
+        return;
+    MoveOver(FTemporary, FTarget);
+    FKept = true;
+}
+
+QString TJoinedOutput::KeepPartial()
+{
+    FStream->Close();
+    if (FTemporary.empty())
+        return QtPath(FTarget);
+    std::filesystem::path partial = FTarget;
+    partial += ".partial";
+    MoveOver(FTemporary, partial);
+    FKept = true;
+    return QtPath(partial);
+}

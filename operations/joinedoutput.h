@@ -1,0 +1,37 @@
+#pragma once
+
+#include "filestream.h"
+
+#include <QString>
+
+#include <filesystem>
+#include <optional>
+
+// Where a combine writes. A regular file, or a new one, is written under a temporary name beside
+// it and takes its name only when complete, so that nothing under that name is ever a part of
+// the join; a device, pipe or socket there is written straight through. A symbolic link is
+// followed: the file it points to is replaced and the link stays a link.
+class TJoinedOutput
+{
+public:
+    // Creates the file to write; throws EFileError, named for the output.
+    explicit TJoinedOutput(const QString &outPath);
+    // Removes the temporary file unless it was kept.
+    ~TJoinedOutput();
+    TJoinedOutput(const TJoinedOutput &) = delete;
+    TJoinedOutput &operator=(const TJoinedOutput &) = delete;
+
+    TFileStream &Stream() { return *FStream; }
+
+    // The complete, checked join takes the output's name.
+    void Commit();
+    // What a stopped join wrote is kept under "<output>.partial" (a device or pipe has it
+    // already); gives where the bytes are.
+    QString KeepPartial();
+
+private:
+    std::filesystem::path FTarget;
+    std::filesystem::path FTemporary; // empty when written straight through
+    std::optional<TFileStream> FStream;
+    bool FKept = false;
+};
