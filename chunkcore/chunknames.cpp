@@ -111,6 +111,22 @@ bool ParseChunkName(const QString &name, QString &base, qint64 &number)
     return true;
 }
 
+bool LooksLikeChunkName(const QString &name)
+{
+    QString base;
+    qint64 number = 0;
+    return ParseChunkName(name, base, number) && name.size() - base.size() - 1 >= 3;
+}
+
+bool SameBaseName(const QString &a, const QString &b)
+{
+    if (a == b)
+        return true;
+    QCollator collator{QLocale()};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    return collator.compare(a, b) == 0;
+}
+
 QString DefaultOutputName(const QStringList &parts)
 {
     qint64 best = std::numeric_limits<qint64>::max();

@@ -18,6 +18,13 @@ struct TPartRec
 // fits 64 bits; base and number are set then, and empty and 0 otherwise.
 bool ParseChunkName(const QString &name, QString &base, qint64 &number);
 
+// A chunk name with at least three digits, as splitters write them: what a folder's listing
+// takes for a chunk ("movie.mkv.001", not "archive.7z.1" nor "notes.txt").
+bool LooksLikeChunkName(const QString &name);
+
+// Two base names of one chunk set: equal ignoring case, as the set's check compares them.
+bool SameBaseName(const QString &a, const QString &b);
+
 // The base name of the lowest-numbered chunk among the paths (the first listed on a tie),
 // or "combined.out" when none is a chunk name.
 QString DefaultOutputName(const QStringList &parts);

@@ -23,6 +23,8 @@ QString ReadFolder(const QString &folder, TPartArguments &result)
     result.Parts = found.Parts;
     for (const TSkippedFile &file : std::as_const(found.Skipped))
         result.Notes.append(SkippedText(file));
+    if (const QString leftOut = LeftOutText(found); !leftOut.isEmpty())
+        result.Notes.append(leftOut);
     if (result.Parts.isEmpty())
         return QStringLiteral("%1: no part files in this folder").arg(folder);
     return QString();

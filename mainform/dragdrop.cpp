@@ -116,7 +116,10 @@ void TMainForm::OpenDropped(const QStringList &paths)
     QStringList folders;
     for (const QString &path : paths)
         (QFileInfo(path).isDir() ? folders : files).append(path);
-    if (!files.isEmpty())
+    if (files.size() == 1 && folders.isEmpty() &&
+        LooksLikeChunkName(FileNamePart(files.constFirst())))
+        AddChunkSet(files.constFirst());
+    else if (!files.isEmpty())
         AddPartFiles(files);
     for (const QString &folder : std::as_const(folders))
         AddFolderParts(folder);

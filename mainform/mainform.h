@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+struct TFolderParts;
 class QAbstractButton;
 class QCloseEvent;
 class QComboBox;
@@ -107,6 +108,9 @@ public:
     void ClearListClick();
     // What Add folder and Add files do with the folder or files chosen.
     void AddFolderParts(const QString &folder);
+    // Opening one chunk opens its set: every chunk of that name in its folder.
+    void AddChunkSet(const QString &chunk);
+    void LogLeftOut(const TFolderParts &found);
     void AddPartFiles(const QStringList &paths);
     void RefreshParts();
     void ShowPartCount();

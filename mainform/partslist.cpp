@@ -63,8 +63,35 @@ void TMainForm::AddFolderParts(const QString &folder)
     RefreshParts();
     SuggestOutputFile();
     Log(QStringLiteral("Added %1 file(s) from %2").arg(QString::number(added), folder));
+    LogLeftOut(found);
+}
+
+void TMainForm::AddChunkSet(const QString &chunk)
+{
+    TFolderParts found;
+    try {
+        found = ChunkSetOf(chunk);
+    } catch (const std::exception &error) {
+        FDialogs->Error(QString::fromUtf8(error.what()));
+        return;
+    }
+    // The chunk itself, whatever the listing made of it: the combine names what is wrong.
+    if (!found.Parts.contains(chunk))
+        found.Parts.prepend(chunk);
+    const int added = AppendParts(found.Parts);
+    RefreshParts();
+    SuggestOutputFile();
+    Log(QStringLiteral("Added %1 chunk(s) of the set of %2 from %3")
+            .arg(QString::number(added), FileNamePart(chunk), FolderOfPath(chunk)));
+    LogLeftOut(found);
+}
+
+void TMainForm::LogLeftOut(const TFolderParts &found)
+{
     for (const TSkippedFile &file : std::as_const(found.Skipped))
         Log(SkippedText(file));
+    if (const QString leftOut = LeftOutText(found); !leftOut.isEmpty())
+        Log(leftOut);
 }
 
 void TMainForm::AddFilesClick()

@@ -63,18 +63,51 @@ TFolderParts FolderParts(const QString &folder)
         const QString reason = PartRefusal(entry.Path, entry.Kind, name);
         if (!reason.isEmpty())
             found.Skipped.append({name, reason});
-        else if (entry.Kind == TEntryKind::RegularFile && !IsChecksumListName(name) &&
-                 !IsRecoveryFileName(name))
+        else if (entry.Kind != TEntryKind::RegularFile || IsChecksumListName(name) ||
+                 IsRecoveryFileName(name))
+            continue;
+        else if (LooksLikeChunkName(name))
             found.Parts.append(prefix + name);
+        else
+            found.LeftOut.append(name);
     }
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::sort(
         found.Parts.begin(), found.Parts.end(),
         [&collator](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });
+    std::sort(
+        found.LeftOut.begin(), found.LeftOut.end(),
+        [&collator](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });
     std::sort(found.Skipped.begin(), found.Skipped.end(),
               [&collator](const TSkippedFile &a, const TSkippedFile &b) {
                   return collator.compare(a.Name, b.Name) < 0;
               });
     return found;
+}
+
+QString LeftOutText(const TFolderParts &found)
+{
+    if (found.LeftOut.isEmpty())
+        return QString();
+    return QStringLiteral("Left out %1 file(s) not named like chunks, such as %2.")
+        .arg(QString::number(found.LeftOut.size()), found.LeftOut.constFirst());
+}
+
+TFolderParts ChunkSetOf(const QString &path)
+{
+    QString base;
+    qint64 number = 0;
+    ParseChunkName(FileNamePart(path), base, number);
+    TFolderParts set = FolderParts(FolderOfPath(path));
+    set.LeftOut.clear();
+    const auto otherSet = [&base](const QString &name) {
+        QString otherBase;
+        qint64 otherNumber = 0;
+        ParseChunkName(name, otherBase, otherNumber);
+        return !SameBaseName(otherBase, base);
+    };
+    set.Parts.removeIf([&](const QString &part) { return otherSet(FileNamePart(part)); });
+    set.Skipped.removeIf([&](const TSkippedFile &file) { return otherSet(file.Name); });
+    return set;
 }

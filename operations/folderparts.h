@@ -26,10 +26,20 @@ struct TFolderParts
 {
     QStringList Parts; // full paths, in the order of their names as people sort them
     QList<TSkippedFile> Skipped;
+    QStringList LeftOut; // names of the other files, not named like chunks, in the same order
 };
 
-// The parts of one folder as "Add folder" takes them: its regular files (links followed) but
-// checksum lists, recovery files and files a run is writing; subfolders are not searched.
-// Chunk-named files that cannot be parts, and names that are not valid UTF-8, are skipped with
-// the reason. Throws EFileError when the folder cannot be listed.
+// The parts of one folder as "Add folder" takes them: its regular files (links followed) named
+// like chunks ("<name>.<3 or more digits>"); the other files, such as the source beside its
+// chunks or a joined file, are left out, and checksum lists, recovery files and files a run is
+// writing without a word. Subfolders are not searched. Chunk-named files that cannot be parts,
+// and names that are not valid UTF-8, are skipped with the reason. Throws EFileError when the
+// folder cannot be listed.
 TFolderParts FolderParts(const QString &folder);
+
+// "Left out <n> file(s) not named like chunks, such as <name>."; empty when none was.
+QString LeftOutText(const TFolderParts &found);
+
+// The chunks of the set that the chunk at path belongs to, as FolderParts finds them in its
+// folder: path itself among them, whatever the folder holds. Throws EFileError as FolderParts.
+TFolderParts ChunkSetOf(const QString &path);

@@ -76,6 +76,10 @@ enum TFixture {
     // Beside the parts, what a folder's parts never include: a file a killed run left half
     // written, and a pipe with a chunk's name
     Leftovers = 32,
+    ShortPart = 64, // parts/data.bin.002 cut short to half its size, as a broken download leaves it
+    // Beside the parts, what a folder also holds after a split and a combine: the source, a
+    // joined file and what a stopped combine kept
+    Others = 128,
 };
 
 bool MakeFixture(const QString &folder, int fixture)
@@ -92,7 +96,9 @@ bool MakeFixture(const QString &folder, int fixture)
         list += (chunkMd5[i] + QStringLiteral("  ") + name + QLatin1Char('\n')).toUtf8();
         if (i == 2 && (fixture & MissingPart))
             continue;
-        const QByteArray bytes = i == 1 && (fixture & DamagedPart) ? Damaged(chunks[i]) : chunks[i];
+        QByteArray bytes = i == 1 && (fixture & DamagedPart) ? Damaged(chunks[i]) : chunks[i];
+        if (i == 1 && (fixture & ShortPart))
+            bytes.truncate(bytes.size() / 2);
         ok = ok && WriteFileBytes(folder + QStringLiteral("/parts/") + name, bytes);
     }
     list += (sourceMd5 + QStringLiteral("  data.bin\n")).toUtf8();
@@ -102,6 +108,10 @@ bool MakeFixture(const QString &folder, int fixture)
         ok = ok && WriteFileBytes(folder + QStringLiteral("/parts/.quillmere-99999-1.tmp"), "x") &&
              ::mkfifo(QFile::encodeName(folder + QStringLiteral("/parts/data.bin.004")).constData(),
                       0600) == 0;
+    if (fixture & Others)
+        ok = ok && WriteFileBytes(folder + QStringLiteral("/parts/data.bin"), source) &&
+             WriteFileBytes(folder + QStringLiteral("/parts/joined.bin"), source) &&
+             WriteFileBytes(folder + QStringLiteral("/parts/data.bin.partial"), "x");
     return ok;
 }
 
@@ -395,6 +405,39 @@ void TCliTest::commands_data()
                           "data.bin-parts.md5 (listed md5=%1, read md5=%2).\n")
                .arg(chunkMd5[1], damagedMd5)
         << QStringList{};
+    const QString shortPart = QStringLiteral("quillmere: data.bin.002 is 512.00 KB where the parts "
+                                             "before it are 1.00 MB: it may be cut short. Add "
+                                             "--force to join it anyway.\n");
+    QTest::newRow("combine with a short part, no list")
+        << int(Parts | NoList | ShortPart)
+        << QStringList{QStringLiteral("combine"), QStringLiteral("parts"), QStringLiteral("-o"),
+                       QStringLiteral("joined.bin")}
+        << 1 << QString() << shortPart << QStringList{Absent(QStringLiteral("joined.bin"))};
+    // Named as short, not as a checksum mismatch found once writing has begun.
+    QTest::newRow("combine with a short part and its list")
+        << int(Parts | ShortPart)
+        << QStringList{QStringLiteral("combine"), QStringLiteral("parts"), QStringLiteral("-o"),
+                       QStringLiteral("joined.bin")}
+        << 1 << QString() << shortPart << QStringList{Absent(QStringLiteral("joined.bin"))};
+    QTest::newRow("combine with a short part, forced")
+        << int(Parts | NoList | ShortPart)
+        << QStringList{QStringLiteral("combine"), QStringLiteral("-q"),
+                       QStringLiteral("--force"), QStringLiteral("parts"),
+                       QStringLiteral("-o"),      QStringLiteral("joined.bin")}
+        << 0 << QString() << QString()
+        << QStringList{Holds(QStringLiteral("joined.bin"),
+                             Md5Of(chunks[0] + chunks[1].left(chunks[1].size() / 2) + chunks[2]))};
+    QTest::newRow("combine a folder that also holds the source and joined files")
+        << int(Parts | Others)
+        << QStringList{QStringLiteral("combine"), QStringLiteral("parts"), QStringLiteral("-o"),
+                       QStringLiteral("out")}
+        << 0
+        << Lines(QStringList{QStringLiteral("Left out 3 file(s) not named like chunks, such as "
+                                            "data.bin.")} +
+                 QStringList{QStringLiteral("Combining 3 part(s) into 'data.bin' (order by "
+                                            "numeric extension).")} +
+                 combined + QStringList{QStringLiteral("Done. 2.50 MB written to data.bin.")})
+        << QString() << QStringList{Holds(QStringLiteral("out/data.bin"), sourceMd5)};
     QTest::newRow("combine of a missing part")
         << int(Parts)
         << QStringList{QStringLiteral("combine"), QStringLiteral("parts/data.bin.001"),
@@ -610,8 +653,9 @@ void TCliTest::signalStopsBetweenSteps()
     } else {
         QCOMPARE(lines.mid(lines.size() - 2),
                  (QStringList{QStringLiteral("Combine aborted by user."),
-                              QStringLiteral("Stopped. Partial output at joined.bin.")}));
-        const QString joined = folder.filePath(QStringLiteral("joined.bin"));
+                              QStringLiteral("Stopped. Partial output at joined.bin.partial.")}));
+        QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("joined.bin"))));
+        const QString joined = folder.filePath(QStringLiteral("joined.bin.partial"));
         QCOMPARE(QFileInfo(joined).size(), steps * MiB);
         QFile source(big);
         QVERIFY(source.open(QIODevice::ReadOnly));

@@ -290,17 +290,14 @@ private slots:
                            QStringLiteral("edChunkSize"),     QStringLiteral("cbSizeUnit"),
                            QStringLiteral("btnSizePresets"),  QStringLiteral("edRecovery")} +
                    bottom;
-        QTest::newRow("combine") << true
-                                 << QStringList{QStringLiteral("rbCombine"),
-                                                QStringLiteral("btnAddFolder"),
-                                                QStringLiteral("btnAddFiles"),
-                                                QStringLiteral("btnRemoveSelected"),
-                                                QStringLiteral("btnClearList"),
-                                                QStringLiteral("btnVerify"),
-                                                QStringLiteral("btnRepair"),
-                                                QStringLiteral("edOutFile"),
-                                                QStringLiteral("btnSaveAs")} +
-                                        bottom;
+        QTest::newRow("combine")
+            << true
+            << QStringList{QStringLiteral("rbCombine"),    QStringLiteral("btnAddFolder"),
+                           QStringLiteral("btnAddFiles"),  QStringLiteral("btnRemoveSelected"),
+                           QStringLiteral("btnClearList"), QStringLiteral("btnVerify"),
+                           QStringLiteral("btnRepair"),    QStringLiteral("edOutFile"),
+                           QStringLiteral("btnSaveAs")} +
+                   bottom;
     }
 
     void tabFollowsReadingOrder()
@@ -379,9 +376,11 @@ private slots:
         QTest::newRow("split: two files switch to combine")
             << false << QStringLiteral("edSource") << QStringList{p1, p2} << true << true
             << QString() << QString() << QStringList{p1, p2} << QStringList{two} << QString();
-        QTest::newRow("split: a chunk switches to combine")
+        QTest::newRow("split: a chunk switches to combine with its set")
             << false << QStringLiteral("lvTable") << QStringList{p2} << true << true << QString()
-            << QString() << QStringList{p2} << QStringList{one} << QString();
+            << QString() << QStringList{p1, p2}
+            << QStringList{QStringLiteral("Added 2 chunk(s) of the set of m.bin.002 from ") + parts}
+            << QString();
         QTest::newRow("split: folder switches to combine")
             << false << QStringLiteral("lvTable") << QStringList{parts} << true << true << QString()
             << QString() << QStringList{p1, p2} << QStringList{fromFolder} << QString();
@@ -405,9 +404,11 @@ private slots:
         QTest::newRow("combine: files")
             << true << QStringLiteral("lvTable") << QStringList{p2, p1} << true << true << QString()
             << QString() << QStringList{p2, p1} << QStringList{two} << QString();
-        QTest::newRow("combine: a chunk")
+        QTest::newRow("combine: a chunk brings its set")
             << true << QStringLiteral("lvTable") << QStringList{p1} << true << true << QString()
-            << QString() << QStringList{p1} << QStringList{one} << QString();
+            << QString() << QStringList{p1, p2}
+            << QStringList{QStringLiteral("Added 2 chunk(s) of the set of m.bin.001 from ") + parts}
+            << QString();
         QTest::newRow("combine: folder on the output edit")
             << true << QStringLiteral("edOutFile") << QStringList{parts} << true << true
             << QString() << QString() << QStringList{p1, p2} << QStringList{fromFolder}
@@ -503,16 +504,16 @@ private slots:
 
         QTest::newRow("one file splits") << QStringList{QStringLiteral("cli/movie.mkv")} << true
                                          << QStringLiteral("cli/movie.mkv") << QStringList();
-        QTest::newRow("one chunk combines")
+        QTest::newRow("one chunk combines its set")
             << QStringList{QStringLiteral("cli/m.bin.002")} << false << QString()
-            << QStringList{QStringLiteral("cli/m.bin.002")};
+            << QStringList{QStringLiteral("cli/m.bin.001"), QStringLiteral("cli/m.bin.002")};
         QTest::newRow("several files combine")
             << QStringList{QStringLiteral("cli/m.bin.002"), QStringLiteral("cli/movie.mkv")}
             << false << QString()
             << QStringList{QStringLiteral("cli/m.bin.002"), QStringLiteral("cli/movie.mkv")};
-        QTest::newRow("a folder combines its files")
+        QTest::newRow("a folder combines its chunks")
             << QStringList{QStringLiteral("cli")} << false << QString()
-            << QStringList{QStringLiteral("cli/m.bin.002"), QStringLiteral("cli/movie.mkv")};
+            << QStringList{QStringLiteral("cli/m.bin.001"), QStringLiteral("cli/m.bin.002")};
     }
 
     void openPaths()
@@ -523,6 +524,7 @@ private slots:
         QFETCH(QStringList, parts);
 
         MakeFile(QStringLiteral("cli/movie.mkv"));
+        MakeFile(QStringLiteral("cli/m.bin.001"));
         MakeFile(QStringLiteral("cli/m.bin.002"));
         TTestWindow window;
         TMainForm &form = *window.form;
@@ -981,18 +983,18 @@ private slots:
     // Named on the command line and gone: said in the window, and the others still open.
     void openPathsNamesMissingOnes()
     {
-        MakeFile(QStringLiteral("cli/m.bin.002"));
+        MakeFile(QStringLiteral("named/m.bin.002"));
         TTestWindow window;
         TMainForm &form = *window.form;
         const QString saved = QDir::currentPath();
         QDir::setCurrent(FDir.path());
-        form.OpenPaths({QStringLiteral("cli/m.bin.002"), QStringLiteral("cli/gone.bin")});
+        form.OpenPaths({QStringLiteral("named/m.bin.002"), QStringLiteral("named/gone.bin")});
         QDir::setCurrent(saved);
 
-        QCOMPARE(form.Parts(), QStringList{Native(FDir.filePath(QStringLiteral("cli/m.bin.002")))});
+        QCOMPARE(form.Parts(), QStringList{Native(FDir.filePath(QStringLiteral("named/m.bin.002")))});
         QCOMPARE(window.ErrorTexts(),
                  QStringList{QStringLiteral("Not found:\n") +
-                             Native(FDir.filePath(QStringLiteral("cli/gone.bin")))});
+                             Native(FDir.filePath(QStringLiteral("named/gone.bin")))});
     }
 };
 

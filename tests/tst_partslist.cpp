@@ -144,12 +144,14 @@ void TestPartsList::addFolder_data()
         << QStringLiteral("de_DE") << mixedCase << mixedCaseSorted;
     QTest::newRow("letter case ignored, C locale")
         << QStringLiteral("C") << mixedCase << mixedCaseSorted;
-    QTest::newRow("hidden and non-chunk files included")
+    // The source beside its chunks, a joined file, what a stopped combine kept, and names whose
+    // digits no splitter writes.
+    QTest::newRow("hidden chunks included, other files left out")
         << QStringLiteral("en_US")
         << QStringList{QStringLiteral("readme.txt"), QStringLiteral(".hidden.002"),
-                       QStringLiteral("m.001")}
-        << QStringList{QStringLiteral(".hidden.002"), QStringLiteral("m.001"),
-                       QStringLiteral("readme.txt")};
+                       QStringLiteral("m.001"),      QStringLiteral("m"),
+                       QStringLiteral("m.partial"),  QStringLiteral("x.12")}
+        << QStringList{QStringLiteral(".hidden.002"), QStringLiteral("m.001")};
     QTest::newRow("subfolders neither added nor searched")
         << QStringLiteral("en_US")
         << QStringList{QStringLiteral("k.001"), QStringLiteral("k.002/"),
@@ -182,9 +184,12 @@ void TestPartsList::addFolder()
     QCOMPARE(window.FileNameColumn(), expected);
     QCOMPARE(window.PartPositions(), Positions(int(expected.size())));
     QCOMPARE(window.form->lblPartCount->text(), QStringLiteral("%1 parts").arg(expected.size()));
-    QCOMPARE(
-        LogTexts(*window.form),
-        QStringList{QStringLiteral("Added %1 file(s) from %2").arg(expected.size()).arg(folder)});
+    QStringList log{QStringLiteral("Added %1 file(s) from %2").arg(expected.size()).arg(folder)};
+    const qsizetype leftOut =
+        files.size() - expected.size() - files.filter(QStringLiteral("/")).size();
+    if (leftOut > 0)
+        log << QStringLiteral("Left out %1 file(s) not named like chunks, such as m.").arg(leftOut);
+    QCOMPARE(LogTexts(*window.form), log);
 }
 
 void TestPartsList::addingAFolderTwiceAddsNothing()
@@ -662,7 +667,7 @@ void TestPartsList::tenThousandFileFolder()
     QVERIFY(dir.isValid());
     QStringList names;
     for (int i = count; i >= 1; --i) {
-        names.prepend(QStringLiteral("f%1.bin").arg(i, 5, 10, QLatin1Char('0')));
+        names.prepend(QStringLiteral("f.bin.%1").arg(i, 5, 10, QLatin1Char('0')));
         QFile file(dir.filePath(names.constFirst()));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
