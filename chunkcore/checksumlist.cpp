@@ -182,8 +182,8 @@ QList<TChecksumEntry> ParseChecksumList(QByteArrayView text)
     return parser.TakeEntries();
 }
 
-TChecksumListMatcher::TChecksumListMatcher(const QStringList &ordered)
-    : FOrdered(ordered), FCollator(QLocale())
+TChecksumListMatcher::TChecksumListMatcher(const QStringList &ordered, bool ownList)
+    : FOrdered(ordered), FCollator(QLocale()), FOwnList(ownList)
 {
     FCollator.setCaseSensitivity(Qt::CaseInsensitive);
     qint64 number = 0;
@@ -216,6 +216,8 @@ void TChecksumListMatcher::Add(const QList<TChecksumEntry> &entries)
                 FWhole = entry;
             else
                 ListedAgain(FWhole, entry.Digest);
+        } else if (FOtherCount++ == 0) {
+            FOther = entry;
         }
     }
 }
@@ -226,8 +228,10 @@ TListMatch TChecksumListMatcher::Result() const
     if (FOrdered.isEmpty())
         return match;
     match.NamesChunks = !FChunks.isEmpty();
-    match.WholeDigest = FWhole.Digest;
-    match.WholeName = FWhole.FileName;
+    const TChecksumEntry &whole =
+        FWhole.Digest.isEmpty() && FOwnList && FOtherCount == 1 ? FOther : FWhole;
+    match.WholeDigest = whole.Digest;
+    match.WholeName = whole.FileName;
     match.Conflict = FConflict;
     QSet<qint64> chosen;
     QString base;

@@ -96,7 +96,9 @@ struct TListMatch
 class TChecksumListMatcher
 {
 public:
-    explicit TChecksumListMatcher(const QStringList &ordered);
+    // ownList: the list bears the set's own list name, as a split writes it; its one line that
+    // names no chunk is then the original file's, also under a name other than the chunks'.
+    explicit TChecksumListMatcher(const QStringList &ordered, bool ownList = false);
     void Add(const QList<TChecksumEntry> &entries);
     TListMatch Result() const;
 
@@ -108,6 +110,9 @@ private:
     QString FSetBase;
     QMap<qint64, TChecksumEntry> FChunks; // by number; the first line of a number counts
     TChecksumEntry FWhole;
+    bool FOwnList = false;
+    TChecksumEntry FOther; // the first line that names neither a chunk nor the base name
+    qsizetype FOtherCount = 0;
     std::optional<TListConflict> FConflict;
 };
 

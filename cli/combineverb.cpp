@@ -1,5 +1,6 @@
 #include "verbs.h"
 
+#include "checksumlistfile.h"
 #include "chunknames.h"
 #include "combinejob.h"
 #include "console.h"
@@ -18,7 +19,7 @@ namespace {
 // folder given as the output, the same name.
 QString OutputPath(const QString &output, const QStringList &parts)
 {
-    const QString name = DefaultOutputName(parts);
+    const QString name = SuggestedOutputName(parts);
     if (!output.isEmpty() && !QFileInfo(output).isDir())
         return output;
     const QString folder = output.isEmpty() ? FolderOfPath(parts.constFirst()) : output;

@@ -2,6 +2,7 @@
 
 #include "atomicfile.h"
 #include "checksumlist.h"
+#include "checksumlistfile.h"
 #include "chunknames.h"
 #include "chunkplan.h"
 #include "dialogs.h"
@@ -214,9 +215,9 @@ void TMainForm::SuggestOutputFile()
     // A name the user typed or chose stays; a suggestion follows the list, also to nothing.
     if (!edOutFile->text().isEmpty() && !OutFileIsSuggested())
         return;
-    FSuggestedOutFile =
-        FParts.isEmpty()
-            ? QString()
-            : WithTrailingSeparator(FolderOfPath(FParts.constFirst())) + DefaultOutputName(FParts);
+    FSuggestedOutFile = FParts.isEmpty()
+                            ? QString()
+                            : WithTrailingSeparator(FolderOfPath(FParts.constFirst())) +
+                                  SuggestedOutputName(FParts);
     edOutFile->setText(FSuggestedOutFile);
 }

@@ -42,7 +42,10 @@ TFoundList Found(const QString &folder, const QString &name, const QStringList &
     if (!list.Refusal.isEmpty())
         return list;
     TChecksumListParser parser;
-    TChecksumListMatcher matcher(ordered);
+    QString base;
+    qint64 number = 0;
+    ParseChunkName(FileNamePart(ordered.constFirst()), base, number);
+    TChecksumListMatcher matcher(ordered, SamePathName(name, ChecksumListName(base)));
     ReadInSteps(list.Path, parser, [&] {
         matcher.Add(parser.TakeEntries());
         if (betweenSteps)
@@ -101,4 +104,22 @@ std::vector<TFoundList> FindChecksumLists(const QStringList &ordered,
             lists.push_back(std::move(list));
     }
     return lists;
+}
+
+QString SuggestedOutputName(const QStringList &parts)
+{
+    QStringList ordered;
+    QString why;
+    if (ValidateChunkSet(parts, ordered, why)) {
+        try {
+            for (const TFoundList &list : FindChecksumLists(ordered, [] {})) {
+                const QString &name = list.Match.WholeName;
+                if (!name.isEmpty() && FileNamePart(name) == name && name != u"." && name != u"..")
+                    return name;
+            }
+        } catch (const std::exception &) {
+            // The combine reports it; a suggestion does without.
+        }
+    }
+    return DefaultOutputName(parts);
 }

@@ -28,3 +28,9 @@ QList<TChecksumEntry> ReadChecksumListFile(const QString &path);
 // that cannot be read or that changes while it is read.
 std::vector<TFoundList> FindChecksumLists(const QStringList &ordered,
                                           const std::function<void()> &betweenSteps);
+
+// The output name a combine of the parts suggests: the original file's name where a checksum
+// list beside them gives it as a plain file name (a set whose chunks were named otherwise joins
+// back under its source's name), otherwise DefaultOutputName. A list that cannot be read is
+// passed over.
+QString SuggestedOutputName(const QStringList &parts);

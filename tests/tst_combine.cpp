@@ -25,6 +25,10 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -164,6 +168,12 @@ private slots:
     void asksBeforeOverwriting();
     void stopFinishesThePartBeingCopied_data();
     void stopFinishesThePartBeingCopied();
+    void unevenPartIsAskedAboutBeforeAnythingIsWritten_data();
+    void unevenPartIsAskedAboutBeforeAnythingIsWritten();
+    void renamedSetSuggestsItsSourceName_data();
+    void renamedSetSuggestsItsSourceName();
+    void existingOutputIsWrittenAsWhatItIs_data();
+    void existingOutputIsWrittenAsWhatItIs();
     void listChangedDuringARunDoesNotReachIt();
     void failedPartIsAnErrorNeverDone_data();
     void failedPartIsAnErrorNeverDone();
@@ -713,6 +723,246 @@ void TestCombine::stopFinishesThePartBeingCopied()
     QVERIFY(form.btnRun->isEnabled());
     QVERIFY(!form.btnStop->isEnabled());
     QVERIFY(form.StopRequested());
+}
+
+void TestCombine::unevenPartIsAskedAboutBeforeAnythingIsWritten_data()
+{
+    QTest::addColumn<QList<qint64>>("sizes"); // of r.bin.001, .002, ...
+    QTest::addColumn<bool>("withList");       // a checksum list of the parts as they are
+    QTest::addColumn<QString>("question");    // empty: none, the set is joined
+
+    const qint64 size = 5 * 1024;
+    QTest::newRow("equal") << QList<qint64>{size, size, size} << false << QString();
+    QTest::newRow("last smaller") << QList<qint64>{size, size, 10} << false << QString();
+    QTest::newRow("last larger, as a split by count may leave it")
+        << QList<qint64>{size, size, size + 3} << false << QString();
+    QTest::newRow("single part") << QList<qint64>{7} << false << QString();
+    const QString shortQuestion = QStringLiteral("r.bin.002 is 4.00 KB where the parts before it "
+                                                 "are 5.00 KB: it may be cut short. Join anyway?");
+    QTest::newRow("middle short") << QList<qint64>{size, 4096, size} << false << shortQuestion;
+    QTest::newRow("middle short, with a list")
+        << QList<qint64>{size, 4096, size} << true << shortQuestion;
+    QTest::newRow("middle one byte short: sizes in bytes")
+        << QList<qint64>{size, size, size - 1, size} << false
+        << QStringLiteral("r.bin.003 is 5119 bytes where the parts before it are 5120 bytes: it "
+                          "may be cut short. Join anyway?");
+    QTest::newRow("middle long")
+        << QList<qint64>{size, 6144, size} << false
+        << QStringLiteral("r.bin.002 is 6.00 KB where the parts before it are 5.00 KB: it may be "
+                          "cut short. Join anyway?");
+}
+
+void TestCombine::unevenPartIsAskedAboutBeforeAnythingIsWritten()
+{
+    QFETCH(QList<qint64>, sizes);
+    QFETCH(bool, withList);
+    QFETCH(QString, question);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QStringList paths;
+    QByteArray whole;
+    QByteArray list;
+    for (qsizetype i = 0; i < sizes.size(); ++i) {
+        paths << dir.filePath(QStringLiteral("r.bin.%1").arg(i + 1, 3, 10, QLatin1Char('0')));
+        const QByteArray bytes = WritePart(paths.last(), sizes.at(i), quint32(i + 1));
+        whole += bytes;
+        list += (Md5Of(bytes) + QStringLiteral("  ") + FileNameOf(paths.last()) + u'\n').toUtf8();
+    }
+    if (withList)
+        QVERIFY(WriteFileBytes(dir.filePath(QStringLiteral("r.bin-parts.md5")), list));
+    const QString outPath = dir.filePath(QStringLiteral("r.bin"));
+    const QByteArray previous = WritePart(outPath, 100, 9);
+
+    TCombineWindow window;
+    window.AddFiles(paths);
+    if (question.isEmpty())
+        window.dialogs->Confirmations << true; // overwrite
+    window.Run();
+
+    const QString overwrite = QStringLiteral("'%1' exists. Overwrite?").arg(outPath);
+    if (question.isEmpty()) {
+        QCOMPARE(window.dialogs->Texts().mid(1), QStringList{overwrite});
+        QVERIFY(ReadFileBytes(outPath) == whole);
+        return;
+    }
+    // Answered No: nothing written, the file there as it was.
+    QCOMPARE(window.dialogs->Texts().mid(1), QStringList{question});
+    QCOMPARE(window.dialogs->Requests.constLast().DefaultAnswer, QStringLiteral("No"));
+    QCOMPARE(ReadFileBytes(outPath), previous);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(),
+             sizes.size() + 1 + (withList ? 1 : 0));
+
+    // Joined anyway: the overwrite question follows.
+    window.dialogs->Requests.clear();
+    window.dialogs->Confirmations << true << true;
+    window.Run();
+    QCOMPARE(window.dialogs->Texts(), (QStringList{question, overwrite}));
+    QCOMPARE(window.dialogs->Requests.constLast().DefaultAnswer, QStringLiteral("No"));
+    QVERIFY(ReadFileBytes(outPath) == whole);
+}
+
+void TestCombine::renamedSetSuggestsItsSourceName_data()
+{
+    QTest::addColumn<QString>("wholeLine"); // the list's line for the original file; none: no list
+    QTest::addColumn<QString>("suggested");
+
+    QTest::newRow("the list names the source") << QStringLiteral("a very long original name.mkv")
+                                               << QStringLiteral("a very long original name.mkv");
+    QTest::newRow("no list") << QString() << QStringLiteral("short");
+    // A name from a file is never a path to somewhere else.
+    QTest::newRow("the list names a path")
+        << QStringLiteral("../elsewhere.mkv") << QStringLiteral("short");
+}
+
+void TestCombine::renamedSetSuggestsItsSourceName()
+{
+    QFETCH(QString, wholeLine);
+    QFETCH(QString, suggested);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QStringList paths{dir.filePath(QStringLiteral("short.001")),
+                            dir.filePath(QStringLiteral("short.002"))};
+    const QByteArray first = WritePart(paths.at(0), 100, 1);
+    const QByteArray second = WritePart(paths.at(1), 50, 2);
+    if (!wholeLine.isEmpty())
+        QVERIFY(WriteFileBytes(dir.filePath(QStringLiteral("short-parts.md5")),
+                               (Md5Of(first) + QStringLiteral("  short.001\n") + Md5Of(second) +
+                                QStringLiteral("  short.002\n") + Md5Of(first + second) +
+                                QStringLiteral("  ") + wholeLine + u'\n')
+                                   .toUtf8()));
+
+    TCombineWindow window;
+    window.AddFiles(paths);
+    QCOMPARE(window.form->edOutFile->text(), dir.filePath(suggested));
+    window.Run();
+    QVERIFY(ReadFileBytes(dir.filePath(suggested)) == first + second);
+    // The joined file is checked against the list's line for it, whatever its name.
+    if (suggested == wholeLine)
+        QCOMPARE(LogTexts(*window.form).constLast(),
+                 QStringLiteral("Verified: all 2 part(s) and the output match short-parts.md5."));
+}
+
+void TestCombine::existingOutputIsWrittenAsWhatItIs_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("error"); // empty when the join is written; "%1" the output
+
+    QTest::newRow("regular file") << QStringLiteral("regular") << QString();
+    QTest::newRow("read-only file") << QStringLiteral("read-only") << QString();
+    QTest::newRow("symbolic link to a file") << QStringLiteral("link") << QString();
+    QTest::newRow("symbolic link to nothing yet") << QStringLiteral("dangling") << QString();
+    QTest::newRow("pipe with a reader") << QStringLiteral("fifo") << QString();
+    QTest::newRow("pipe nobody reads")
+        << QStringLiteral("lonely fifo")
+        << QStringLiteral("Unable to create file \"%1\": ") + SystemReason(ENXIO);
+    QTest::newRow("device that takes everything") << QStringLiteral("null") << QString();
+    QTest::newRow("device that is always full")
+        << QStringLiteral("full") << QStringLiteral("Stream write error");
+}
+
+void TestCombine::existingOutputIsWrittenAsWhatItIs()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, error);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QStringList paths{dir.filePath(QStringLiteral("j.bin.001")),
+                            dir.filePath(QStringLiteral("j.bin.002"))};
+    const QByteArray whole = WritePart(paths.at(0), 300000, 1) + WritePart(paths.at(1), 1000, 2);
+    const QString outPath = dir.filePath(QStringLiteral("out"));
+    const QString target = dir.filePath(QStringLiteral("target.bin"));
+    const QByteArray outName = QFile::encodeName(outPath);
+    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup;
+    const QFileDevice::Permissions custom = readOnly | QFileDevice::WriteOwner;
+
+    if (kind == QStringLiteral("regular")) {
+        WritePart(outPath, 10, 9);
+        QVERIFY(QFile::setPermissions(outPath, custom));
+    } else if (kind == QStringLiteral("read-only")) {
+        WritePart(outPath, 10, 9);
+        QVERIFY(QFile::setPermissions(outPath, readOnly));
+    } else if (kind == QStringLiteral("link") || kind == QStringLiteral("dangling")) {
+        if (kind == QStringLiteral("link"))
+            WritePart(target, 10, 9);
+        QVERIFY(QFile::link(QStringLiteral("target.bin"), outPath)); // relative, as ln -s makes
+    } else if (kind.endsWith(QStringLiteral("fifo"))) {
+        QCOMPARE(::mkfifo(outName.constData(), 0600), 0);
+    } else {
+        const dev_t device = kind == QStringLiteral("null") ? makedev(1, 3) : makedev(1, 7);
+        if (::mknod(outName.constData(), S_IFCHR | 0600, device) != 0)
+            QSKIP("Device nodes cannot be made here.");
+    }
+    // A reader that takes everything the pipe is given, from the moment it exists.
+    int reader = -1;
+    QByteArray received;
+    std::thread reading;
+    if (kind == QStringLiteral("fifo")) {
+        reader = ::open(outName.constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(reader >= 0);
+        QVERIFY(::fcntl(reader, F_SETFL, ::fcntl(reader, F_GETFL) & ~O_NONBLOCK) == 0);
+        reading = std::thread([reader, &received] {
+            char buffer[65536];
+            // Until a writer has come and gone.
+            for (bool written = false;;) {
+                const ssize_t got = ::read(reader, buffer, sizeof buffer);
+                if (got > 0) {
+                    written = true;
+                    received.append(buffer, got);
+                } else if (got == 0 && written) {
+                    break;
+                } else if (got < 0 && errno != EINTR) {
+                    break;
+                }
+            }
+        });
+    }
+
+    TCombineWindow window;
+    window.AddFiles(paths);
+    window.form->edOutFile->setText(outPath);
+    window.dialogs->Confirmations << true; // overwrite, where asked
+    window.Run();
+
+    if (reading.joinable()) {
+        reading.join();
+        ::close(reader);
+    }
+    const QFileInfo after(outPath);
+    if (!error.isEmpty()) {
+        QCOMPARE(window.ErrorTexts(), QStringList{error.arg(outPath)});
+        QCOMPARE(window.form->sbStatus->text(), QStringLiteral("Error."));
+    } else {
+        QCOMPARE(window.ErrorTexts(), QStringList());
+        QCOMPARE(window.form->sbStatus->text(), QStringLiteral("Done. 293.95 KB written to out."));
+    }
+    if (kind == QStringLiteral("regular") || kind == QStringLiteral("read-only")) {
+        QVERIFY(ReadFileBytes(outPath) == whole);
+        QCOMPARE(QFile::permissions(outPath) & 0x7077, // the owner, group and others
+                 kind == QStringLiteral("regular") ? custom : readOnly);
+    } else if (kind == QStringLiteral("link") || kind == QStringLiteral("dangling")) {
+        QVERIFY(after.isSymLink());
+        QCOMPARE(after.symLinkTarget(), target);
+        QVERIFY(ReadFileBytes(target) == whole);
+    } else if (kind.endsWith(QStringLiteral("fifo"))) {
+        QVERIFY(after.exists() && !after.isFile());
+        QVERIFY(received == (kind == QStringLiteral("fifo") ? whole : QByteArray()));
+    } else {
+        struct stat status;
+        QCOMPARE(::lstat(outName.constData(), &status), 0);
+        QVERIFY(S_ISCHR(status.st_mode));
+    }
+    // No temporary file or partial output is left beside it.
+    QStringList expectedNames{QStringLiteral("j.bin.001"), QStringLiteral("j.bin.002"),
+                              QStringLiteral("out")};
+    if (QFileInfo::exists(target))
+        expectedNames << QStringLiteral("target.bin");
+    QCOMPARE(QDir(dir.path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                            QDir::Name),
+             expectedNames);
 }
 
 void TestCombine::listChangedDuringARunDoesNotReachIt()
