@@ -207,16 +207,26 @@ void TRecoveryJobsTest::combineOffersRepair_data()
     QTest::addColumn<QString>("damage");
     QTest::addColumn<bool>("answer");
     QTest::addColumn<int>("outcome");
-    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("asked");  // empty: no repair is offered
+    QTest::addColumn<bool>("firstOnly"); // only c.bin.001 chosen, the others left beside it
 
     // A missing chunk is found before anything is written, a damaged one while it is joined.
     const QString missing = u"but these are missing:\r\n\r\n  .003\r\n\r\nRecovery files"_s;
     const QString damaged = u"c.bin.003 does not match the checksum list"_s;
-    QTest::newRow("missing, repaired") << u"delete"_s << true << int(TJobOutcome::Done) << missing;
+    QTest::newRow("missing, repaired")
+        << u"delete"_s << true << int(TJobOutcome::Done) << missing << false;
     QTest::newRow("missing, declined")
-        << u"delete"_s << false << int(TJobOutcome::Refused) << missing;
-    QTest::newRow("damaged, repaired") << u"flip"_s << true << int(TJobOutcome::Done) << damaged;
-    QTest::newRow("damaged, declined") << u"flip"_s << false << int(TJobOutcome::Failed) << damaged;
+        << u"delete"_s << false << int(TJobOutcome::Refused) << missing << false;
+    QTest::newRow("damaged, repaired")
+        << u"flip"_s << true << int(TJobOutcome::Done) << damaged << false;
+    QTest::newRow("damaged, declined")
+        << u"flip"_s << false << int(TJobOutcome::Failed) << damaged << false;
+    // Chunks that are there but were not chosen are not offered for repair.
+    QTest::newRow("one chosen, one missing")
+        << u"delete"_s << true << int(TJobOutcome::Done)
+        << u"These chunks are missing: c.bin.003.\r\n\r\nRecovery files"_s << true;
+    QTest::newRow("one chosen, none missing")
+        << QString() << true << int(TJobOutcome::Refused) << QString() << true;
 }
 
 void TRecoveryJobsTest::combineOffersRepair()
@@ -225,19 +235,27 @@ void TRecoveryJobsTest::combineOffersRepair()
     QFETCH(bool, answer);
     QFETCH(int, outcome);
     QFETCH(QString, asked);
+    QFETCH(bool, firstOnly);
 
     QTemporaryDir dir;
     TRecordingObserver split;
     const QByteArray source = Split(dir.path(), u"c.bin"_s, 450000, 100000, 1, split);
     const QStringList chunks = ChunkPaths(dir.path(), u"c.bin"_s, 5);
     const QByteArray third = Read(chunks.at(2));
-    Damage(chunks.at(2), damage);
+    if (!damage.isEmpty())
+        Damage(chunks.at(2), damage);
 
     TRecordingObserver combine;
     combine.Answer = answer;
     const QString output = dir.filePath(u"joined.bin"_s);
-    QCOMPARE(int(RunCombine({Existing(chunks), output}, FCopier, combine)), outcome);
+    const QStringList chosen = firstOnly ? chunks.mid(0, 1) : Existing(chunks);
+    QCOMPARE(int(RunCombine({chosen, output}, FCopier, combine)), outcome);
     const QStringList questions = combine.Matching(u"confirm %1: "_s.arg(int(TQuestion::Repair)));
+    if (asked.isEmpty()) {
+        QCOMPARE(questions, QStringList());
+        QVERIFY(!QFile::exists(output));
+        return;
+    }
     QCOMPARE(questions.size(), 1);
     // The question says which chunk is missing or damaged.
     QVERIFY2(questions.constFirst().contains(asked), qPrintable(questions.constFirst()));
