@@ -587,6 +587,7 @@ void TCliTest::signalStopsBetweenSteps_data()
     QTest::newRow("split, SIGINT") << QStringLiteral("split") << int(SIGINT);
     QTest::newRow("split, SIGTERM") << QStringLiteral("split") << int(SIGTERM);
     QTest::newRow("combine, SIGINT") << QStringLiteral("combine") << int(SIGINT);
+    QTest::newRow("combine, SIGTERM") << QStringLiteral("combine") << int(SIGTERM);
 }
 
 void TCliTest::signalStopsBetweenSteps()
