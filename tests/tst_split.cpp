@@ -364,11 +364,11 @@ void TSplitTest::splitsIntoChunks()
     if (QTest::currentTestFailed())
         return;
     const QString count = QString::number(chunkSizes.size());
-    const QStringList closing{
-        QStringLiteral("Split complete: %1 chunk(s) in %2").arg(count, outDir),
-        ChecksumsWrittenLine(source)};
-    QCOMPARE(LogTexts(form), QStringList{summary} +
-                                 CreatedLines(sourceName, source, chunkSizes, sizeTexts) + closing);
+    const QStringList closing{QStringLiteral("Split complete: %1 chunk(s) in %2").arg(count, outDir),
+                              ChecksumsWrittenLine(source)};
+    QCOMPARE(LogTexts(form),
+             QStringList{summary} + CreatedLines(sourceName, source, chunkSizes, sizeTexts) +
+                 closing);
     QCOMPARE(ReadFileBytes(InFolder(outDir, sourceName + QStringLiteral("-parts.md5"))),
              ChecksumList(source, chunkSizes));
     QCOMPARE(form.sbStatus->text(),
@@ -646,8 +646,8 @@ void TSplitTest::outputFolder()
     const QList<qint64> sizes{4096, 904};
     VerifyChunks(form, chunkFolder, sourceName, bytes, sizes,
                  {QStringLiteral("4.00 KB"), QStringLiteral("904 bytes")});
-    const QStringList written{QStringLiteral("movie.mkv-parts.md5"),
-                              QStringLiteral("movie.mkv.001"), QStringLiteral("movie.mkv.002")};
+    const QStringList written{QStringLiteral("movie.mkv-parts.md5"), QStringLiteral("movie.mkv.001"),
+                              QStringLiteral("movie.mkv.002")};
     QStringList files = QDir(chunkFolder).entryList(QDir::Files);
     QStringList expectedFiles = filesBefore + written;
     files.sort();
@@ -810,9 +810,9 @@ void TSplitTest::chunkFileThatCannotBeCreatedIsAnError()
     SetRequest(form, true, QStringLiteral("4"), 0, QString());
     form.RunClick();
 
-    const QString message =
-        QStringLiteral("Unable to create file \"%1\": %2")
-            .arg(InFolder(outDir, QStringLiteral("movie.mkv.001")), SystemReason(ENOTDIR));
+    const QString message = QStringLiteral("Unable to create file \"%1\": %2")
+                                .arg(InFolder(outDir, QStringLiteral("movie.mkv.001")),
+                                     SystemReason(ENOTDIR));
     VerifyCopyFailure(
         window, view,
         {QStringLiteral("Splitting 'movie.mkv' (4.88 KB) into ~2 chunk(s) of 4.00 KB each.")},
