@@ -54,6 +54,14 @@ QList<TChunkSizePreset> ChunkSizePresets()
     };
 }
 
+qint64 PreviewChunkSize(const TSplitPreviewInput &input)
+{
+    return input.BySize
+               ? ComputeChunkSize(input.SourceSize,
+                                  ChunkSizeFromText(input.SizeText, input.UnitIndex), 0)
+               : ComputeChunkSize(input.SourceSize, 0, ChunkCountFromText(input.CountText));
+}
+
 QString SplitPreviewText(const TSplitPreviewInput &input)
 {
     if (!input.SourceChosen)
@@ -62,11 +70,7 @@ QString SplitPreviewText(const TSplitPreviewInput &input)
         return QStringLiteral("The source file does not exist.");
     qint64 chunkSize = 0;
     try {
-        chunkSize =
-            input.BySize
-                ? ComputeChunkSize(input.SourceSize,
-                                   ChunkSizeFromText(input.SizeText, input.UnitIndex), 0)
-                : ComputeChunkSize(input.SourceSize, 0, ChunkCountFromText(input.CountText));
+        chunkSize = PreviewChunkSize(input);
     } catch (const std::exception &refusal) {
         return QString::fromUtf8(refusal.what());
     }
