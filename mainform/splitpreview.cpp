@@ -19,7 +19,7 @@
 namespace {
 // A name of hundreds of bytes would leave no room for the rest of the warning; the tooltip has
 // it whole.
-constexpr int shownNameCharacters = 24;
+constexpr int shownNameCharacters = 16;
 } // namespace
 
 QWidget *TMainForm::BuildSizePresets(int width, int height)
@@ -88,10 +88,10 @@ void TMainForm::UpdateSplitPreview()
         } else if (const std::optional<TChunkNameTooLong> tooLong = FindChunkNameTooLong(
                        chunkName, input.SourceSize, chunkSize, edRecovery->value())) {
             text = ChunkNameTooLongMessage(*tooLong);
-            const int width = shownNameCharacters * fontMetrics().averageCharWidth();
             TChunkNameTooLong elided = *tooLong;
-            for (QString *name : {&elided.ChunkName, &elided.LongestName})
-                *name = fontMetrics().elidedText(*name, Qt::ElideMiddle, width);
+            elided.LongestName =
+                fontMetrics().elidedText(elided.LongestName, Qt::ElideMiddle,
+                                         shownNameCharacters * fontMetrics().averageCharWidth());
             shown = ChunkNameTooLongMessage(elided);
         }
     }

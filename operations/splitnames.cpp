@@ -33,7 +33,7 @@ std::optional<TChunkNameTooLong> FindChunkNameTooLong(const QString &chunkName, 
             // No recovery files: the split refuses them with its own reason.
         }
     }
-    TChunkNameTooLong longest{chunkName, QString(), 0};
+    TChunkNameTooLong longest;
     for (const QString &name : std::as_const(names)) {
         const qsizetype length = rules.NameLength(name);
         if (length > longest.Length) {
@@ -49,8 +49,8 @@ std::optional<TChunkNameTooLong> FindChunkNameTooLong(const QString &chunkName, 
 QString ChunkNameTooLongMessage(const TChunkNameTooLong &tooLong, const TPathRules &rules)
 {
     const QString unit = rules.IsWindows() ? QStringLiteral("characters") : QStringLiteral("bytes");
-    return QStringLiteral("The chunk name '%1' is too long: '%2' would be %3 %4, and file names "
-                          "may be at most %5 %4. Choose a shorter chunk name.")
-        .arg(tooLong.ChunkName, tooLong.LongestName, QString::number(tooLong.Length), unit,
+    return QStringLiteral("Choose a shorter chunk name: '%1' would be %2 %3, and file names may be "
+                          "at most %4 %3.")
+        .arg(tooLong.LongestName, QString::number(tooLong.Length), unit,
              QString::number(TPathRules::MaxNameLength));
 }

@@ -14,11 +14,11 @@
 // it can.
 QString ChunkNameRefusal(const QString &chunkName, const TPathRules &rules = TPathRules::Native());
 
-// A chunk name whose files would have names longer than the platform allows.
+// The longest name among the chunks and recovery files of a chunk name, where it is longer than
+// the platform allows.
 struct TChunkNameTooLong
 {
-    QString ChunkName;
-    QString LongestName; // the longest name among the chunks and recovery files
+    QString LongestName;
     qsizetype Length = 0;
 };
 
@@ -30,6 +30,7 @@ std::optional<TChunkNameTooLong>
 FindChunkNameTooLong(const QString &chunkName, qint64 sourceSize, qint64 chunkSize,
                      int recoveryChunks, const TPathRules &rules = TPathRules::Native());
 
-// "The chunk name '<name>' is too long: ..."
+// "Choose a shorter chunk name: '<longest name>' would be <length> bytes, ...": the advice first,
+// so that the window's one preview line shows it whole.
 QString ChunkNameTooLongMessage(const TChunkNameTooLong &tooLong,
                                 const TPathRules &rules = TPathRules::Native());

@@ -338,14 +338,13 @@ void TCliTest::commands_data()
                                     QStringLiteral("  ") + longName + QLatin1Char('\n'))
                                        .toUtf8())),
                        Absent(chunk1)};
-    const QString tooLong = QStringLiteral("quillmere: The chunk name '%1' is too long: '%2' would "
-                                           "be %3 bytes, and file names may be at most 255 "
-                                           "bytes. Choose a shorter chunk name.\n");
+    const QString tooLong = QStringLiteral("quillmere: Choose a shorter chunk name: '%1' would be "
+                                           "%2 bytes, and file names may be at most 255 bytes.\n");
     QTest::newRow("split of a name too long for its chunks")
         << int(LongName) << QStringList{QStringLiteral("split"), longName,
                                         QStringLiteral("-s"),    QStringLiteral("1M"),
                                         QStringLiteral("--out"), QStringLiteral("new/folder")}
-        << 2 << QString() << tooLong.arg(longName, longName + QStringLiteral(".003")).arg(258)
+        << 2 << QString() << tooLong.arg(longName + QStringLiteral(".003")).arg(258)
         << QStringList{};
     const QString name235 = QString(231, QLatin1Char('r')) + QStringLiteral(".bin");
     QTest::newRow("chunk name too long for the recovery files")
@@ -353,8 +352,7 @@ void TCliTest::commands_data()
                                           QStringLiteral("--name"),     name235,
                                           QStringLiteral("--recovery"), QStringLiteral("1"),
                                           QStringLiteral("-s"),         QStringLiteral("1M")}
-        << 2 << QString()
-        << tooLong.arg(name235, name235 + QStringLiteral("-recovery.vol0+4.par2")).arg(256)
+        << 2 << QString() << tooLong.arg(name235 + QStringLiteral("-recovery.vol0+4.par2")).arg(256)
         << QStringList{};
     QTest::newRow("chunk name with a folder")
         << int(SourceOnly)

@@ -182,11 +182,11 @@ QString NameOfBytes(int bytes, const QString &ending = QStringLiteral(".iso"))
     return QString(bytes - int(ending.toUtf8().size()), QLatin1Char('n')) + ending;
 }
 
-QString TooLongMessage(const QString &chunkName, const QString &longest, int bytes)
+QString TooLongMessage(const QString &longest, int bytes)
 {
-    return QStringLiteral("The chunk name '%1' is too long: '%2' would be %3 bytes, and file names "
-                          "may be at most 255 bytes. Choose a shorter chunk name.")
-        .arg(chunkName, longest, QString::number(bytes));
+    return QStringLiteral("Choose a shorter chunk name: '%1' would be %2 bytes, and file names may "
+                          "be at most 255 bytes.")
+        .arg(longest, QString::number(bytes));
 }
 
 // The files of a folder, hidden ones too, sorted.
@@ -1197,30 +1197,30 @@ void TSplitTest::refusesChunkName_data()
     const QString source254 = NameOfBytes(254);
     QTest::newRow("254-byte source, no chunk name: .004")
         << source254 << false << QString() << qint64(300) << 0
-        << TooLongMessage(source254, source254 + QStringLiteral(".004"), 258);
+        << TooLongMessage(source254 + QStringLiteral(".004"), 258);
     const QString source252 = NameOfBytes(252);
     QTest::newRow("252-byte source, no chunk name: .001")
         << source252 << false << QString() << qint64(1000) << 0
-        << TooLongMessage(source252, source252 + QStringLiteral(".001"), 256);
+        << TooLongMessage(source252 + QStringLiteral(".001"), 256);
     // .999 would fit; asked nothing about 1000 chunks.
     const QString name251 = NameOfBytes(251);
     QTest::newRow("251-byte chunk name past 999 chunks: .1000")
         << sourceName << true << name251 << qint64(1) << 0
-        << TooLongMessage(name251, name251 + QStringLiteral(".1000"), 256);
+        << TooLongMessage(name251 + QStringLiteral(".1000"), 256);
     const QString name235 = NameOfBytes(235);
     QTest::newRow("chunks fit, the recovery files do not")
         << sourceName << true << name235 << qint64(300) << 1
-        << TooLongMessage(name235, name235 + QStringLiteral("-recovery.vol0+1.par2"), 256);
+        << TooLongMessage(name235 + QStringLiteral("-recovery.vol0+1.par2"), 256);
     // Volume numbers padded to two digits.
     const QString name233 = NameOfBytes(233);
     QTest::newRow("ten chunks to rebuild: two-digit volume numbers")
         << sourceName << true << name233 << qint64(10) << 10
-        << TooLongMessage(name233, name233 + QStringLiteral("-recovery.vol00+02.par2"), 256);
+        << TooLongMessage(name233 + QStringLiteral("-recovery.vol00+02.par2"), 256);
     // 130 characters, 256 bytes.
     const QString accented = QString(126, QChar(0xE9));
     QTest::newRow("two-byte characters counted in bytes")
         << sourceName << true << accented << qint64(1000) << 0
-        << TooLongMessage(accented, accented + QStringLiteral(".001"), 256);
+        << TooLongMessage(accented + QStringLiteral(".001"), 256);
     QTest::newRow("empty chunk name") << sourceName << true << QString() << qint64(300) << 0
                                       << QStringLiteral("Enter a chunk name.");
     QTest::newRow("chunk name with a folder")
@@ -1276,18 +1276,16 @@ void TSplitTest::windowWarnsOfAChunkNameBeforeSplitting_data()
     const QString source = NameOfBytes(254);
     const QString follow = QStringLiteral("<follow>");
     QTest::newRow("the source's 254-byte name")
-        << follow << 0 << TooLongMessage(source, source + QStringLiteral(".003"), 258) << QString();
+        << follow << 0 << TooLongMessage(source + QStringLiteral(".003"), 258) << QString();
     QTest::newRow("emptied: the source's name again")
-        << QString() << 0 << TooLongMessage(source, source + QStringLiteral(".003"), 258)
-        << QString();
+        << QString() << 0 << TooLongMessage(source + QStringLiteral(".003"), 258) << QString();
     QTest::newRow("a short name, blanks around it")
         << QStringLiteral(" short.iso\t") << 0 << QString() << QStringLiteral("short.iso");
     QTest::newRow("a short name, with recovery")
         << QStringLiteral("short.iso") << 1 << QString() << QStringLiteral("short.iso");
     const QString name235 = NameOfBytes(235);
     QTest::newRow("too long for the recovery files")
-        << name235 << 1
-        << TooLongMessage(name235, name235 + QStringLiteral("-recovery.vol0+1.par2"), 256)
+        << name235 << 1 << TooLongMessage(name235 + QStringLiteral("-recovery.vol0+1.par2"), 256)
         << QString();
     QTest::newRow("the same name without recovery") << name235 << 0 << QString() << name235;
     QTest::newRow("a folder in the name")
