@@ -5,6 +5,7 @@
 #include "repairjob.h"
 #include "scripteddialogs.h"
 #include "splitjob.h"
+#include "splitnames.h"
 #include "testfiles.h"
 
 #include <QComboBox>
@@ -240,6 +241,8 @@ private slots:
     void windowWarnsOfAChunkNameBeforeSplitting();
     void chunkNameFollowsTheSourceUntilTyped_data();
     void chunkNameFollowsTheSourceUntilTyped();
+    void chunkNameRulesOfEachPlatform_data();
+    void chunkNameRulesOfEachPlatform();
 
 private:
     QLocale FSavedLocale;
@@ -1412,6 +1415,62 @@ void TSplitTest::chunkNameFollowsTheSourceUntilTyped()
     QCOMPARE(form.edChunkName->text(), QStringLiteral("d.bin"));
     QCOMPARE(window.dialogs->Kinds(),
              chosenBy == u"browse" ? QStringList(4, QStringLiteral("openFile")) : QStringList());
+}
+
+void TSplitTest::chunkNameRulesOfEachPlatform_data()
+{
+    QTest::addColumn<bool>("windows");
+    QTest::addColumn<QString>("chunkName"); // of one chunk, no recovery files
+    QTest::addColumn<QString>("refusal");   // empty: accepted
+
+    // 126 two-byte characters: 252 bytes, but 126 UTF-16 units.
+    const QString accented = QString(126, QChar(0xE9));
+    QTest::newRow("Linux counts bytes")
+        << false << accented
+        << QStringLiteral("Choose a shorter chunk name: '%1.001' would be 256 bytes, and file "
+                          "names may be at most 255 bytes.")
+               .arg(accented);
+    QTest::newRow("Windows counts UTF-16 units") << true << accented << QString();
+    const QString ascii = QString(252, QLatin1Char('w'));
+    QTest::newRow("Windows: characters over the limit")
+        << true << ascii
+        << QStringLiteral("Choose a shorter chunk name: '%1.001' would be 256 characters, and "
+                          "file names may be at most 255 characters.")
+               .arg(ascii);
+    // Four bytes of UTF-8, two UTF-16 units each.
+    const QString emoji = QStringLiteral("\U0001F600").repeated(126);
+    QTest::newRow("Windows: a character beyond the BMP counts twice")
+        << true << emoji
+        << QStringLiteral("Choose a shorter chunk name: '%1.001' would be 256 characters, and "
+                          "file names may be at most 255 characters.")
+               .arg(emoji);
+    QTest::newRow("Linux takes a colon") << false << QStringLiteral("a:b") << QString();
+    QTest::newRow("Windows: a colon separates")
+        << true << QStringLiteral("a:b")
+        << QStringLiteral("The chunk name 'a:b' must be a file name without a folder: it may not "
+                          "contain '\\', '/' or ':'.");
+    QTest::newRow("Windows: a backslash separates")
+        << true << QStringLiteral("a\\b")
+        << QStringLiteral("The chunk name 'a\\b' must be a file name without a folder: it may not "
+                          "contain '\\', '/' or ':'.");
+    QTest::newRow("Linux takes a backslash") << false << QStringLiteral("a\\b") << QString();
+}
+
+// The window's preview, the job and the command line refuse by these, on the system they run on.
+void TSplitTest::chunkNameRulesOfEachPlatform()
+{
+    QFETCH(bool, windows);
+    QFETCH(QString, chunkName);
+    QFETCH(QString, refusal);
+
+    const TPathRules rules = windows ? TPathRules::ForWindows() : TPathRules::ForPosix();
+    QString found = ChunkNameRefusal(chunkName, rules);
+    if (found.isEmpty()) {
+        if (const std::optional<TChunkNameTooLong> tooLong =
+                FindChunkNameTooLong(chunkName, 10, 10, 0, rules))
+            found = ChunkNameTooLongMessage(*tooLong, rules);
+    }
+    QCOMPARE(found, refusal);
 }
 
 QTEST_MAIN(TSplitTest)
