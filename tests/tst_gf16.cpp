@@ -96,7 +96,9 @@ private slots:
     void fastestAvailableKernelIsActiveAtFirstUse();
 
 private:
-    void SelectOrSkip(TKernel kernel);
+    // Why this processor cannot run the kernel; empty when it can. A skip must be taken in the
+    // test function itself: one in a helper returns only from the helper.
+    static QString Unavailable(TKernel kernel);
     TKernel FFirstActive = TKernel::Portable;
 };
 
@@ -110,13 +112,13 @@ void TGf16Test::cleanup()
     gf16::SelectKernel(FFirstActive);
 }
 
-void TGf16Test::SelectOrSkip(TKernel kernel)
+QString TGf16Test::Unavailable(TKernel kernel)
 {
     const std::vector<TKernel> available = gf16::AvailableKernels();
-    if (std::find(available.begin(), available.end(), kernel) == available.end())
-        QSKIP(qPrintable(QStringLiteral("This processor cannot run the %1 kernel.")
-                             .arg(QLatin1StringView(gf16::KernelName(kernel)))));
-    gf16::SelectKernel(kernel);
+    if (std::find(available.begin(), available.end(), kernel) != available.end())
+        return QString();
+    return QStringLiteral("This processor cannot run the %1 kernel.")
+        .arg(QLatin1StringView(gf16::KernelName(kernel)));
 }
 
 void TGf16Test::multiplyKnownValues_data()
@@ -273,7 +275,9 @@ void TGf16Test::kernelsAgreeWithWordByWordProducts_data()
 void TGf16Test::kernelsAgreeWithWordByWordProducts()
 {
     QFETCH(TKernel, kernel);
-    SelectOrSkip(kernel);
+    if (const QString unavailable = Unavailable(kernel); !unavailable.isEmpty())
+        QSKIP(qPrintable(unavailable));
+    gf16::SelectKernel(kernel);
     std::mt19937_64 random(4);
     for (const std::size_t size : regionSizes)
         for (const auto &[srcOffset, dstOffset] : offsets)
@@ -306,7 +310,9 @@ void TGf16Test::multiAgreesWithRepeatedMulAdd_data()
 void TGf16Test::multiAgreesWithRepeatedMulAdd()
 {
     QFETCH(TKernel, kernel);
-    SelectOrSkip(kernel);
+    if (const QString unavailable = Unavailable(kernel); !unavailable.isEmpty())
+        QSKIP(qPrintable(unavailable));
+    gf16::SelectKernel(kernel);
     std::mt19937_64 random(5);
     // Destination counts around the kernels' groups of 16.
     for (const std::size_t count : {0, 1, 2, 15, 16, 17, 40})
