@@ -74,7 +74,7 @@ QString SplitPreviewText(const TSplitPreviewInput &input)
     } catch (const std::exception &refusal) {
         return QString::fromUtf8(refusal.what());
     }
-    const qint64 count = input.SourceSize / chunkSize + (input.SourceSize % chunkSize != 0 ? 1 : 0);
+    const qint64 count = PlannedChunkCount(input.SourceSize, chunkSize);
     const qint64 last = input.SourceSize - (count - 1) * chunkSize;
     const qint64 full = last == chunkSize ? count : count - 1;
     QString text = QStringLiteral("Source %1: ").arg(FormatSize(input.SourceSize));

@@ -105,7 +105,7 @@ TJobOutcome RunSplit(const TSplitRequest &request, TCopier &copier, TJobObserver
         return TJobOutcome::Refused;
     }
 
-    const qint64 plannedCount = sourceSize / chunkSize + (sourceSize % chunkSize != 0 ? 1 : 0);
+    const qint64 plannedCount = PlannedChunkCount(sourceSize, chunkSize);
     const QString baseName = FileNamePart(source);
     const QString chunkName = request.ChunkName.value_or(baseName);
     const QString chunkNameRefusal = ChunkNameRefusal(chunkName);

@@ -3,6 +3,8 @@
 #include "chunkplan.h"
 #include "splitrecovery.h"
 
+#include <QStringList>
+
 #include <exception>
 
 QString ChunkNameRefusal(const QString &chunkName, const TPathRules &rules)
@@ -24,7 +26,7 @@ std::optional<TChunkNameTooLong> FindChunkNameTooLong(const QString &chunkName, 
                                                       qint64 chunkSize, int recoveryChunks,
                                                       const TPathRules &rules)
 {
-    const qint64 count = sourceSize / chunkSize + (sourceSize % chunkSize != 0 ? 1 : 0);
+    const qint64 count = PlannedChunkCount(sourceSize, chunkSize);
     QStringList names{ChunkFileName(chunkName, count)};
     if (recoveryChunks > 0) {
         try {

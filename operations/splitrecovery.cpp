@@ -20,7 +20,7 @@ std::vector<std::uint64_t> ChunkSizes(qint64 sourceSize, qint64 chunkSize, int c
     if (chunksToRebuild < 0)
         throw ERecoveryError("The number of chunks that recovery data can rebuild must be at "
                              "least 1.");
-    const qint64 count = sourceSize / chunkSize + (sourceSize % chunkSize != 0 ? 1 : 0);
+    const qint64 count = PlannedChunkCount(sourceSize, chunkSize);
     // Beyond what the format holds: no list of sizes that long is needed to say so.
     if (count > qint64(par2::MaxInputSlices))
         throw ERecoveryError(QStringLiteral("Recovery data can protect at most %1 chunks; this "
