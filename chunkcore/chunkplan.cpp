@@ -43,6 +43,11 @@ qint64 ComputeChunkSize(qint64 fileSize, qint64 chunkSize, qint64 chunkCount)
     return fileSize / chunkCount + (fileSize % chunkCount != 0 ? 1 : 0);
 }
 
+qint64 PlannedChunkCount(qint64 fileSize, qint64 chunkSize)
+{
+    return fileSize / chunkSize + (fileSize % chunkSize != 0 ? 1 : 0);
+}
+
 QString ChunkExtension(qint64 number)
 {
     return QLatin1Char('.') + QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0'));

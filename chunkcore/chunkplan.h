@@ -20,6 +20,9 @@ QString FormatSize(qint64 size);
 // Throws EInvalidChunkInput for a request that cannot be honoured.
 qint64 ComputeChunkSize(qint64 fileSize, qint64 chunkSize, qint64 chunkCount);
 
+// How many chunks of chunkSize (positive) a file of fileSize bytes makes; the last may be shorter.
+qint64 PlannedChunkCount(qint64 fileSize, qint64 chunkSize);
+
 // ".001", ".042", ".1000": a dot and the number with at least three digits.
 QString ChunkExtension(qint64 number);
 

@@ -54,6 +54,14 @@ QList<TChunkSizePreset> ChunkSizePresets()
     };
 }
 
+qint64 PreviewChunkSize(const TSplitPreviewInput &input)
+{
+    return input.BySize
+               ? ComputeChunkSize(input.SourceSize,
+                                  ChunkSizeFromText(input.SizeText, input.UnitIndex), 0)
+               : ComputeChunkSize(input.SourceSize, 0, ChunkCountFromText(input.CountText));
+}
+
 QString SplitPreviewText(const TSplitPreviewInput &input)
 {
     if (!input.SourceChosen)
@@ -62,15 +70,11 @@ QString SplitPreviewText(const TSplitPreviewInput &input)
         return QStringLiteral("The source file does not exist.");
     qint64 chunkSize = 0;
     try {
-        chunkSize =
-            input.BySize
-                ? ComputeChunkSize(input.SourceSize,
-                                   ChunkSizeFromText(input.SizeText, input.UnitIndex), 0)
-                : ComputeChunkSize(input.SourceSize, 0, ChunkCountFromText(input.CountText));
+        chunkSize = PreviewChunkSize(input);
     } catch (const std::exception &refusal) {
         return QString::fromUtf8(refusal.what());
     }
-    const qint64 count = input.SourceSize / chunkSize + (input.SourceSize % chunkSize != 0 ? 1 : 0);
+    const qint64 count = PlannedChunkCount(input.SourceSize, chunkSize);
     const qint64 last = input.SourceSize - (count - 1) * chunkSize;
     const qint64 full = last == chunkSize ? count : count - 1;
     QString text = QStringLiteral("Source %1: ").arg(FormatSize(input.SourceSize));

@@ -39,5 +39,9 @@ struct TSplitPreviewInput
     QString CountText;
 };
 
+// The chunk size a split with these inputs would use, for a source that exists. Throws
+// EInvalidChunkInput where the split would refuse the size or count.
+qint64 PreviewChunkSize(const TSplitPreviewInput &input);
+
 // "Source 1.50 GB: 154 chunk(s) of 10.00 MB, the last 5.00 MB.", or why the split would refuse.
 QString SplitPreviewText(const TSplitPreviewInput &input);

@@ -20,8 +20,9 @@ int RunSplitVerb(const QStringList &arguments)
 {
     TVerbParser parser(
         QStringLiteral("split"),
-        QStringLiteral("Cuts FILE into FILE.001, FILE.002, ... with the MD5 of every chunk and "
-                       "writes the checksum list FILE-parts.md5 beside the chunks."));
+        QStringLiteral("Cuts FILE into NAME.001, NAME.002, ... with the MD5 of every chunk and "
+                       "writes the checksum list NAME-parts.md5 beside the chunks; NAME is the "
+                       "file name of FILE unless --name gives another."));
     parser.AddPositional(QStringLiteral("FILE"), QStringLiteral("The file to split."),
                          QStringLiteral("FILE"));
     parser.AddOption(QCommandLineOption(
@@ -38,6 +39,12 @@ int RunSplitVerb(const QStringList &arguments)
         QStringLiteral("Folder for the chunks and the list. Default: the folder of FILE."),
         QStringLiteral("folder")));
     parser.AddOption(QCommandLineOption(
+        QStringLiteral("name"),
+        QStringLiteral("Name the chunks NAME.001, NAME.002, ..., the list NAME-parts.md5 and the "
+                       "recovery files after NAME, a file name without a folder. Default: the "
+                       "file name of FILE."),
+        QStringLiteral("NAME")));
+    parser.AddOption(QCommandLineOption(
         QStringLiteral("recovery"),
         QStringLiteral("Also write recovery files (PAR2) from which any N lost or damaged chunks "
                        "can be rebuilt. Default: 0, none."),
@@ -53,6 +60,8 @@ int RunSplitVerb(const QStringList &arguments)
     TSplitRequest request;
     request.Source = files.constFirst();
     request.OutDir = parser.Value(QStringLiteral("out"));
+    if (parser.IsSet(QStringLiteral("name")))
+        request.ChunkName = parser.Value(QStringLiteral("name"));
     try {
         if (parser.IsSet(QStringLiteral("size")))
             request.ChunkSize = ChunkSizeFromArgument(parser.Value(QStringLiteral("size")));

@@ -41,6 +41,7 @@ void TMainForm::BuildKeyboard()
         find("btnBrowseSource"),
         edOutDir,
         find("btnBrowseOutDir"),
+        edChunkName,
         rbBySize,
         edChunkSize,
         cbSizeUnit,

@@ -39,6 +39,12 @@ constexpr int panelSpacing = 8;
 const QSize designSize(900, 700);
 const QSize designMinimum(780, 580);
 constexpr int logPanelHeight = 250;
+// The design's options with a row for the chunk name below the output folder: an edit without
+// a button, as far below that row as it is below the source's, and above the chunk size as far
+// as the output folder was.
+constexpr int chunkNameTop = 40 + (40 - 8);
+constexpr int chunkRowTop = chunkNameTop + editHeight + (78 - 40 - buttonHeight);
+constexpr int optionsHeight = 195 + (chunkRowTop - 78);
 // The least the table and the log keep when the window is short or the splitter is dragged;
 // the rows the table keeps before the log gives up any of its height.
 constexpr int minimumTableRows = 3;
@@ -205,7 +211,7 @@ QWidget *TMainForm::BuildOptionsPanel()
     layout->addWidget(gbFunction);
     layout->addWidget(BuildSplitPanel(), 1);
     layout->addWidget(BuildCombinePanel(), 1);
-    AtLeast(panel, 0, 195);
+    AtLeast(panel, 0, optionsHeight);
     FOptionsPanel = panel;
     return panel;
 }
@@ -225,14 +231,31 @@ QWidget *TMainForm::BuildSplitPanel()
     edOutDir = MakeFileRow(pnlSplit, QStringLiteral("OutDir"), QStringLiteral("&Output folder:"),
                            96, QStringLiteral("btnBrowseOutDir"), QStringLiteral("Bro&wse..."),
                            &TMainForm::BrowseOutDirClick);
-    layout->addSpacing(78 - 40 - buttonHeight);
-    // Both edits start where the wider of the two labels ends.
-    auto *lblSource = pnlSplit->findChild<QLabel *>(QStringLiteral("lblSource"));
-    auto *lblOutDir = pnlSplit->findChild<QLabel *>(QStringLiteral("lblOutDir"));
-    const int labelWidth =
-        std::max(lblSource->minimumSizeHint().width(), lblOutDir->minimumSizeHint().width());
-    for (QLabel *label : {lblSource, lblOutDir})
-        label->setMinimumWidth(std::max(label->minimumWidth(), labelWidth));
+    layout->addSpacing(chunkNameTop - 40 - buttonHeight);
+    // A name, not a path: no button, and it ends where the path edits end.
+    auto *nameRow = new QHBoxLayout;
+    nameRow->setSpacing(0);
+    auto *lblChunkName = new QLabel(QStringLiteral("C&hunk name:"), pnlSplit);
+    lblChunkName->setObjectName(QStringLiteral("lblChunkName"));
+    edChunkName = new QLineEdit(pnlSplit);
+    edChunkName->setObjectName(QStringLiteral("edChunkName"));
+    AtLeast(edChunkName, 0, editHeight);
+    lblChunkName->setBuddy(edChunkName);
+    nameRow->addWidget(lblChunkName);
+    nameRow->addWidget(edChunkName, 1, Qt::AlignTop);
+    nameRow->addSpacing(
+        6 + pnlSplit->findChild<QPushButton *>(QStringLiteral("btnBrowseOutDir"))->minimumWidth());
+    layout->addLayout(nameRow);
+    layout->addSpacing(chunkRowTop - chunkNameTop - editHeight);
+    // The edits start where the widest of the labels ends.
+    const QList<QLabel *> rowLabels = {pnlSplit->findChild<QLabel *>(QStringLiteral("lblSource")),
+                                       pnlSplit->findChild<QLabel *>(QStringLiteral("lblOutDir")),
+                                       lblChunkName};
+    int labelWidth = 96 - 4;
+    for (const QLabel *label : rowLabels)
+        labelWidth = std::max(labelWidth, label->minimumSizeHint().width());
+    for (QLabel *label : rowLabels)
+        label->setMinimumWidth(labelWidth);
 
     // The chunk controls keep their places from the left; each takes the room its text needs.
     auto *chunkRow = new QHBoxLayout;
@@ -294,6 +317,7 @@ QWidget *TMainForm::BuildSplitPanel()
     previewRow->addWidget(new QLabel(QStringLiteral("chunk(s)"), pnlSplit));
     layout->addLayout(previewRow);
     layout->addStretch();
+    BuildChunkName();
     BuildSplitPreview();
     return pnlSplit;
 }

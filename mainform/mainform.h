@@ -52,6 +52,7 @@ public:
     QWidget *pnlCombine = nullptr;
     QLineEdit *edSource = nullptr;
     QLineEdit *edOutDir = nullptr;
+    QLineEdit *edChunkName = nullptr;
     QRadioButton *rbBySize = nullptr;
     QRadioButton *rbByCount = nullptr;
     QLineEdit *edChunkSize = nullptr;
@@ -130,6 +131,10 @@ public:
 
     // What a split with the current inputs would make, as the user types.
     void UpdateSplitPreview();
+    // The chunk name follows the source's file name until the user types another.
+    void SuggestChunkName();
+    // True while edChunkName holds the suggestion or nothing, not a name the user typed.
+    bool ChunkNameIsSuggested() const;
 
     // The results table's copy and context menu, for the selected rows.
     void CopyRowsClick();
@@ -167,6 +172,7 @@ private:
     void BuildStatusBar();
     QWidget *BuildSizePresets(int width, int height);
     void BuildSplitPreview();
+    void BuildChunkName();
     void BuildTableActions();
     void BuildRunEnd();
     void ShowTableMenu(const QPoint &at);
@@ -217,6 +223,8 @@ private:
     QSet<QString> FPartKeys; // PathNameKey of every entry of FParts
     // What SuggestOutputFile last put in edOutFile.
     QString FSuggestedOutFile;
+    // What SuggestChunkName last put in edChunkName.
+    QString FSuggestedChunkName;
     std::unique_ptr<TCopier> FCopier;
     QStringList FPendingLog;
     // The time stamp of the log lines of the current second, made once: reading the clock of

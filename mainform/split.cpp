@@ -17,6 +17,9 @@ void TMainForm::DoSplit()
     TSplitRequest request;
     request.Source = TrimmedInput(edSource->text());
     request.OutDir = TrimmedInput(edOutDir->text());
+    const QString chunkName = TrimmedInput(edChunkName->text());
+    if (!chunkName.isEmpty())
+        request.ChunkName = chunkName;
     try {
         if (rbBySize->isChecked())
             request.ChunkSize =

@@ -2,6 +2,8 @@
 
 #include "chunksizes.h"
 #include "fileservices.h"
+#include "pathnames.h"
+#include "splitnames.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -9,7 +11,16 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QToolButton>
+
+#include <exception>
+
+namespace {
+// A name of hundreds of bytes would leave no room for the rest of the warning; the tooltip has
+// it whole.
+constexpr int shownNameCharacters = 16;
+} // namespace
 
 QWidget *TMainForm::BuildSizePresets(int width, int height)
 {
@@ -39,8 +50,9 @@ QWidget *TMainForm::BuildSizePresets(int width, int height)
 
 void TMainForm::BuildSplitPreview()
 {
-    for (QLineEdit *edit : {edSource, edChunkSize, edChunkCount})
+    for (QLineEdit *edit : {edSource, edChunkName, edChunkSize, edChunkCount})
         connect(edit, &QLineEdit::textChanged, this, &TMainForm::UpdateSplitPreview);
+    connect(edRecovery, &QSpinBox::valueChanged, this, &TMainForm::UpdateSplitPreview);
     connect(cbSizeUnit, &QComboBox::currentIndexChanged, this, &TMainForm::UpdateSplitPreview);
     connect(rbBySize, &QRadioButton::toggled, this, &TMainForm::UpdateSplitPreview);
     UpdateSplitPreview();
@@ -56,7 +68,33 @@ void TMainForm::UpdateSplitPreview()
     input.SizeText = TrimmedInput(edChunkSize->text());
     input.UnitIndex = cbSizeUnit->currentIndex();
     input.CountText = TrimmedInput(edChunkCount->text());
-    const QString text = SplitPreviewText(input);
-    lblSplitPreview->setText(text);
+    QString text = SplitPreviewText(input);
+    QString shown = text;
+    qint64 chunkSize = 0;
+    if (input.SourceSize >= 0) {
+        try {
+            chunkSize = PreviewChunkSize(input);
+        } catch (const std::exception &) {
+            // The preview text says why.
+        }
+    }
+    if (chunkSize > 0) {
+        QString chunkName = TrimmedInput(edChunkName->text());
+        if (chunkName.isEmpty())
+            chunkName = FileNamePart(source);
+        const QString refusal = ChunkNameRefusal(chunkName);
+        if (!refusal.isEmpty()) {
+            text = shown = refusal;
+        } else if (const std::optional<TChunkNameTooLong> tooLong = FindChunkNameTooLong(
+                       chunkName, input.SourceSize, chunkSize, edRecovery->value())) {
+            text = ChunkNameTooLongMessage(*tooLong);
+            TChunkNameTooLong elided = *tooLong;
+            elided.LongestName =
+                fontMetrics().elidedText(elided.LongestName, Qt::ElideMiddle,
+                                         shownNameCharacters * fontMetrics().averageCharWidth());
+            shown = ChunkNameTooLongMessage(elided);
+        }
+    }
+    lblSplitPreview->setText(shown);
     lblSplitPreview->setToolTip(text);
 }

@@ -13,6 +13,7 @@
 #include "pathnames.h"
 #include "recoveryerror.h"
 #include "reservednames.h"
+#include "splitnames.h"
 #include "splitrecovery.h"
 #include "unrepresentablename.h"
 
@@ -22,8 +23,9 @@
 
 namespace {
 
-// Logs how many chunks of baseName numbered above lastNumber an earlier split left behind.
-void ReportOlderChunks(const QString &outDir, const QString &baseName, qint64 lastNumber,
+// Logs how many chunks named chunkName and numbered above lastNumber an earlier split left
+// behind.
+void ReportOlderChunks(const QString &outDir, const QString &chunkName, qint64 lastNumber,
                        TJobObserver &observer)
 {
     qint64 older = 0;
@@ -32,7 +34,7 @@ void ReportOlderChunks(const QString &outDir, const QString &baseName, qint64 la
                            QString base;
                            qint64 number = 0;
                            return ParseChunkName(QtPath(name), base, number) &&
-                                  number > lastNumber && SamePathName(base, baseName);
+                                  number > lastNumber && SamePathName(base, chunkName);
                        }).size());
     } catch (const std::exception &error) {
         observer.Log(QStringLiteral("Note: could not look for older chunks: ") +
@@ -43,7 +45,7 @@ void ReportOlderChunks(const QString &outDir, const QString &baseName, qint64 la
         observer.Log(
             QStringLiteral("Note: %1 older chunk file(s) of %2 numbered above %3 remain "
                            "in %4; they are not in the new list.")
-                .arg(QString::number(older), baseName, ChunkExtension(lastNumber), outDir));
+                .arg(QString::number(older), chunkName, ChunkExtension(lastNumber), outDir));
 }
 
 // Creates a chunk, emptying a file of its name unless that is the source under a second name or
@@ -103,22 +105,33 @@ TJobOutcome RunSplit(const TSplitRequest &request, TCopier &copier, TJobObserver
         return TJobOutcome::Refused;
     }
 
-    const qint64 plannedCount = sourceSize / chunkSize + (sourceSize % chunkSize != 0 ? 1 : 0);
+    const qint64 plannedCount = PlannedChunkCount(sourceSize, chunkSize);
     const QString baseName = FileNamePart(source);
+    const QString chunkName = request.ChunkName.value_or(baseName);
+    const QString chunkNameRefusal = ChunkNameRefusal(chunkName);
+    if (!chunkNameRefusal.isEmpty()) {
+        observer.Refuse(chunkNameRefusal);
+        return TJobOutcome::Refused;
+    }
     std::unique_ptr<TSplitRecovery> recovery;
     if (request.RecoveryChunks != 0) {
         try {
-            recovery = std::make_unique<TSplitRecovery>(baseName, sourceSize, chunkSize,
+            recovery = std::make_unique<TSplitRecovery>(chunkName, sourceSize, chunkSize,
                                                         request.RecoveryChunks);
         } catch (const std::exception &error) {
             observer.Refuse(QString::fromUtf8(error.what()));
             return TJobOutcome::Refused;
         }
     }
-    const QString firstChunk = ChunkFileName(baseName, 1);
+    if (const std::optional<TChunkNameTooLong> tooLong =
+            FindChunkNameTooLong(chunkName, sourceSize, chunkSize, request.RecoveryChunks)) {
+        observer.Refuse(ChunkNameTooLongMessage(*tooLong));
+        return TJobOutcome::Refused;
+    }
+    const QString firstChunk = ChunkFileName(chunkName, 1);
     if (IsReservedFileName(FsPath(WithTrailingSeparator(outDir) + firstChunk))) {
         observer.Refuse(QStringLiteral("'%1' is a device name on Windows: chunks of that name "
-                                       "would store nothing. Rename the source file and try again.")
+                                       "would store nothing. Choose another chunk name.")
                             .arg(firstChunk));
         return TJobOutcome::Refused;
     }
@@ -145,12 +158,12 @@ TJobOutcome RunSplit(const TSplitRequest &request, TCopier &copier, TJobObserver
         TFileStream input = TFileStream::OpenRead(FsPath(source));
         input.CheckSizeAtOpen(sourceSize);
         const TFileIdentity sourceIdentity = input.Identity();
-        RemoveEarlierRecovery(outDir, baseName, observer);
+        RemoveEarlierRecovery(outDir, chunkName, observer);
         if (recovery)
             recovery->Prepare(source);
         TMd5Digest chunkDigest;
         TMd5Digest sourceDigest;
-        const QString listName = ChecksumListName(baseName);
+        const QString listName = ChecksumListName(chunkName);
         TAtomicFileWriter checksums(FsPath(WithTrailingSeparator(outDir) + listName));
         const auto addChecksum = [&checksums](const QString &digest, const QString &name) {
             const QByteArray line = ChecksumLine(digest, name);
@@ -163,8 +176,8 @@ TJobOutcome RunSplit(const TSplitRequest &request, TCopier &copier, TJobObserver
                 break;
             }
             ++chunkNumber;
-            const QString chunkName = ChunkFileName(baseName, chunkNumber);
-            const QString chunkPath = WithTrailingSeparator(outDir) + chunkName;
+            const QString chunkFile = ChunkFileName(chunkName, chunkNumber);
+            const QString chunkPath = WithTrailingSeparator(outDir) + chunkFile;
             qint64 written = 0;
             {
                 TFileStream chunk = CreateChunk(chunkPath, sourceIdentity);
@@ -180,10 +193,10 @@ TJobOutcome RunSplit(const TSplitRequest &request, TCopier &copier, TJobObserver
             const QString digest = QString::fromStdString(chunkDigest.FinishHex());
             if (recovery)
                 recovery->ChunkDone(chunkNumber, digest);
-            addChecksum(digest, chunkName);
+            addChecksum(digest, chunkFile);
             observer.ItemFinished({chunkPath, written, digest});
             observer.Log(QStringLiteral("Created %1  (%2)  md5=%3")
-                             .arg(chunkName, FormatSize(written), digest));
+                             .arg(chunkFile, FormatSize(written), digest));
         } while (totalCopied < sourceSize);
         // A stop asked for during the last chunk or part: the run ends as stopped all the same.
         if (observer.StopRequested())
@@ -220,7 +233,7 @@ TJobOutcome RunSplit(const TSplitRequest &request, TCopier &copier, TJobObserver
                 QStringLiteral("Checksums written to %1 (source md5=%2)").arg(listName, sourceMd5));
             if (recovery)
                 observer.Log(recoveryWritten);
-            ReportOlderChunks(outDir, baseName, chunkNumber, observer);
+            ReportOlderChunks(outDir, chunkName, chunkNumber, observer);
         }
     } catch (const std::exception &error) {
         const QString message = QString::fromUtf8(error.what());

@@ -4,12 +4,17 @@
 
 #include <QString>
 
+#include <optional>
+
 class TCopier;
 
 struct TSplitRequest
 {
     QString Source;
     QString OutDir; // empty: the source's folder
+    // What the chunks, the checksum list and the recovery files are named after; none: the
+    // source's file name.
+    std::optional<QString> ChunkName;
     // Exactly one of them positive; a chunk size of -1 is one too large to hold.
     qint64 ChunkSize = 0;
     qint64 ChunkCount = 0;
@@ -24,7 +29,7 @@ struct TSplitRequest
 // The folder the chunks go to: the one asked for, or else the source's.
 QString SplitOutputFolder(const TSplitRequest &request);
 
-// Cuts the source into <name>.001, .002, ... in the output folder with the MD5 of every chunk,
-// then writes the recovery files <name>-recovery.par2 and .vol*.par2 where asked for, and the
-// checksum list <name>-parts.md5.
+// Cuts the source into <chunk name>.001, .002, ... in the output folder with the MD5 of every
+// chunk, then writes the recovery files <chunk name>-recovery.par2 and .vol*.par2 where asked
+// for, and the checksum list <chunk name>-parts.md5, whose last line names the source file.
 TJobOutcome RunSplit(const TSplitRequest &request, TCopier &copier, TJobObserver &observer);

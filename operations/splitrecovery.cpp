@@ -11,14 +11,16 @@
 
 #include <QStringList>
 
-TSplitRecovery::TSplitRecovery(const QString &baseName, qint64 sourceSize, qint64 chunkSize,
-                               int chunksToRebuild)
-    : FBaseName(baseName), FChunksToRebuild(chunksToRebuild)
+namespace {
+
+// The sizes of the chunks of a split. Throws ERecoveryError where recovery data cannot protect
+// that many.
+std::vector<std::uint64_t> ChunkSizes(qint64 sourceSize, qint64 chunkSize, int chunksToRebuild)
 {
     if (chunksToRebuild < 0)
         throw ERecoveryError("The number of chunks that recovery data can rebuild must be at "
                              "least 1.");
-    const qint64 count = sourceSize / chunkSize + (sourceSize % chunkSize != 0 ? 1 : 0);
+    const qint64 count = PlannedChunkCount(sourceSize, chunkSize);
     // Beyond what the format holds: no list of sizes that long is needed to say so.
     if (count > qint64(par2::MaxInputSlices))
         throw ERecoveryError(QStringLiteral("Recovery data can protect at most %1 chunks; this "
@@ -26,8 +28,18 @@ TSplitRecovery::TSplitRecovery(const QString &baseName, qint64 sourceSize, qint6
                                  .arg(par2::MaxInputSlices)
                                  .arg(count)
                                  .toStdString());
-    FChunkSizes.assign(std::size_t(count), std::uint64_t(chunkSize));
-    FChunkSizes.back() = std::uint64_t(sourceSize - (count - 1) * chunkSize);
+    std::vector<std::uint64_t> sizes(static_cast<std::size_t>(count), std::uint64_t(chunkSize));
+    sizes.back() = std::uint64_t(sourceSize - (count - 1) * chunkSize);
+    return sizes;
+}
+
+} // namespace
+
+TSplitRecovery::TSplitRecovery(const QString &chunkName, qint64 sourceSize, qint64 chunkSize,
+                               int chunksToRebuild)
+    : FChunkName(chunkName), FChunkSizes(ChunkSizes(sourceSize, chunkSize, chunksToRebuild)),
+      FChunksToRebuild(chunksToRebuild)
+{
     PlanRecovery(FChunkSizes, std::uint32_t(chunksToRebuild));
 }
 
@@ -40,7 +52,7 @@ void TSplitRecovery::Prepare(const QString &source)
     inputs.reserve(FChunkSizes.size());
     for (std::size_t i = 0; i < FChunkSizes.size(); ++i)
         inputs.push_back(
-            {ChunkFileName(FBaseName, qint64(i) + 1).toStdString(), FChunkSizes[i], heads[i]});
+            {ChunkFileName(FChunkName, qint64(i) + 1).toStdString(), FChunkSizes[i], heads[i]});
     FEncoder = std::make_unique<TRecoveryEncoder>(
         std::move(inputs), PlanRecovery(FChunkSizes, std::uint32_t(FChunksToRebuild)),
         TRecoveryEncoder::DefaultMemoryBudget, false);
@@ -61,7 +73,7 @@ QString TSplitRecovery::Write(const QString &outDir, TJobObserver &observer)
     if (FEncoder->NeedsSecondPass())
         observer.Status(QStringLiteral("Writing recovery data..."));
     const TRecoveryFilesWritten written = FEncoder->Write(
-        FsPath(outDir), RecoveryStem(FBaseName).toStdString(),
+        FsPath(outDir), RecoveryStem(FChunkName).toStdString(),
         [&observer](std::uint64_t done, std::uint64_t total) {
             observer.Progress(qint64(done), qint64(total));
         },
@@ -74,14 +86,27 @@ QString TSplitRecovery::Write(const QString &outDir, TJobObserver &observer)
              FormatSize(qint64(written.TotalSize)));
 }
 
-QString RecoveryStem(const QString &baseName)
+QString RecoveryStem(const QString &chunkName)
 {
-    return baseName + QStringLiteral("-recovery");
+    return chunkName + QStringLiteral("-recovery");
 }
 
-void RemoveEarlierRecovery(const QString &outDir, const QString &baseName, TJobObserver &observer)
+QStringList RecoveryFileNames(const QString &chunkName, qint64 sourceSize, qint64 chunkSize,
+                              int chunksToRebuild)
 {
-    const std::string stem = RecoveryStem(baseName).toStdString();
+    const TRecoveryPlan plan = PlanRecovery(ChunkSizes(sourceSize, chunkSize, chunksToRebuild),
+                                            std::uint32_t(chunksToRebuild));
+    const QString stem = RecoveryStem(chunkName);
+    QStringList names{stem + QStringLiteral(".par2")};
+    for (const TVolumeFile &volume :
+         VolumeFiles(stem.toStdString(), plan.RecoverySliceCount, plan.ChunksToRebuild))
+        names << QString::fromStdString(volume.Name);
+    return names;
+}
+
+void RemoveEarlierRecovery(const QString &outDir, const QString &chunkName, TJobObserver &observer)
+{
+    const std::string stem = RecoveryStem(chunkName).toStdString();
     std::vector<std::filesystem::path> files;
     try {
         files = FindRecoveryFiles(FsPath(outDir));
@@ -99,5 +124,5 @@ void RemoveEarlierRecovery(const QString &outDir, const QString &baseName, TJobO
     RemoveRecoveryFiles(FsPath(outDir), stem);
     observer.Log(QStringLiteral("Removed the recovery files of an earlier split of %1; they would "
                                 "not match the new chunks.")
-                     .arg(baseName));
+                     .arg(chunkName));
 }

@@ -3,6 +3,7 @@
 #include "copier.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -15,7 +16,7 @@ class TSplitRecovery : public TByteSink
 public:
     // Plans the files for the chunks of the split. Throws ERecoveryError with the user's
     // message where the format cannot hold them.
-    TSplitRecovery(const QString &baseName, qint64 sourceSize, qint64 chunkSize,
+    TSplitRecovery(const QString &chunkName, qint64 sourceSize, qint64 chunkSize,
                    int chunksToRebuild);
     ~TSplitRecovery() override;
 
@@ -29,15 +30,20 @@ public:
     QString Write(const QString &outDir, TJobObserver &observer);
 
 private:
-    QString FBaseName;
+    QString FChunkName;
     std::vector<std::uint64_t> FChunkSizes;
     int FChunksToRebuild;
     std::unique_ptr<TRecoveryEncoder> FEncoder;
 };
 
-// The stem of the recovery files of a source: "<name>-recovery", never taken for a chunk.
-QString RecoveryStem(const QString &baseName);
+// The stem of the recovery files of chunks: "<chunk name>-recovery", never taken for a chunk.
+QString RecoveryStem(const QString &chunkName);
 
-// Removes the recovery files an earlier split of baseName left in outDir, which would not match
-// the chunks about to be written, and logs it.
-void RemoveEarlierRecovery(const QString &outDir, const QString &baseName, TJobObserver &observer);
+// The names of the recovery files TSplitRecovery writes: "<stem>.par2", then the volume files.
+// Throws ERecoveryError as TSplitRecovery does.
+QStringList RecoveryFileNames(const QString &chunkName, qint64 sourceSize, qint64 chunkSize,
+                              int chunksToRebuild);
+
+// Removes the recovery files an earlier split left in outDir for chunks of this name, which would
+// not match the chunks about to be written, and logs it.
+void RemoveEarlierRecovery(const QString &outDir, const QString &chunkName, TJobObserver &observer);

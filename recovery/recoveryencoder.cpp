@@ -28,8 +28,6 @@ constexpr std::uint64_t headSize = 16 * 1024;
 constexpr std::size_t maxPiece = 4 << 20;
 // Bytes fed but not yet taken: enough for the worker to fall behind for a while and catch up.
 constexpr std::size_t maxQueued = 16 << 20;
-// "One or a few" volume files: each holds the slices for a share of the chunks to rebuild.
-constexpr std::uint32_t maxVolumeFiles = 8;
 const char creatorText[] = "Created by Quillmere";
 
 struct TVolume
@@ -42,11 +40,6 @@ struct TVolume
 std::uint64_t EvenSize(std::uint64_t size)
 {
     return size + (size & 1);
-}
-
-int DigitsOf(std::uint32_t number)
-{
-    return int(std::to_string(number).size());
 }
 
 } // namespace
@@ -451,19 +444,9 @@ std::string TRecoveryEncoder::TState::CriticalPackets() const
 std::vector<TVolume> TRecoveryEncoder::TState::Volumes(const std::filesystem::path &folder,
                                                        std::string_view stem) const
 {
-    const std::uint32_t chunks = std::max<std::uint32_t>(1, ChunksToRebuild);
-    const std::uint32_t perChunk = RecoveryCount / chunks;
-    const std::uint32_t fileCount = std::min(chunks, maxVolumeFiles);
-    const int width = DigitsOf(RecoveryCount);
     std::vector<TVolume> volumes;
-    std::uint32_t first = 0;
-    for (std::uint32_t v = 0; v < fileCount; ++v) {
-        const std::uint32_t share = chunks / fileCount + (v < chunks % fileCount ? 1 : 0);
-        const std::uint32_t count = v + 1 == fileCount ? RecoveryCount - first : share * perChunk;
-        volumes.push_back(
-            {PathOfUtf8(folder, VolumeFileName(stem, first, count, width)), first, count});
-        first += count;
-    }
+    for (const TVolumeFile &file : VolumeFiles(stem, RecoveryCount, ChunksToRebuild))
+        volumes.push_back({PathOfUtf8(folder, file.Name), file.FirstExponent, file.Count});
     return volumes;
 }
 

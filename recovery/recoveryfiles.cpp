@@ -4,6 +4,7 @@
 #include "folderlisting.h"
 
 #include <algorithm>
+#include <functional>
 #include <system_error>
 
 #ifdef _WIN32
@@ -13,6 +14,9 @@
 #endif
 
 namespace {
+
+// "One or a few" volume files: each holds the slices for a share of the chunks to rebuild.
+constexpr std::uint32_t maxVolumeFiles = 8;
 
 std::string NameOf(const std::filesystem::path &path)
 {
@@ -65,6 +69,24 @@ std::string VolumeFileName(std::string_view stem, std::uint32_t firstExponent, s
            ".par2";
 }
 
+std::vector<TVolumeFile> VolumeFiles(std::string_view stem, std::uint32_t recoveryCount,
+                                     std::uint32_t chunksToRebuild)
+{
+    const std::uint32_t chunks = std::max<std::uint32_t>(1, chunksToRebuild);
+    const std::uint32_t perChunk = recoveryCount / chunks;
+    const std::uint32_t fileCount = std::min(chunks, maxVolumeFiles);
+    const int width = int(std::to_string(recoveryCount).size());
+    std::vector<TVolumeFile> volumes;
+    std::uint32_t first = 0;
+    for (std::uint32_t v = 0; v < fileCount; ++v) {
+        const std::uint32_t share = chunks / fileCount + (v < chunks % fileCount ? 1 : 0);
+        const std::uint32_t count = v + 1 == fileCount ? recoveryCount - first : share * perChunk;
+        volumes.push_back({VolumeFileName(stem, first, count, width), first, count});
+        first += count;
+    }
+    return volumes;
+}
+
 std::filesystem::path PathOfUtf8(const std::filesystem::path &folder, std::string_view name)
 {
     return folder / std::filesystem::path(std::u8string(name.begin(), name.end()));
@@ -77,9 +99,11 @@ std::filesystem::path TemporaryPathFor(const std::filesystem::path &path)
 #else
     const unsigned long process = static_cast<unsigned long>(::getpid());
 #endif
-    std::filesystem::path temporary = path;
-    temporary += ".tmp-" + std::to_string(process);
-    return temporary;
+    // Not "<name>.tmp": that is too long where the name itself is near the limit.
+    const std::size_t name =
+        std::hash<std::filesystem::path::string_type>{}(path.filename().native());
+    return path.parent_path() /
+           (".quillmere-" + std::to_string(process) + '-' + std::to_string(name) + ".tmp");
 }
 
 void RenameOver(const std::filesystem::path &temporary, const std::filesystem::path &path)

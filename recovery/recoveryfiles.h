@@ -20,10 +20,26 @@ void RemoveRecoveryFiles(const std::filesystem::path &folder, std::string_view s
 std::string VolumeFileName(std::string_view stem, std::uint32_t firstExponent, std::uint32_t count,
                            int width);
 
+// One volume file: recovery slices FirstExponent to FirstExponent + Count - 1.
+struct TVolumeFile
+{
+    std::string Name;
+    std::uint32_t FirstExponent = 0;
+    std::uint32_t Count = 0;
+};
+
+// The volume files of recoveryCount recovery slices that rebuild chunksToRebuild chunks: one or a
+// few (at most 8), each holding the slices for a share of the chunks, their numbers padded to
+// the digits of recoveryCount.
+std::vector<TVolumeFile> VolumeFiles(std::string_view stem, std::uint32_t recoveryCount,
+                                     std::uint32_t chunksToRebuild);
+
 // A path from a UTF-8 file name, on every system.
 std::filesystem::path PathOfUtf8(const std::filesystem::path &folder, std::string_view name);
 
-// Beside path, unique to this process, never taken for a chunk or a recovery file.
+// Beside path, unique to this process and to path's name, never taken for a chunk or a recovery
+// file: ".quillmere-<process>-<number>.tmp", the form IsTemporaryFileName knows. It is short, so
+// it fits wherever path's name fits.
 std::filesystem::path TemporaryPathFor(const std::filesystem::path &path);
 
 // Renames a finished temporary file over its final name.

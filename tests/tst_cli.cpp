@@ -1,6 +1,7 @@
 #include "testfiles.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -80,7 +81,11 @@ enum TFixture {
     // Beside the parts, what a folder also holds after a split and a combine: the source, a
     // joined file and what a stopped combine kept
     Others = 128,
+    LongName = 256, // the source once more as longName
 };
+
+// 254 bytes: "<name>.001" is too long for a file name.
+const QString longName = QString(250, QLatin1Char('n')) + QStringLiteral(".bin");
 
 bool MakeFixture(const QString &folder, int fixture)
 {
@@ -88,6 +93,8 @@ bool MakeFixture(const QString &folder, int fixture)
               QDir(folder).mkdir(QStringLiteral("out"));
     if (fixture & ExistingOutput)
         ok = ok && WriteFileBytes(folder + QStringLiteral("/old.bin"), "old");
+    if (fixture & LongName)
+        ok = ok && WriteFileBytes(folder + QLatin1Char('/') + longName, source);
     if (!(fixture & Parts))
         return ok;
     QByteArray list;
@@ -129,6 +136,18 @@ QString Holds(const QString &path, const QString &md5)
 QString Absent(const QString &path)
 {
     return path + QStringLiteral(" absent");
+}
+
+// Every file and folder under folder, by its path inside it.
+QStringList AllFiles(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
 }
 
 // A file of size bytes, every MiB different, written without holding it all.
@@ -302,6 +321,62 @@ void TCliTest::commands_data()
         << QStringLiteral("quillmere: Unknown option 'frobnicate'.\nTry 'quillmere split "
                           "--help'.\n")
         << QStringList{Absent(chunk1)};
+    // A source whose name is too long for its chunks: split under a chunk name.
+    const QString shortList = QStringLiteral("short.bin-parts.md5");
+    QTest::newRow("split under a chunk name")
+        << int(LongName) << QStringList{QStringLiteral("split"),  longName,
+                                        QStringLiteral("--name"), QStringLiteral("short.bin"),
+                                        QStringLiteral("-s"),     QStringLiteral("1M")}
+        << 0
+        << Lines({QStringLiteral("Splitting '%1' (2.50 MB) into ~3 chunk(s) of 1.00 MB each.")
+                      .arg(longName),
+                  QStringLiteral("Created short.bin.001  (1.00 MB)  md5=") + chunkMd5[0],
+                  QStringLiteral("Created short.bin.002  (1.00 MB)  md5=") + chunkMd5[1],
+                  QStringLiteral("Created short.bin.003  (512.00 KB)  md5=") + chunkMd5[2],
+                  QStringLiteral("Split complete: 3 chunk(s) in %DIR%"),
+                  QStringLiteral("Checksums written to short.bin-parts.md5 (source md5=") +
+                      sourceMd5 + QLatin1Char(')'),
+                  QStringLiteral("Done. 3 chunk(s) written to %DIR%.")})
+        << QString()
+        << QStringList{Holds(QStringLiteral("short.bin.001"), chunkMd5[0]),
+                       Holds(QStringLiteral("short.bin.002"), chunkMd5[1]),
+                       Holds(QStringLiteral("short.bin.003"), chunkMd5[2]),
+                       Holds(shortList,
+                             Md5Of((chunkMd5[0] + QStringLiteral("  short.bin.001\n") +
+                                    chunkMd5[1] + QStringLiteral("  short.bin.002\n") +
+                                    chunkMd5[2] + QStringLiteral("  short.bin.003\n") + sourceMd5 +
+                                    QStringLiteral("  ") + longName + QLatin1Char('\n'))
+                                       .toUtf8())),
+                       Absent(chunk1)};
+    const QString tooLong = QStringLiteral("quillmere: Choose a shorter chunk name: '%1' would be "
+                                           "%2 bytes, and file names may be at most 255 bytes.\n");
+    QTest::newRow("split of a name too long for its chunks")
+        << int(LongName) << QStringList{QStringLiteral("split"), longName,
+                                        QStringLiteral("-s"),    QStringLiteral("1M"),
+                                        QStringLiteral("--out"), QStringLiteral("new/folder")}
+        << 2 << QString() << tooLong.arg(longName + QStringLiteral(".003")).arg(258)
+        << QStringList{};
+    const QString name235 = QString(231, QLatin1Char('r')) + QStringLiteral(".bin");
+    QTest::newRow("chunk name too long for the recovery files")
+        << int(SourceOnly) << QStringList{QStringLiteral("split"),      QStringLiteral("data.bin"),
+                                          QStringLiteral("--name"),     name235,
+                                          QStringLiteral("--recovery"), QStringLiteral("1"),
+                                          QStringLiteral("-s"),         QStringLiteral("1M")}
+        << 2 << QString() << tooLong.arg(name235 + QStringLiteral("-recovery.vol0+4.par2")).arg(256)
+        << QStringList{};
+    QTest::newRow("chunk name with a folder")
+        << int(SourceOnly)
+        << QStringList{QStringLiteral("split"), QStringLiteral("data.bin"),
+                       QStringLiteral("--name"), QStringLiteral("out/short.bin")}
+        << 2 << QString()
+        << QStringLiteral("quillmere: The chunk name 'out/short.bin' must be a file name without "
+                          "a folder: it may not contain '/'.\n")
+        << QStringList{};
+    QTest::newRow("empty chunk name")
+        << int(SourceOnly)
+        << QStringList{QStringLiteral("split"), QStringLiteral("data.bin"),
+                       QStringLiteral("--name"), QString()}
+        << 2 << QString() << QStringLiteral("quillmere: Enter a chunk name.\n") << QStringList{};
     QTest::newRow("option without its value")
         << int(SourceOnly)
         << QStringList{QStringLiteral("split"), QStringLiteral("data.bin"),
@@ -522,6 +597,7 @@ void TCliTest::commands()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     QVERIFY(MakeFixture(folder.path(), fixture));
+    const QStringList before = AllFiles(folder.path());
 
     const TRun run = Run(folder.path(), arguments);
     QCOMPARE(run.Err, err);
@@ -535,6 +611,9 @@ void TCliTest::commands()
         else
             QCOMPARE(Md5Of(ReadFileBytes(path)), expected);
     }
+    // A wrong command writes nothing.
+    if (exitCode == 2)
+        QCOMPARE(AllFiles(folder.path()), before);
 }
 
 void TCliTest::md5sumLinesAreThoseOfMd5sum_data()

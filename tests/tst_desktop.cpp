@@ -286,9 +286,10 @@ private slots:
             << false
             << QStringList{QStringLiteral("rbSplit"),         QStringLiteral("edSource"),
                            QStringLiteral("btnBrowseSource"), QStringLiteral("edOutDir"),
-                           QStringLiteral("btnBrowseOutDir"), QStringLiteral("rbBySize"),
-                           QStringLiteral("edChunkSize"),     QStringLiteral("cbSizeUnit"),
-                           QStringLiteral("btnSizePresets"),  QStringLiteral("edRecovery")} +
+                           QStringLiteral("btnBrowseOutDir"), QStringLiteral("edChunkName"),
+                           QStringLiteral("rbBySize"),        QStringLiteral("edChunkSize"),
+                           QStringLiteral("cbSizeUnit"),      QStringLiteral("btnSizePresets"),
+                           QStringLiteral("edRecovery")} +
                    bottom;
         QTest::newRow("combine")
             << true

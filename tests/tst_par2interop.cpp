@@ -199,7 +199,7 @@ void TPar2InteropTest::weRepairOurFiles()
     QCOMPARE(RunPar2(dir.path(), {QStringLiteral("verify"), QStringLiteral("-q"),
                                   QString::fromStdString(stem) + QStringLiteral(".par2")}),
              0);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).filter(QStringLiteral(".tmp-")),
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".tmp")),
              QStringList());
 }
 

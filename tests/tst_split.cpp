@@ -1,9 +1,15 @@
 #include "chunkplan.h"
+#include "copier.h"
 #include "mainform.h"
+#include "recordingobserver.h"
+#include "repairjob.h"
 #include "scripteddialogs.h"
+#include "splitjob.h"
+#include "splitnames.h"
 #include "testfiles.h"
 
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -11,9 +17,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -168,6 +177,27 @@ private:
     QString FSaved;
 };
 
+// A name of exactly bytes bytes of UTF-8: letters, then the ending.
+QString NameOfBytes(int bytes, const QString &ending = QStringLiteral(".iso"))
+{
+    return QString(bytes - int(ending.toUtf8().size()), QLatin1Char('n')) + ending;
+}
+
+QString TooLongMessage(const QString &longest, int bytes)
+{
+    return QStringLiteral("Choose a shorter chunk name: '%1' would be %2 bytes, and file names may "
+                          "be at most 255 bytes.")
+        .arg(longest, QString::number(bytes));
+}
+
+// The files of a folder, hidden ones too, sorted.
+QStringList FilesIn(const QString &folder)
+{
+    QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    files.sort();
+    return files;
+}
+
 QString Expand(QString text, const QTemporaryDir &tmp)
 {
     text.replace(QStringLiteral("<real>"), QFileInfo(tmp.path()).canonicalFilePath());
@@ -203,6 +233,16 @@ private slots:
     void sourceChangedDuringTheSplitIsAnError_data();
     void sourceChangedDuringTheSplitIsAnError();
     void runWhileBusyDoesNothing();
+    void splitsUnderAChunkName_data();
+    void splitsUnderAChunkName();
+    void refusesChunkName_data();
+    void refusesChunkName();
+    void windowWarnsOfAChunkNameBeforeSplitting_data();
+    void windowWarnsOfAChunkNameBeforeSplitting();
+    void chunkNameFollowsTheSourceUntilTyped_data();
+    void chunkNameFollowsTheSourceUntilTyped();
+    void chunkNameRulesOfEachPlatform_data();
+    void chunkNameRulesOfEachPlatform();
 
 private:
     QLocale FSavedLocale;
@@ -1033,6 +1073,404 @@ void TSplitTest::runWhileBusyDoesNothing()
                           ChecksumsWrittenLine(source)}));
     QVERIFY(!QFileInfo::exists(otherDir));
     VerifyIdle(form);
+}
+
+void TSplitTest::splitsUnderAChunkName_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("chunkName"); // empty: none given
+    QTest::addColumn<int>("recovery");
+    QTest::addColumn<QString>("listName");
+    QTest::addColumn<QStringList>("recoveryNames");
+
+    const QString longSource = NameOfBytes(254);
+    const QString shortName = QStringLiteral("short.iso");
+    QTest::newRow("source's own name when none is given")
+        << sourceName << QString() << 0 << QStringLiteral("movie.mkv-parts.md5") << QStringList();
+    QTest::newRow("254-byte source under a short chunk name")
+        << longSource << shortName << 0 << QStringLiteral("short.iso-parts.md5") << QStringList();
+    QTest::newRow("254-byte source under a short chunk name, with recovery")
+        << longSource << shortName << 1 << QStringLiteral("short.iso-parts.md5")
+        << QStringList{QStringLiteral("short.iso-recovery.par2"),
+                       QStringLiteral("short.iso-recovery.vol0+1.par2")};
+    // Only the list's name is too long: it is cut and tagged with the start of the chunk
+    // name's MD5, as for a long source name.
+    const QString name251 = NameOfBytes(251);
+    QTest::newRow("chunk name whose .003 is 255 bytes")
+        << sourceName << name251 << 0
+        << name251.left(255 - 1 - 8 - 10) + QLatin1Char('~') +
+               QString::fromLatin1(
+                   QCryptographicHash::hash(name251.toUtf8(), QCryptographicHash::Md5).toHex())
+                   .left(8) +
+               QStringLiteral("-parts.md5")
+        << QStringList();
+    // Written under a temporary name first, which must fit as well as the final one.
+    const QString name234 = NameOfBytes(234);
+    QTest::newRow("recovery file name of 255 bytes")
+        << sourceName << name234 << 1 << name234 + QStringLiteral("-parts.md5")
+        << QStringList{name234 + QStringLiteral("-recovery.par2"),
+                       name234 + QStringLiteral("-recovery.vol0+1.par2")};
+    // The list's name is cut by whole characters: 118 of two bytes, 236 bytes.
+    const QString accented = QString(121, QChar(0xE9)) + QStringLiteral(".iso");
+    QTest::newRow("two-byte characters: chunks fit, the list is cut")
+        << sourceName << accented << 0
+        << QString(118, QChar(0xE9)) + QLatin1Char('~') +
+               QString::fromLatin1(
+                   QCryptographicHash::hash(accented.toUtf8(), QCryptographicHash::Md5).toHex())
+                   .left(8) +
+               QStringLiteral("-parts.md5")
+        << QStringList();
+}
+
+// The files are named after the chunk name, the list's last line names the source, md5sum
+// checks the list beside the source, and the recovery files rebuild a lost chunk.
+void TSplitTest::splitsUnderAChunkName()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, chunkName);
+    QFETCH(int, recovery);
+    QFETCH(QString, listName);
+    QFETCH(QStringList, recoveryNames);
+
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QByteArray bytes = PatternBytes(10000, 9);
+    QVERIFY(WriteFileBytes(tmp.filePath(source), bytes));
+    TSplitRequest request;
+    request.Source = tmp.filePath(source);
+    if (!chunkName.isEmpty())
+        request.ChunkName = chunkName;
+    request.ChunkSize = 4096;
+    request.RecoveryChunks = recovery;
+    TCopier copier;
+    TRecordingObserver observer;
+    QCOMPARE(RunSplit(request, copier, observer), TJobOutcome::Done);
+
+    const QString name = chunkName.isEmpty() ? source : chunkName;
+    const QList<qint64> sizes{4096, 4096, 1808};
+    QStringList chunks;
+    QByteArray list;
+    for (int i = 0; i < sizes.size(); ++i) {
+        chunks << ChunkName(name, i + 1);
+        const QByteArray slice = bytes.mid(i * 4096, sizes.at(i));
+        QVERIFY2(ReadFileBytes(tmp.filePath(chunks.constLast())) == slice,
+                 qPrintable(chunks.constLast()));
+        list += Md5Of(slice).toLatin1() + "  " + chunks.constLast().toUtf8() + '\n';
+    }
+    list += Md5Of(bytes).toLatin1() + "  " + source.toUtf8() + '\n';
+    QStringList expected = QStringList{source, listName} + chunks + recoveryNames;
+    expected.sort();
+    QCOMPARE(FilesIn(tmp.path()), expected);
+    QCOMPARE(ReadFileBytes(tmp.filePath(listName)), list);
+    QCOMPARE(observer.Matching(QStringLiteral("log: Checksums written to ")),
+             QStringList{QStringLiteral("log: Checksums written to %1 (source md5=%2)")
+                             .arg(listName, Md5Of(bytes))});
+
+    const QString md5sum = QStandardPaths::findExecutable(QStringLiteral("md5sum"));
+    if (!md5sum.isEmpty()) {
+        QProcess check;
+        check.setWorkingDirectory(tmp.path());
+        check.start(md5sum, {QStringLiteral("-c"), listName});
+        QVERIFY(check.waitForFinished(60000));
+        QCOMPARE(check.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(check.readAllStandardOutput()).count(QStringLiteral(": OK\n")),
+                 4);
+    }
+
+    if (recovery > 0) {
+        QVERIFY(QFile::remove(tmp.filePath(chunks.at(1))));
+        TRecordingObserver repair;
+        QCOMPARE(
+            RunRepair({{tmp.filePath(chunks.at(0)), tmp.filePath(chunks.at(2))}}, copier, repair),
+            TJobOutcome::Done);
+        QVERIFY(ReadFileBytes(tmp.filePath(chunks.at(1))) == bytes.mid(4096, 4096));
+        QCOMPARE(FilesIn(tmp.path()), expected);
+    }
+}
+
+void TSplitTest::refusesChunkName_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("named");
+    QTest::addColumn<QString>("chunkName");
+    QTest::addColumn<qint64>("chunkSize"); // of a 1000-byte source
+    QTest::addColumn<int>("recovery");
+    QTest::addColumn<QString>("message");
+
+    const QString source254 = NameOfBytes(254);
+    QTest::newRow("254-byte source, no chunk name: .004")
+        << source254 << false << QString() << qint64(300) << 0
+        << TooLongMessage(source254 + QStringLiteral(".004"), 258);
+    const QString source252 = NameOfBytes(252);
+    QTest::newRow("252-byte source, no chunk name: .001")
+        << source252 << false << QString() << qint64(1000) << 0
+        << TooLongMessage(source252 + QStringLiteral(".001"), 256);
+    // .999 would fit; asked nothing about 1000 chunks.
+    const QString name251 = NameOfBytes(251);
+    QTest::newRow("251-byte chunk name past 999 chunks: .1000")
+        << sourceName << true << name251 << qint64(1) << 0
+        << TooLongMessage(name251 + QStringLiteral(".1000"), 256);
+    const QString name235 = NameOfBytes(235);
+    QTest::newRow("chunks fit, the recovery files do not")
+        << sourceName << true << name235 << qint64(300) << 1
+        << TooLongMessage(name235 + QStringLiteral("-recovery.vol0+1.par2"), 256);
+    // Volume numbers padded to two digits.
+    const QString name233 = NameOfBytes(233);
+    QTest::newRow("ten chunks to rebuild: two-digit volume numbers")
+        << sourceName << true << name233 << qint64(10) << 10
+        << TooLongMessage(name233 + QStringLiteral("-recovery.vol00+02.par2"), 256);
+    // 130 characters, 256 bytes.
+    const QString accented = QString(126, QChar(0xE9));
+    QTest::newRow("two-byte characters counted in bytes")
+        << sourceName << true << accented << qint64(1000) << 0
+        << TooLongMessage(accented + QStringLiteral(".001"), 256);
+    QTest::newRow("empty chunk name") << sourceName << true << QString() << qint64(300) << 0
+                                      << QStringLiteral("Enter a chunk name.");
+    QTest::newRow("chunk name with a folder")
+        << sourceName << true << QStringLiteral("sub/short.iso") << qint64(300) << 0
+        << QStringLiteral("The chunk name 'sub/short.iso' must be a file name without a folder: "
+                          "it may not contain '/'.");
+    QTest::newRow("chunk name ending in a separator")
+        << sourceName << true << QStringLiteral("short/") << qint64(300) << 0
+        << QStringLiteral("The chunk name 'short/' must be a file name without a folder: it may "
+                          "not contain '/'.");
+    QTest::newRow("chunk name '.'")
+        << sourceName << true << QStringLiteral(".") << qint64(300) << 0
+        << QStringLiteral("The chunk name '.' must be a file name: '.' and '..' name folders.");
+    QTest::newRow("chunk name '..'")
+        << sourceName << true << QStringLiteral("..") << qint64(300) << 1
+        << QStringLiteral("The chunk name '..' must be a file name: '.' and '..' name folders.");
+}
+
+// Refused before anything is written, with no question asked first.
+void TSplitTest::refusesChunkName()
+{
+    QFETCH(QString, source);
+    QFETCH(bool, named);
+    QFETCH(QString, chunkName);
+    QFETCH(qint64, chunkSize);
+    QFETCH(int, recovery);
+    QFETCH(QString, message);
+
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    QVERIFY(WriteFileBytes(tmp.filePath(source), PatternBytes(1000, 4)));
+    TSplitRequest request;
+    request.Source = tmp.filePath(source);
+    if (named)
+        request.ChunkName = chunkName;
+    request.ChunkSize = chunkSize;
+    request.RecoveryChunks = recovery;
+    TCopier copier;
+    TRecordingObserver observer;
+    QCOMPARE(RunSplit(request, copier, observer), TJobOutcome::Refused);
+    QCOMPARE(observer.Events, QStringList{QStringLiteral("refuse: ") + message});
+    QCOMPARE(FilesIn(tmp.path()), QStringList{source});
+    QCOMPARE(QDir(tmp.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TSplitTest::windowWarnsOfAChunkNameBeforeSplitting_data()
+{
+    QTest::addColumn<QString>("typed"); // "<follow>": the field left to follow the source
+    QTest::addColumn<int>("recovery");
+    QTest::addColumn<QString>("warning"); // empty: none, the split goes ahead
+    QTest::addColumn<QString>("chunkName");
+
+    const QString source = NameOfBytes(254);
+    const QString follow = QStringLiteral("<follow>");
+    QTest::newRow("the source's 254-byte name")
+        << follow << 0 << TooLongMessage(source + QStringLiteral(".003"), 258) << QString();
+    QTest::newRow("emptied: the source's name again")
+        << QString() << 0 << TooLongMessage(source + QStringLiteral(".003"), 258) << QString();
+    QTest::newRow("a short name, blanks around it")
+        << QStringLiteral(" short.iso\t") << 0 << QString() << QStringLiteral("short.iso");
+    QTest::newRow("a short name, with recovery")
+        << QStringLiteral("short.iso") << 1 << QString() << QStringLiteral("short.iso");
+    const QString name235 = NameOfBytes(235);
+    QTest::newRow("too long for the recovery files")
+        << name235 << 1 << TooLongMessage(name235 + QStringLiteral("-recovery.vol0+1.par2"), 256)
+        << QString();
+    QTest::newRow("the same name without recovery") << name235 << 0 << QString() << name235;
+    QTest::newRow("a folder in the name")
+        << QStringLiteral("sub/short.iso") << 0
+        << QStringLiteral("The chunk name 'sub/short.iso' must be a file name without a folder: "
+                          "it may not contain '/'.")
+        << QString();
+}
+
+// The preview line warns exactly when Split would refuse, with the same message.
+void TSplitTest::windowWarnsOfAChunkNameBeforeSplitting()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, recovery);
+    QFETCH(QString, warning);
+    QFETCH(QString, chunkName);
+
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QString source = NameOfBytes(254);
+    const QByteArray bytes = PatternBytes(10000, 6);
+    QVERIFY(WriteFileBytes(tmp.filePath(source), bytes));
+    const QString outDir = tmp.filePath(QStringLiteral("out"));
+
+    TTestWindow window;
+    TMainForm &form = *window.form;
+    form.edSource->setText(tmp.filePath(source));
+    form.edOutDir->setText(outDir);
+    SetRequest(form, true, QStringLiteral("4"), 0, QString());
+    if (typed != u"<follow>") {
+        form.edChunkName->selectAll();
+        QTest::keyClick(form.edChunkName, Qt::Key_Backspace);
+        QTest::keyClicks(form.edChunkName, typed);
+    }
+    form.edRecovery->setValue(recovery);
+
+    const QString preview = form.lblSplitPreview->toolTip();
+    if (warning.isEmpty()) {
+        QCOMPARE(preview,
+                 QStringLiteral("Source 9.77 KB: 3 chunk(s) of 4.00 KB, the last 1.77 KB."));
+        QCOMPARE(form.lblSplitPreview->text(), preview);
+    } else {
+        QCOMPARE(preview, warning);
+        // Long names are shortened in the line itself, so the whole sentence can be read.
+        const QString shown = form.lblSplitPreview->text();
+        QVERIFY2(shown.size() <= 200, qPrintable(shown));
+        QVERIFY2(shown.endsWith(warning.right(40)), qPrintable(shown));
+    }
+
+    form.btnRun->click();
+    if (!warning.isEmpty()) {
+        QCOMPARE(window.ErrorTexts(), QStringList{warning});
+        QCOMPARE(LogTexts(form), QStringList());
+        QVERIFY(!QFileInfo::exists(outDir));
+        return;
+    }
+    QCOMPARE(window.dialogs->Kinds(), QStringList());
+    const QStringList chunks{ChunkName(chunkName, 1), ChunkName(chunkName, 2),
+                             ChunkName(chunkName, 3)};
+    QStringList names;
+    for (const QStringList &row : TableTexts(form))
+        names << row.constFirst();
+    QCOMPARE(names, chunks);
+    QStringList written = QStringList{chunkName + QStringLiteral("-parts.md5")} + chunks;
+    if (recovery > 0)
+        written << chunkName + QStringLiteral("-recovery.par2")
+                << chunkName + QStringLiteral("-recovery.vol0+1.par2");
+    written.sort();
+    QCOMPARE(FilesIn(outDir), written);
+    QVERIFY(ReadFileBytes(InFolder(outDir, chunkName + QStringLiteral("-parts.md5")))
+                .endsWith("  " + source.toUtf8() + '\n'));
+}
+
+void TSplitTest::chunkNameFollowsTheSourceUntilTyped_data()
+{
+    QTest::addColumn<QString>("chosenBy");
+
+    QTest::newRow("typing the source") << QStringLiteral("typing");
+    QTest::newRow("Browse...") << QStringLiteral("browse");
+    QTest::newRow("the command line") << QStringLiteral("command line");
+}
+
+void TSplitTest::chunkNameFollowsTheSourceUntilTyped()
+{
+    QFETCH(QString, chosenBy);
+
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    for (const char *name : {"a.bin", "b.bin", "c.bin", "d.bin"})
+        QVERIFY(WriteFileBytes(tmp.filePath(QString::fromLatin1(name)), "data"));
+    TTestWindow window;
+    TMainForm &form = *window.form;
+    const auto choose = [&](const char *name) {
+        const QString path = QDir::toNativeSeparators(tmp.filePath(QString::fromLatin1(name)));
+        if (chosenBy == u"typing") {
+            form.edSource->selectAll();
+            QTest::keyClicks(form.edSource, path);
+        } else if (chosenBy == u"browse") {
+            window.dialogs->Answers = {{path}};
+            form.findChild<QPushButton *>(QStringLiteral("btnBrowseSource"))->click();
+        } else {
+            form.OpenPaths({path});
+        }
+        QCOMPARE(form.edSource->text(), path);
+    };
+
+    QCOMPARE(form.edChunkName->text(), QString());
+    choose("a.bin");
+    QCOMPARE(form.edChunkName->text(), QStringLiteral("a.bin"));
+    choose("b.bin");
+    QCOMPARE(form.edChunkName->text(), QStringLiteral("b.bin"));
+
+    form.edChunkName->selectAll();
+    QTest::keyClicks(form.edChunkName, QStringLiteral("mine"));
+    choose("c.bin");
+    QCOMPARE(form.edChunkName->text(), QStringLiteral("mine"));
+
+    // Emptied, it stands for the source's name and shows it until the next source fills it in.
+    form.edChunkName->selectAll();
+    QTest::keyClick(form.edChunkName, Qt::Key_Backspace);
+    QCOMPARE(form.edChunkName->text(), QString());
+    QCOMPARE(form.edChunkName->placeholderText(), QStringLiteral("c.bin"));
+    choose("d.bin");
+    QCOMPARE(form.edChunkName->text(), QStringLiteral("d.bin"));
+    QCOMPARE(window.dialogs->Kinds(),
+             chosenBy == u"browse" ? QStringList(4, QStringLiteral("openFile")) : QStringList());
+}
+
+void TSplitTest::chunkNameRulesOfEachPlatform_data()
+{
+    QTest::addColumn<bool>("windows");
+    QTest::addColumn<QString>("chunkName"); // of one chunk, no recovery files
+    QTest::addColumn<QString>("refusal");   // empty: accepted
+
+    // 126 two-byte characters: 252 bytes, but 126 UTF-16 units.
+    const QString accented = QString(126, QChar(0xE9));
+    QTest::newRow("Linux counts bytes")
+        << false << accented
+        << QStringLiteral("Choose a shorter chunk name: '%1.001' would be 256 bytes, and file "
+                          "names may be at most 255 bytes.")
+               .arg(accented);
+    QTest::newRow("Windows counts UTF-16 units") << true << accented << QString();
+    const QString ascii = QString(252, QLatin1Char('w'));
+    QTest::newRow("Windows: characters over the limit")
+        << true << ascii
+        << QStringLiteral("Choose a shorter chunk name: '%1.001' would be 256 characters, and "
+                          "file names may be at most 255 characters.")
+               .arg(ascii);
+    // Four bytes of UTF-8, two UTF-16 units each.
+    const QString emoji = QStringLiteral("\U0001F600").repeated(126);
+    QTest::newRow("Windows: a character beyond the BMP counts twice")
+        << true << emoji
+        << QStringLiteral("Choose a shorter chunk name: '%1.001' would be 256 characters, and "
+                          "file names may be at most 255 characters.")
+               .arg(emoji);
+    QTest::newRow("Linux takes a colon") << false << QStringLiteral("a:b") << QString();
+    QTest::newRow("Windows: a colon separates")
+        << true << QStringLiteral("a:b")
+        << QStringLiteral("The chunk name 'a:b' must be a file name without a folder: it may not "
+                          "contain '\\', '/' or ':'.");
+    QTest::newRow("Windows: a backslash separates")
+        << true << QStringLiteral("a\\b")
+        << QStringLiteral("The chunk name 'a\\b' must be a file name without a folder: it may not "
+                          "contain '\\', '/' or ':'.");
+    QTest::newRow("Linux takes a backslash") << false << QStringLiteral("a\\b") << QString();
+}
+
+// The window's preview, the job and the command line refuse by these, on the system they run on.
+void TSplitTest::chunkNameRulesOfEachPlatform()
+{
+    QFETCH(bool, windows);
+    QFETCH(QString, chunkName);
+    QFETCH(QString, refusal);
+
+    const TPathRules rules = windows ? TPathRules::ForWindows() : TPathRules::ForPosix();
+    QString found = ChunkNameRefusal(chunkName, rules);
+    if (found.isEmpty()) {
+        if (const std::optional<TChunkNameTooLong> tooLong =
+                FindChunkNameTooLong(chunkName, 10, 10, 0, rules))
+            found = ChunkNameTooLongMessage(*tooLong, rules);
+    }
+    QCOMPARE(found, refusal);
 }
 
 QTEST_MAIN(TSplitTest)

@@ -287,6 +287,8 @@ private slots:
         row("lblOutDir", "QLabel", "&Output folder:");
         row("edOutDir", "QLineEdit", "");
         row("btnBrowseOutDir", "QPushButton", "Bro&wse...");
+        row("lblChunkName", "QLabel", "C&hunk name:");
+        row("edChunkName", "QLineEdit", "");
         row("rbBySize", "QRadioButton", "By chunk si&ze:");
         row("edChunkSize", "QLineEdit", "10");
         row("cbSizeUnit", "QComboBox", "");
@@ -333,6 +335,7 @@ private slots:
             {QStringLiteral("pnlCombine"), form.pnlCombine},
             {QStringLiteral("edSource"), form.edSource},
             {QStringLiteral("edOutDir"), form.edOutDir},
+            {QStringLiteral("edChunkName"), form.edChunkName},
             {QStringLiteral("rbBySize"), form.rbBySize},
             {QStringLiteral("rbByCount"), form.rbByCount},
             {QStringLiteral("edChunkSize"), form.edChunkSize},
@@ -449,8 +452,10 @@ private slots:
         const auto inClient = [client](const QWidget *control) {
             return QRect(control->mapTo(client, QPoint(0, 0)), control->size());
         };
-        QCOMPARE(inClient(options), QRect(8, 8, client->width() - 16, 195));
-        QCOMPARE(inClient(form.lvTable).top(), 8 + 195 + 8);
+        // The design's 195 pixels and a row of 30 for the chunk name.
+        const int optionsHeight = 195 + 30;
+        QCOMPARE(inClient(options), QRect(8, 8, client->width() - 16, optionsHeight));
+        QCOMPARE(inClient(form.lvTable).top(), 8 + optionsHeight + 8);
         QCOMPARE(inClient(form.lvTable).x(), 8);
         QCOMPARE(form.lvTable->width(), client->width() - 16);
         QCOMPARE(inClient(form.lvTable).bottom() + 1 + 8, inClient(logPanel).y());
@@ -465,7 +470,7 @@ private slots:
         QCOMPARE(form.rbCombine->x() - inFrame.left(), 120);
         for (const QRadioButton *mode : {form.rbSplit, form.rbCombine})
             QVERIFY(qAbs(mode->geometry().center().y() - inFrame.center().y()) <= 1);
-        QCOMPARE(form.pnlSplit->geometry(), QRect(0, 60, options->width(), 195 - 60));
+        QCOMPARE(form.pnlSplit->geometry(), QRect(0, 60, options->width(), optionsHeight - 60));
 
         // Split options, placed relative to their panel.
         const auto inSplit = [&form](const QWidget *control) {
@@ -483,11 +488,17 @@ private slots:
         QCOMPARE(form.edSource->height(), 25);
         QCOMPARE(inSplit(browseSource).left() - inSplit(form.edSource).right() - 1, 6);
         QCOMPARE(inSplit(lblSource).left(), 4);
-        QCOMPARE(inSplit(form.rbBySize).topLeft(), QPoint(4, 80));
-        QCOMPARE(inSplit(form.edChunkSize), QRect(126, 78, 70, 25));
-        QCOMPARE(inSplit(form.cbSizeUnit), QRect(202, 78, 60, 25));
-        QCOMPARE(inSplit(form.rbByCount).topLeft(), QPoint(300, 80));
-        QCOMPARE(inSplit(form.edChunkCount), QRect(460, 78, 70, 25));
+        // The chunk name's row: no button, its edit as long as the path edits.
+        auto *lblChunkName = form.findChild<QLabel *>(QStringLiteral("lblChunkName"));
+        QVERIFY(lblChunkName);
+        QCOMPARE(inSplit(lblChunkName).left(), 4);
+        QCOMPARE(inSplit(form.edChunkName),
+                 QRect(QPoint(96, 72), QSize(form.edOutDir->width(), 25)));
+        QCOMPARE(inSplit(form.rbBySize).topLeft(), QPoint(4, 80 + 30));
+        QCOMPARE(inSplit(form.edChunkSize), QRect(126, 78 + 30, 70, 25));
+        QCOMPARE(inSplit(form.cbSizeUnit), QRect(202, 78 + 30, 60, 25));
+        QCOMPARE(inSplit(form.rbByCount).topLeft(), QPoint(300, 80 + 30));
+        QCOMPARE(inSplit(form.edChunkCount), QRect(460, 78 + 30, 70, 25));
 
         // Log panel: log, progress bar 6 above the button bar, buttons in the bar.
         QCOMPARE(buttonBar->geometry(), QRect(0, 250 - 36, logPanel->width(), 36));
@@ -572,6 +583,7 @@ private slots:
         QTRY_COMPARE(form.size(), QSize(1300, 700));
         QCOMPARE(form.edSource->width(), sourceWidth + 400);
         QCOMPARE(form.edOutDir->width(), outDirWidth + 400);
+        QCOMPARE(form.edChunkName->width(), outDirWidth + 400);
         QCOMPARE(form.lvTable->width(), tableWidth + 400);
         QCOMPARE(form.memLog->width(), logWidth + 400);
         QCOMPARE(form.pbProgress->width(), progressWidth + 400);
@@ -606,7 +618,7 @@ private slots:
 
         form.resize(900, 1000);
         QTRY_COMPARE(form.size(), QSize(900, 1000));
-        QCOMPARE(options->height(), 195);
+        QCOMPARE(options->height(), 195 + 30);
         QCOMPARE(logPanel->height(), 250);
         QCOMPARE(form.memLog->height(), logHeight);
         QCOMPARE(form.lvTable->height(), tableHeight + 300);
