@@ -1,8 +1,10 @@
 #include "partarguments.h"
 
 #include "checksumlist.h"
+#include "chunknames.h"
 #include "console.h"
 #include "exitstatus.h"
+#include "fileservices.h"
 #include "folderparts.h"
 #include "pathnames.h"
 #include "verbparser.h"
@@ -30,6 +32,23 @@ QString ReadFolder(const QString &folder, TPartArguments &result)
     return QString();
 }
 
+// One chunk stands for its set, as opening it in the window does.
+QString ReadChunkSet(const QString &chunk, TPartArguments &result)
+{
+    TFolderParts found;
+    try {
+        found = ChunkSetOf(chunk);
+    } catch (const std::exception &error) {
+        return QString::fromUtf8(error.what());
+    }
+    result.Parts = found.Parts.contains(chunk) ? found.Parts : QStringList{chunk};
+    if (result.Parts.size() > 1)
+        result.Notes.append(ChunkSetAddedText(result.Parts.size(), chunk));
+    for (const TSkippedFile &file : std::as_const(found.Skipped))
+        result.Notes.append(SkippedText(file));
+    return QString();
+}
+
 // Empty when the arguments name existing files or one folder with files in it; otherwise the
 // usage error.
 QString ReadPartArguments(const QStringList &arguments, TPartArguments &result)
@@ -44,6 +63,8 @@ QString ReadPartArguments(const QStringList &arguments, TPartArguments &result)
     }
     if (arguments.size() == 1 && QFileInfo(arguments.constFirst()).isDir())
         return ReadFolder(arguments.constFirst(), result);
+    if (arguments.size() == 1 && LooksLikeChunkName(FileNamePart(arguments.constFirst())))
+        return ReadChunkSet(AbsolutePath(arguments.constFirst()), result);
     for (const QString &argument : arguments)
         (IsChecksumListName(FileNamePart(argument)) ? result.Lists : result.Parts).append(argument);
     return QString();

@@ -82,8 +82,7 @@ void TMainForm::AddChunkSet(const QString &chunk)
     const int added = AppendParts(found.Parts);
     RefreshParts();
     SuggestOutputFile();
-    Log(QStringLiteral("Added %1 chunk(s) of the set of %2 from %3")
-            .arg(QString::number(added), FileNamePart(chunk), FolderOfPath(chunk)));
+    Log(ChunkSetAddedText(added, chunk));
     LogLeftOut(found);
 }
 

@@ -111,3 +111,9 @@ TFolderParts ChunkSetOf(const QString &path)
     set.Skipped.removeIf([&](const TSkippedFile &file) { return otherSet(file.Name); });
     return set;
 }
+
+QString ChunkSetAddedText(qsizetype added, const QString &chunk)
+{
+    return QStringLiteral("Added %1 chunk(s) of the set of %2 from %3")
+        .arg(QString::number(added), FileNamePart(chunk), FolderOfPath(chunk));
+}

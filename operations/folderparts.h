@@ -43,3 +43,6 @@ QString LeftOutText(const TFolderParts &found);
 // The chunks of the set that the chunk at path belongs to, as FolderParts finds them in its
 // folder: path itself among them, whatever the folder holds. Throws EFileError as FolderParts.
 TFolderParts ChunkSetOf(const QString &path);
+
+// "Added <n> chunk(s) of the set of <chunk> from <folder>"
+QString ChunkSetAddedText(qsizetype added, const QString &chunk);

@@ -49,7 +49,12 @@ QString TJoinedOutput::KeepPartial()
         return QtPath(FTarget);
     std::filesystem::path partial = FTarget;
     partial += ".partial";
-    MoveOver(FTemporary, partial);
     FKept = true;
+    try {
+        MoveOver(FTemporary, partial);
+    } catch (const EFileError &) {
+        // A name too long for ".partial", say: the bytes stay where they are.
+        return QtPath(FTemporary);
+    }
     return QtPath(partial);
 }

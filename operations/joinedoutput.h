@@ -25,8 +25,8 @@ public:
 
     // The complete, checked join takes the output's name.
     void Commit();
-    // What a stopped join wrote is kept under "<output>.partial" (a device or pipe has it
-    // already); gives where the bytes are.
+    // What a stopped join wrote is kept under "<output>.partial", or its temporary name where
+    // that cannot be had (a device or pipe has the bytes already); gives where the bytes are.
     QString KeepPartial();
 
 private:

@@ -425,6 +425,17 @@ void TCliTest::commands_data()
                                             "numeric extension).")} +
                  combined + QStringList{QStringLiteral("Done. 2.50 MB written to data.bin.")})
         << QString() << QStringList{Holds(QStringLiteral("parts/data.bin"), sourceMd5)};
+    QTest::newRow("combine of one chunk takes its set")
+        << int(Parts | Others)
+        << QStringList{QStringLiteral("combine"), QStringLiteral("parts/data.bin.002"),
+                       QStringLiteral("--output"), QStringLiteral("out")}
+        << 0
+        << Lines(QStringList{QStringLiteral("Added 3 chunk(s) of the set of data.bin.002 from "
+                                            "%DIR%/parts"),
+                             QStringLiteral("Combining 3 part(s) into 'data.bin' (order by "
+                                            "numeric extension).")} +
+                 combined + QStringList{QStringLiteral("Done. 2.50 MB written to data.bin.")})
+        << QString() << QStringList{Holds(QStringLiteral("out/data.bin"), sourceMd5)};
     QTest::newRow("combine into a folder")
         << int(Parts)
         << QStringList{QStringLiteral("combine"), QStringLiteral("parts"), QStringLiteral("-q"),
