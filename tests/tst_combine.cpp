@@ -20,6 +20,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -153,6 +154,7 @@ class TestCombine : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -192,6 +194,12 @@ private slots:
 private:
     QString FInitialFolder;
 };
+
+// A window closed by a test keeps its settings away from the user's.
+void TestCombine::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
 
 void TestCombine::init()
 {
