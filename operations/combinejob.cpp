@@ -99,8 +99,8 @@ QString VerifiedText(const TFoundList &list, qsizetype partCount)
 }
 
 // Every part but the last has the size of the first, as every splitter writes them: the position
-// of the first part that breaks this, if one does.
-// A part that cannot be looked at is left for the join to name.
+// of the first part that breaks this, if one does. A part that cannot be looked at is left for
+// the join to name.
 std::optional<qsizetype> UnevenPart(const QList<qint64> &sizes)
 {
     for (qsizetype i = 1; i + 1 < sizes.size(); ++i) {
