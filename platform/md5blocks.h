@@ -1,6 +1,6 @@
 #pragma once
 
-// The MD5 compression function of RFC 1321, for 1, 2 or 4 streams side by side: every step of
+// The MD5 compression function of RFC 1321, for 1 to 4 streams side by side: every step of
 // every stream is written out, so the compiler can interleave the independent chains. Each
 // variant compiles it with its own target options; the unnamed namespace keeps the copies apart.
 
@@ -9,10 +9,6 @@
 #include <cstdint>
 #include <cstring>
 #include <utility>
-
-#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
-#define QUILLMERE_X86_MD5 1
-#endif
 
 #if defined(__GNUC__)
 #define QUILLMERE_MD5_INLINE [[gnu::always_inline]] inline
@@ -28,6 +24,7 @@ using TBlocks = void (*)(std::uint32_t *const *states, const std::uint8_t *const
 
 void BlocksPortable1(std::uint32_t *const *, const std::uint8_t *const *, std::size_t);
 void BlocksPortable2(std::uint32_t *const *, const std::uint8_t *const *, std::size_t);
+void BlocksPortable3(std::uint32_t *const *, const std::uint8_t *const *, std::size_t);
 void BlocksPortable4(std::uint32_t *const *, const std::uint8_t *const *, std::size_t);
 
 namespace {

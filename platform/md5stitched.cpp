@@ -18,13 +18,14 @@ struct TKernelEntry
     TKernel Kernel;
     TBlocks One;
     TBlocks Two;
-    TBlocks Four; // also three, with a lane whose result is dropped
+    TBlocks Three;
+    TBlocks Four;
 };
 
 // Slowest first.
 const TKernelEntry kernelTable[] = {
     {TKernel::Portable, md5::blocks::BlocksPortable1, md5::blocks::BlocksPortable2,
-     md5::blocks::BlocksPortable4},
+     md5::blocks::BlocksPortable3, md5::blocks::BlocksPortable4},
 };
 
 bool Runs(TKernel kernel)
@@ -38,10 +39,6 @@ bool Runs(TKernel kernel)
 
 const TKernelEntry *Fastest()
 {
-#ifdef QUILLMERE_X86_MD5
-    // The first use may come from a static initialiser that runs before libgcc's own.
-    __builtin_cpu_init();
-#endif
     const TKernelEntry *fastest = &kernelTable[0];
     for (const TKernelEntry &entry : kernelTable)
         if (Runs(entry.Kernel))
@@ -77,7 +74,7 @@ struct TLane
 // The lanes' whole blocks, all of them side by side until the shortest ends, then the others.
 void RunLanes(const TKernelEntry &kernel, TLane *lanes, std::size_t count)
 {
-    std::uint32_t dropped[4] = {};
+    const TBlocks byCount[] = {kernel.One, kernel.Two, kernel.Three, kernel.Four};
     while (count > 0) {
         std::size_t blocks = lanes[0].Blocks;
         for (std::size_t i = 1; i < count; ++i)
@@ -88,17 +85,7 @@ void RunLanes(const TKernelEntry &kernel, TLane *lanes, std::size_t count)
             states[i] = lanes[i].State;
             next[i] = lanes[i].Next;
         }
-        if (count == 1) {
-            kernel.One(states, next, blocks);
-        } else if (count == 2) {
-            kernel.Two(states, next, blocks);
-        } else {
-            if (count == 3) {
-                states[3] = dropped;
-                next[3] = next[0];
-            }
-            kernel.Four(states, next, blocks);
-        }
+        byCount[count - 1](states, next, blocks);
         std::size_t kept = 0;
         for (std::size_t i = 0; i < count; ++i) {
             lanes[i].Next += 64 * blocks;

@@ -1,3 +1,4 @@
+// One to three streams in general registers, their steps interleaved by the compiler.
 #include "md5blocks.h"
 
 namespace md5::blocks {
@@ -14,10 +15,10 @@ void BlocksPortable2(std::uint32_t *const *states, const std::uint8_t *const *bl
     Blocks<2>(states, blocks, count);
 }
 
-void BlocksPortable4(std::uint32_t *const *states, const std::uint8_t *const *blocks,
+void BlocksPortable3(std::uint32_t *const *states, const std::uint8_t *const *blocks,
                      std::size_t count)
 {
-    Blocks<4>(states, blocks, count);
+    Blocks<3>(states, blocks, count);
 }
 
 } // namespace md5::blocks
