@@ -8,7 +8,7 @@
 #include "fileidentity.h"
 #include "fileservices.h"
 #include "filestream.h"
-#include "md5digest.h"
+#include "md5stitched.h"
 #include "pathnames.h"
 #include "repairjob.h"
 #include "reservednames.h"
@@ -253,8 +253,8 @@ TJobOutcome CombineOnce(const TCombineRequest &request, TCopier &copier, TJobObs
     bool damagedPart = false;
     QString failure;
     qint64 written = 0;
-    TMd5Digest outputDigest;
-    TMd5Digest partDigest;
+    TMd5Stream outputDigest;
+    TMd5Stream partDigest;
     // Written under a temporary name and renamed only when complete and checked, so that a
     // failure leaves no wrong file under the output's name and an existing one as it was.
     std::filesystem::path temporary;
