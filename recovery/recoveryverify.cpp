@@ -4,8 +4,9 @@
 #include "digestthread.h"
 #include "filestream.h"
 #include "md5digest.h"
+#include "recoverydigests.h"
 #include "recoveryfiles.h"
-#include "slicechecksum.h"
+#include "slicecrc.h"
 
 #include <algorithm>
 #include <atomic>
@@ -35,7 +36,8 @@ struct TCheck
     std::uint64_t Done = 0;
     std::uint64_t Total = 0;
     std::vector<std::uint8_t> Buffer = std::vector<std::uint8_t>(bufferSize);
-    TDigestThread FileDigestThread;
+    TDigestThread DigestThread;
+    std::vector<TMd5Feed> Feeds;
 };
 
 // The file opened for reading, or nothing when it is not there.
@@ -48,7 +50,8 @@ std::optional<TFileStream> OpenIfThere(const std::filesystem::path &path)
 }
 
 // Checks each slice at its place and, when the length is right and digestWhole, the whole
-// file's MD5 on a second thread meanwhile; without digestWhole the file is taken for damaged.
+// file's MD5; without digestWhole the file is taken for damaged. The MD5s are stitched on a
+// second thread while this one takes the slices' CRCs.
 TFileVerdict CheckFile(TCheck &check, const TProtectedFile &file, const std::filesystem::path &path,
                        bool digestWhole)
 {
@@ -65,18 +68,9 @@ TFileVerdict CheckFile(TCheck &check, const TProtectedFile &file, const std::fil
     const std::uint64_t readable = std::min(file.Length, size);
     const bool rightLength = size == file.Length;
     const bool takeDigest = rightLength && digestWhole;
-    TMd5Digest fileDigest;
-    TSliceChecksummer slice;
-    std::size_t index = 0;
-
-    auto finishSlice = [&] {
-        const std::uint64_t expected = std::min(sliceSize, file.Length - index * sliceSize);
-        const bool whole = slice.Fill() == expected;
-        const bool good = slice.Finish(sliceSize) == file.Slices[index] && whole;
-        verdict.GoodSlice[index] = good;
-        verdict.GoodSlices += good ? 1 : 0;
-        ++index;
-    };
+    TRecoveryDigests digests({readable}, sliceSize, takeDigest);
+    std::vector<std::uint32_t> crcs;
+    TSliceCrc crc;
 
     std::uint64_t offset = 0;
     while (offset < readable) {
@@ -85,27 +79,39 @@ TFileVerdict CheckFile(TCheck &check, const TProtectedFile &file, const std::fil
         const std::size_t got = stream.Read(check.Buffer.data(), wanted);
         if (got == 0)
             break;
-        if (takeDigest)
-            check.FileDigestThread.BeginUpdate(fileDigest, check.Buffer.data(), got);
+        check.Feeds.clear();
+        digests.AddFeeds(check.Buffer.data(), got, check.Feeds);
+        check.DigestThread.BeginStitched(check.Feeds);
         for (std::size_t used = 0; used < got;) {
             const std::size_t step =
-                std::size_t(std::min<std::uint64_t>(got - used, sliceSize - slice.Fill()));
-            slice.Update(check.Buffer.data() + used, step);
+                std::size_t(std::min<std::uint64_t>(got - used, sliceSize - crc.Fill()));
+            crc.Update(check.Buffer.data() + used, step);
             used += step;
-            if (slice.Fill() == sliceSize)
-                finishSlice();
+            if (crc.Fill() == sliceSize)
+                crcs.push_back(crc.Finish(sliceSize));
         }
-        if (takeDigest)
-            check.FileDigestThread.Wait();
+        check.DigestThread.Wait();
+        digests.Settle();
         offset += got;
         check.Done += got;
         ReportProgress(check.Progress, check.Stop, check.Done, check.Total);
     }
-    if (slice.Fill() > 0)
-        finishSlice();
+    if (crc.Fill() > 0)
+        crcs.push_back(crc.Finish(sliceSize));
+    // A read that ended early leaves the digests unfinished: every slice from there on is bad.
+    const bool readAll = offset == readable;
+    const std::vector<TMd5> &md5s = digests.SliceMd5s(0);
+    for (std::size_t index = 0; index < crcs.size() && index < file.Slices.size(); ++index) {
+        const std::uint64_t expected = std::min(sliceSize, file.Length - index * sliceSize);
+        const std::uint64_t got = std::min(sliceSize, offset - index * sliceSize);
+        const bool good = readAll && index < md5s.size() && got == expected &&
+                          TSliceChecksum{md5s[index], crcs[index]} == file.Slices[index];
+        verdict.GoodSlice[index] = good;
+        verdict.GoodSlices += good ? 1 : 0;
+    }
     const bool allGood = verdict.GoodSlices == file.Slices.size();
-    verdict.Condition = takeDigest && allGood && offset == file.Length &&
-                                Md5OfHex(fileDigest.FinishHex()) == file.Md5
+    verdict.Condition = takeDigest && allGood && readAll && offset == file.Length &&
+                                digests.FileMd5(0) == std::optional<TMd5>(file.Md5)
                             ? TFileCondition::Complete
                             : TFileCondition::Damaged;
     return verdict;
