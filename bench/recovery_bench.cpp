@@ -84,11 +84,17 @@ double SecondsOf(const std::function<void()> &run)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Every run goes to standard error, to tell a quiet machine from a busy one.
 template <class Run> double BestOf(int runs, Run run)
 {
     double best = run();
-    for (int i = 1; i < runs; ++i)
-        best = std::min(best, run());
+    std::fprintf(stderr, "runs: %.3f", best);
+    for (int i = 1; i < runs; ++i) {
+        const double seconds = run();
+        std::fprintf(stderr, " %.3f", seconds);
+        best = std::min(best, seconds);
+    }
+    std::fprintf(stderr, "\n");
     return best;
 }
 
@@ -196,7 +202,7 @@ int main()
     const fs::path source = root / "source.bin";
     const fs::path chunks = root / "chunks";
     const std::vector<std::uint64_t> sizes = ChunkSizes(GiB);
-    constexpr int runs = 3;
+    constexpr int runs = 5;
     std::printf("kernel: %s\n", gf16::KernelName(gf16::ActiveKernel()));
     std::printf("md5_kernel: %s\n", md5::KernelName(md5::ActiveKernel()));
     std::fflush(stdout);
