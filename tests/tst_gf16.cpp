@@ -96,7 +96,8 @@ private slots:
     void fastestAvailableKernelIsActiveAtFirstUse();
 
 private:
-    void SelectOrSkip(TKernel kernel);
+    // False, with the test skipped, where the processor cannot run the kernel.
+    bool SelectOrSkip(TKernel kernel);
     TKernel FFirstActive = TKernel::Portable;
 };
 
@@ -110,13 +111,17 @@ void TGf16Test::cleanup()
     gf16::SelectKernel(FFirstActive);
 }
 
-void TGf16Test::SelectOrSkip(TKernel kernel)
+bool TGf16Test::SelectOrSkip(TKernel kernel)
 {
     const std::vector<TKernel> available = gf16::AvailableKernels();
-    if (std::find(available.begin(), available.end(), kernel) == available.end())
-        QSKIP(qPrintable(QStringLiteral("This processor cannot run the %1 kernel.")
-                             .arg(QLatin1StringView(gf16::KernelName(kernel)))));
+    if (std::find(available.begin(), available.end(), kernel) == available.end()) {
+        QTest::qSkip(qPrintable(QStringLiteral("This processor cannot run the %1 kernel.")
+                                    .arg(QLatin1StringView(gf16::KernelName(kernel)))),
+                     __FILE__, __LINE__);
+        return false;
+    }
     gf16::SelectKernel(kernel);
+    return true;
 }
 
 void TGf16Test::multiplyKnownValues_data()
@@ -273,7 +278,8 @@ void TGf16Test::kernelsAgreeWithWordByWordProducts_data()
 void TGf16Test::kernelsAgreeWithWordByWordProducts()
 {
     QFETCH(TKernel, kernel);
-    SelectOrSkip(kernel);
+    if (!SelectOrSkip(kernel))
+        return;
     std::mt19937_64 random(4);
     for (const std::size_t size : regionSizes)
         for (const auto &[srcOffset, dstOffset] : offsets)
@@ -306,7 +312,8 @@ void TGf16Test::multiAgreesWithRepeatedMulAdd_data()
 void TGf16Test::multiAgreesWithRepeatedMulAdd()
 {
     QFETCH(TKernel, kernel);
-    SelectOrSkip(kernel);
+    if (!SelectOrSkip(kernel))
+        return;
     std::mt19937_64 random(5);
     // Destination counts around the kernels' groups of 16.
     for (const std::size_t count : {0, 1, 2, 15, 16, 17, 40})
