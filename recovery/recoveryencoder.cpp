@@ -99,7 +99,8 @@ struct TRecoveryEncoder::TState
     void AccumulateRecovery(const std::uint8_t *data, std::size_t size);
     void Process(const std::uint8_t *bytes, std::size_t size);
 
-    // Feed hands copies of its bytes over to a worker thread, which runs Process on them.
+    // Feed hands copies of its bytes over to a worker thread, which runs Process on them; where
+    // the caller takes the digests on a thread of its own, Feed runs Process itself instead.
     std::optional<TFeedQueue> Queue;
     void SetCoefficients(std::uint32_t setSlice);
     std::uint32_t SetSliceNow() const
@@ -174,8 +175,9 @@ TRecoveryEncoder::TRecoveryEncoder(std::vector<TRecoveryInput> files, const TRec
         s.Targets.resize(s.RecoveryCount);
     }
     s.AdvancePastFinishedFiles();
-    s.Queue.emplace([&s](const std::uint8_t *data, std::size_t size) { s.Process(data, size); },
-                    maxPiece, maxQueued);
+    if (computeFileMd5s)
+        s.Queue.emplace([&s](const std::uint8_t *data, std::size_t size) { s.Process(data, size); },
+                        maxPiece, maxQueued);
 }
 
 TRecoveryEncoder::~TRecoveryEncoder()
@@ -316,8 +318,11 @@ void TRecoveryEncoder::TState::Process(const std::uint8_t *bytes, std::size_t si
 void TRecoveryEncoder::Feed(const void *data, std::size_t size)
 {
     TState &s = *FState;
-    if (s.ComputeFileMd5s)
-        s.Digests->Update(data, size);
+    if (!s.Queue) {
+        s.Process(static_cast<const std::uint8_t *>(data), size);
+        return;
+    }
+    s.Digests->Update(data, size);
     s.Queue->Feed(data, size);
 }
 
@@ -412,7 +417,8 @@ TRecoveryFilesWritten TRecoveryEncoder::Write(const std::filesystem::path &folde
                                               const TRecoveryStop &stop)
 {
     TState &s = *FState;
-    s.Queue->WaitIdle();
+    if (s.Queue)
+        s.Queue->WaitIdle();
     if (s.File < s.Files.size() || !s.Digests->Complete())
         throw std::logic_error("TRecoveryEncoder::Write: not every byte was fed and digested");
     for (std::size_t file = 0; file < s.Files.size(); ++file)

@@ -55,7 +55,8 @@ public:
     // files in the order their bytes are fed. With computeFileMd5s false, the caller gives each
     // file's MD5 (the chunk digest it computes anyway) with SetFileMd5 before Write, and takes
     // the slices' MD5s side by side with its own digests: DigestFeeds and DigestsFed for every
-    // piece it feeds.
+    // piece it feeds. Its other thread busy with the digests, Feed then does the encoder's work on
+    // the calling thread; otherwise on a worker thread of the encoder, from a queue of copies.
     TRecoveryEncoder(std::vector<TRecoveryInput> files, const TRecoveryPlan &plan,
                      std::uint64_t memoryBudget = DefaultMemoryBudget, bool computeFileMd5s = true);
     ~TRecoveryEncoder();
