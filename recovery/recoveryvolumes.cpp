@@ -1,6 +1,7 @@
 #include "recoveryvolumes.h"
 
 #include "filestream.h"
+#include "md5stitched.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -68,15 +69,26 @@ void WriteVolumesFromMemory(const std::vector<TVolume> &volumes, const std::stri
     bool abandoned = false;
     std::mutex mutex;
     std::condition_variable changed;
+    // The packets' MD5s, a few side by side.
     std::thread digester([&] {
-        for (std::uint32_t exponent = 0; exponent < recoveryCount; ++exponent) {
-            TPacketDigest digest = TRecoverySlicePacket::StartDigest(setId, exponent);
-            digest.Update(sliceData(exponent), std::size_t(sliceSize));
+        std::vector<TMd5Stream> streams(md5::MaxStitched);
+        std::vector<TMd5Feed> feeds;
+        for (std::uint32_t first = 0; first < recoveryCount; first += md5::MaxStitched) {
+            const std::uint32_t count =
+                std::min<std::uint32_t>(md5::MaxStitched, recoveryCount - first);
+            feeds.clear();
+            for (std::uint32_t k = 0; k < count; ++k) {
+                const std::string head = TRecoverySlicePacket::DigestedHead(setId, first + k);
+                streams[k].Update(head.data(), head.size());
+                feeds.push_back({&streams[k], sliceData(first + k), std::size_t(sliceSize)});
+            }
+            Md5UpdateStitched(feeds);
             std::lock_guard lock(mutex);
             if (abandoned)
                 return;
-            digests[exponent] = digest.Finish();
-            digested = exponent + 1;
+            for (std::uint32_t k = 0; k < count; ++k)
+                digests[first + k] = streams[k].Finish();
+            digested = first + count;
             changed.notify_all();
         }
     });
@@ -85,20 +97,28 @@ void WriteVolumesFromMemory(const std::vector<TVolume> &volumes, const std::stri
         changed.wait(lock, [&] { return digested > exponent; });
         return digests[exponent];
     };
+    // Each packet's data first and its header, which holds the digest, once that is known.
+    const std::uint64_t packetSize = TRecoverySlicePacket::DataOffset + sliceSize;
     try {
         for (const TVolume &volume : volumes) {
             TFileStream stream =
                 TFileStream::Create(temporaries.Add(TemporaryPathFor(volume.Path)));
             stream.WriteAll(critical.data(), critical.size());
-            for (std::uint32_t exponent = volume.FirstExponent;
-                 exponent < volume.FirstExponent + volume.Count; ++exponent) {
-                const std::string head =
-                    TRecoverySlicePacket::Head(setId, exponent, sliceSize, digestOf(exponent));
-                stream.WriteAll(head.data(), head.size());
-                stream.WriteAll(sliceData(exponent), std::size_t(sliceSize));
-                done += head.size() + sliceSize;
+            for (std::uint32_t k = 0; k < volume.Count; ++k) {
+                stream.WriteAllAt(critical.size() + k * packetSize +
+                                      TRecoverySlicePacket::DataOffset,
+                                  sliceData(volume.FirstExponent + k), std::size_t(sliceSize));
+                done += sliceSize;
                 ReportProgress(progress, stop, done, total);
             }
+            for (std::uint32_t k = 0; k < volume.Count; ++k) {
+                const std::uint32_t exponent = volume.FirstExponent + k;
+                const std::string head =
+                    TRecoverySlicePacket::Head(setId, exponent, sliceSize, digestOf(exponent));
+                stream.WriteAllAt(critical.size() + k * packetSize, head.data(), head.size());
+                done += head.size();
+            }
+            ReportProgress(progress, stop, done, total);
             stream.Close();
         }
     } catch (...) {

@@ -44,8 +44,8 @@ struct TDescribedFile
 std::string CriticalPackets(const par2::TMainPacket &main, const par2::TMd5 &setId,
                             const std::vector<TDescribedFile> &filesInSetOrder);
 
-// Writes every volume whole, the recovery slices taken from memory; each packet's digest is
-// taken on a second thread while the packet before is written.
+// Writes every volume whole, the recovery slices taken from memory; the packets' digests are
+// taken a few side by side on a second thread while their data is written.
 void WriteVolumesFromMemory(const std::vector<TVolume> &volumes, const std::string &critical,
                             const par2::TMd5 &setId, std::uint64_t sliceSize,
                             const std::function<const std::uint8_t *(std::uint32_t)> &sliceData,
