@@ -13,6 +13,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <system_error>
@@ -117,36 +118,66 @@ TFileVerdict CheckFile(TCheck &check, const TProtectedFile &file, const std::fil
     return verdict;
 }
 
-// Whether each file has its length and MD5, two files read at a time. Such a file is
-// complete, and its slices need no look of their own: in a set with a few damaged files
-// most of the work is done here, at the cost of one digest instead of one per slice too.
+// Whether each file has its length and MD5, four files read at a time: two threads, each with
+// the MD5s of two files side by side. Such a file is complete, and its slices need no look of
+// their own: in a set with a few damaged files most of the work is done here, at the cost of one
+// digest instead of one per slice too.
 std::vector<char> WholeFilesMatch(TCheck &check, const std::vector<std::filesystem::path> &paths)
 {
+    constexpr std::size_t filesPerThread = 2;
     const std::vector<TProtectedFile> &files = check.Set.Files;
     std::vector<char> matches(files.size(), 0);
     std::atomic<std::size_t> next{0};
     std::atomic<std::uint64_t> done{0};
     std::atomic<bool> abandon{false};
+    struct TReading
+    {
+        std::size_t Index;
+        TFileStream Stream;
+        TMd5Stream Digest;
+        std::uint64_t Read = 0;
+        std::size_t Got = 0;
+    };
     const auto digestFiles = [&](std::vector<std::uint8_t> &buffer, bool report) {
-        for (std::size_t i = next++; i < files.size() && !abandon; i = next++) {
-            std::error_code error;
-            if (std::filesystem::file_size(paths[i], error) != files[i].Length || error)
-                continue;
-            TFileStream stream = TFileStream::OpenRead(paths[i]);
-            if (std::uint64_t(stream.SizeAtOpen()) != files[i].Length)
-                continue;
-            TMd5Digest digest;
-            std::uint64_t read = 0;
-            while (const std::size_t got = stream.Read(buffer.data(), buffer.size())) {
-                digest.Update(buffer.data(), got);
-                read += got;
-                done += got;
-                if (abandon)
-                    return;
-                if (report)
-                    ReportProgress(check.Progress, check.Stop, check.Done + done, check.Total);
+        const std::size_t share = buffer.size() / filesPerThread;
+        std::vector<std::unique_ptr<TReading>> reading;
+        std::vector<TMd5Feed> feeds;
+        for (;;) {
+            while (reading.size() < filesPerThread && !abandon) {
+                const std::size_t i = next++;
+                if (i >= files.size())
+                    break;
+                std::error_code error;
+                if (std::filesystem::file_size(paths[i], error) != files[i].Length || error)
+                    continue;
+                TFileStream stream = TFileStream::OpenRead(paths[i]);
+                if (std::uint64_t(stream.SizeAtOpen()) != files[i].Length)
+                    continue;
+                reading.push_back(
+                    std::make_unique<TReading>(TReading{i, std::move(stream), {}, 0, 0}));
             }
-            matches[i] = read == files[i].Length && Md5OfHex(digest.FinishHex()) == files[i].Md5;
+            if (reading.empty() || abandon)
+                return;
+            feeds.clear();
+            for (std::size_t k = 0; k < reading.size(); ++k) {
+                std::uint8_t *const part = buffer.data() + k * share;
+                TReading &file = *reading[k];
+                file.Got = file.Stream.Read(part, share);
+                feeds.push_back({&file.Digest, part, file.Got});
+            }
+            Md5UpdateStitched(feeds);
+            for (std::size_t k = reading.size(); k-- > 0;) {
+                TReading &file = *reading[k];
+                file.Read += file.Got;
+                done += file.Got;
+                if (file.Got == 0) {
+                    matches[file.Index] = file.Read == files[file.Index].Length &&
+                                          file.Digest.Finish() == files[file.Index].Md5;
+                    reading.erase(reading.begin() + std::ptrdiff_t(k));
+                }
+            }
+            if (report)
+                ReportProgress(check.Progress, check.Stop, check.Done + done, check.Total);
         }
     };
 
@@ -156,7 +187,7 @@ std::vector<char> WholeFilesMatch(TCheck &check, const std::vector<std::filesyst
     bool helperDone = false;
     std::thread helper([&] {
         try {
-            std::vector<std::uint8_t> buffer(bufferSize);
+            std::vector<std::uint8_t> buffer(check.Buffer.size());
             digestFiles(buffer, false);
         } catch (...) {
             helperError = std::current_exception();
