@@ -1,5 +1,7 @@
 #include "commandline.h"
 #include "mainform.h"
+#include "md5stitched.h"
+#include "regionkernels.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -107,6 +109,22 @@ int RefuseOnConsole(int argc, char *argv[], bool &filesMissing)
     return filesMissing && !DisplayAvailable(parser) ? 1 : 0;
 }
 
+// The version, and which code takes the digests and the recovery arithmetic on this processor.
+QString VersionText()
+{
+#ifdef _WIN32
+    const char *system = "CNG";
+#else
+    const char *system = "OpenSSL";
+#endif
+    return QStringLiteral("%1\nMD5: %2 code, up to %3 streams side by side; %4 for one\n"
+                          "GF(2^16): %5")
+        .arg(QStringLiteral(QUILLMERE_VERSION),
+             QString::fromLatin1(md5::KernelName(md5::ActiveKernel())),
+             QString::number(md5::MaxStitched), QString::fromLatin1(system),
+             QString::fromLatin1(gf16::KernelName(gf16::ActiveKernel())));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -118,6 +136,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(QUILLMERE_VERSION));
 
     if (AsksOnlyForText(argc, argv)) {
+        QCoreApplication::setApplicationVersion(VersionText());
         QCoreApplication app(argc, argv);
         QCommandLineParser parser;
         SetUpConsoleParser(parser);

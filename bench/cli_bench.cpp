@@ -88,8 +88,13 @@ TProcessRun RunProcess(const QStringList &arguments, const QString &folder)
 
 // The best of a few runs, as the window's benchmark takes it: on this shared machine a run is
 // now and then slowed by work that is not its own.
+// Every run goes to standard error, to tell a quiet machine from a busy one.
 double Best(const std::vector<double> &values)
 {
+    std::fprintf(stderr, "runs:");
+    for (const double value : values)
+        std::fprintf(stderr, " %.3f", value);
+    std::fprintf(stderr, "\n");
     return *std::min_element(values.begin(), values.end());
 }
 

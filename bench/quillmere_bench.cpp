@@ -200,12 +200,19 @@ double CoreutilsSplitSeconds(const QString &source, const QString &outDir)
 
 } // namespace
 
-// The best of a few runs: the machine's own background work only ever adds time.
+// The best of a few runs: the machine's own background work only ever adds time. Every run goes
+// to standard error, to tell a quiet machine from a busy one.
 template <class Run> double BestOf(int runs, Run run)
 {
     double best = run();
-    for (int i = 1; i < runs; ++i)
-        best = std::min(best, run());
+    std::fprintf(stderr, "runs:");
+    std::fprintf(stderr, " %.3f", best);
+    for (int i = 1; i < runs; ++i) {
+        const double seconds = run();
+        std::fprintf(stderr, " %.3f", seconds);
+        best = std::min(best, seconds);
+    }
+    std::fprintf(stderr, "\n");
     return best;
 }
 

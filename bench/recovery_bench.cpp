@@ -4,6 +4,7 @@
 #include "digestthread.h"
 #include "filestream.h"
 #include "md5digest.h"
+#include "md5stitched.h"
 #include "recoveryencoder.h"
 #include "recoveryerror.h"
 #include "recoveryfiles.h"
@@ -83,11 +84,17 @@ double SecondsOf(const std::function<void()> &run)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Every run goes to standard error, to tell a quiet machine from a busy one.
 template <class Run> double BestOf(int runs, Run run)
 {
     double best = run();
-    for (int i = 1; i < runs; ++i)
-        best = std::min(best, run());
+    std::fprintf(stderr, "runs: %.3f", best);
+    for (int i = 1; i < runs; ++i) {
+        const double seconds = run();
+        std::fprintf(stderr, " %.3f", seconds);
+        best = std::min(best, seconds);
+    }
+    std::fprintf(stderr, "\n");
     return best;
 }
 
@@ -121,32 +128,46 @@ std::string ChunkName(std::size_t index)
     return name;
 }
 
-// The split's own loop: one read per 1 MiB buffer, the chunk written and the whole file's
-// digest fed on a second thread while this one feeds the chunk digest and, given one, the
-// recovery encoder.
+// The split's own loop (operations/copier.cpp): a 1 MiB buffer whose halves take turns; the
+// whole file's, the chunk's and, given an encoder, the slices' digests of one half are stitched
+// on a second thread while this one writes the half, feeds it to the encoder and reads the next.
 void Split(const fs::path &source, const fs::path &folder, const std::vector<std::uint64_t> &sizes,
            TRecoveryEncoder *encoder)
 {
     fs::create_directories(folder);
     TFileStream input = TFileStream::OpenRead(source);
     std::vector<std::uint8_t> buffer(MiB);
-    TMd5Digest whole;
-    TMd5Digest chunk;
+    std::uint8_t *const halves[2] = {buffer.data(), buffer.data() + MiB / 2};
+    TMd5Stream whole;
+    TMd5Stream chunk;
     TDigestThread thread;
+    std::vector<TMd5Feed> feeds;
+    int current = 0;
     for (std::size_t index = 0; index < sizes.size(); ++index) {
         TFileStream output = TFileStream::Create(folder / ChunkName(index));
+        const auto readInto = [&](std::uint8_t *half, std::uint64_t done) {
+            return input.Read(half,
+                              std::size_t(std::min<std::uint64_t>(MiB / 2, sizes[index] - done)));
+        };
+        std::size_t got = readInto(halves[current], 0);
         for (std::uint64_t done = 0; done < sizes[index];) {
-            const std::size_t got = input.Read(
-                buffer.data(),
-                std::size_t(std::min<std::uint64_t>(buffer.size(), sizes[index] - done)));
             if (got == 0)
                 Fail("source ended early");
-            thread.BeginUpdate(whole, buffer.data(), got, &output);
-            chunk.Update(buffer.data(), got);
+            std::uint8_t *const data = halves[current];
+            feeds = {{&whole, data, got}, {&chunk, data, got}};
             if (encoder)
-                encoder->Feed(buffer.data(), got);
-            thread.Wait();
+                encoder->DigestFeeds(data, got, feeds);
+            thread.BeginStitched(feeds);
+            output.WriteAll(data, got);
+            if (encoder)
+                encoder->Feed(data, got);
             done += got;
+            const std::size_t next = done < sizes[index] ? readInto(halves[1 - current], done) : 0;
+            thread.Wait();
+            if (encoder)
+                encoder->DigestsFed();
+            got = next;
+            current = 1 - current;
         }
         const std::string md5 = chunk.FinishHex();
         if (encoder)
@@ -181,8 +202,9 @@ int main()
     const fs::path source = root / "source.bin";
     const fs::path chunks = root / "chunks";
     const std::vector<std::uint64_t> sizes = ChunkSizes(GiB);
-    constexpr int runs = 3;
+    constexpr int runs = 5;
     std::printf("kernel: %s\n", gf16::KernelName(gf16::ActiveKernel()));
+    std::printf("md5_kernel: %s\n", md5::KernelName(md5::ActiveKernel()));
     std::fflush(stdout);
     try {
         WriteSource(source, GiB);

@@ -8,7 +8,7 @@
 #include "fileservices.h"
 #include "filestream.h"
 #include "joinedoutput.h"
-#include "md5digest.h"
+#include "md5stitched.h"
 #include "pathnames.h"
 #include "repairjob.h"
 #include "reservednames.h"
@@ -282,8 +282,8 @@ TJobOutcome CombineOnce(const TCombineRequest &request, TCopier &copier, TJobObs
     bool damagedPart = false;
     QString failure;
     qint64 written = 0;
-    TMd5Digest outputDigest;
-    TMd5Digest partDigest;
+    TMd5Stream outputDigest;
+    TMd5Stream partDigest;
     try {
         TJoinedOutput joined(outPath);
         TFileStream &output = joined.Stream();

@@ -16,13 +16,27 @@ TCopier::TCopier() : FBuffer(copyBufferSize, 0), FDigestThread(std::make_unique<
 TCopier::~TCopier() = default;
 
 qint64 TCopier::Copy(TFileStream &source, TFileStream *target, qint64 limit,
-                     std::initializer_list<TMd5Digest *> digests, qint64 &done, qint64 total,
+                     std::initializer_list<TMd5Stream *> digests, qint64 &done, qint64 total,
                      TJobObserver &observer, TByteSink *sink)
 {
-    // The buffer's two halves take turns: while the second thread writes one half out and feeds
-    // it to the first digest, this thread feeds it to the other digests and reads the next step
-    // into the other half; the two threads then carry about equal loads. A small step is not
-    // worth the hand-over. Of two errors in one step, the write's is the one reported.
+    return CopyWith(source, target, limit, digests, nullptr, done, total, observer, sink);
+}
+
+qint64 TCopier::Copy(TFileStream &source, TFileStream *target, qint64 limit, TMd5Digest &digest,
+                     qint64 &done, qint64 total, TJobObserver &observer)
+{
+    return CopyWith(source, target, limit, {}, &digest, done, total, observer, nullptr);
+}
+
+qint64 TCopier::CopyWith(TFileStream &source, TFileStream *target, qint64 limit,
+                         std::initializer_list<TMd5Stream *> digests, TMd5Digest *single,
+                         qint64 &done, qint64 total, TJobObserver &observer, TByteSink *sink)
+{
+    // The buffer's two halves take turns: while the second thread digests one half, this thread
+    // writes it out, hands it to the sink and reads the next step into the other half. All
+    // digests of a step are stitched into one pass, the larger load; reading and writing are the
+    // smaller. A small step is not worth the hand-over. Of two errors in one step, the write's is
+    // the one reported.
     constexpr std::size_t overlapMinimum = 64 * 1024;
     const std::size_t halfSize = FBuffer.size() / 2;
     char *const halves[2] = {FBuffer.data(), FBuffer.data() + halfSize};
@@ -37,26 +51,42 @@ qint64 TCopier::Copy(TFileStream &source, TFileStream *target, qint64 limit,
     std::size_t got = readInto(halves[current], moved);
     while (got > 0) {
         char *const data = halves[current];
-        const bool overlap = got >= overlapMinimum && digests.size() > 0;
-        auto digest = digests.begin();
-        if (overlap)
-            FDigestThread->BeginUpdate(**digest++, data, got, target);
+        FFeeds.clear();
+        for (TMd5Stream *digest : digests)
+            FFeeds.push_back({digest, data, got});
+        if (sink)
+            sink->AddDigestFeeds(data, got, FFeeds);
+        const bool overlap = got >= overlapMinimum && (single || !FFeeds.empty());
+        if (overlap) {
+            if (single)
+                FDigestThread->BeginUpdate(*single, data, got);
+            else
+                FDigestThread->BeginStitched(FFeeds);
+        } else if (single) {
+            single->Update(data, got);
+        } else {
+            Md5UpdateStitched(FFeeds);
+        }
         std::size_t next = 0;
         try {
-            if (!overlap && target)
+            if (target)
                 target->WriteAll(data, got);
-            for (; digest != digests.end(); ++digest)
-                (*digest)->Update(data, got);
             if (sink)
                 sink->Update(data, got);
             next = readInto(halves[1 - current], moved + qint64(got));
         } catch (...) {
-            if (overlap)
-                FDigestThread->Wait();
+            if (overlap) {
+                try {
+                    FDigestThread->Wait();
+                } catch (...) {
+                }
+            }
             throw;
         }
         if (overlap)
             FDigestThread->Wait();
+        if (sink)
+            sink->DigestsFed();
         moved += qint64(got);
         done += qint64(got);
         observer.Progress(done, total);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "md5stitched.h"
+
 #include <QtGlobal>
 
 #include <cstddef>
@@ -17,11 +19,18 @@ class TByteSink
 {
 public:
     virtual ~TByteSink() = default;
+    // MD5 streams of the sink over these bytes, to be advanced with the copy's own.
+    virtual void AddDigestFeeds(const void *data, std::size_t size, std::vector<TMd5Feed> &feeds)
+    {
+        (void)data, (void)size, (void)feeds;
+    }
+    // The feeds added last have been taken.
+    virtual void DigestsFed() {}
     virtual void Update(const void *data, std::size_t size) = 0;
 };
 
 // The one copy loop: a 1 MiB buffer whose halves take turns between reading and, on a second
-// thread, writing and digesting. One copier serves one job at a time.
+// thread, digesting. One copier serves one job at a time.
 class TCopier
 {
 public:
@@ -32,12 +41,21 @@ public:
 
     // Moves up to limit bytes from source to target (none: only digested) in steps of at most
     // half the buffer, feeding every digest and the sink and reporting done of total after every
-    // step; gives the bytes moved (fewer at the end of the source).
+    // step; gives the bytes moved (fewer at the end of the source). The digests, and the sink's,
+    // are advanced side by side.
     qint64 Copy(TFileStream &source, TFileStream *target, qint64 limit,
-                std::initializer_list<TMd5Digest *> digests, qint64 &done, qint64 total,
+                std::initializer_list<TMd5Stream *> digests, qint64 &done, qint64 total,
                 TJobObserver &observer, TByteSink *sink = nullptr);
+    // The same with one digest, the system's.
+    qint64 Copy(TFileStream &source, TFileStream *target, qint64 limit, TMd5Digest &digest,
+                qint64 &done, qint64 total, TJobObserver &observer);
 
 private:
+    qint64 CopyWith(TFileStream &source, TFileStream *target, qint64 limit,
+                    std::initializer_list<TMd5Stream *> digests, TMd5Digest *single, qint64 &done,
+                    qint64 total, TJobObserver &observer, TByteSink *sink);
+
     std::vector<char> FBuffer;
+    std::vector<TMd5Feed> FFeeds;
     std::unique_ptr<TDigestThread> FDigestThread;
 };

@@ -148,7 +148,7 @@ TJobOutcome RunRepair(const TRepairRequest &request, TCopier &copier, TJobObserv
             const QString path = WithTrailingSeparator(folder) + name;
             TFileStream input = TFileStream::OpenRead(FsPath(path));
             const qint64 size = copier.Copy(input, nullptr, std::numeric_limits<qint64>::max(),
-                                            {&digest}, done, total, observer);
+                                            digest, done, total, observer);
             const QString actual = QString::fromStdString(digest.FinishHex());
             const QString expected = listed.value(name);
             if (!expected.isEmpty() && expected != actual)

@@ -9,7 +9,7 @@
 #include "fileservices.h"
 #include "filestream.h"
 #include "folderlisting.h"
-#include "md5digest.h"
+#include "md5stitched.h"
 #include "pathnames.h"
 #include "recoveryerror.h"
 #include "reservednames.h"
@@ -161,8 +161,8 @@ TJobOutcome RunSplit(const TSplitRequest &request, TCopier &copier, TJobObserver
         RemoveEarlierRecovery(outDir, chunkName, observer);
         if (recovery)
             recovery->Prepare(source);
-        TMd5Digest chunkDigest;
-        TMd5Digest sourceDigest;
+        TMd5Stream chunkDigest;
+        TMd5Stream sourceDigest;
         const QString listName = ChecksumListName(chunkName);
         TAtomicFileWriter checksums(FsPath(WithTrailingSeparator(outDir) + listName));
         const auto addChecksum = [&checksums](const QString &digest, const QString &name) {

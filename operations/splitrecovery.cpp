@@ -58,6 +58,17 @@ void TSplitRecovery::Prepare(const QString &source)
         TRecoveryEncoder::DefaultMemoryBudget, false);
 }
 
+void TSplitRecovery::AddDigestFeeds(const void *data, std::size_t size,
+                                    std::vector<TMd5Feed> &feeds)
+{
+    FEncoder->DigestFeeds(data, size, feeds);
+}
+
+void TSplitRecovery::DigestsFed()
+{
+    FEncoder->DigestsFed();
+}
+
 void TSplitRecovery::Update(const void *data, std::size_t size)
 {
     FEncoder->Feed(data, size);

@@ -22,6 +22,9 @@ public:
 
     // Reads what the files need before the data (the head of every chunk). Throws EFileError.
     void Prepare(const QString &source);
+    // The slices' MD5s, side by side with the split's own digests.
+    void AddDigestFeeds(const void *data, std::size_t size, std::vector<TMd5Feed> &feeds) override;
+    void DigestsFed() override;
     void Update(const void *data, std::size_t size) override;
     void ChunkDone(qint64 chunkNumber, const QString &md5);
     // Writes the files beside the chunks and gives the log line that names them; the observer

@@ -157,7 +157,7 @@ TJobOutcome RunVerify(const TVerifyRequest &request, TCopier &copier, TJobObserv
             TFileStream input = TFileStream::OpenRead(FsPath(path));
             input.CheckSizeAtOpen(sizes.at(index));
             const qint64 read = copier.Copy(input, nullptr, std::numeric_limits<qint64>::max(),
-                                            {&digest}, done, total, observer);
+                                            digest, done, total, observer);
             input.CheckUnchanged(read);
             const QString actual = QString::fromStdString(digest.FinishHex());
             observer.ItemFinished({path, read, actual});

@@ -22,6 +22,7 @@ void TDigestThread::BeginUpdate(TMd5Digest &digest, const void *data, std::size_
 {
     {
         std::lock_guard lock(FMutex);
+        FPending = true;
         FDigest = &digest;
         FData = data;
         FSize = size;
@@ -30,10 +31,22 @@ void TDigestThread::BeginUpdate(TMd5Digest &digest, const void *data, std::size_
     FChanged.notify_all();
 }
 
+void TDigestThread::BeginStitched(std::span<const TMd5Feed> feeds)
+{
+    {
+        std::lock_guard lock(FMutex);
+        FPending = true;
+        FDigest = nullptr;
+        FFeeds.assign(feeds.begin(), feeds.end());
+        FTarget = nullptr;
+    }
+    FChanged.notify_all();
+}
+
 void TDigestThread::Wait()
 {
     std::unique_lock lock(FMutex);
-    FChanged.wait(lock, [this] { return FDigest == nullptr; });
+    FChanged.wait(lock, [this] { return !FPending; });
     if (FError)
         std::rethrow_exception(std::exchange(FError, nullptr));
 }
@@ -42,7 +55,7 @@ void TDigestThread::Run()
 {
     std::unique_lock lock(FMutex);
     for (;;) {
-        FChanged.wait(lock, [this] { return FStopping || FDigest != nullptr; });
+        FChanged.wait(lock, [this] { return FStopping || FPending; });
         if (FStopping)
             return;
         TMd5Digest *digest = FDigest;
@@ -54,13 +67,16 @@ void TDigestThread::Run()
         try {
             if (target)
                 target->WriteAll(data, size);
-            digest->Update(data, size);
+            if (digest)
+                digest->Update(data, size);
+            else
+                Md5UpdateStitched(FFeeds);
         } catch (...) {
             error = std::current_exception();
         }
         lock.lock();
         FError = error;
-        FDigest = nullptr;
+        FPending = false;
         FChanged.notify_all();
     }
 }

@@ -1,17 +1,22 @@
 #pragma once
 
+#include "md5stitched.h"
+
 #include <condition_variable>
 #include <cstddef>
 #include <exception>
 #include <mutex>
+#include <span>
 #include <thread>
+#include <vector>
 
 class TFileStream;
 class TMd5Digest;
 
-// Feeds one digest on a second thread and, given a target, writes the same bytes there, so that
-// this work overlaps with what the caller does meanwhile. The caller must leave the buffer
-// unchanged, and the digest and target untouched, until Wait() has returned.
+// Feeds one digest, or several stitched streams, on a second thread and, given a target, writes
+// the same bytes there, so that this work overlaps with what the caller does meanwhile. The
+// caller must leave the bytes unchanged, and the digests and target untouched, until Wait() has
+// returned.
 class TDigestThread
 {
 public:
@@ -22,6 +27,8 @@ public:
 
     void BeginUpdate(TMd5Digest &digest, const void *data, std::size_t size,
                      TFileStream *target = nullptr);
+    // The feeds are copied; the streams and their bytes must stay.
+    void BeginStitched(std::span<const TMd5Feed> feeds);
     // Waits for the update begun last; rethrows an error it raised.
     void Wait();
 
@@ -30,7 +37,9 @@ private:
 
     std::mutex FMutex;
     std::condition_variable FChanged;
-    TMd5Digest *FDigest = nullptr; // the pending update, while not null
+    bool FPending = false;
+    TMd5Digest *FDigest = nullptr; // or else the feeds
+    std::vector<TMd5Feed> FFeeds;
     const void *FData = nullptr;
     std::size_t FSize = 0;
     TFileStream *FTarget = nullptr;

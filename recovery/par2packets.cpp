@@ -339,6 +339,16 @@ TPacketDigest TRecoverySlicePacket::StartDigest(const TMd5 &setId, std::uint32_t
     return digest;
 }
 
+std::string TRecoverySlicePacket::DigestedHead(const TMd5 &setId, std::uint32_t exponent)
+{
+    std::string bytes;
+    PutMd5(bytes, setId);
+    bytes.append(reinterpret_cast<const char *>(RecoverySliceType.data()),
+                 RecoverySliceType.size());
+    PutU32(bytes, exponent);
+    return bytes;
+}
+
 std::string TRecoverySlicePacket::Write(const TMd5 &setId) const
 {
     TPacketDigest digest = StartDigest(setId, Exponent);

@@ -121,6 +121,8 @@ struct TRecoverySlicePacket
     static std::string Head(const TMd5 &setId, std::uint32_t exponent, std::uint64_t dataSize,
                             const TMd5 &packetMd5);
     static TPacketDigest StartDigest(const TMd5 &setId, std::uint32_t exponent);
+    // What the packet's MD5 covers before the data.
+    static std::string DigestedHead(const TMd5 &setId, std::uint32_t exponent);
 
     std::string Write(const TMd5 &setId) const;
     static std::optional<TRecoverySlicePacket> Read(TBytes body);

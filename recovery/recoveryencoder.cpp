@@ -1,23 +1,21 @@
 #include "recoveryencoder.h"
 
+#include "feedqueue.h"
 #include "filestream.h"
 #include "md5digest.h"
 #include "par2coding.h"
+#include "recoverydigests.h"
 #include "recoveryerror.h"
 #include "recoveryfiles.h"
+#include "recoveryvolumes.h"
 #include "regionkernels.h"
-#include "slicechecksum.h"
+#include "slicecrc.h"
 
 #include <algorithm>
-#include <condition_variable>
 #include <cstring>
-#include <deque>
-#include <exception>
-#include <mutex>
 #include <numeric>
 #include <optional>
 #include <stdexcept>
-#include <thread>
 #include <utility>
 
 using namespace par2;
@@ -28,15 +26,6 @@ constexpr std::uint64_t headSize = 16 * 1024;
 constexpr std::size_t maxPiece = 4 << 20;
 // Bytes fed but not yet taken: enough for the worker to fall behind for a while and catch up.
 constexpr std::size_t maxQueued = 16 << 20;
-const char creatorText[] = "Created by Quillmere";
-
-struct TVolume
-{
-    std::filesystem::path Path;
-    std::uint32_t FirstExponent = 0;
-    std::uint32_t Count = 0;
-};
-
 std::uint64_t EvenSize(std::uint64_t size)
 {
     return size + (size & 1);
@@ -78,18 +67,17 @@ struct TRecoveryEncoder::TState
     std::vector<std::uint32_t> FirstSlice; // per file: the set index of its first slice
     std::vector<gf16::Element> Constants;  // per input slice, in set order
 
-    std::vector<std::optional<TMd5>> FileMd5s;
-    std::vector<std::vector<TSliceChecksum>> Checksums;
+    std::vector<std::optional<TMd5>> FileMd5s; // given by the caller
+    // The MD5s of the slices (and of the files where ComputeFileMd5s) are taken before the bytes
+    // reach the worker: by Feed, or by the caller side by side with its own digests.
+    std::optional<TRecoveryDigests> Digests;
+    std::vector<std::vector<std::uint32_t>> SliceCrcs;
 
     // Where the worker is.
     std::size_t File = 0;
     std::uint64_t FileOffset = 0;
-    TSliceChecksummer Slice;
+    TSliceCrc Slice;
     TMd5Digest HeadDigest;
-    // Where Feed is: the files' own MD5s are taken on the feeding thread.
-    std::size_t FedFile = 0;
-    std::uint64_t FedOffset = 0;
-    TMd5Digest FileDigest;
 
     std::unique_ptr<std::uint8_t[]> Recovery; // RecoveryCount slices, one after the other
     // Within each slice, the bytes before this are cleared. The worker clears them as it gets
@@ -111,30 +99,16 @@ struct TRecoveryEncoder::TState
     void AccumulateRecovery(const std::uint8_t *data, std::size_t size);
     void Process(const std::uint8_t *bytes, std::size_t size);
 
-    // Feed hands copies of its bytes over to a worker thread.
-    std::deque<std::vector<std::uint8_t>> Queue;
-    std::vector<std::vector<std::uint8_t>> Spare;
-    std::size_t Queued = 0; // bytes in Queue
-    std::mutex WorkMutex;
-    std::condition_variable WorkChanged;
-    bool Busy = false;   // the worker has the front piece
-    bool Failed = false; // the pieces after a failure are only dropped
-    bool Stopping = false;
-    std::exception_ptr WorkError;
-    std::thread Worker;
-    void Work();
-    // Waits until the worker took every piece; rethrows what it raised.
-    void WaitIdle();
-    void DigestFiles(const std::uint8_t *bytes, std::size_t size);
-    void StopWorker();
+    // Feed hands copies of its bytes over to a worker thread, which runs Process on them; where
+    // the caller takes the digests on a thread of its own, Feed runs Process itself instead.
+    std::optional<TFeedQueue> Queue;
     void SetCoefficients(std::uint32_t setSlice);
     std::uint32_t SetSliceNow() const
     {
-        return FirstSlice[File] + std::uint32_t(Checksums[File].size());
+        return FirstSlice[File] + std::uint32_t(SliceCrcs[File].size());
     }
 
     std::string CriticalPackets() const;
-    std::vector<TVolume> Volumes(const std::filesystem::path &folder, std::string_view stem) const;
     void WriteFromMemory(const std::vector<TVolume> &volumes, const std::string &critical,
                          TTemporaryFiles &temporaries, const TRecoveryProgress &progress,
                          const TRecoveryStop &stop, std::uint64_t &done, std::uint64_t total);
@@ -186,7 +160,11 @@ TRecoveryEncoder::TRecoveryEncoder(std::vector<TRecoveryInput> files, const TRec
     s.SetId = s.Main.SetId();
     s.Constants = InputSliceConstants(std::uint32_t(slices));
     s.FileMd5s.resize(s.Files.size());
-    s.Checksums.resize(s.Files.size());
+    s.SliceCrcs.resize(s.Files.size());
+    std::vector<std::uint64_t> sizes;
+    for (const TRecoveryInput &file : s.Files)
+        sizes.push_back(file.Size);
+    s.Digests.emplace(std::move(sizes), s.SliceSize, computeFileMd5s);
 
     s.InMemory = s.SliceSize <= memoryBudget / s.RecoveryCount;
     if (s.InMemory) {
@@ -197,14 +175,24 @@ TRecoveryEncoder::TRecoveryEncoder(std::vector<TRecoveryInput> files, const TRec
         s.Targets.resize(s.RecoveryCount);
     }
     s.AdvancePastFinishedFiles();
-    if (s.ComputeFileMd5s)
-        s.DigestFiles(nullptr, 0); // the empty files at the start
-    s.Worker = std::thread([&s] { s.Work(); });
+    if (computeFileMd5s)
+        s.Queue.emplace([&s](const std::uint8_t *data, std::size_t size) { s.Process(data, size); },
+                        maxPiece, maxQueued);
 }
 
 TRecoveryEncoder::~TRecoveryEncoder()
 {
-    FState->StopWorker();
+    FState->Queue.reset(); // the worker first: it uses the rest
+}
+
+void TRecoveryEncoder::DigestFeeds(const void *data, std::size_t size, std::vector<TMd5Feed> &feeds)
+{
+    FState->Digests->AddFeeds(data, size, feeds);
+}
+
+void TRecoveryEncoder::DigestsFed()
+{
+    FState->Digests->Settle();
 }
 
 bool TRecoveryEncoder::NeedsSecondPass() const
@@ -280,7 +268,7 @@ void TRecoveryEncoder::TState::FinishSlice()
 {
     if (InMemory)
         FlushStage();
-    Checksums[File].push_back(Slice.Finish(SliceSize));
+    SliceCrcs[File].push_back(Slice.Finish(SliceSize));
     StageStart = 0;
 }
 
@@ -290,25 +278,6 @@ void TRecoveryEncoder::TState::FinishFile()
     if (Md5OfHex(HeadDigest.FinishHex()) != file.Md5First16k)
         throw ERecoveryError("The data of \"" + file.Name +
                              "\" differs from its first 16 KiB read before.");
-}
-
-void TRecoveryEncoder::TState::DigestFiles(const std::uint8_t *bytes, std::size_t size)
-{
-    for (;;) {
-        while (FedFile < Files.size() && FedOffset == Files[FedFile].Size) {
-            FileMd5s[FedFile] = Md5OfHex(FileDigest.FinishHex());
-            ++FedFile;
-            FedOffset = 0;
-        }
-        if (size == 0 || FedFile >= Files.size())
-            return; // more bytes than the files hold: the worker says so
-        const std::size_t step =
-            std::size_t(std::min<std::uint64_t>(size, Files[FedFile].Size - FedOffset));
-        FileDigest.Update(bytes, step);
-        bytes += step;
-        size -= step;
-        FedOffset += step;
-    }
 }
 
 void TRecoveryEncoder::TState::AdvancePastFinishedFiles()
@@ -346,108 +315,29 @@ void TRecoveryEncoder::TState::Process(const std::uint8_t *bytes, std::size_t si
     }
 }
 
-void TRecoveryEncoder::TState::Work()
-{
-    std::unique_lock lock(WorkMutex);
-    for (;;) {
-        WorkChanged.wait(lock, [&] { return !Queue.empty() || Stopping; });
-        if (Queue.empty())
-            return;
-        Busy = true;
-        std::vector<std::uint8_t> &piece = Queue.front();
-        lock.unlock();
-        try {
-            if (!Failed)
-                Process(piece.data(), piece.size());
-        } catch (...) {
-            lock.lock();
-            WorkError = std::current_exception();
-            Failed = true;
-            lock.unlock();
-        }
-        lock.lock();
-        Queued -= piece.size();
-        Spare.push_back(std::move(piece));
-        Queue.pop_front();
-        Busy = false;
-        WorkChanged.notify_all();
-    }
-}
-
-void TRecoveryEncoder::TState::WaitIdle()
-{
-    std::unique_lock lock(WorkMutex);
-    WorkChanged.wait(lock, [&] { return Queue.empty() && !Busy; });
-    if (WorkError)
-        std::rethrow_exception(std::exchange(WorkError, nullptr));
-}
-
-void TRecoveryEncoder::TState::StopWorker()
-{
-    {
-        std::lock_guard lock(WorkMutex);
-        Stopping = true;
-    }
-    WorkChanged.notify_all();
-    if (Worker.joinable())
-        Worker.join();
-}
-
-// The bytes are copied and taken on the worker thread while the caller reads and digests
-// its next buffers.
 void TRecoveryEncoder::Feed(const void *data, std::size_t size)
 {
     TState &s = *FState;
-    const auto *bytes = static_cast<const std::uint8_t *>(data);
-    if (s.ComputeFileMd5s)
-        s.DigestFiles(bytes, size);
-    while (size > 0) {
-        const std::size_t pieceSize = std::min(size, maxPiece);
-        std::vector<std::uint8_t> piece;
-        {
-            std::unique_lock lock(s.WorkMutex);
-            s.WorkChanged.wait(lock,
-                               [&] { return s.Queued + pieceSize <= maxQueued || s.WorkError; });
-            if (s.WorkError)
-                std::rethrow_exception(std::exchange(s.WorkError, nullptr));
-            if (!s.Spare.empty()) {
-                piece = std::move(s.Spare.back());
-                s.Spare.pop_back();
-            }
-        }
-        piece.resize(pieceSize);
-        std::memcpy(piece.data(), bytes, pieceSize);
-        {
-            std::lock_guard lock(s.WorkMutex);
-            s.Queued += pieceSize;
-            s.Queue.push_back(std::move(piece));
-        }
-        s.WorkChanged.notify_all();
-        bytes += pieceSize;
-        size -= pieceSize;
+    if (!s.Queue) {
+        s.Process(static_cast<const std::uint8_t *>(data), size);
+        return;
     }
+    s.Digests->Update(data, size);
+    s.Queue->Feed(data, size);
 }
 
 std::string TRecoveryEncoder::TState::CriticalPackets() const
 {
-    std::string packets = Main.Write();
+    std::vector<TDescribedFile> files;
     for (std::size_t file : SetOrder) {
-        packets += TFileDescriptionPacket{FileIds[file], *FileMd5s[file], Files[file].Md5First16k,
-                                          Files[file].Size, Files[file].Name}
-                       .Write(SetId);
-        packets += TSliceChecksumPacket{FileIds[file], Checksums[file]}.Write(SetId);
+        const std::optional<TMd5> &md5 = ComputeFileMd5s ? Digests->FileMd5(file) : FileMd5s[file];
+        std::vector<TSliceChecksum> checksums;
+        for (std::size_t slice = 0; slice < SliceCrcs[file].size(); ++slice)
+            checksums.push_back({Digests->SliceMd5s(file)[slice], SliceCrcs[file][slice]});
+        files.push_back({FileIds[file], *md5, Files[file].Md5First16k, Files[file].Size,
+                         Files[file].Name, std::move(checksums)});
     }
-    packets += TCreatorPacket{creatorText}.Write(SetId);
-    return packets;
-}
-
-std::vector<TVolume> TRecoveryEncoder::TState::Volumes(const std::filesystem::path &folder,
-                                                       std::string_view stem) const
-{
-    std::vector<TVolume> volumes;
-    for (const TVolumeFile &file : VolumeFiles(stem, RecoveryCount, ChunksToRebuild))
-        volumes.push_back({PathOfUtf8(folder, file.Name), file.FirstExponent, file.Count});
-    return volumes;
+    return ::CriticalPackets(Main, SetId, files);
 }
 
 void TRecoveryEncoder::TState::WriteFromMemory(const std::vector<TVolume> &volumes,
@@ -458,57 +348,12 @@ void TRecoveryEncoder::TState::WriteFromMemory(const std::vector<TVolume> &volum
                                                std::uint64_t total)
 {
     ClearRecoveryUpTo(SliceSize);
-    const auto sliceData = [this](std::uint32_t exponent) {
-        return Recovery.get() + std::size_t(exponent) * SliceSize;
-    };
-    // Each packet's digest is taken on a second thread while the one before is written.
-    std::vector<TMd5> digests(RecoveryCount);
-    std::uint32_t digested = 0;
-    bool abandoned = false;
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::thread digester([&] {
-        for (std::uint32_t exponent = 0; exponent < RecoveryCount; ++exponent) {
-            TPacketDigest digest = TRecoverySlicePacket::StartDigest(SetId, exponent);
-            digest.Update(sliceData(exponent), std::size_t(SliceSize));
-            std::lock_guard lock(mutex);
-            if (abandoned)
-                return;
-            digests[exponent] = digest.Finish();
-            digested = exponent + 1;
-            changed.notify_all();
-        }
-    });
-    const auto digestOf = [&](std::uint32_t exponent) {
-        std::unique_lock lock(mutex);
-        changed.wait(lock, [&] { return digested > exponent; });
-        return digests[exponent];
-    };
-    try {
-        for (const TVolume &volume : volumes) {
-            TFileStream stream =
-                TFileStream::Create(temporaries.Add(TemporaryPathFor(volume.Path)));
-            stream.WriteAll(critical.data(), critical.size());
-            for (std::uint32_t exponent = volume.FirstExponent;
-                 exponent < volume.FirstExponent + volume.Count; ++exponent) {
-                const std::string head =
-                    TRecoverySlicePacket::Head(SetId, exponent, SliceSize, digestOf(exponent));
-                stream.WriteAll(head.data(), head.size());
-                stream.WriteAll(sliceData(exponent), std::size_t(SliceSize));
-                done += head.size() + SliceSize;
-                ReportProgress(progress, stop, done, total);
-            }
-            stream.Close();
-        }
-    } catch (...) {
-        {
-            std::lock_guard lock(mutex);
-            abandoned = true;
-        }
-        digester.join();
-        throw;
-    }
-    digester.join();
+    WriteVolumesFromMemory(
+        volumes, critical, SetId, SliceSize,
+        [this](std::uint32_t exponent) {
+            return Recovery.get() + std::size_t(exponent) * SliceSize;
+        },
+        temporaries, progress, stop, done, total);
 }
 
 void TRecoveryEncoder::TState::WriteInStripes(
@@ -516,28 +361,12 @@ void TRecoveryEncoder::TState::WriteInStripes(
     const std::string &critical, TTemporaryFiles &temporaries, const TRecoveryProgress &progress,
     const TRecoveryStop &stop, std::uint64_t &done, std::uint64_t total)
 {
-    const std::uint64_t packetSize = TRecoverySlicePacket::DataOffset + SliceSize;
-    std::vector<TFileStream> streams;
-    std::vector<std::uint32_t> volumeOf(RecoveryCount);
-    for (std::size_t v = 0; v < volumes.size(); ++v) {
-        streams.push_back(TFileStream::Create(temporaries.Add(TemporaryPathFor(volumes[v].Path))));
-        streams.back().WriteAll(critical.data(), critical.size());
-        for (std::uint32_t k = 0; k < volumes[v].Count; ++k)
-            volumeOf[volumes[v].FirstExponent + k] = std::uint32_t(v);
-    }
-    auto packetOffset = [&](std::uint32_t exponent) {
-        return critical.size() +
-               (exponent - volumes[volumeOf[exponent]].FirstExponent) * packetSize;
-    };
-
+    TStripedVolumes striped(volumes, critical, SetId, SliceSize, temporaries);
     // One stripe of every recovery slice and one of an input slice fit the budget.
     std::uint64_t stripe = MemoryBudget / (std::uint64_t(RecoveryCount) + 1) / 4 * 4;
     stripe = std::clamp<std::uint64_t>(stripe, 4096, SliceSize);
     std::vector<std::uint8_t> sums(std::size_t(stripe) * RecoveryCount);
     std::vector<std::uint8_t> input(static_cast<std::size_t>(stripe));
-    std::vector<TPacketDigest> digests;
-    for (std::uint32_t exponent = 0; exponent < RecoveryCount; ++exponent)
-        digests.push_back(TRecoverySlicePacket::StartDigest(SetId, exponent));
     Coefficients.resize(RecoveryCount);
     Targets.resize(RecoveryCount);
     for (std::uint32_t exponent = 0; exponent < RecoveryCount; ++exponent)
@@ -573,25 +402,13 @@ void TRecoveryEncoder::TState::WriteInStripes(
             }
         }
         for (std::uint32_t exponent = 0; exponent < RecoveryCount; ++exponent) {
-            const std::uint8_t *data = sums.data() + std::size_t(exponent) * stripe;
-            streams[volumeOf[exponent]].WriteAllAt(packetOffset(exponent) +
-                                                       TRecoverySlicePacket::DataOffset + offset,
-                                                   data, std::size_t(length));
-            digests[exponent].Update(data, std::size_t(length));
+            striped.WriteStripe(exponent, offset, sums.data() + std::size_t(exponent) * stripe,
+                                std::size_t(length));
             done += length;
         }
         ReportProgress(progress, stop, done, total);
     }
-    // Each packet's MD5 covers its data, so its header comes last.
-    for (std::uint32_t exponent = 0; exponent < RecoveryCount; ++exponent) {
-        const std::string head =
-            TRecoverySlicePacket::Head(SetId, exponent, SliceSize, digests[exponent].Finish());
-        streams[volumeOf[exponent]].WriteAllAt(packetOffset(exponent), head.data(), head.size());
-        done += head.size();
-    }
-    for (TFileStream &stream : streams) {
-        stream.Close();
-    }
+    done += striped.Finish();
 }
 
 TRecoveryFilesWritten TRecoveryEncoder::Write(const std::filesystem::path &folder,
@@ -600,15 +417,17 @@ TRecoveryFilesWritten TRecoveryEncoder::Write(const std::filesystem::path &folde
                                               const TRecoveryStop &stop)
 {
     TState &s = *FState;
-    s.WaitIdle();
-    if (s.File < s.Files.size())
-        throw std::logic_error("TRecoveryEncoder::Write: not every byte was fed");
-    for (const std::optional<TMd5> &md5 : s.FileMd5s)
-        if (!md5)
+    if (s.Queue)
+        s.Queue->WaitIdle();
+    if (s.File < s.Files.size() || !s.Digests->Complete())
+        throw std::logic_error("TRecoveryEncoder::Write: not every byte was fed and digested");
+    for (std::size_t file = 0; file < s.Files.size(); ++file)
+        if (!(s.ComputeFileMd5s ? s.Digests->FileMd5(file) : s.FileMd5s[file]))
             throw std::logic_error("TRecoveryEncoder::Write: a file's MD5 was not given");
 
     const std::string critical = s.CriticalPackets();
-    const std::vector<TVolume> volumes = s.Volumes(folder, stem);
+    const std::vector<TVolume> volumes =
+        PlanVolumes(folder, stem, s.RecoveryCount, s.ChunksToRebuild);
     const std::uint64_t packetSize = TRecoverySlicePacket::DataOffset + s.SliceSize;
     std::uint64_t total = critical.size() * (volumes.size() + 1) + packetSize * s.RecoveryCount;
     if (!s.InMemory)

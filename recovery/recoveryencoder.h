@@ -1,5 +1,6 @@
 #pragma once
 
+#include "md5stitched.h"
 #include "par2packets.h"
 #include "recoveryplan.h"
 #include "recoveryprogress.h"
@@ -52,7 +53,10 @@ public:
     static constexpr std::uint64_t DefaultMemoryBudget = 192ull << 20;
 
     // files in the order their bytes are fed. With computeFileMd5s false, the caller gives each
-    // file's MD5 (the chunk digest it computes anyway) with SetFileMd5 before Write.
+    // file's MD5 (the chunk digest it computes anyway) with SetFileMd5 before Write, and takes
+    // the slices' MD5s side by side with its own digests: DigestFeeds and DigestsFed for every
+    // piece it feeds. Its other thread busy with the digests, Feed then does the encoder's work on
+    // the calling thread; otherwise on a worker thread of the encoder, from a queue of copies.
     TRecoveryEncoder(std::vector<TRecoveryInput> files, const TRecoveryPlan &plan,
                      std::uint64_t memoryBudget = DefaultMemoryBudget, bool computeFileMd5s = true);
     ~TRecoveryEncoder();
@@ -61,6 +65,11 @@ public:
 
     // The next bytes of the files, file after file, in steps of any size.
     void Feed(const void *data, std::size_t size);
+
+    // Appends the MD5 streams of the slices over these next bytes of the files, to be advanced
+    // with the caller's own (computeFileMd5s false); then DigestsFed once they were.
+    void DigestFeeds(const void *data, std::size_t size, std::vector<TMd5Feed> &feeds);
+    void DigestsFed();
 
     // The MD5 of a whole file (index into files), as 32 hexadecimal digits.
     void SetFileMd5(std::size_t file, std::string_view md5Hex);

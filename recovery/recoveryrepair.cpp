@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <future>
 #include <optional>
 
 using namespace par2;
@@ -130,12 +131,13 @@ void TRepair::SolveStripes(const TDecodingMatrix &matrix)
 {
     const std::size_t m = FMissing.size();
     const std::uint64_t sliceSize = FSet.SliceSize;
-    // Stripes of the chosen recovery slices, of the missing slices and of one input slice.
-    std::uint64_t stripe = FBudget / (2 * std::uint64_t(m) + 1) / 4 * 4;
+    // Stripes of the chosen recovery slices, of the missing slices and of two input slices.
+    std::uint64_t stripe = FBudget / (2 * std::uint64_t(m) + 2) / 4 * 4;
     stripe = std::clamp<std::uint64_t>(stripe, 4096, sliceSize);
     std::vector<std::uint8_t> sums(std::size_t(stripe) * m);
     std::vector<std::uint8_t> solved(std::size_t(stripe) * m);
-    std::vector<std::uint8_t> input(static_cast<std::size_t>(stripe));
+    std::vector<std::uint8_t> inputs[2] = {std::vector<std::uint8_t>(std::size_t(stripe)),
+                                           std::vector<std::uint8_t>(std::size_t(stripe))};
     std::vector<void *> sumTargets(m);
     std::vector<void *> solvedTargets(m);
     for (std::size_t j = 0; j < m; ++j) {
@@ -158,28 +160,40 @@ void TRepair::SolveStripes(const TDecodingMatrix &matrix)
                 FailRecoveryFileChanged(location.File);
             Report(length);
         }
-        // Less what the input slices that are there contribute.
+        // Less what the input slices that are there contribute: each read on a second thread
+        // while the one before is multiplied.
         std::optional<TFileStream> stream;
         std::size_t streamFile = FSet.Files.size();
-        for (const TSliceRef &ref : FPresent) {
-            const TProtectedFile &file = FSet.Files[ref.File];
-            const std::uint64_t start = ref.Slice * sliceSize + offset;
-            if (start >= file.Length)
-                continue;
-            if (streamFile != ref.File) {
+        std::vector<const TSliceRef *> reads;
+        for (const TSliceRef &ref : FPresent)
+            if (ref.Slice * sliceSize + offset < FSet.Files[ref.File].Length)
+                reads.push_back(&ref);
+        const auto readInto = [&](const TSliceRef *ref, std::vector<std::uint8_t> *input) {
+            const TProtectedFile &file = FSet.Files[ref->File];
+            const std::uint64_t start = ref->Slice * sliceSize + offset;
+            if (streamFile != ref->File) {
                 stream.reset();
                 stream = TFileStream::OpenRead(PathOfUtf8(FFolder, file.Name));
-                streamFile = ref.File;
+                streamFile = ref->File;
             }
             const std::size_t wanted =
                 std::size_t(std::min<std::uint64_t>(length, file.Length - start));
-            if (stream->ReadAt(start, input.data(), wanted) != wanted)
+            if (stream->ReadAt(start, input->data(), wanted) != wanted)
                 stream->CheckSizeAtOpen(-1);
             if (wanted % 2 != 0)
-                input[wanted] = 0;
+                (*input)[wanted] = 0;
+            return wanted;
+        };
+        std::future<std::size_t> next;
+        if (!reads.empty())
+            next = std::async(std::launch::async, readInto, reads[0], &inputs[0]);
+        for (std::size_t k = 0; k < reads.size(); ++k) {
+            const std::size_t wanted = next.get();
+            if (k + 1 < reads.size())
+                next = std::async(std::launch::async, readInto, reads[k + 1], &inputs[(k + 1) % 2]);
             for (std::size_t j = 0; j < m; ++j)
-                coefficients[j] = Coefficient(constants[ref.SetIndex], exponents[j]);
-            gf16::MulAddRegionMulti(coefficients.data(), m, input.data(), sumTargets.data(),
+                coefficients[j] = Coefficient(constants[reads[k]->SetIndex], exponents[j]);
+            gf16::MulAddRegionMulti(coefficients.data(), m, inputs[k % 2].data(), sumTargets.data(),
                                     std::size_t(EvenSize(wanted)));
             Report(wanted);
         }

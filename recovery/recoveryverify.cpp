@@ -4,14 +4,16 @@
 #include "digestthread.h"
 #include "filestream.h"
 #include "md5digest.h"
+#include "recoverydigests.h"
 #include "recoveryfiles.h"
-#include "slicechecksum.h"
+#include "slicecrc.h"
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <system_error>
@@ -35,7 +37,8 @@ struct TCheck
     std::uint64_t Done = 0;
     std::uint64_t Total = 0;
     std::vector<std::uint8_t> Buffer = std::vector<std::uint8_t>(bufferSize);
-    TDigestThread FileDigestThread;
+    TDigestThread DigestThread;
+    std::vector<TMd5Feed> Feeds;
 };
 
 // The file opened for reading, or nothing when it is not there.
@@ -48,7 +51,8 @@ std::optional<TFileStream> OpenIfThere(const std::filesystem::path &path)
 }
 
 // Checks each slice at its place and, when the length is right and digestWhole, the whole
-// file's MD5 on a second thread meanwhile; without digestWhole the file is taken for damaged.
+// file's MD5; without digestWhole the file is taken for damaged. The MD5s are stitched on a
+// second thread while this one takes the slices' CRCs.
 TFileVerdict CheckFile(TCheck &check, const TProtectedFile &file, const std::filesystem::path &path,
                        bool digestWhole)
 {
@@ -65,18 +69,9 @@ TFileVerdict CheckFile(TCheck &check, const TProtectedFile &file, const std::fil
     const std::uint64_t readable = std::min(file.Length, size);
     const bool rightLength = size == file.Length;
     const bool takeDigest = rightLength && digestWhole;
-    TMd5Digest fileDigest;
-    TSliceChecksummer slice;
-    std::size_t index = 0;
-
-    auto finishSlice = [&] {
-        const std::uint64_t expected = std::min(sliceSize, file.Length - index * sliceSize);
-        const bool whole = slice.Fill() == expected;
-        const bool good = slice.Finish(sliceSize) == file.Slices[index] && whole;
-        verdict.GoodSlice[index] = good;
-        verdict.GoodSlices += good ? 1 : 0;
-        ++index;
-    };
+    TRecoveryDigests digests({readable}, sliceSize, takeDigest);
+    std::vector<std::uint32_t> crcs;
+    TSliceCrc crc;
 
     std::uint64_t offset = 0;
     while (offset < readable) {
@@ -85,62 +80,104 @@ TFileVerdict CheckFile(TCheck &check, const TProtectedFile &file, const std::fil
         const std::size_t got = stream.Read(check.Buffer.data(), wanted);
         if (got == 0)
             break;
-        if (takeDigest)
-            check.FileDigestThread.BeginUpdate(fileDigest, check.Buffer.data(), got);
+        check.Feeds.clear();
+        digests.AddFeeds(check.Buffer.data(), got, check.Feeds);
+        check.DigestThread.BeginStitched(check.Feeds);
         for (std::size_t used = 0; used < got;) {
             const std::size_t step =
-                std::size_t(std::min<std::uint64_t>(got - used, sliceSize - slice.Fill()));
-            slice.Update(check.Buffer.data() + used, step);
+                std::size_t(std::min<std::uint64_t>(got - used, sliceSize - crc.Fill()));
+            crc.Update(check.Buffer.data() + used, step);
             used += step;
-            if (slice.Fill() == sliceSize)
-                finishSlice();
+            if (crc.Fill() == sliceSize)
+                crcs.push_back(crc.Finish(sliceSize));
         }
-        if (takeDigest)
-            check.FileDigestThread.Wait();
+        check.DigestThread.Wait();
+        digests.Settle();
         offset += got;
         check.Done += got;
         ReportProgress(check.Progress, check.Stop, check.Done, check.Total);
     }
-    if (slice.Fill() > 0)
-        finishSlice();
+    if (crc.Fill() > 0)
+        crcs.push_back(crc.Finish(sliceSize));
+    // A read that ended early leaves the digests unfinished: every slice from there on is bad.
+    const bool readAll = offset == readable;
+    const std::vector<TMd5> &md5s = digests.SliceMd5s(0);
+    for (std::size_t index = 0; index < crcs.size() && index < file.Slices.size(); ++index) {
+        const std::uint64_t expected = std::min(sliceSize, file.Length - index * sliceSize);
+        const std::uint64_t got = std::min(sliceSize, offset - index * sliceSize);
+        const bool good = readAll && index < md5s.size() && got == expected &&
+                          TSliceChecksum{md5s[index], crcs[index]} == file.Slices[index];
+        verdict.GoodSlice[index] = good;
+        verdict.GoodSlices += good ? 1 : 0;
+    }
     const bool allGood = verdict.GoodSlices == file.Slices.size();
-    verdict.Condition = takeDigest && allGood && offset == file.Length &&
-                                Md5OfHex(fileDigest.FinishHex()) == file.Md5
+    verdict.Condition = takeDigest && allGood && readAll && offset == file.Length &&
+                                digests.FileMd5(0) == std::optional<TMd5>(file.Md5)
                             ? TFileCondition::Complete
                             : TFileCondition::Damaged;
     return verdict;
 }
 
-// Whether each file has its length and MD5, two files read at a time. Such a file is
-// complete, and its slices need no look of their own: in a set with a few damaged files
-// most of the work is done here, at the cost of one digest instead of one per slice too.
+// Whether each file has its length and MD5, four files read at a time: two threads, each with
+// the MD5s of two files side by side. Such a file is complete, and its slices need no look of
+// their own: in a set with a few damaged files most of the work is done here, at the cost of one
+// digest instead of one per slice too.
 std::vector<char> WholeFilesMatch(TCheck &check, const std::vector<std::filesystem::path> &paths)
 {
+    constexpr std::size_t filesPerThread = 2;
     const std::vector<TProtectedFile> &files = check.Set.Files;
     std::vector<char> matches(files.size(), 0);
     std::atomic<std::size_t> next{0};
     std::atomic<std::uint64_t> done{0};
     std::atomic<bool> abandon{false};
+    struct TReading
+    {
+        std::size_t Index;
+        TFileStream Stream;
+        TMd5Stream Digest;
+        std::uint64_t Read = 0;
+        std::size_t Got = 0;
+    };
     const auto digestFiles = [&](std::vector<std::uint8_t> &buffer, bool report) {
-        for (std::size_t i = next++; i < files.size() && !abandon; i = next++) {
-            std::error_code error;
-            if (std::filesystem::file_size(paths[i], error) != files[i].Length || error)
-                continue;
-            TFileStream stream = TFileStream::OpenRead(paths[i]);
-            if (std::uint64_t(stream.SizeAtOpen()) != files[i].Length)
-                continue;
-            TMd5Digest digest;
-            std::uint64_t read = 0;
-            while (const std::size_t got = stream.Read(buffer.data(), buffer.size())) {
-                digest.Update(buffer.data(), got);
-                read += got;
-                done += got;
-                if (abandon)
-                    return;
-                if (report)
-                    ReportProgress(check.Progress, check.Stop, check.Done + done, check.Total);
+        const std::size_t share = buffer.size() / filesPerThread;
+        std::vector<std::unique_ptr<TReading>> reading;
+        std::vector<TMd5Feed> feeds;
+        for (;;) {
+            while (reading.size() < filesPerThread && !abandon) {
+                const std::size_t i = next++;
+                if (i >= files.size())
+                    break;
+                std::error_code error;
+                if (std::filesystem::file_size(paths[i], error) != files[i].Length || error)
+                    continue;
+                TFileStream stream = TFileStream::OpenRead(paths[i]);
+                if (std::uint64_t(stream.SizeAtOpen()) != files[i].Length)
+                    continue;
+                reading.push_back(
+                    std::make_unique<TReading>(TReading{i, std::move(stream), {}, 0, 0}));
             }
-            matches[i] = read == files[i].Length && Md5OfHex(digest.FinishHex()) == files[i].Md5;
+            if (reading.empty() || abandon)
+                return;
+            feeds.clear();
+            for (std::size_t k = 0; k < reading.size(); ++k) {
+                std::uint8_t *const part = buffer.data() + k * share;
+                TReading &file = *reading[k];
+                file.Got = file.Stream.Read(part, share);
+                feeds.push_back({&file.Digest, part, file.Got});
+            }
+            Md5UpdateStitched(feeds);
+            for (std::size_t k = reading.size(); k-- > 0;) {
+                TReading &file = *reading[k];
+                file.Read += file.Got;
+                done += file.Got;
+                if (file.Got == 0) {
+                    matches[file.Index] = file.Read == files[file.Index].Length &&
+                                          file.Digest.Finish() == files[file.Index].Md5;
+                    reading.erase(reading.begin() + std::ptrdiff_t(k));
+                }
+            }
+            if (report)
+                ReportProgress(check.Progress, check.Stop, check.Done + done, check.Total);
         }
     };
 
@@ -150,7 +187,7 @@ std::vector<char> WholeFilesMatch(TCheck &check, const std::vector<std::filesyst
     bool helperDone = false;
     std::thread helper([&] {
         try {
-            std::vector<std::uint8_t> buffer(bufferSize);
+            std::vector<std::uint8_t> buffer(check.Buffer.size());
             digestFiles(buffer, false);
         } catch (...) {
             helperError = std::current_exception();

@@ -56,13 +56,15 @@ private slots:
         const QString help = QStringLiteral(
             "^Usage: \\S*quillmere \\[options\\] \\[FILE\\.\\.\\.\\]\\n.*"
             "-h, --help .*-v, --version .*files +One file opens as the source of a split.*");
+        // The version, and the code taking the digests and the recovery arithmetic.
+        const QString version =
+            QStringLiteral("^Quillmere 1\\.0\\nMD5: portable code, up to 4 streams side by side; "
+                           "OpenSSL for one\\nGF\\(2\\^16\\): (portable|SSSE3|AVX2|GFNI)\\n$");
         QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << help;
         QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << help;
-        QTest::newRow("--version")
-            << QStringList{QStringLiteral("--version")} << QStringLiteral("^Quillmere 1\\.0\\n$");
+        QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << version;
         QTest::newRow("--version among files")
-            << QStringList{QStringLiteral("/no/such/file"), QStringLiteral("--version")}
-            << QStringLiteral("^Quillmere 1\\.0\\n$");
+            << QStringList{QStringLiteral("/no/such/file"), QStringLiteral("--version")} << version;
     }
 
     void answersOnTheConsole()
@@ -158,7 +160,8 @@ private slots:
         // the application name; on Wayland by the application id, the entry's own name.
         QCOMPARE(entry.value(QStringLiteral("StartupWMClass")).toString(),
                  QStringLiteral("Quillmere"));
-        QCOMPARE(Run(binary, {QStringLiteral("--version")}).Out, QStringLiteral("Quillmere 1.0\n"));
+        QVERIFY(Run(binary, {QStringLiteral("--version")})
+                    .Out.startsWith(QStringLiteral("Quillmere 1.0\nMD5: ")));
 
         const QString desktopValidator =
             QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));

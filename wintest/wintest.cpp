@@ -1,7 +1,7 @@
 // Checks the file layer on Windows (or Wine) without Qt: error texts, share modes between two
 // processes, wide names, files past 4 GiB, identity through other spellings, reserved names,
-// hidden files, CNG MD5, the digest thread, the GF(2^16) kernels of the recovery data and its
-// files.
+// hidden files, CNG MD5, the stitched MD5 against it, the digest thread, the GF(2^16) kernels of
+// the recovery data and its files.
 //
 // wintest <folder> <the same folder through a second drive letter>
 // Prints one line per check and closes with "<n> passed, <n> failed".
@@ -13,6 +13,7 @@
 #include "filestream.h"
 #include "folderlisting.h"
 #include "kernelchecks.h"
+#include "md5checks.h"
 #include "md5digest.h"
 #include "recoverychecks.h"
 #include "reservednames.h"
@@ -554,6 +555,7 @@ int wmain(int argc, wchar_t **argv)
         {"long paths", [&] { CheckLongPaths(root); }},
         {"past 4 GiB", [&] { CheckPast4GiB(root); }},
         {"MD5", [&] { CheckMd5(); }},
+        {"stitched MD5", [] { CheckStitchedMd5(); }},
         {"GF(2^16) kernels", [] { CheckKernels(); }},
         {"recovery files", [&] { CheckRecoveryFiles(root); }},
     };
