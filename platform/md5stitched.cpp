@@ -1,5 +1,6 @@
 #include "md5stitched.h"
 
+#include "kernelchoice.h"
 #include "md5blocks.h"
 
 #include <algorithm>
@@ -30,33 +31,15 @@ const TKernelEntry kernelTable[] = {
 
 bool Runs(TKernel kernel)
 {
-    switch (kernel) {
-    case TKernel::Portable:
-        return true;
-    }
-    return false;
+    return kernel == TKernel::Portable;
 }
 
-const TKernelEntry *Fastest()
-{
-    const TKernelEntry *fastest = &kernelTable[0];
-    for (const TKernelEntry &entry : kernelTable)
-        if (Runs(entry.Kernel))
-            fastest = &entry;
-    return fastest;
-}
-
-std::atomic<const TKernelEntry *> active{nullptr};
+constinit TKernelChoice<TKernelEntry> choice{kernelTable, Runs, md5::KernelName};
 std::atomic<std::size_t> width{md5::MaxStitched};
 
 const TKernelEntry &Active()
 {
-    const TKernelEntry *entry = active.load(std::memory_order_acquire);
-    if (!entry) {
-        entry = Fastest();
-        active.store(entry, std::memory_order_release);
-    }
-    return *entry;
+    return choice.Active();
 }
 
 void CompressOne(std::uint32_t *state, const std::uint8_t *block)
@@ -196,11 +179,7 @@ const char *KernelName(TKernel kernel)
 
 std::vector<TKernel> AvailableKernels()
 {
-    std::vector<TKernel> kernels;
-    for (const TKernelEntry &entry : kernelTable)
-        if (Runs(entry.Kernel))
-            kernels.push_back(entry.Kernel);
-    return kernels;
+    return choice.Available();
 }
 
 TKernel ActiveKernel()
@@ -210,12 +189,7 @@ TKernel ActiveKernel()
 
 void SelectKernel(TKernel kernel)
 {
-    const auto entry = std::find_if(std::begin(kernelTable), std::end(kernelTable),
-                                    [&](const TKernelEntry &e) { return e.Kernel == kernel; });
-    if (entry == std::end(kernelTable) || !Runs(kernel))
-        throw std::invalid_argument(std::string("This processor cannot run the ") +
-                                    KernelName(kernel) + " MD5 code.");
-    active.store(&*entry, std::memory_order_release);
+    choice.Select(kernel);
 }
 
 void SelectWidth(std::size_t streams)

@@ -1,11 +1,8 @@
 #include "regionkernels.h"
 
+#include "kernelchoice.h"
 #include "regionkernels_internal.h"
 
-#include <algorithm>
-#include <atomic>
-#include <stdexcept>
-#include <string>
 
 namespace gf16 {
 
@@ -35,10 +32,14 @@ bool Runs(TKernel kernel)
         return true;
 #ifdef QUILLMERE_X86_KERNELS
     case TKernel::Ssse3:
+        // The first use may come from a static initialiser that runs before libgcc's own.
+        __builtin_cpu_init();
         return __builtin_cpu_supports("ssse3");
     case TKernel::Avx2:
+        __builtin_cpu_init();
         return __builtin_cpu_supports("avx2");
     case TKernel::Gfni:
+        __builtin_cpu_init();
         // Its kernel uses the 256-bit VEX form.
         return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("gfni");
 #else
@@ -49,29 +50,11 @@ bool Runs(TKernel kernel)
     return false;
 }
 
-const TKernelEntry *Fastest()
-{
-#ifdef QUILLMERE_X86_KERNELS
-    // The first use may come from a static initialiser that runs before libgcc's own.
-    __builtin_cpu_init();
-#endif
-    const TKernelEntry *fastest = &kernelTable[0];
-    for (const TKernelEntry &entry : kernelTable)
-        if (Runs(entry.Kernel))
-            fastest = &entry;
-    return fastest;
-}
-
-std::atomic<const TKernelEntry *> active{nullptr};
+constinit TKernelChoice<TKernelEntry> choice{kernelTable, Runs, KernelName};
 
 const TKernelEntry &Active()
 {
-    const TKernelEntry *entry = active.load(std::memory_order_acquire);
-    if (!entry) {
-        entry = Fastest();
-        active.store(entry, std::memory_order_release);
-    }
-    return *entry;
+    return choice.Active();
 }
 
 } // namespace
@@ -110,11 +93,7 @@ const char *KernelName(TKernel kernel)
 
 std::vector<TKernel> AvailableKernels()
 {
-    std::vector<TKernel> kernels;
-    for (const TKernelEntry &entry : kernelTable)
-        if (Runs(entry.Kernel))
-            kernels.push_back(entry.Kernel);
-    return kernels;
+    return choice.Available();
 }
 
 TKernel ActiveKernel()
@@ -124,12 +103,7 @@ TKernel ActiveKernel()
 
 void SelectKernel(TKernel kernel)
 {
-    const auto entry = std::find_if(std::begin(kernelTable), std::end(kernelTable),
-                                    [&](const TKernelEntry &e) { return e.Kernel == kernel; });
-    if (entry == std::end(kernelTable) || !Runs(kernel))
-        throw std::invalid_argument(std::string("This processor cannot run the ") +
-                                    KernelName(kernel) + " kernel.");
-    active.store(&*entry, std::memory_order_release);
+    choice.Select(kernel);
 }
 
 } // namespace gf16
