@@ -3,7 +3,6 @@
 #include "kernelchoice.h"
 #include "regionkernels_internal.h"
 
-
 namespace gf16 {
 
 namespace {
