@@ -1,4 +1,5 @@
 #include "commandline.h"
+#include "exitstatus.h"
 #include "mainform.h"
 #include "md5stitched.h"
 #include "regionkernels.h"
@@ -18,10 +19,12 @@ void SetUpParser(QCommandLineParser &parser)
     parser.setApplicationDescription(
         QStringLiteral("Splits a large file into numbered chunks and combines them back.\n\n"
                        "Commands for scripts, without a window (see quillmere COMMAND --help):\n"
-                       "  quillmere split FILE [--size SIZE | --count N] [--out FOLDER]\n"
-                       "  quillmere combine (PART... | FOLDER) [-o OUTPUT] [--force]\n"
-                       "  quillmere verify (PART... | FOLDER | LIST)"));
-    parser.addHelpOption();
+                       "  quillmere split FILE [--size SIZE | --count N] [--out FOLDER] "
+                       "[--name NAME] [--recovery N]\n"
+                       "  quillmere combine (PART... | FOLDER) [-o OUTPUT] [--force] [--repair]\n"
+                       "  quillmere verify (PART... | FOLDER | LIST)\n"
+                       "  quillmere repair (PART... | FOLDER)"));
+    AddHelpOption(parser);
     parser.addVersionOption();
     parser.addPositionalArgument(
         QStringLiteral("files"),
@@ -64,8 +67,7 @@ bool AsksOnlyForText(int argc, char *argv[])
     QCommandLineParser parser;
     SetUpConsoleParser(parser);
     parser.parse(arguments);
-    return parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")) ||
-           parser.isSet(QStringLiteral("version"));
+    return parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version"));
 }
 
 // Whether a window can open: on X11 and Wayland systems only where a display is named.
@@ -83,8 +85,9 @@ bool DisplayAvailable(const QCommandLineParser &parser)
 }
 
 // Unknown options and files that do not exist, answered on the console before any window:
-// also where none can open. Gives 1 when the program ends here, and tells whether files were
-// missing (the window then names them too, and the program ends with 1 after it).
+// also where none can open. Gives 2, a usage error, when the program ends here, and tells
+// whether files were missing (the window then names them too, and the program ends with 2
+// after it).
 int RefuseOnConsole(int argc, char *argv[], bool &filesMissing)
 {
     QStringList arguments;
@@ -95,7 +98,7 @@ int RefuseOnConsole(int argc, char *argv[], bool &filesMissing)
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "%s\n",
                      qPrintable(QStringLiteral("quillmere: ") + parser.errorText()));
-        return 1;
+        return ExitUsageError;
     }
     filesMissing = false;
     for (const QString &path : parser.positionalArguments()) {
@@ -106,7 +109,7 @@ int RefuseOnConsole(int argc, char *argv[], bool &filesMissing)
             filesMissing = true;
         }
     }
-    return filesMissing && !DisplayAvailable(parser) ? 1 : 0;
+    return filesMissing && !DisplayAvailable(parser) ? ExitUsageError : 0;
 }
 
 // The version, and which code takes the digests and the recovery arithmetic on this processor.
@@ -140,13 +143,19 @@ int main(int argc, char *argv[])
         QCoreApplication app(argc, argv);
         QCommandLineParser parser;
         SetUpConsoleParser(parser);
-        parser.process(app); // prints the text and ends the program
+        if (parser.parse(QCoreApplication::arguments()) && parser.isSet(QStringLiteral("help"))) {
+            std::fputs(qPrintable(HelpText(parser, QStringLiteral("Usage: quillmere [options] "
+                                                                  "[FILE...]"))),
+                       stdout);
+            return 0;
+        }
+        parser.process(app); // prints the version and ends the program
         return 0;
     }
 
     bool filesMissing = false;
-    if (RefuseOnConsole(argc, argv, filesMissing) != 0)
-        return 1;
+    if (const int refused = RefuseOnConsole(argc, argv, filesMissing); refused != 0)
+        return refused;
 
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(appId);
@@ -161,5 +170,5 @@ int main(int argc, char *argv[])
     window.show();
     window.OpenPaths(paths);
     const int status = QApplication::exec();
-    return status == 0 && filesMissing ? 1 : status;
+    return status == 0 && filesMissing ? ExitUsageError : status;
 }

@@ -3,6 +3,7 @@
 #include "stopsignal.h"
 #include "verbs.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 
 #include <cstring>
@@ -39,4 +40,17 @@ int RunCommandLine(int argc, char *argv[])
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeAt(1);
     return run(arguments);
+}
+
+void AddHelpOption(QCommandLineParser &parser)
+{
+    parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                                        QStringLiteral("Displays this help.")));
+}
+
+QString HelpText(const QCommandLineParser &parser, const QString &usage)
+{
+    QString text = parser.helpText();
+    text.replace(0, text.indexOf(QLatin1Char('\n')), usage);
+    return text;
 }

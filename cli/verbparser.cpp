@@ -1,5 +1,6 @@
 #include "verbparser.h"
 
+#include "commandline.h"
 #include "console.h"
 #include "exitstatus.h"
 
@@ -8,7 +9,7 @@
 TVerbParser::TVerbParser(const QString &verb, const QString &description) : FVerb(verb)
 {
     FParser.setApplicationDescription(description);
-    FParser.addHelpOption();
+    AddHelpOption(FParser);
     FParser.addOption(QCommandLineOption({QStringLiteral("q"), QStringLiteral("quiet")},
                                          QStringLiteral("Print errors only.")));
     FParser.addOption(QCommandLineOption(
@@ -60,9 +61,6 @@ int TVerbParser::UsageError(const QString &message) const
 QString TVerbParser::HelpText() const
 {
     // Qt's usage line names the program alone; the verb belongs in it.
-    QString text = FParser.helpText();
-    const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'));
-    text.replace(0, lineEnd,
-                 QStringLiteral("Usage: quillmere %1 [options] %2").arg(FVerb, FSyntax));
-    return text;
+    return ::HelpText(FParser,
+                      QStringLiteral("Usage: quillmere %1 [options] %2").arg(FVerb, FSyntax));
 }

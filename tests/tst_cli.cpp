@@ -180,6 +180,8 @@ private slots:
     void signalStopsBetweenSteps();
     void progressOnlyOnATerminal();
     void manualPageIsInstalled();
+    void helpAgreesWithTheManualPage_data();
+    void helpAgreesWithTheManualPage();
 };
 
 void TCliTest::commands_data()
@@ -805,6 +807,51 @@ void TCliTest::manualPageIsInstalled()
     QVERIFY(check.waitForFinished(60000));
     QCOMPARE(QString::fromUtf8(check.readAllStandardError()), QString());
     QCOMPARE(check.exitCode(), 0);
+}
+
+void TCliTest::helpAgreesWithTheManualPage_data()
+{
+    QTest::addColumn<QString>("command");
+    for (const char *command : {"split", "combine", "verify", "repair"})
+        QTest::newRow(command) << QString::fromLatin1(command);
+}
+
+// Every option --help lists is in the command's synopsis and described on the manual page.
+void TCliTest::helpAgreesWithTheManualPage()
+{
+    QFETCH(QString, command);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const TRun help = Run(folder.path(), {command, QStringLiteral("--help")});
+    QCOMPARE(help.ExitCode, 0);
+    QVERIFY2(!help.Out.contains(QStringLiteral("help-all")), qPrintable(help.Out));
+    QVERIFY(help.Out.startsWith(QStringLiteral("Usage: quillmere %1 ").arg(command)));
+
+    const QString page =
+        QString::fromUtf8(ReadFileBytes(QStringLiteral(QUILLMERE_SOURCE_DIR "/data/quillmere.1")));
+    const QString synopsisStart = QStringLiteral(".B quillmere %1\n").arg(command);
+    const qsizetype start = page.indexOf(synopsisStart);
+    QVERIFY2(start >= 0, "the command has no synopsis");
+    const QString synopsis = page.mid(start, page.indexOf(QStringLiteral(".br\n"), start) - start);
+    const QString options = page.mid(page.indexOf(QStringLiteral(".SH OPTIONS")));
+
+    const QRegularExpression optionLine(QStringLiteral("^ +(?:-(\\w), )?--([\\w-]+)"),
+                                        QRegularExpression::MultilineOption);
+    int found = 0;
+    for (const QRegularExpressionMatch &match : optionLine.globalMatch(help.Out)) {
+        ++found;
+        const QString shortName = match.captured(1);
+        const QString longName = match.captured(2);
+        const QString longForm = QStringLiteral("\\-\\-") + longName;
+        QVERIFY2(options.contains(longForm), qPrintable(longName + QStringLiteral(" undescribed")));
+        if (longName == u"help")
+            continue;
+        QVERIFY2(synopsis.contains(longForm) ||
+                     (!shortName.isEmpty() && synopsis.contains(QStringLiteral("\\-") + shortName)),
+                 qPrintable(longName + QStringLiteral(" not in the synopsis")));
+    }
+    QVERIFY(found > 0);
 }
 
 QTEST_GUILESS_MAIN(TCliTest)

@@ -53,9 +53,12 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("expected"); // a pattern for the whole output
 
+        // The program's name, not its path; every command; Qt's --help-all nowhere.
         const QString help = QStringLiteral(
-            "^Usage: \\S*quillmere \\[options\\] \\[FILE\\.\\.\\.\\]\\n.*"
-            "-h, --help .*-v, --version .*files +One file opens as the source of a split.*");
+            "^Usage: quillmere \\[options\\] \\[FILE\\.\\.\\.\\]\\n.*quillmere split .*"
+            "quillmere combine .*quillmere verify .*quillmere repair .*"
+            "-h, --help +Displays this help\\.\\n +-v, --version .*files +One file opens as the "
+            "source of a split(?!.*help-all).*$");
         // The version, and the code taking the digests and the recovery arithmetic.
         const QString version =
             QStringLiteral("^Quillmere 1\\.0\\nMD5: portable code, up to 4 streams side by side; "
@@ -102,6 +105,13 @@ private slots:
             << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"),
                            QStringLiteral("-reverse"), QStringLiteral("--bogus")}
             << false << QStringLiteral("quillmere: Unknown option 'bogus'.\n");
+        QTest::newRow("Qt's --help-all is no option")
+            << QStringList{QStringLiteral("--help-all")} << false
+            << QStringLiteral("quillmere: Unknown option 'help-all'.\n");
+        // A command that does not exist is a file that does not.
+        QTest::newRow("unknown command, no display")
+            << QStringList{QStringLiteral("frobnicate")} << false
+            << QStringLiteral("quillmere: frobnicate: no such file or folder\n");
         QTest::newRow("missing file, no display")
             << QStringList{QStringLiteral("/no/such/file.bin")} << false
             << QStringLiteral("quillmere: /no/such/file.bin: no such file or folder\n");
@@ -120,7 +130,7 @@ private slots:
         QFETCH(QString, message);
 
         const TRun run = Run(program, arguments, offscreen);
-        QCOMPARE(run.ExitCode, 1);
+        QCOMPARE(run.ExitCode, 2);
         QCOMPARE(run.Err, message);
         QCOMPARE(run.Out, QString());
     }
