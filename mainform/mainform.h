@@ -146,6 +146,8 @@ public:
     void RunStarted();
     void RunEnded();
     void OpenOutputFolderClick();
+    // In the file manager; where none can be started, the status and the log say so.
+    void OpenFolder(const QString &folder);
 
     bool IsBusy() const { return FBusy; }
     bool StopRequested() const { return FStopRequested; }

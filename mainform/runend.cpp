@@ -64,7 +64,17 @@ void TMainForm::RunEnded()
 void TMainForm::OpenOutputFolderClick()
 {
     if (!FLastOutputFolder.isEmpty())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(FLastOutputFolder));
+        OpenFolder(FLastOutputFolder);
+}
+
+void TMainForm::OpenFolder(const QString &folder)
+{
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+        return;
+    const QString text = QStringLiteral("No file manager could be started to show %1.")
+                             .arg(QDir::toNativeSeparators(folder));
+    SetStatus(text);
+    Log(text);
 }
 
 bool TMainForm::event(QEvent *event)

@@ -6,12 +6,10 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QTableView>
-#include <QUrl>
 
 #include <algorithm>
 
@@ -126,5 +124,5 @@ void TMainForm::OpenContainingFolderClick()
     const QList<int> rows = SelectedRows();
     if (rows.isEmpty() || FTable->Row(rows.constFirst()).Folder.isEmpty())
         return;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(FTable->Row(rows.constFirst()).Folder));
+    OpenFolder(FTable->Row(rows.constFirst()).Folder);
 }

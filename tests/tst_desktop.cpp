@@ -880,6 +880,13 @@ private slots:
         trigger("actOpenContainingFolder");
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         QCOMPARE(opened.Urls, QList<QUrl>{QUrl::fromLocalFile(outDir)});
+        // Offscreen no file manager can be started: the click is not lost without a word.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("openDocument")));
+        QTest::mouseClick(form.btnOpenFolder, Qt::LeftButton);
+        const QString none =
+            QStringLiteral("No file manager could be started to show %1.").arg(outDir);
+        QCOMPARE(form.sbStatus->text(), none);
+        QCOMPARE(LogTexts(form).constLast(), none);
 
         // Listed parts have no digest to copy.
         form.rbCombine->setChecked(true);
@@ -923,6 +930,13 @@ private slots:
         QTest::mouseClick(form.btnOpenFolder, Qt::LeftButton);
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         QCOMPARE(opened.Urls, QList<QUrl>{QUrl::fromLocalFile(outDir)});
+        // Offscreen no file manager can be started: the click is not lost without a word.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("openDocument")));
+        QTest::mouseClick(form.btnOpenFolder, Qt::LeftButton);
+        const QString none =
+            QStringLiteral("No file manager could be started to show %1.").arg(outDir);
+        QCOMPARE(form.sbStatus->text(), none);
+        QCOMPARE(LogTexts(form).constLast(), none);
 
         // Back in the window: its own title again.
         ShowActive(form);
@@ -992,7 +1006,8 @@ private slots:
         form.OpenPaths({QStringLiteral("named/m.bin.002"), QStringLiteral("named/gone.bin")});
         QDir::setCurrent(saved);
 
-        QCOMPARE(form.Parts(), QStringList{Native(FDir.filePath(QStringLiteral("named/m.bin.002")))});
+        QCOMPARE(form.Parts(),
+                 QStringList{Native(FDir.filePath(QStringLiteral("named/m.bin.002")))});
         QCOMPARE(window.ErrorTexts(),
                  QStringList{QStringLiteral("Not found:\n") +
                              Native(FDir.filePath(QStringLiteral("named/gone.bin")))});
