@@ -118,6 +118,15 @@ bool LooksLikeChunkName(const QString &name)
     return ParseChunkName(name, base, number) && name.size() - base.size() - 1 >= 3;
 }
 
+QString OneLine(const QString &message)
+{
+    QStringList lines;
+    for (const QString &line : message.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        if (const QString text = line.trimmed(); !text.isEmpty())
+            lines << text;
+    return lines.join(QLatin1Char(' '));
+}
+
 bool SameBaseName(const QString &a, const QString &b)
 {
     if (a == b)

@@ -22,6 +22,9 @@ bool ParseChunkName(const QString &name, QString &base, qint64 &number);
 // takes for a chunk ("movie.mkv.001", not "archive.7z.1" nor "notes.txt").
 bool LooksLikeChunkName(const QString &name);
 
+// A message of several lines (as ValidateChunkSet gives them) on one line, for a log.
+QString OneLine(const QString &message);
+
 // Two base names of one chunk set: equal ignoring case, as the set's check compares them.
 bool SameBaseName(const QString &a, const QString &b);
 

@@ -80,6 +80,9 @@ int RunCombineVerb(const QStringList &arguments)
                                   OutputPath(parser.Value(QStringLiteral("output")), inputs.Parts)};
     TCopier copier;
     const TJobOutcome outcome = RunCombine(request, copier, observer);
+    if (observer.RepairDeclined() && outcome != TJobOutcome::Done)
+        PrintError(QStringLiteral("Recovery files beside the parts can rebuild the missing or "
+                                  "damaged chunks: add --repair to rebuild them, then combine."));
     if (observer.UnevenPartDeclined())
         return ExitDataError;
     if (observer.OverwriteDeclined()) {

@@ -1,6 +1,7 @@
 #include "terminalobserver.h"
 
 #include "checksumlist.h"
+#include "chunknames.h"
 #include "console.h"
 #include "pathnames.h"
 #include "stopsignal.h"
@@ -14,7 +15,8 @@ TTerminalObserver::TTerminalObserver(const TOutputOptions &options)
 void TTerminalObserver::Refuse(const QString &message)
 {
     FRefusedWithStatus = !FStatus.isEmpty();
-    PrintError(message);
+    // One line, for a script to read: the chunks a refusal names stay beside its reason.
+    PrintError(OneLine(message));
 }
 
 bool TTerminalObserver::Confirm(TQuestion kind, const QString &question)
@@ -23,8 +25,10 @@ bool TTerminalObserver::Confirm(TQuestion kind, const QString &question)
         FOverwriteDeclined = true;
         return false;
     }
-    if (kind == TQuestion::Repair)
+    if (kind == TQuestion::Repair) {
+        FRepairDeclined = !FOptions.Repair;
         return FOptions.Repair;
+    }
     if (kind == TQuestion::UnevenPart && !FOptions.Force) {
         FUnevenPartDeclined = true;
         PrintError(QString(question).replace(QStringLiteral("Join anyway?"),

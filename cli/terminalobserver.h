@@ -34,6 +34,8 @@ public:
     // The job wanted to overwrite its output and Force was not given.
     bool OverwriteDeclined() const { return FOverwriteDeclined; }
     bool UnevenPartDeclined() const { return FUnevenPartDeclined; }
+    // Recovery files could have rebuilt what is missing or damaged, and --repair was not given.
+    bool RepairDeclined() const { return FRepairDeclined; }
     // The job gave a status before it refused: the inputs themselves were found wrong, as the
     // window's status bar says (a combine's "Invalid chunk set.").
     bool RefusedWithStatus() const { return FRefusedWithStatus; }
@@ -47,6 +49,7 @@ private:
     bool FRunFailed = false;
     bool FOverwriteDeclined = false;
     bool FUnevenPartDeclined = false;
+    bool FRepairDeclined = false;
     bool FRefusedWithStatus = false;
     QString FStatus;
 };

@@ -180,6 +180,7 @@ private slots:
     void signalStopsBetweenSteps();
     void progressOnlyOnATerminal();
     void manualPageIsInstalled();
+    void combineNamesRepairWhereRecoveryCanRebuild();
     void helpAgreesWithTheManualPage_data();
     void helpAgreesWithTheManualPage();
 };
@@ -472,7 +473,7 @@ void TCliTest::commands_data()
         << Lines({QStringLiteral("ERROR: The chunk set is incomplete. Expected .001 through .003 "
                                  "(3 parts) but these are missing:")})
         << QStringLiteral("quillmere: The chunk set is incomplete. Expected .001 through .003 (3 "
-                          "parts) but these are missing:\n\n  .002\n")
+                          "parts) but these are missing: .002\n")
         << QStringList{Absent(QStringLiteral("joined.bin"))};
     QTest::newRow("combine of a folder with a damaged part")
         << int(Parts | DamagedPart)
@@ -807,6 +808,38 @@ void TCliTest::manualPageIsInstalled()
     QVERIFY(check.waitForFinished(60000));
     QCOMPARE(QString::fromUtf8(check.readAllStandardError()), QString());
     QCOMPARE(check.exitCode(), 0);
+}
+
+// Without --repair a combine is refused, and says what would rebuild the chunk; with it the
+// chunk is rebuilt and the set joined.
+void TCliTest::combineNamesRepairWhereRecoveryCanRebuild()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(WriteFileBytes(folder.filePath(QStringLiteral("data.bin")), source));
+    const TRun split = Run(folder.path(), {QStringLiteral("split"), QStringLiteral("-q"),
+                                           QStringLiteral("-s1M"), QStringLiteral("--recovery"),
+                                           QStringLiteral("1"), QStringLiteral("data.bin")});
+    QCOMPARE(split.ExitCode, 0);
+    QVERIFY(QFile::remove(folder.filePath(QStringLiteral("data.bin.002"))));
+    const QStringList combine{QStringLiteral("combine"),      QStringLiteral("-q"),
+                              QStringLiteral("data.bin.001"), QStringLiteral("data.bin.003"),
+                              QStringLiteral("-o"),           QStringLiteral("joined.bin")};
+
+    const TRun refused = Run(folder.path(), combine);
+    QCOMPARE(refused.ExitCode, 1);
+    QCOMPARE(refused.Err, QStringLiteral("quillmere: The chunk set is incomplete. Expected .001 "
+                                         "through .003 (3 parts) but these are missing: .002\n"
+                                         "quillmere: Recovery files beside the parts can rebuild "
+                                         "the missing or damaged chunks: add --repair to rebuild "
+                                         "them, then combine.\n"));
+    QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("joined.bin"))));
+
+    const TRun repaired = Run(folder.path(), combine + QStringList{QStringLiteral("--repair")});
+    QCOMPARE(repaired.Err, QString());
+    QCOMPARE(repaired.ExitCode, 0);
+    QCOMPARE(Md5Of(ReadFileBytes(folder.filePath(QStringLiteral("joined.bin")))), sourceMd5);
+    QCOMPARE(Md5Of(ReadFileBytes(folder.filePath(QStringLiteral("data.bin.002")))), chunkMd5[1]);
 }
 
 void TCliTest::helpAgreesWithTheManualPage_data()
