@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -18,6 +19,12 @@ struct TRun
 };
 
 // The program as a console user starts it: without a display, unless one is asked for.
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 TRun Run(const QString &program, const QStringList &arguments, bool offscreen = false)
 {
     QProcess process;
@@ -172,6 +179,21 @@ private slots:
                  QStringLiteral("Quillmere"));
         QVERIFY(Run(binary, {QStringLiteral("--version")})
                     .Out.startsWith(QStringLiteral("Quillmere 1.0\nMD5: ")));
+
+        // The software centre shows screenshots from the repository: each one must be there.
+        const QString published =
+            QStringLiteral("https://raw.githubusercontent.com/quillmere/quillmere/main/");
+        const QRegularExpression image(QStringLiteral("<image>([^<]*)</image>"));
+        int screenshots = 0;
+        for (const QRegularExpressionMatch &match :
+             image.globalMatch(QString::fromUtf8(ReadAll(metainfo)))) {
+            ++screenshots;
+            QVERIFY2(match.captured(1).startsWith(published), qPrintable(match.captured(1)));
+            const QString file =
+                QStringLiteral(QUILLMERE_SOURCE_DIR "/") + match.captured(1).mid(published.size());
+            QVERIFY2(QFileInfo(file).isFile(), qPrintable(file));
+        }
+        QVERIFY(screenshots > 0);
 
         const QString desktopValidator =
             QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
