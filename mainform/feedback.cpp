@@ -82,11 +82,13 @@ void TMainForm::ShowProgress(qint64 done, qint64 total)
         pbProgress->setValue(100);
         return;
     }
-    const double percent = std::nearbyint(double(done) / double(total) * 100.0);
-    // A source that grew while it was copied goes past 100; the bar shows it full.
-    const int value = int(std::min(percent, 100.0));
+    // Rounded to the nearest, but full only when all is done. A source that grew while it was
+    // copied goes past 100; the bar shows it full.
+    const int rounded = int(std::nearbyint(double(done) / double(total) * 100.0));
+    const int value = done >= total ? 100 : std::min(rounded, 99);
+    const bool stepped = value != pbProgress->value();
     // Whoever watches the bar sees the rows and lines of what it counts.
-    if (value != pbProgress->value()) {
+    if (stepped) {
         FlushFeedback();
         // QProgressBar paints at once on every step, and with it all else that changed, which
         // costs more than a step of many small chunks; the next pump paints it instead.
@@ -94,10 +96,10 @@ void TMainForm::ShowProgress(qint64 done, qint64 total)
         pbProgress->setValue(value);
         pbProgress->setUpdatesEnabled(true);
     }
-    // The text changes no faster than the window is repainted.
+    // The speed changes no faster than the window is repainted; the percentage with the bar.
     constexpr qint64 textIntervalMs = 30;
-    if (FBusy &&
-        (!FProgressTextClock.isValid() || FProgressTextClock.elapsed() >= textIntervalMs)) {
+    if (FBusy && (stepped || !FProgressTextClock.isValid() ||
+                  FProgressTextClock.elapsed() >= textIntervalMs)) {
         pbProgress->setFormat(ProgressText(pbProgress->value(), done, total, FRunClock.elapsed()));
         FProgressTextClock.start();
     }

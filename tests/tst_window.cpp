@@ -649,6 +649,8 @@ private slots:
         QTest::newRow("5 GiB of 5 GiB") << qint64(5) * 1024 * MiB << qint64(5) * 1024 * MiB << 100;
         QTest::newRow("near 2^63") << qint64(Q_INT64_C(4611686018427387904))
                                    << qint64(Q_INT64_C(9223372036854775807)) << 50;
+        // Full only at the end, however near it is.
+        QTest::newRow("999 of 1000 is not yet full") << qint64(999) << qint64(1000) << 99;
         // A source that grew while it was copied: the bar cannot go past its maximum.
         QTest::newRow("grown source shows full") << qint64(150) << qint64(100) << 100;
     }
@@ -661,8 +663,16 @@ private slots:
 
         TTestWindow window;
         window.form->pbProgress->setValue(77); // no row expects this
+        window.form->SetBusy(true);
         window.form->ShowProgress(done, total);
         QCOMPARE(window.form->pbProgress->value(), position);
+        // The text says the bar's own number, also when the speed was just shown.
+        window.form->ShowProgress(done, total);
+        const QString text = window.form->pbProgress->text();
+        QVERIFY2(text.startsWith(QString::number(position) + u' ') ||
+                     text == QString::number(position) + u'%',
+                 qPrintable(text));
+        window.form->SetBusy(false);
     }
 
     void logLineFormat_data()
