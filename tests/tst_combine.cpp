@@ -20,6 +20,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -203,6 +204,7 @@ void TestCombine::initTestCase()
 
 void TestCombine::init()
 {
+    QSettings().clear();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     FInitialFolder = QDir::currentPath();
 }

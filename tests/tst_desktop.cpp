@@ -600,23 +600,35 @@ private slots:
         QTRY_COMPARE(form.memLog->height(), dragged);
     }
 
-    void optionsNotRemembered()
+    // A first start shows the usual options; later ones those of the last session.
+    void optionsRemembered()
     {
         {
             TTestWindow window;
             TMainForm &form = *window.form;
+            QCOMPARE(form.edChunkSize->text(), QStringLiteral("10"));
+            QCOMPARE(form.cbSizeUnit->currentIndex(), 1);
+            QVERIFY(form.rbBySize->isChecked());
+            QVERIFY(form.rbSplit->isChecked());
+            QCOMPARE(form.edOutDir->text(), QString());
             form.edChunkSize->setText(QStringLiteral("3"));
             form.cbSizeUnit->setCurrentIndex(2);
+            form.edChunkCount->setText(QStringLiteral("7"));
             form.rbByCount->setChecked(true);
+            form.edOutDir->setText(FDir.filePath(QStringLiteral("remembered")));
             form.rbCombine->setChecked(true);
             form.close();
         }
         TTestWindow window;
         TMainForm &form = *window.form;
-        QCOMPARE(form.edChunkSize->text(), QStringLiteral("10"));
-        QCOMPARE(form.cbSizeUnit->currentIndex(), 1);
-        QVERIFY(form.rbBySize->isChecked());
-        QVERIFY(form.rbSplit->isChecked());
+        QCOMPARE(form.edChunkSize->text(), QStringLiteral("3"));
+        QCOMPARE(form.cbSizeUnit->currentIndex(), 2);
+        QCOMPARE(form.edChunkCount->text(), QStringLiteral("7"));
+        QVERIFY(form.rbByCount->isChecked());
+        QVERIFY(form.edChunkCount->isEnabled());
+        QCOMPARE(form.edOutDir->text(), FDir.filePath(QStringLiteral("remembered")));
+        QVERIFY(form.rbCombine->isChecked());
+        QVERIFY(form.pnlCombine->isVisibleTo(&form));
     }
 
     // Every chooser opened in the folder the program was started from.
