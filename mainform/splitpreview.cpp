@@ -1,9 +1,11 @@
 #include "mainform.h"
 
+#include "chunkplan.h"
 #include "chunksizes.h"
 #include "fileservices.h"
 #include "pathnames.h"
 #include "splitnames.h"
+#include "splitrecovery.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -93,6 +95,19 @@ void TMainForm::UpdateSplitPreview()
                 fontMetrics().elidedText(elided.LongestName, Qt::ElideMiddle,
                                          shownNameCharacters * fontMetrics().averageCharWidth());
             shown = ChunkNameTooLongMessage(elided);
+        } else if (edRecovery->value() > 0) {
+            try {
+                const QString recovery =
+                    QStringLiteral(" + %1 recovery data.")
+                        .arg(FormatSize(
+                            RecoveryDataSize(input.SourceSize, chunkSize, edRecovery->value())));
+                if (text.endsWith(u'.'))
+                    text.chop(1);
+                text = shown = text + recovery;
+            } catch (const std::exception &error) {
+                // Said now, not only when Split is pressed.
+                text = shown = QString::fromUtf8(error.what());
+            }
         }
     }
     lblSplitPreview->setText(shown);

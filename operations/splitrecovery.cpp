@@ -137,3 +137,11 @@ void RemoveEarlierRecovery(const QString &outDir, const QString &chunkName, TJob
                                 "not match the new chunks.")
                      .arg(chunkName));
 }
+
+qint64 RecoveryDataSize(qint64 sourceSize, qint64 chunkSize, int chunksToRebuild)
+{
+    const TRecoveryPlan plan = PlanRecovery(ChunkSizes(sourceSize, chunkSize, chunksToRebuild),
+                                            std::uint32_t(chunksToRebuild));
+    return qint64(plan.RecoverySliceCount) *
+           qint64(plan.SliceSize + par2::TRecoverySlicePacket::DataOffset);
+}

@@ -47,6 +47,10 @@ QString RecoveryStem(const QString &chunkName);
 QStringList RecoveryFileNames(const QString &chunkName, qint64 sourceSize, qint64 chunkSize,
                               int chunksToRebuild);
 
+// The size of the recovery data a split would write: its recovery slices, to which the files'
+// descriptions add a little. Throws ERecoveryError as TSplitRecovery does.
+qint64 RecoveryDataSize(qint64 sourceSize, qint64 chunkSize, int chunksToRebuild);
+
 // Removes the recovery files an earlier split left in outDir for chunks of this name, which would
 // not match the chunks about to be written, and logs it.
 void RemoveEarlierRecovery(const QString &outDir, const QString &chunkName, TJobObserver &observer);

@@ -404,11 +404,11 @@ void TSplitTest::splitsIntoChunks()
     if (QTest::currentTestFailed())
         return;
     const QString count = QString::number(chunkSizes.size());
-    const QStringList closing{QStringLiteral("Split complete: %1 chunk(s) in %2").arg(count, outDir),
-                              ChecksumsWrittenLine(source)};
-    QCOMPARE(LogTexts(form),
-             QStringList{summary} + CreatedLines(sourceName, source, chunkSizes, sizeTexts) +
-                 closing);
+    const QStringList closing{
+        QStringLiteral("Split complete: %1 chunk(s) in %2").arg(count, outDir),
+        ChecksumsWrittenLine(source)};
+    QCOMPARE(LogTexts(form), QStringList{summary} +
+                                 CreatedLines(sourceName, source, chunkSizes, sizeTexts) + closing);
     QCOMPARE(ReadFileBytes(InFolder(outDir, sourceName + QStringLiteral("-parts.md5"))),
              ChecksumList(source, chunkSizes));
     QCOMPARE(form.sbStatus->text(),
@@ -686,8 +686,8 @@ void TSplitTest::outputFolder()
     const QList<qint64> sizes{4096, 904};
     VerifyChunks(form, chunkFolder, sourceName, bytes, sizes,
                  {QStringLiteral("4.00 KB"), QStringLiteral("904 bytes")});
-    const QStringList written{QStringLiteral("movie.mkv-parts.md5"), QStringLiteral("movie.mkv.001"),
-                              QStringLiteral("movie.mkv.002")};
+    const QStringList written{QStringLiteral("movie.mkv-parts.md5"),
+                              QStringLiteral("movie.mkv.001"), QStringLiteral("movie.mkv.002")};
     QStringList files = QDir(chunkFolder).entryList(QDir::Files);
     QStringList expectedFiles = filesBefore + written;
     files.sort();
@@ -850,9 +850,9 @@ void TSplitTest::chunkFileThatCannotBeCreatedIsAnError()
     SetRequest(form, true, QStringLiteral("4"), 0, QString());
     form.RunClick();
 
-    const QString message = QStringLiteral("Unable to create file \"%1\": %2")
-                                .arg(InFolder(outDir, QStringLiteral("movie.mkv.001")),
-                                     SystemReason(ENOTDIR));
+    const QString message =
+        QStringLiteral("Unable to create file \"%1\": %2")
+            .arg(InFolder(outDir, QStringLiteral("movie.mkv.001")), SystemReason(ENOTDIR));
     VerifyCopyFailure(
         window, view,
         {QStringLiteral("Splitting 'movie.mkv' (4.88 KB) into ~2 chunk(s) of 4.00 KB each.")},
@@ -1286,6 +1286,11 @@ void TSplitTest::windowWarnsOfAChunkNameBeforeSplitting_data()
         << QStringLiteral(" short.iso\t") << 0 << QString() << QStringLiteral("short.iso");
     QTest::newRow("a short name, with recovery")
         << QStringLiteral("short.iso") << 1 << QString() << QStringLiteral("short.iso");
+    // Said before Split is pressed, in the words Split refuses with.
+    QTest::newRow("more recovery than chunks")
+        << QStringLiteral("short.iso") << 4
+        << QStringLiteral("Recovery data cannot rebuild 4 chunks of a split into 3 chunks.")
+        << QString();
     const QString name235 = NameOfBytes(235);
     QTest::newRow("too long for the recovery files")
         << name235 << 1 << TooLongMessage(name235 + QStringLiteral("-recovery.vol0+1.par2"), 256)
@@ -1327,8 +1332,10 @@ void TSplitTest::windowWarnsOfAChunkNameBeforeSplitting()
 
     const QString preview = form.lblSplitPreview->toolTip();
     if (warning.isEmpty()) {
+        // With recovery, how much it adds: one slice of 4 KiB and its packet header.
         QCOMPARE(preview,
-                 QStringLiteral("Source 9.77 KB: 3 chunk(s) of 4.00 KB, the last 1.77 KB."));
+                 QStringLiteral("Source 9.77 KB: 3 chunk(s) of 4.00 KB, the last 1.77 KB%1.")
+                     .arg(recovery > 0 ? QStringLiteral(" + 4.07 KB recovery data") : QString()));
         QCOMPARE(form.lblSplitPreview->text(), preview);
     } else {
         QCOMPARE(preview, warning);
