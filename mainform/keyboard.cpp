@@ -30,6 +30,9 @@ void TMainForm::BuildKeyboard()
 
     // Enter that no field of the options uses itself reaches their panel and runs.
     FOptionsPanel->installEventFilter(this);
+    // The mnemonic of "By chunk size" and "By number of chunks" goes on to the field they name.
+    rbBySize->installEventFilter(this);
+    rbByCount->installEventFilter(this);
 
     const auto find = [this](const char *name) {
         return findChild<QWidget *>(QString::fromLatin1(name));
@@ -77,6 +80,12 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
             RunHandler(&TMainForm::RunClick);
             return true;
         }
+    }
+    if ((watched == rbBySize || watched == rbByCount) && event->type() == QEvent::Shortcut) {
+        auto *radio = static_cast<QRadioButton *>(watched);
+        radio->setChecked(true);
+        (radio == rbBySize ? edChunkSize : edChunkCount)->setFocus(Qt::ShortcutFocusReason);
+        return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -151,7 +151,9 @@ private slots:
             QStringLiteral("openFile: Select file to split"));
         alt("Alt+W: browse output folder", false, Qt::Key_W, "", "",
             QStringLiteral("chooseFolder: Select output folder"));
-        alt("Alt+N: by number", false, Qt::Key_N, "", "rbByCount", QString());
+        // The mnemonic of a choice goes on to the field it names.
+        alt("Alt+N: by number", false, Qt::Key_N, "edChunkCount", "rbByCount", QString());
+        alt("Alt+Z: by chunk size", false, Qt::Key_Z, "edChunkSize", "rbBySize", QString());
         alt("Alt+C: combine", false, Qt::Key_C, "", "rbCombine", QString());
         alt("Alt+L: run split", false, Qt::Key_L, "", "", noSource);
         alt("Alt+T: export table", false, Qt::Key_T, "", "",
