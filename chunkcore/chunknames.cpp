@@ -127,15 +127,6 @@ QString OneLine(const QString &message)
     return lines.join(QLatin1Char(' '));
 }
 
-bool SameBaseName(const QString &a, const QString &b)
-{
-    if (a == b)
-        return true;
-    QCollator collator{QLocale()};
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    return collator.compare(a, b) == 0;
-}
-
 QString DefaultOutputName(const QStringList &parts)
 {
     qint64 best = std::numeric_limits<qint64>::max();

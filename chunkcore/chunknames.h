@@ -25,9 +25,6 @@ bool LooksLikeChunkName(const QString &name);
 // A message of several lines (as ValidateChunkSet gives them) on one line, for a log.
 QString OneLine(const QString &message);
 
-// Two base names of one chunk set: equal ignoring case, as the set's check compares them.
-bool SameBaseName(const QString &a, const QString &b);
-
 // The base name of the lowest-numbered chunk among the paths (the first listed on a tie),
 // or "combined.out" when none is a chunk name.
 QString DefaultOutputName(const QStringList &parts);

@@ -50,6 +50,8 @@ TFolderParts FolderParts(const QString &folder)
     TFolderParts found;
     found.Parts.reserve(qsizetype(entries.size()));
     const QString prefix = WithTrailingSeparator(folder);
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
     for (const TFolderEntry &entry : entries) {
         const std::filesystem::path fileName = entry.Path.filename();
         // Subfolders are neither listed nor searched; a file being written by a run is no part.
@@ -68,16 +70,11 @@ TFolderParts FolderParts(const QString &folder)
             continue;
         else if (LooksLikeChunkName(name))
             found.Parts.append(prefix + name);
-        else
-            found.LeftOut.append(name);
+        else if (found.LeftOutCount++ == 0 || collator.compare(name, found.LeftOutExample) < 0)
+            found.LeftOutExample = name;
     }
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::sort(
         found.Parts.begin(), found.Parts.end(),
-        [&collator](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });
-    std::sort(
-        found.LeftOut.begin(), found.LeftOut.end(),
         [&collator](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });
     std::sort(found.Skipped.begin(), found.Skipped.end(),
               [&collator](const TSkippedFile &a, const TSkippedFile &b) {
@@ -88,10 +85,10 @@ TFolderParts FolderParts(const QString &folder)
 
 QString LeftOutText(const TFolderParts &found)
 {
-    if (found.LeftOut.isEmpty())
+    if (found.LeftOutCount == 0)
         return QString();
     return QStringLiteral("Left out %1 file(s) not named like chunks, such as %2.")
-        .arg(QString::number(found.LeftOut.size()), found.LeftOut.constFirst());
+        .arg(QString::number(found.LeftOutCount), found.LeftOutExample);
 }
 
 TFolderParts ChunkSetOf(const QString &path)
@@ -100,12 +97,16 @@ TFolderParts ChunkSetOf(const QString &path)
     qint64 number = 0;
     ParseChunkName(FileNamePart(path), base, number);
     TFolderParts set = FolderParts(FolderOfPath(path));
-    set.LeftOut.clear();
-    const auto otherSet = [&base](const QString &name) {
+    set.LeftOutCount = 0;
+    set.LeftOutExample.clear();
+    // Base names compared as the set's check compares them: ignoring case.
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const auto otherSet = [&](const QString &name) {
         QString otherBase;
         qint64 otherNumber = 0;
         ParseChunkName(name, otherBase, otherNumber);
-        return !SameBaseName(otherBase, base);
+        return otherBase != base && collator.compare(otherBase, base) != 0;
     };
     set.Parts.removeIf([&](const QString &part) { return otherSet(FileNamePart(part)); });
     set.Skipped.removeIf([&](const TSkippedFile &file) { return otherSet(file.Name); });

@@ -26,7 +26,9 @@ struct TFolderParts
 {
     QStringList Parts; // full paths, in the order of their names as people sort them
     QList<TSkippedFile> Skipped;
-    QStringList LeftOut; // names of the other files, not named like chunks, in the same order
+    // The other files, not named like chunks: how many, and the first of them in that order.
+    qsizetype LeftOutCount = 0;
+    QString LeftOutExample;
 };
 
 // The parts of one folder as "Add folder" takes them: its regular files (links followed) named
