@@ -41,7 +41,7 @@ QString ReadChunkSet(const QString &chunk, TPartArguments &result)
     } catch (const std::exception &error) {
         return QString::fromUtf8(error.what());
     }
-    result.Parts = found.Parts.contains(chunk) ? found.Parts : QStringList{chunk};
+    result.Parts = found.Parts;
     if (result.Parts.size() > 1)
         result.Notes.append(ChunkSetAddedText(result.Parts.size(), chunk));
     for (const TSkippedFile &file : std::as_const(found.Skipped))

@@ -76,9 +76,6 @@ void TMainForm::AddChunkSet(const QString &chunk)
         FDialogs->Error(QString::fromUtf8(error.what()));
         return;
     }
-    // The chunk itself, whatever the listing made of it: the combine names what is wrong.
-    if (!found.Parts.contains(chunk))
-        found.Parts.prepend(chunk);
     const int added = AppendParts(found.Parts);
     RefreshParts();
     SuggestOutputFile();

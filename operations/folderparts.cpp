@@ -110,6 +110,9 @@ TFolderParts ChunkSetOf(const QString &path)
     };
     set.Parts.removeIf([&](const QString &part) { return otherSet(FileNamePart(part)); });
     set.Skipped.removeIf([&](const TSkippedFile &file) { return otherSet(file.Name); });
+    // The chunk itself, whatever the listing made of it: the combine names what is wrong.
+    if (!set.Parts.contains(path))
+        set.Parts.prepend(path);
     return set;
 }
 
