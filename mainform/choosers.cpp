@@ -15,8 +15,10 @@ void TMainForm::BrowseSourceClick()
 void TMainForm::ChooseSource(const QString &path)
 {
     edSource->setText(path);
-    if (edOutDir->text().isEmpty())
-        edOutDir->setText(FolderOfPath(path));
+    if (edOutDir->text().isEmpty()) {
+        FOutDirFromSource = FolderOfPath(path);
+        edOutDir->setText(FOutDirFromSource);
+    }
 }
 
 void TMainForm::BrowseOutDirClick()

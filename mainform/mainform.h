@@ -227,6 +227,7 @@ private:
     QString FSuggestedOutFile;
     // What SuggestChunkName last put in edChunkName.
     QString FSuggestedChunkName;
+    QString FOutDirFromSource; // the output folder as choosing the source filled it in
     std::unique_ptr<TCopier> FCopier;
     QStringList FPendingLog;
     // The time stamp of the log lines of the current second, made once: reading the clock of

@@ -53,6 +53,8 @@ void TMainForm::WriteSettings()
     settings.setValue(sizeUnitKey, cbSizeUnit->currentIndex());
     settings.setValue(byCountKey, rbByCount->isChecked());
     settings.setValue(chunkCountKey, edChunkCount->text());
-    settings.setValue(outputFolderKey, edOutDir->text());
+    // A folder the user chose, not the one a source brought with it.
+    settings.setValue(outputFolderKey,
+                      edOutDir->text() == FOutDirFromSource ? QString() : edOutDir->text());
     settings.setValue(combineModeKey, rbCombine->isChecked());
 }

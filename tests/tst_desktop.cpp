@@ -631,6 +631,13 @@ private slots:
         QCOMPARE(form.edOutDir->text(), FDir.filePath(QStringLiteral("remembered")));
         QVERIFY(form.rbCombine->isChecked());
         QVERIFY(form.pnlCombine->isVisibleTo(&form));
+        form.edOutDir->clear();
+        // The folder a source brought with it is no choice of the user's.
+        form.OpenPaths({MakeFile(QStringLiteral("remembered/source.bin"))});
+        QCOMPARE(form.edOutDir->text(), FDir.filePath(QStringLiteral("remembered")));
+        form.close();
+        TTestWindow next;
+        QCOMPARE(next.form->edOutDir->text(), QString());
     }
 
     // Every chooser opened in the folder the program was started from.
