@@ -33,9 +33,19 @@ TModalAnswerer::TModalAnswerer(QList<TModalAnswer> answers) : Answers(std::move(
 void TModalAnswerer::Poll()
 {
     QWidget *modal = QApplication::activeModalWidget();
-    if (!modal || modal == FLast || !modal->isVisible())
+    if (!modal || !modal->isVisible())
         return;
+    if (modal == FLast) {
+        // An answer that did not close its dialog would otherwise hang the test.
+        if (FLastAnswered.hasExpired(StillOpenLimitMs)) {
+            Unexpected << ClassName(modal) + QStringLiteral(" still open after its answer");
+            Dismiss(modal);
+            FLastAnswered.start();
+        }
+        return;
+    }
     FLast = modal;
+    FLastAnswered.start();
     if (Answers.isEmpty()) {
         Unexpected << ClassName(modal) + QStringLiteral(" \"") + modal->windowTitle() +
                           QLatin1Char('"');
@@ -81,6 +91,10 @@ TModalAnswer InFileDialog(std::function<void(QFileDialog *)> answer)
 
 void Choose(QFileDialog *dialog, const QString &path)
 {
+    // selectFile leaves the name field alone while it has focus, and whether it has it by now
+    // depends on timing; accepting with the field empty would only open the folder.
+    if (QWidget *focused = dialog->focusWidget())
+        focused->clearFocus();
     dialog->selectFile(path);
     static_cast<QDialog *>(dialog)->accept(); // QFileDialog::accept is protected
 }

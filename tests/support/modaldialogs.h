@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <functional>
@@ -30,7 +31,9 @@ public:
 private:
     void Poll();
 
+    static constexpr qint64 StillOpenLimitMs = 10000;
     QPointer<QWidget> FLast; // still visible for a moment after its answer
+    QElapsedTimer FLastAnswered;
     QTimer FPoll;
 };
 
