@@ -61,11 +61,16 @@ void TTerminalObserver::Progress(qint64 done, qint64 total)
 
 void TTerminalObserver::ItemFinished(const TJobItem &item)
 {
-    if (!FOptions.Md5Lines)
-        return;
-    if (FProgress.IsShown() && FStdoutIsTerminal)
-        FProgress.Clear();
-    PrintLine(ChecksumLine(item.Digest, FileNamePart(item.Path)));
+    if (FOptions.Md5Lines) {
+        if (item.Digest.isEmpty())
+            return;
+        if (FProgress.IsShown() && FStdoutIsTerminal)
+            FProgress.Clear();
+        PrintLine(ChecksumLine(item.Digest, FileNamePart(item.Path)));
+    } else if (FOptions.Quiet && FOptions.ProblemLines &&
+               (IsFault(item.Verdict) || item.Verdict == TItemVerdict::NotListed)) {
+        PrintLogLine(VerdictLine(item));
+    }
 }
 
 void TTerminalObserver::RunFailed(const QString &message)

@@ -7,6 +7,8 @@
 struct TOutputOptions
 {
     bool Quiet = false;    // errors only
+    // Quiet still prints the FAILED, MISSING and NOT LISTED lines: the errors a verify finds.
+    bool ProblemLines = false;
     bool Md5Lines = false; // md5sum lines of the chunks or parts instead of the log
     bool Force = false;    // an existing output may be overwritten
     bool Repair = false;   // missing or damaged chunks may be rebuilt before a combine

@@ -35,7 +35,9 @@ int RunVerifyVerb(const QStringList &arguments)
         return ExitUsageError;
     }
 
-    TTerminalObserver observer(parser.OutputOptions());
+    TOutputOptions options = parser.OutputOptions();
+    options.ProblemLines = true;
+    TTerminalObserver observer(options);
     for (const QString &note : std::as_const(inputs.Notes))
         observer.Log(note);
     // The job looks for chunks in the folder of the list or of the first part: a path without

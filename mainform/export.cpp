@@ -19,11 +19,11 @@ QByteArray CsvField(const QString &text)
 
 QByteArray TableAsCsv(const TResultTableModel &table)
 {
-    QByteArray csv = "File name,Size,MD5 checksum\r\n";
+    QByteArray csv = "File name,Size,MD5 checksum,Status\r\n";
     for (int i = 0; i < table.rowCount(); ++i) {
         const TResultTableModel::TRow &row = table.Row(i);
         csv += CsvField(row.FileName) + ',' + CsvField(row.SizeText) + ',' + CsvField(row.Digest) +
-               "\r\n";
+               ',' + CsvField(row.VerdictText()) + "\r\n";
     }
     return csv;
 }

@@ -1,6 +1,7 @@
 #include "mainform.h"
 
 #include "chunkplan.h"
+#include "pathnames.h"
 #include "progresstext.h"
 #include "resulttablemodel.h"
 
@@ -35,26 +36,46 @@ void TMainForm::QueueLog(const QString &text)
     FPendingLog.append(FLogStamp + text);
 }
 
-void TMainForm::QueueRow(const QString &fileName, qint64 byteCount, const QString &digest,
-                         const QString &folder)
+void TMainForm::QueueRow(const TJobItem &item)
 {
     // A run's rows mostly have one folder and one size: their texts are stored once.
     TResultTableModel::TRow &last = FLastQueuedRow;
-    if (last.Folder != folder)
+    if (const QString folder = FolderOfPath(item.Path); last.Folder != folder)
         last.Folder = folder;
-    if (byteCount != FLastQueuedBytes) {
-        FLastQueuedBytes = byteCount;
-        last.SizeText = FormatSize(byteCount);
+    if (item.Size != FLastQueuedBytes) {
+        FLastQueuedBytes = item.Size;
+        last.SizeText = item.Size < 0 ? QString() : FormatSize(item.Size);
     }
-    FPendingRows.append({fileName, last.SizeText, digest, 0, last.Folder});
+    QString tip = item.Error;
+    if (tip.isEmpty() && IsFault(item.Verdict) && !item.Expected.isEmpty())
+        tip = QStringLiteral("Listed MD5: ") + item.Expected;
+    FPendingRows.append({FileNamePart(item.Path), last.SizeText, item.Digest, 0, last.Folder,
+                         item.Verdict, tip});
+}
+
+void TMainForm::StartResultRows(TJobView::TShownRows shown)
+{
+    // A split lists what it writes; the runs of a combine report on the parts listed.
+    FMergeRows = !FSplitShown;
+    if (!FMergeRows)
+        ClearTable();
+    else if (shown == TJobView::TShownRows::Afresh) {
+        RefreshParts();
+        FTable->SortByChunkNumber();
+    }
 }
 
 void TMainForm::FlushFeedback()
 {
     if (!FPendingRows.isEmpty()) {
-        FTable->Append(std::move(FPendingRows));
+        if (FMergeRows) {
+            if (const int last = FTable->Merge(std::move(FPendingRows)); last >= 0)
+                lvTable->scrollTo(FTable->index(last, 0));
+        } else {
+            FTable->Append(std::move(FPendingRows));
+            lvTable->scrollToBottom();
+        }
         FPendingRows.clear();
-        lvTable->scrollToBottom();
     }
     if (!FPendingLog.isEmpty()) {
         memLog->appendPlainText(FPendingLog.join(QLatin1Char('\n')));
@@ -72,7 +93,7 @@ void TMainForm::SetStatus(const QString &text)
 
 void TMainForm::AddResultRow(const QString &fileName, qint64 byteCount, const QString &digest)
 {
-    QueueRow(fileName, byteCount, digest);
+    QueueRow({fileName, byteCount, digest});
     FlushFeedback();
 }
 

@@ -2,11 +2,10 @@
 
 #include "dialogs.h"
 #include "mainform.h"
-#include "pathnames.h"
 
 #include <QProgressBar>
 
-TJobView::TJobView(TMainForm &form) : FForm(form)
+TJobView::TJobView(TMainForm &form, TShownRows shown) : FForm(form), FShownRows(shown)
 {
     FForm.FJobActive = true;
 }
@@ -35,7 +34,7 @@ bool TJobView::Confirm(TQuestion kind, const QString &question)
 
 void TJobView::RunStarted()
 {
-    FForm.ClearTable();
+    FForm.StartResultRows(FShownRows);
     FForm.FStopRequested = false;
     FForm.SetBusy(true);
     FForm.pbProgress->setValue(0);
@@ -60,7 +59,7 @@ void TJobView::Progress(qint64 done, qint64 total)
 
 void TJobView::ItemFinished(const TJobItem &item)
 {
-    FForm.QueueRow(FileNamePart(item.Path), item.Size, item.Digest, FolderOfPath(item.Path));
+    FForm.QueueRow(item);
 }
 
 void TJobView::RunFailed(const QString &message)

@@ -9,8 +9,14 @@ class TMainForm;
 class TJobView : public TJobObserver
 {
 public:
+    // What the table of a combine's parts shows when a run starts.
+    enum class TShownRows {
+        Afresh,   // the parts list as it is
+        AsShown,  // the verdicts of the last run too, for a repair to complete
+    };
+
     // One view per job, alive while it runs.
-    explicit TJobView(TMainForm &form);
+    explicit TJobView(TMainForm &form, TShownRows shown = TShownRows::Afresh);
     ~TJobView() override;
 
     void Refuse(const QString &message) override;
@@ -30,5 +36,6 @@ public:
 
 private:
     TMainForm &FForm;
+    TShownRows FShownRows;
     bool FRepairAccepted = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs.h"
+#include "jobview.h"
 #include "resulttablemodel.h"
 
 #include <QElapsedTimer>
@@ -31,7 +32,6 @@ class QShortcut;
 class QSpinBox;
 class QTableView;
 class TCopier;
-class TJobView;
 class TTableLogSplitter;
 
 // The one window: split and combine, their options, the results table, the log and the status.
@@ -199,8 +199,9 @@ private:
     // A run's log lines and rows wait here and reach the widgets in batches: one widget update
     // per chunk would cost more than the chunk when chunks are small.
     void QueueLog(const QString &text);
-    void QueueRow(const QString &fileName, qint64 byteCount, const QString &digest,
-                  const QString &folder = QString());
+    void QueueRow(const TJobItem &item);
+    // At the start of a run: the rows its items go to.
+    void StartResultRows(TJobView::TShownRows shown);
     void FlushFeedback();
     int AppendParts(const QStringList &paths);
 
@@ -238,6 +239,7 @@ private:
     QList<TResultTableModel::TRow> FPendingRows;
     TResultTableModel::TRow FLastQueuedRow; // its texts are shared by the next row where equal
     qint64 FLastQueuedBytes = -1;           // the size FLastQueuedRow's text tells
+    bool FMergeRows = false; // a run's rows update those of the parts list
     bool FBusy = false;
     bool FJobActive = false; // a job is checking or running; events may run inside it
     bool FStopRequested = false;

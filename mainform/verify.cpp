@@ -19,10 +19,9 @@ void TMainForm::RepairClick()
 {
     if (FBusy)
         return;
-    TJobView view(*this);
+    TJobView view(*this, TJobView::TShownRows::AsShown);
     if (RunRepair(TRepairRequest{FParts}, *FCopier, view) == TJobOutcome::Done)
         ListRebuiltChunks();
-    RefreshParts();
 }
 
 void TMainForm::ListRebuiltChunks()

@@ -280,6 +280,7 @@ TJobOutcome CombineOnce(const TCombineRequest &request, TCopier &copier, TJobObs
 
     TJobOutcome outcome = TJobOutcome::Done;
     bool damagedPart = false;
+    QString failedPart; // the part being joined, for a failure to name
     QString failure;
     qint64 written = 0;
     TMd5Stream outputDigest;
@@ -295,6 +296,7 @@ TJobOutcome CombineOnce(const TCombineRequest &request, TCopier &copier, TJobObs
                 break;
             }
             const QString &part = ordered.at(i);
+            failedPart = part;
             qint64 copied = 0;
             {
                 TFileStream input = TFileStream::OpenRead(FsPath(part));
@@ -306,15 +308,24 @@ TJobOutcome CombineOnce(const TCombineRequest &request, TCopier &copier, TJobObs
                 input.CheckUnchanged(copied);
             }
             const QString partName = FileNamePart(part);
-            const QString digest = QString::fromStdString(partDigest.FinishHex());
+            TJobItem item{part, copied, QString::fromStdString(partDigest.FinishHex()),
+                          TItemVerdict::NotVerified};
             for (const TFoundList &list : used) {
                 const QString &listed = list.Match.PartDigests.at(i);
-                if (!listed.isEmpty() && listed != digest) {
+                if (listed.isEmpty())
+                    continue;
+                item.Expected = listed;
+                if (listed != item.Digest) {
                     damagedPart = true;
-                    FailVerification(partName, list.Name, listed, digest);
+                    item.Verdict = TItemVerdict::Failed;
+                    observer.ItemFinished(item);
+                    failedPart.clear();
+                    FailVerification(partName, list.Name, listed, item.Digest);
                 }
+                item.Verdict = TItemVerdict::Ok;
             }
-            observer.ItemFinished({part, copied, digest});
+            observer.ItemFinished(item);
+            failedPart.clear();
             observer.Log(QStringLiteral("Appended %1  (%2)").arg(partName, FormatSize(copied)));
         }
         // A stop asked for during the last chunk or part: the run ends as stopped all the same.
@@ -355,6 +366,8 @@ TJobOutcome CombineOnce(const TCombineRequest &request, TCopier &copier, TJobObs
     } catch (const std::exception &error) {
         failure = QString::fromUtf8(error.what());
         const QString &text = failure;
+        if (!failedPart.isEmpty())
+            observer.ItemFinished({failedPart, -1, QString(), TItemVerdict::Failed, {}, text});
         observer.Log(QStringLiteral("Nothing was written under the name '%1'%2.")
                          .arg(outName, outputExisted
                                            ? QStringLiteral(": the existing file is as it was")

@@ -1,15 +1,9 @@
 #pragma once
 
+#include "jobitem.h"
+
 #include <QString>
 #include <QtGlobal>
-
-// One chunk or part a job has finished.
-struct TJobItem
-{
-    QString Path;
-    qint64 Size = 0;
-    QString Digest;
-};
 
 // How a job ended.
 enum class TJobOutcome {

@@ -158,7 +158,7 @@ TJobOutcome RunRepair(const TRepairRequest &request, TCopier &copier, TJobObserv
                         "read md5=%3).")
                         .arg(name, expected, actual)
                         .toStdString());
-            observer.ItemFinished({path, size, actual});
+            observer.ItemFinished({path, size, actual, TItemVerdict::Repaired, expected});
             observer.Log(expected.isEmpty()
                              ? QStringLiteral("Rebuilt %1  md5=%2").arg(name, actual)
                              : QStringLiteral("Rebuilt %1  md5=%2 (matches the checksum list)")

@@ -134,6 +134,11 @@ TJobOutcome RunVerify(const TVerifyRequest &request, TCopier &copier, TJobObserv
     qint64 unlisted = 0;
     qint64 done = 0;
     TJobOutcome outcome = TJobOutcome::Done;
+    const auto finish = [&observer](const TJobItem &item) {
+        observer.ItemFinished(item);
+        observer.Log(VerdictLine(item));
+    };
+    QString reading; // the chunk being read, for a failure to name
     try {
         TMd5Digest digest;
         qsizetype index = 0;
@@ -147,34 +152,32 @@ TJobOutcome RunVerify(const TVerifyRequest &request, TCopier &copier, TJobObserv
             // Both maps in number order: a listed chunk that is absent, or a present one.
             if (present == chunks.cend() ||
                 (entry != listed.cend() && entry.key() < present.key())) {
-                observer.Log(QStringLiteral("%1: MISSING").arg(entry->FileName));
+                finish({WithTrailingSeparator(list->Folder) + entry->FileName, -1, QString(),
+                        TItemVerdict::Missing, entry->Digest});
                 ++missing;
                 ++entry;
                 continue;
             }
-            const QString &path = present.value();
+            reading = present.value();
             const bool isListed = entry != listed.cend() && entry.key() == present.key();
-            TFileStream input = TFileStream::OpenRead(FsPath(path));
+            TFileStream input = TFileStream::OpenRead(FsPath(reading));
             input.CheckSizeAtOpen(sizes.at(index));
             const qint64 read = copier.Copy(input, nullptr, std::numeric_limits<qint64>::max(),
                                             digest, done, total, observer);
             input.CheckUnchanged(read);
-            const QString actual = QString::fromStdString(digest.FinishHex());
-            observer.ItemFinished({path, read, actual});
-            const QString name = FileNamePart(path);
+            TJobItem item{reading, read, QString::fromStdString(digest.FinishHex())};
             if (!isListed) {
-                observer.Log(QStringLiteral("%1: NOT LISTED").arg(name));
+                item.Verdict = TItemVerdict::NotListed;
                 ++unlisted;
-            } else if (entry->Digest == actual) {
-                observer.Log(QStringLiteral("%1: OK").arg(name));
-                ++ok;
             } else {
-                observer.Log(QStringLiteral("%1: FAILED (listed md5=%2, read md5=%3)")
-                                 .arg(name, entry->Digest, actual));
-                ++failed;
-            }
-            if (isListed)
+                item.Expected = entry->Digest;
+                item.Verdict =
+                    item.Expected == item.Digest ? TItemVerdict::Ok : TItemVerdict::Failed;
+                ++(item.Verdict == TItemVerdict::Ok ? ok : failed);
                 ++entry;
+            }
+            finish(item);
+            reading.clear();
             ++present;
             ++index;
         }
@@ -182,6 +185,8 @@ TJobOutcome RunVerify(const TVerifyRequest &request, TCopier &copier, TJobObserv
             outcome = TJobOutcome::Stopped;
     } catch (const std::exception &error) {
         const QString text = QString::fromUtf8(error.what());
+        if (!reading.isEmpty())
+            observer.ItemFinished({reading, -1, QString(), TItemVerdict::Failed, {}, text});
         observer.Log(QStringLiteral("ERROR: ") + text);
         observer.Status(QStringLiteral("Error."));
         observer.RunFailed(text);

@@ -582,11 +582,24 @@ void TCliTest::commands_data()
                                  "chunk(s) in data.bin-parts.md5."),
                   noRecovery, QStringLiteral("Verify found problems: 2 OK, 0 FAILED, 1 MISSING.")})
         << QString() << QStringList{};
+    // Quiet: the lines of what is wrong, and nothing else.
     QTest::newRow("verify quiet finds a damaged chunk")
         << int(Parts | DamagedPart)
         << QStringList{QStringLiteral("verify"), QStringLiteral("--quiet"),
                        QStringLiteral("parts/data.bin-parts.md5")}
-        << 1 << QString() << QString() << QStringList{};
+        << 1
+        << Lines({QStringLiteral("data.bin.002: FAILED (listed md5=%1, read md5=%2)")
+                      .arg(chunkMd5[1], damagedMd5)})
+        << QString() << QStringList{};
+    QTest::newRow("verify quiet finds a missing chunk")
+        << int(Parts | MissingPart)
+        << QStringList{QStringLiteral("verify"), QStringLiteral("-q"),
+                       QStringLiteral("parts/data.bin.002"), QStringLiteral("parts/data.bin.001")}
+        << 1 << Lines({QStringLiteral("data.bin.003: MISSING")}) << QString() << QStringList{};
+    QTest::newRow("verify quiet of a good set")
+        << int(Parts) << QStringList{QStringLiteral("verify"), QStringLiteral("-q"),
+                                     QStringLiteral("parts")}
+        << 0 << QString() << QString() << QStringList{};
     QTest::newRow("verify without a list")
         << int(Parts | NoList) << QStringList{QStringLiteral("verify"), QStringLiteral("parts")}
         << 1 << QString()

@@ -21,11 +21,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -180,6 +182,8 @@ private slots:
     void listChangedDuringARunDoesNotReachIt();
     void failedPartIsAnErrorNeverDone_data();
     void failedPartIsAnErrorNeverDone();
+    void verifyAndRepairShowEveryVerdict_data();
+    void verifyAndRepairShowEveryVerdict();
     void outputThatCannotBeCreatedIsAnError();
     void failedCombineLeavesNoFileUnderTheOutputName_data();
     void failedCombineLeavesNoFileUnderTheOutputName();
@@ -309,8 +313,11 @@ void TestCombine::joinsPartsInChunkOrder()
     QCOMPARE(window.dialogs->Kinds(), QStringList{QStringLiteral("openFiles")});
     QCOMPARE(ReadFileBytes(outPath), expected);
     QCOMPARE(TableTexts(*window.form), expectedRows);
+    // The rows are those of the parts list, in the order they were joined.
     for (int row = 0; row < window.form->ResultTable()->rowCount(); ++row)
-        QCOMPARE(window.form->ResultTable()->Row(row).PartPosition, 0);
+        QCOMPARE(window.form->ResultTable()->Row(row).PartPosition, joinOrder.at(row) + 1);
+    QCOMPARE(StatusTexts(*window.form),
+             QStringList(joinOrder.size(), QStringLiteral("not verified")));
     QCOMPARE(window.LogSince(logBefore), expectedLog);
     QCOMPARE(window.form->sbStatus->text(),
              QStringLiteral("Done. %1 written to joined.bin.").arg(totalText));
@@ -685,7 +692,7 @@ void TestCombine::stopFinishesThePartBeingCopied()
     QString statusAfterStop;
     // The first progress step of the part shows that it has begun.
     QObject::connect(form.pbProgress, &QProgressBar::valueChanged, &form, [&](int) {
-        if (stopped || form.ResultTable()->rowCount() != stopDuringPart - 1 ||
+        if (stopped || RowsWithVerdict(form) != stopDuringPart - 1 ||
             form.pbProgress->value() == 0)
             return;
         stopped = true;
@@ -708,16 +715,24 @@ void TestCombine::stopFinishesThePartBeingCopied()
     QList<QStringList> expectedRows;
     QStringList expectedLog{
         QStringLiteral("Combining 5 part(s) into 'big.iso' (order by numeric extension).")};
-    for (int i = 0; i < stopDuringPart; ++i) {
+    QStringList expectedStatus;
+    for (int i = 0; i < partCount; ++i) {
         const QString name = FileNameOf(paths.at(i));
+        const bool joined = i < stopDuringPart;
+        expectedRows << QStringList{name, QStringLiteral("2.00 MB"),
+                                    joined ? Md5Of(contents.at(i)) : QStringLiteral("\u2014")};
+        expectedStatus << (joined ? QStringLiteral("not verified") : QString());
+        if (!joined)
+            continue;
         expected += contents.at(i);
-        expectedRows << QStringList{name, QStringLiteral("2.00 MB"), Md5Of(contents.at(i))};
         expectedLog << QStringLiteral("Appended %1  (2.00 MB)").arg(name);
     }
     if (stopDuringPart < partCount)
         expectedLog << QStringLiteral("Combine aborted by user.");
     QCOMPARE(window.LogSince(logBefore), expectedLog);
+    // Every part stays in the table; those not reached have no digest.
     QCOMPARE(TableTexts(form), expectedRows);
+    QCOMPARE(StatusTexts(form), expectedStatus);
     QCOMPARE(form.sbStatus->text(),
              QStringLiteral("Stopped. Partial output at %1.")
                  .arg(relative ? QStringLiteral("big.iso.partial") : partialPath));
@@ -992,7 +1007,7 @@ void TestCombine::listChangedDuringARunDoesNotReachIt()
     window.AddFiles(paths);
     bool cleared = false;
     QObject::connect(form.pbProgress, &QProgressBar::valueChanged, &form, [&](int) {
-        if (!cleared && form.ResultTable()->rowCount() == 1 && form.pbProgress->value() > 0) {
+        if (!cleared && RowsWithVerdict(form) == 1 && form.pbProgress->value() > 0) {
             cleared = true;
             window.Click(QStringLiteral("btnClearList"));
         }
@@ -1075,14 +1090,132 @@ void TestCombine::failedPartIsAnErrorNeverDone()
                           QStringLiteral("Nothing was written under the name 'f'."),
                           QStringLiteral("ERROR: ") + message}));
     QCOMPARE(form.sbStatus->text(), QStringLiteral("Error."));
+    // Every part stays; the one the combine failed at says so, and why.
     QCOMPARE(TableTexts(form),
              (QList<QStringList>{
-                 {QStringLiteral("f.001"), QStringLiteral("1000 bytes"), Md5Of(firstBytes)}}));
+                 {QStringLiteral("f.001"), QStringLiteral("1000 bytes"), Md5Of(firstBytes)},
+                 {QStringLiteral("f.002"), QString(), QString()},
+                 {QStringLiteral("f.003"), QStringLiteral("1000 bytes"), QStringLiteral("\u2014")}}));
+    QCOMPARE(StatusTexts(form), (QStringList{QStringLiteral("not verified"),
+                                             QStringLiteral("FAILED"), QString()}));
+    QCOMPARE(form.ResultTable()->Row(1).VerdictTip, message);
     QVERIFY(!QFileInfo::exists(outPath));
     QCOMPARE(form.pbProgress->value(), 50); // as it was after the first part
     QVERIFY(!form.IsBusy());
     QVERIFY(form.btnRun->isEnabled());
     QVERIFY(!form.btnStop->isEnabled());
+}
+
+void TestCombine::verifyAndRepairShowEveryVerdict_data()
+{
+    QTest::addColumn<QStringList>("damage");   // "<chunk number> delete|flip|extra"
+    QTest::addColumn<QStringList>("verified"); // the Status column after Verify, .001 first
+    QTest::addColumn<QStringList>("repaired"); // after Repair; empty: none is tried
+
+    const QString ok = QStringLiteral("OK");
+    QTest::newRow("intact") << QStringList{} << QStringList{ok, ok, ok, ok} << QStringList{};
+    QTest::newRow("one damaged")
+        << QStringList{QStringLiteral("3 flip")}
+        << QStringList{ok, ok, QStringLiteral("FAILED"), ok}
+        << QStringList{ok, ok, QStringLiteral("REPAIRED"), ok};
+    QTest::newRow("one missing, one damaged")
+        << QStringList{QStringLiteral("2 delete"), QStringLiteral("4 flip")}
+        << QStringList{ok, QStringLiteral("MISSING"), ok, QStringLiteral("FAILED")}
+        << QStringList{ok, QStringLiteral("REPAIRED"), ok, QStringLiteral("REPAIRED")};
+    QTest::newRow("one not listed")
+        << QStringList{QStringLiteral("5 extra")}
+        << QStringList{ok, ok, ok, ok, QStringLiteral("NOT LISTED")} << QStringList{};
+}
+
+// What Verify and Repair found of each chunk reads in the table, in numeric order, without the
+// log: a row for a missing chunk, the wrong ones marked, the listed digest at hand.
+void TestCombine::verifyAndRepairShowEveryVerdict()
+{
+    QFETCH(QStringList, damage);
+    QFETCH(QStringList, verified);
+    QFETCH(QStringList, repaired);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString source = dir.filePath(QStringLiteral("src/v.bin"));
+    QVERIFY(WriteFileBytes(source, PatternBytes(3500, 7)));
+    {
+        TTestWindow splitter;
+        TMainForm &form = *splitter.form;
+        form.edSource->setText(source);
+        form.edOutDir->setText(dir.path());
+        form.edChunkSize->setText(QStringLiteral("1"));
+        form.cbSizeUnit->setCurrentIndex(0); // KB
+        form.edRecovery->setValue(2);
+        form.btnRun->click();
+        QVERIFY2(form.sbStatus->text().startsWith(QStringLiteral("Done.")),
+                 qPrintable(form.sbStatus->text()));
+    }
+    const auto chunk = [&dir](int number) {
+        return dir.filePath(QStringLiteral("v.bin.%1").arg(number, 3, 10, QLatin1Char('0')));
+    };
+    QStringList listed;
+    for (int number = 1; number <= 4; ++number)
+        listed << Md5Of(ReadFileBytes(chunk(number)));
+    for (const QString &what : std::as_const(damage)) {
+        const int number = what.section(u' ', 0, 0).toInt();
+        const QString kind = what.section(u' ', 1);
+        if (kind == QStringLiteral("delete")) {
+            QVERIFY(QFile::remove(chunk(number)));
+        } else if (kind == QStringLiteral("flip")) {
+            QByteArray bytes = ReadFileBytes(chunk(number));
+            bytes[10] = char(bytes.at(10) ^ 0x01);
+            QVERIFY(WriteFileBytes(chunk(number), bytes));
+        } else {
+            QVERIFY(WriteFileBytes(chunk(number), PatternBytes(100, 9)));
+        }
+    }
+    QStringList present;
+    for (int number = 1; number <= 5; ++number) {
+        if (QFileInfo::exists(chunk(number)))
+            present << chunk(number);
+    }
+
+    TCombineWindow window;
+    TMainForm &form = *window.form;
+    // The list in reverse: the table still reads in numeric order.
+    std::reverse(present.begin(), present.end());
+    window.AddFiles(present);
+    window.Click(QStringLiteral("btnVerify"));
+
+    QCOMPARE(StatusTexts(form), verified);
+    const TResultTableModel &table = *form.ResultTable();
+    for (int row = 0; row < verified.size(); ++row) {
+        QCOMPARE(table.Row(row).FileName, QFileInfo(chunk(row + 1)).fileName());
+        const QModelIndex status = table.index(row, TResultTableModel::StatusColumn);
+        const bool fault = verified.at(row) == QStringLiteral("FAILED") ||
+                           verified.at(row) == QStringLiteral("MISSING");
+        QCOMPARE(status.data(Qt::ForegroundRole).isValid(), fault);
+        QCOMPARE(table.index(row, 0).data(Qt::ForegroundRole).isValid(), fault);
+        QCOMPARE(status.data(Qt::DecorationRole).isValid(), fault);
+        if (fault)
+            QCOMPARE(status.data(Qt::ToolTipRole).toString(),
+                     QStringLiteral("Listed MD5: ") + listed.at(row));
+        if (verified.at(row) == QStringLiteral("MISSING")) {
+            QCOMPARE(table.Row(row).SizeText, QString());
+            QCOMPARE(table.Row(row).Digest, QString());
+        }
+    }
+    QCOMPARE(form.lblPartCount->text(), QStringLiteral("%1 parts").arg(present.size()));
+    if (repaired.isEmpty())
+        return;
+
+    window.dialogs->Confirmations << true;
+    window.Click(QStringLiteral("btnRepair"));
+
+    QCOMPARE(StatusTexts(form), repaired);
+    for (int row = 0; row < repaired.size(); ++row) {
+        QCOMPARE(table.Row(row).FileName, QFileInfo(chunk(row + 1)).fileName());
+        QCOMPARE(table.Row(row).Digest, listed.at(row));
+        QVERIFY(!table.index(row, 0).data(Qt::ForegroundRole).isValid());
+    }
+    QCOMPARE(form.Parts().size(), 4);
+    QCOMPARE(form.lblPartCount->text(), QStringLiteral("4 parts"));
 }
 
 void TestCombine::outputThatCannotBeCreatedIsAnError()
@@ -1111,7 +1244,11 @@ void TestCombine::outputThatCannotBeCreatedIsAnError()
                           QStringLiteral("Nothing was written under the name 'g'."),
                           QStringLiteral("ERROR: ") + message}));
     QCOMPARE(window.form->sbStatus->text(), QStringLiteral("Error."));
-    QCOMPARE(TableTexts(*window.form), QList<QStringList>());
+    // The part stays listed, unread and unmarked: the output is what failed.
+    QCOMPARE(TableTexts(*window.form),
+             (QList<QStringList>{
+                 {QStringLiteral("g.001"), QStringLiteral("100 bytes"), QStringLiteral("\u2014")}}));
+    QCOMPARE(StatusTexts(*window.form), QStringList{QString()});
     QCOMPARE(window.form->pbProgress->value(), 0);
     QVERIFY(!window.form->IsBusy());
 }

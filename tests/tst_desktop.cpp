@@ -873,7 +873,7 @@ private slots:
         QTRY_VERIFY(form.lvTable->hasFocus());
         QTest::keyClick(form.lvTable, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(clipboard->text(),
-                 QStringLiteral("clip.bin.001\t10.00 KB\t%1\nclip.bin.003\t5.00 KB\t%2\n")
+                 QStringLiteral("clip.bin.001\t10.00 KB\t%1\twritten\nclip.bin.003\t5.00 KB\t%2\twritten\n")
                      .arg(first, last));
 
         trigger("actCopyDigests");

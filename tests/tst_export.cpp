@@ -23,7 +23,7 @@
 
 namespace {
 
-const QByteArray header = "File name,Size,MD5 checksum\r\n";
+const QByteArray header = "File name,Size,MD5 checksum,Status\r\n";
 const QString digestA = QStringLiteral("0123456789abcdef0123456789abcdef");
 const QString digestB = QStringLiteral("d41d8cd98f00b204e9800998ecf8427e");
 
@@ -124,32 +124,32 @@ void TestExport::writesTheTableAsCsv_data()
     QTest::newRow("one chunk row")
         << QStringLiteral("en_US")
         << QList<TResultRow>{{QStringLiteral("movie.mkv.001"), 10485760, digestA}}
-        << header + "\"movie.mkv.001\",\"10.00 MB\",\"" + digestA.toLatin1() + "\"\r\n";
+        << header + "\"movie.mkv.001\",\"10.00 MB\",\"" + digestA.toLatin1() + "\",\"written\"\r\n";
     QTest::newRow("double quote doubled")
         << QStringLiteral("en_US") << QList<TResultRow>{{QStringLiteral("a\"b.001"), 10, digestB}}
-        << header + "\"a\"\"b.001\",\"10 bytes\",\"" + digestB.toLatin1() + "\"\r\n";
+        << header + "\"a\"\"b.001\",\"10 bytes\",\"" + digestB.toLatin1() + "\",\"written\"\r\n";
     QTest::newRow("quotes at both ends and a comma")
         << QStringLiteral("en_US")
         << QList<TResultRow>{{QStringLiteral("\"x,y\".002"), 1023, digestB}}
-        << header + "\"\"\"x,y\"\".002\",\"1023 bytes\",\"" + digestB.toLatin1() + "\"\r\n";
+        << header + "\"\"\"x,y\"\".002\",\"1023 bytes\",\"" + digestB.toLatin1() + "\",\"written\"\r\n";
     QTest::newRow("decimal comma stays inside the quotes")
         << QStringLiteral("de_DE") << QList<TResultRow>{{QStringLiteral("c.001"), 1536, digestA}}
-        << header + "\"c.001\",\"1,50 KB\",\"" + digestA.toLatin1() + "\"\r\n";
+        << header + "\"c.001\",\"1,50 KB\",\"" + digestA.toLatin1() + "\",\"written\"\r\n";
     QTest::newRow("non-ASCII name as UTF-8")
         << QStringLiteral("en_US")
         << QList<TResultRow>{{QStringLiteral("\u00dcbung \u00df \u65e5.001"), 0, digestB}}
         << header +
                "\"\xc3\x9c"
                "bung \xc3\x9f \xe6\x97\xa5.001\",\"0 bytes\",\"" +
-               digestB.toLatin1() + "\"\r\n";
+               digestB.toLatin1() + "\",\"written\"\r\n";
     QTest::newRow("three rows in table order")
         << QStringLiteral("en_US")
         << QList<TResultRow>{{QStringLiteral("z.001"), 2097152, digestA},
                              {QStringLiteral("z.003"), 1024, digestB},
                              {QStringLiteral("z.002"), 5, digestA}}
-        << header + "\"z.001\",\"2.00 MB\",\"" + digestA.toLatin1() + "\"\r\n" +
-               "\"z.003\",\"1.00 KB\",\"" + digestB.toLatin1() + "\"\r\n" +
-               "\"z.002\",\"5 bytes\",\"" + digestA.toLatin1() + "\"\r\n";
+        << header + "\"z.001\",\"2.00 MB\",\"" + digestA.toLatin1() + "\",\"written\"\r\n" +
+               "\"z.003\",\"1.00 KB\",\"" + digestB.toLatin1() + "\",\"written\"\r\n" +
+               "\"z.002\",\"5 bytes\",\"" + digestA.toLatin1() + "\",\"written\"\r\n";
 }
 
 void TestExport::writesTheTableAsCsv()
@@ -202,8 +202,8 @@ void TestExport::exportsThePartsListWithEmDash()
 
     window.form->btnExport->click();
 
-    QCOMPARE(ReadFileBytes(path), header + "\"p.002\",\"7 bytes\",\"\xe2\x80\x94\"\r\n"
-                                           "\"p.001\",\"1.50 KB\",\"\xe2\x80\x94\"\r\n");
+    QCOMPARE(ReadFileBytes(path), header + "\"p.002\",\"7 bytes\",\"\xe2\x80\x94\",\"\"\r\n"
+                                           "\"p.001\",\"1.50 KB\",\"\xe2\x80\x94\",\"\"\r\n");
 }
 
 void TestExport::emptyTableOnlyInforms()
@@ -260,7 +260,7 @@ void TestExport::existingFileIsReplaced()
 
     QCOMPARE(window.dialogs->Kinds(), QStringList{QStringLiteral("saveFile")}); // no question
     QCOMPARE(ReadFileBytes(path),
-             header + "\"k.001\",\"100 bytes\",\"" + digestA.toLatin1() + "\"\r\n");
+             header + "\"k.001\",\"100 bytes\",\"" + digestA.toLatin1() + "\",\"written\"\r\n");
     QCOMPARE(window.form->sbStatus->text(), QStringLiteral("Table exported to old.csv."));
 }
 
@@ -280,8 +280,8 @@ void TestExport::rowsAreReadAfterTheDialogCloses()
     form.btnExport->click();
 
     QCOMPARE(ReadFileBytes(path), header + "\"l.001\",\"1 bytes\",\"" + digestA.toLatin1() +
-                                      "\"\r\n\"l.002\",\"2 bytes\",\"" + digestB.toLatin1() +
-                                      "\"\r\n");
+                                      "\",\"written\"\r\n\"l.002\",\"2 bytes\",\"" +
+                                      digestB.toLatin1() + "\",\"written\"\r\n");
 }
 
 void TestExport::exportDuringACombineWritesTheRowsSoFar()
@@ -303,7 +303,7 @@ void TestExport::exportDuringACombineWritesTheRowsSoFar()
     form.AddFilesClick();
     bool exported = false;
     QObject::connect(form.pbProgress, &QProgressBar::valueChanged, &form, [&](int) {
-        if (!exported && form.ResultTable()->rowCount() == 1 && form.pbProgress->value() > 0) {
+        if (!exported && RowsWithVerdict(form) == 1 && form.pbProgress->value() > 0) {
             exported = true;
             form.btnExport->click();
             form.btnClearLog->click();
@@ -313,8 +313,12 @@ void TestExport::exportDuringACombineWritesTheRowsSoFar()
     form.btnRun->click();
 
     QVERIFY(exported);
-    QCOMPARE(ReadFileBytes(csvPath),
-             header + "\"run.001\",\"2.00 MB\",\"" + Md5Of(contents.at(0)).toLatin1() + "\"\r\n");
+    // Every part, the one joined with its digest and verdict.
+    QCOMPARE(ReadFileBytes(csvPath), header + "\"run.001\",\"2.00 MB\",\"" +
+                                         Md5Of(contents.at(0)).toLatin1() +
+                                         "\",\"not verified\"\r\n"
+                                         "\"run.002\",\"2.00 MB\",\"\xe2\x80\x94\",\"\"\r\n"
+                                         "\"run.003\",\"2.00 MB\",\"\xe2\x80\x94\",\"\"\r\n");
     QCOMPARE(form.sbStatus->text(), QStringLiteral("Done. 6.00 MB written to run."));
     QCOMPARE(TableTexts(form).size(), 3);
     // The log was cleared while part 2 was copied; the run's later lines follow.
@@ -445,7 +449,7 @@ void TestExport::realSaveDialogAddsTheCsvSuffix()
     const QString path = dir.filePath(QStringLiteral("table.csv"));
     QCOMPARE(FilesIn(dir.path()), QStringList{QStringLiteral("table.csv")});
     QCOMPARE(ReadFileBytes(path),
-             header + "\"t.001\",\"2.00 KB\",\"" + digestA.toLatin1() + "\"\r\n");
+             header + "\"t.001\",\"2.00 KB\",\"" + digestA.toLatin1() + "\",\"written\"\r\n");
     QCOMPARE(LogTexts(form), QStringList{QStringLiteral("Table exported to ") + path});
     QCOMPARE(form.sbStatus->text(), QStringLiteral("Table exported to table.csv."));
 }
@@ -466,7 +470,7 @@ void TestExport::realSaveDialogReplacesWithoutQuestion()
     QVERIFY(seen.Shown);
     QCOMPARE(answerer.Unexpected, QStringList()); // no overwrite question
     QCOMPARE(ReadFileBytes(path),
-             header + "\"t.001\",\"2.00 KB\",\"" + digestA.toLatin1() + "\"\r\n");
+             header + "\"t.001\",\"2.00 KB\",\"" + digestA.toLatin1() + "\",\"written\"\r\n");
 }
 
 void TestExport::realErrorBoxWhenTheFileCannotBeCreated()

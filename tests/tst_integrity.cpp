@@ -610,7 +610,10 @@ void TIntegrityTest::partChangedDuringTheCombineIsAnError()
     QCOMPARE(window.ErrorTexts(), QStringList{message});
     QCOMPARE(window.Log().constLast(), QStringLiteral("ERROR: ") + message);
     QCOMPARE(window.Status(), QStringLiteral("Error."));
-    QCOMPARE(window.form->ResultTable()->rowCount(), 1);
+    // Both parts stay listed; the one the combine failed at says why.
+    QCOMPARE(StatusTexts(*window.form), (QStringList{QStringLiteral("not verified"),
+                                                     QStringLiteral("FAILED")}));
+    QCOMPARE(window.form->ResultTable()->Row(1).VerdictTip, message);
 }
 
 void TIntegrityTest::fileChangedWhileAQuestionIsOpen_data()
@@ -654,7 +657,8 @@ void TIntegrityTest::fileChangedWhileAQuestionIsOpen()
     const QString message = QStringLiteral("File \"%1\" changed while it was read.").arg(file);
     QCOMPARE(window.ErrorTexts(), QStringList{message});
     QCOMPARE(window.Status(), QStringLiteral("Error."));
-    QCOMPARE(window.form->ResultTable()->rowCount(), 0);
+    QCOMPARE(StatusTexts(*window.form),
+             split ? QStringList() : QStringList{QStringLiteral("FAILED")});
     QVERIFY(!QFileInfo::exists(Path(QStringLiteral("chunks/q.bin.001-parts.md5"))));
 }
 

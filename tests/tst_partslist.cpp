@@ -366,7 +366,7 @@ void TestPartsList::removeSelectedAfterACombineRemovesThoseParts()
     window.AddFiles(InFolder(dir.path(), names));
     window.form->btnRun->click();
     QCOMPARE(window.form->sbStatus->text(), QStringLiteral("Done. 30 bytes written to v."));
-    QCOMPARE(window.PartPositions(), (QList<int>{0, 0, 0}));
+    QCOMPARE(window.PartPositions(), Positions(3));
     QVERIFY(TableTexts(*window.form).constFirst().at(2) != noDigest);
 
     window.SelectRows({0, 2});
@@ -651,9 +651,10 @@ void TestPartsList::modeSwitchKeepsTheList()
     QCOMPARE(TableTexts(form), listRows);
     QCOMPARE(window.PartPositions(), Positions(2));
 
-    // The combine's own rows give way to the list at the next switch.
+    // The combine's digests and verdicts give way to the list at the next switch.
     form.btnRun->click();
-    QCOMPARE(window.PartPositions(), (QList<int>{0, 0}));
+    QCOMPARE(window.PartPositions(), Positions(2));
+    QCOMPARE(StatusTexts(form), QStringList(2, QStringLiteral("not verified")));
     form.rbSplit->setChecked(true);
     QCOMPARE(TableTexts(form), QList<QStringList>());
     form.rbCombine->setChecked(true);

@@ -200,13 +200,13 @@ private slots:
         TMainForm &form = *window.form;
         QAbstractItemModel *model = form.lvTable->model();
         QCOMPARE(model, static_cast<QAbstractItemModel *>(form.ResultTable()));
-        QCOMPARE(model->columnCount(), 3);
+        QCOMPARE(model->columnCount(), 4);
         const QStringList headers = {QStringLiteral("File name"), QStringLiteral("Size"),
-                                     QStringLiteral("MD5 checksum")};
+                                     QStringLiteral("MD5 checksum"), QStringLiteral("Status")};
         const int widths[] = {300, 120, 300};
-        for (int column = 0; column < 3; ++column)
+        for (int column = 0; column < 4; ++column)
             QCOMPARE(model->headerData(column, Qt::Horizontal).toString(), headers.at(column));
-        // The checksum column takes the rest of the width, at the window's size and maximised.
+        // The status column takes the rest of the width, at the window's size and maximised.
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         for (const QSize &size : {form.size(), form.screen()->availableGeometry().size()}) {
@@ -214,7 +214,7 @@ private slots:
             QTRY_COMPARE(form.size(), size);
             QCOMPARE(form.lvTable->columnWidth(0), widths[0]);
             QCOMPARE(form.lvTable->columnWidth(1), widths[1]);
-            QVERIFY(form.lvTable->columnWidth(2) >= widths[2]);
+            QCOMPARE(form.lvTable->columnWidth(2), widths[2]);
             QCOMPARE(form.lvTable->horizontalHeader()->length(), form.lvTable->viewport()->width());
         }
         form.AddResultRow(QStringLiteral("a.bin.001"), 1, QStringLiteral("d41d8"));

@@ -121,6 +121,21 @@ QStringList LogTexts(const TMainForm &form)
     return lines;
 }
 
+QStringList StatusTexts(const TMainForm &form)
+{
+    QStringList texts;
+    const TResultTableModel *table = form.ResultTable();
+    for (int i = 0; i < table->rowCount(); ++i)
+        texts.append(table->Row(i).VerdictText());
+    return texts;
+}
+
+qsizetype RowsWithVerdict(const TMainForm &form)
+{
+    const QStringList texts = StatusTexts(form);
+    return texts.size() - texts.count(QString());
+}
+
 QList<QStringList> TableTexts(const TMainForm &form)
 {
     QList<QStringList> rows;

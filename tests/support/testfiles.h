@@ -53,3 +53,7 @@ QString SystemReason(int error);
 QStringList LogTexts(const TMainForm &form);
 // Every row of the table as its three texts.
 QList<QStringList> TableTexts(const TMainForm &form);
+// The Status column, top to bottom.
+QStringList StatusTexts(const TMainForm &form);
+// The rows a run has reported on so far.
+qsizetype RowsWithVerdict(const TMainForm &form);
