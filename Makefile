@@ -1,7 +1,8 @@
 # make run    install what is missing, build, open the window
 # make test   install what is missing, build with sanitizers, run every test headless
 # make bench  install what is missing, build optimised, run the benchmarks
-# make test-windows  install mingw-w64 and Wine, cross-compile the file layer, check it under Wine
+# make test-windows  install mingw-w64 and Wine, cross-compile the file layer, check it under Wine,
+#                    compile the whole program for Windows (without linking: no Qt for Windows)
 # make package  install what is missing, build optimised, make a .deb in build/
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
