@@ -124,20 +124,3 @@ void TMainForm::OpenDropped(const QStringList &paths)
     for (const QString &folder : std::as_const(folders))
         AddFolderParts(folder);
 }
-
-void TMainForm::OpenPaths(const QStringList &paths)
-{
-    QStringList absolute;
-    QStringList missing;
-    for (const QString &path : paths) {
-        const QString native =
-            QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
-        (QFileInfo::exists(native) ? absolute : missing).append(native);
-    }
-    if (!absolute.isEmpty()) {
-        (OpensAsSource(absolute) ? rbSplit : rbCombine)->setChecked(true);
-        OpenDropped(absolute);
-    }
-    if (!missing.isEmpty())
-        FDialogs->Error(QStringLiteral("Not found:\n") + missing.join(QLatin1Char('\n')));
-}
