@@ -64,8 +64,9 @@ private slots:
         const QString help = QStringLiteral(
             "^Usage: quillmere \\[options\\] \\[FILE\\.\\.\\.\\]\\n.*quillmere split .*"
             "quillmere combine .*quillmere verify .*quillmere repair .*"
-            "-h, --help +Displays this help\\.\\n +-v, --version .*files +One file opens as the "
-            "source of a split(?!.*help-all).*$");
+            "-h, --help +Displays this help\\.\\n +-v, --version .*--mode <MODE> +Open the "
+            "window in this mode: split .*files +One file opens as the source of a "
+            "split(?!.*help-all).*$");
         // The version, and the code taking the digests and the recovery arithmetic.
         const QString version =
             QStringLiteral("^Quillmere 1\\.0\\nMD5: portable code, up to 4 streams side by side; "
@@ -106,6 +107,22 @@ private slots:
             QTest::addRow("single-dash unknown option, %s", where)
                 << QStringList{QStringLiteral("-bogus")} << offscreen
                 << QStringLiteral("quillmere: Unknown option 'bogus'.\n");
+            QTest::addRow("unknown mode, %s", where)
+                << QStringList{QStringLiteral("--mode"), QStringLiteral("join"),
+                               QStringLiteral(QUILLMERE_PROGRAM)}
+                << offscreen
+                << QStringLiteral("quillmere: --mode takes split, combine or verify, not "
+                                  "'join'.\n");
+            QTest::addRow("mode without its value, %s", where)
+                << QStringList{QStringLiteral("--mode")} << offscreen
+                << QStringLiteral("quillmere: Missing value after '--mode'.\n");
+            QTest::addRow("split of two files, %s", where)
+                << QStringList{QStringLiteral("--mode=split"), QStringLiteral(QUILLMERE_PROGRAM),
+                               QStringLiteral(QUILLMERE_SOURCE_DIR "/CMakeLists.txt")}
+                << offscreen << QStringLiteral("quillmere: --mode split takes one file.\n");
+            QTest::addRow("split of a folder, %s", where)
+                << QStringList{QStringLiteral("--mode=split"), QStringLiteral(QUILLMERE_SOURCE_DIR)}
+                << offscreen << QStringLiteral("quillmere: --mode split takes one file.\n");
         }
         // Qt's own options are none of them.
         QTest::newRow("Qt's options pass, the unknown one is named")
