@@ -242,8 +242,9 @@ private slots:
     // Opening a checksum list or recovery file tells whether its set can be joined or repaired.
     void verifyTellsWhatCanBeDone_data()
     {
-        QTest::addColumn<QStringList>("damage"); // "flip <ext>", "delete <ext>", "no recovery"
-        QTest::addColumn<QString>("opened");     // the file opened, in the set's folder
+        // "flip <ext>", "delete <ext>", "no recovery", "no list"
+        QTest::addColumn<QStringList>("damage");
+        QTest::addColumn<QString>("opened"); // the file opened, in the set's folder
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("verdict"); // how the log's last line starts
 
@@ -266,6 +267,15 @@ private slots:
             << QStringList{QStringLiteral("flip 001"), QStringLiteral("delete 003")} << recovery
             << QStringLiteral("Verify found problems: 1 OK, 1 FAILED, 1 MISSING.")
             << QStringLiteral("Too much damage to repair: 2 files are missing or damaged");
+        // Recovery files hold each chunk's MD5 too.
+        QTest::newRow("intact, without a checksum list")
+            << QStringList{QStringLiteral("no list")} << recovery
+            << QStringLiteral("Done. All 3 chunk(s) match the recovery files.")
+            << QStringLiteral("Verify complete: 3 OK, 0 FAILED, 0 MISSING of 3 listed chunk(s) "
+                              "in the recovery files.");
+        QTest::newRow("one chunk damaged, without a checksum list")
+            << QStringList{QStringLiteral("flip 001"), QStringLiteral("no list")} << recovery
+            << QStringLiteral("Verify found problems: 2 OK, 1 FAILED, 0 MISSING.") << rebuild;
         QTest::newRow("damage without recovery files")
             << QStringList{QStringLiteral("flip 003"), QStringLiteral("no recovery")} << list
             << QStringLiteral("Verify found problems: 2 OK, 1 FAILED, 0 MISSING.")
@@ -293,6 +303,8 @@ private slots:
                 QVERIFY(WriteFileBytes(chunk, bytes));
             } else if (step.startsWith(QStringLiteral("delete"))) {
                 QVERIFY(QFile::remove(chunk));
+            } else if (step == u"no list") {
+                QVERIFY(QFile::remove(dir.filePath(QStringLiteral("movie.bin-parts.md5"))));
             } else {
                 for (const QString &file : dir.entryList({QStringLiteral("*.par2")}))
                     QVERIFY(QFile::remove(dir.filePath(file)));
