@@ -105,8 +105,7 @@ void TMainForm::dropEvent(QDropEvent *event)
 
 void TMainForm::OpenDropped(const QStringList &paths)
 {
-    // In Split, the command line's rule: one file that is no chunk is the source; anything
-    // else is for a combine.
+    // In Split, one file that is no chunk is the source; anything else is for a combine.
     if (rbSplit->isChecked() && OpensAsSource(paths)) {
         ChooseSource(paths.constFirst());
         return;
