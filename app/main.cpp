@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -26,11 +27,52 @@ void SetUpParser(QCommandLineParser &parser)
                        "  quillmere repair (PART... | FOLDER)"));
     AddHelpOption(parser);
     parser.addVersionOption();
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("mode"),
+        QStringLiteral("Open the window in this mode: split (the one FILE is the source), combine "
+                       "(the files are the parts, each chunk with its whole set) or verify (as "
+                       "combine, then Verify starts at once)."),
+        QStringLiteral("MODE")));
     parser.addPositionalArgument(
         QStringLiteral("files"),
-        QStringLiteral("One file opens as the source of a split; several files, chunk files or "
-                       "folders open as the parts of a combine."),
+        QStringLiteral("One file opens as the source of a split; chunk files (each with its whole "
+                       "set), folders and several files open as the parts of a combine; a "
+                       "checksum list (*.md5) or recovery file (*.par2) opens the set it names "
+                       "and verifies it at once."),
         QStringLiteral("[FILE...]"));
+}
+
+std::optional<TOpenMode> OpenModeNamed(const QString &name)
+{
+    if (name == u"split")
+        return TOpenMode::Split;
+    if (name == u"combine")
+        return TOpenMode::Combine;
+    if (name == u"verify")
+        return TOpenMode::Verify;
+    return std::nullopt;
+}
+
+// The mode --mode names; empty, with the usage error printed, when it names none or does not
+// fit the files.
+std::optional<TOpenMode> ModeArgument(const QCommandLineParser &parser)
+{
+    if (!parser.isSet(QStringLiteral("mode")))
+        return TOpenMode::Auto;
+    const QString name = parser.value(QStringLiteral("mode"));
+    const std::optional<TOpenMode> mode = OpenModeNamed(name);
+    QString refusal;
+    if (!mode) {
+        refusal = QStringLiteral("--mode takes split, combine or verify, not '%1'.").arg(name);
+    } else if (*mode == TOpenMode::Split) {
+        const QStringList files = parser.positionalArguments();
+        if (files.size() > 1 || (files.size() == 1 && QFileInfo(files.constFirst()).isDir()))
+            refusal = QStringLiteral("--mode split takes one file.");
+    }
+    if (refusal.isEmpty())
+        return mode;
+    std::fprintf(stderr, "%s\n", qPrintable(QStringLiteral("quillmere: ") + refusal));
+    return std::nullopt;
 }
 
 // Qt's own options, which QApplication takes before the program reads its arguments.
@@ -84,11 +126,11 @@ bool DisplayAvailable(const QCommandLineParser &parser)
 #endif
 }
 
-// Unknown options and files that do not exist, answered on the console before any window:
-// also where none can open. Gives 2, a usage error, when the program ends here, and tells
-// whether files were missing (the window then names them too, and the program ends with 2
-// after it).
-int RefuseOnConsole(int argc, char *argv[], bool &filesMissing)
+// Unknown options, a wrong --mode and files that do not exist, answered on the console before
+// any window: also where none can open. Gives 2, a usage error, when the program ends here, and
+// tells the mode and whether files were missing (the window then names them too, and the
+// program ends with 2 after it).
+int RefuseOnConsole(int argc, char *argv[], TOpenMode &mode, bool &filesMissing)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -100,6 +142,10 @@ int RefuseOnConsole(int argc, char *argv[], bool &filesMissing)
                      qPrintable(QStringLiteral("quillmere: ") + parser.errorText()));
         return ExitUsageError;
     }
+    const std::optional<TOpenMode> named = ModeArgument(parser);
+    if (!named)
+        return ExitUsageError;
+    mode = *named;
     filesMissing = false;
     for (const QString &path : parser.positionalArguments()) {
         if (!QFileInfo::exists(path)) {
@@ -153,8 +199,9 @@ int main(int argc, char *argv[])
         return 0;
     }
 
+    TOpenMode mode = TOpenMode::Auto;
     bool filesMissing = false;
-    if (const int refused = RefuseOnConsole(argc, argv, filesMissing); refused != 0)
+    if (const int refused = RefuseOnConsole(argc, argv, mode, filesMissing); refused != 0)
         return refused;
 
     QApplication app(argc, argv);
@@ -168,7 +215,7 @@ int main(int argc, char *argv[])
 
     TMainForm window;
     window.show();
-    window.OpenPaths(paths);
+    window.OpenPaths(paths, mode);
     const int status = QApplication::exec();
     return status == 0 && filesMissing ? ExitUsageError : status;
 }

@@ -105,8 +105,7 @@ void TMainForm::dropEvent(QDropEvent *event)
 
 void TMainForm::OpenDropped(const QStringList &paths)
 {
-    // In Split, the command line's rule: one file that is no chunk is the source; anything
-    // else is for a combine.
+    // In Split, one file that is no chunk is the source; anything else is for a combine.
     if (rbSplit->isChecked() && OpensAsSource(paths)) {
         ChooseSource(paths.constFirst());
         return;
@@ -123,21 +122,4 @@ void TMainForm::OpenDropped(const QStringList &paths)
         AddPartFiles(files);
     for (const QString &folder : std::as_const(folders))
         AddFolderParts(folder);
-}
-
-void TMainForm::OpenPaths(const QStringList &paths)
-{
-    QStringList absolute;
-    QStringList missing;
-    for (const QString &path : paths) {
-        const QString native =
-            QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
-        (QFileInfo::exists(native) ? absolute : missing).append(native);
-    }
-    if (!absolute.isEmpty()) {
-        (OpensAsSource(absolute) ? rbSplit : rbCombine)->setChecked(true);
-        OpenDropped(absolute);
-    }
-    if (!missing.isEmpty())
-        FDialogs->Error(QStringLiteral("Not found:\n") + missing.join(QLatin1Char('\n')));
 }

@@ -34,6 +34,9 @@ class QTableView;
 class TCopier;
 class TTableLogSplitter;
 
+// How files handed to the window at its start open. Auto: as the files suggest.
+enum class TOpenMode { Auto, Split, Combine, Verify };
+
 // The one window: split and combine, their options, the results table, the log and the status.
 // Handlers and feedback members are public so that the window can be driven as a user would.
 class TMainForm : public QMainWindow
@@ -125,9 +128,15 @@ public:
     void ExportTableClick();
     void ClearLogClick();
 
-    // Files from the command line: one file is the source of a split; several files, chunk
-    // files or folders are added to the parts list of a combine.
-    void OpenPaths(const QStringList &paths);
+    // Files from the command line or a file manager. Split: the one file is the source. Combine:
+    // the files join the parts list as AddForCombine takes them. Verify: as Combine, then Verify
+    // starts as if its button were pressed. Auto: a checksum list or recovery file among them
+    // verifies; one file that is no chunk is the source of a split; anything else combines.
+    void OpenPaths(const QStringList &paths, TOpenMode mode = TOpenMode::Auto);
+    // Each chunk with its whole set, each folder with its parts, each checksum list or recovery
+    // file with the set it names; other files as they are.
+    void AddForCombine(const QStringList &paths);
+    void AddDescribedSet(const QString &path);
 
     // What a split with the current inputs would make, as the user types.
     void UpdateSplitPreview();
@@ -216,6 +225,8 @@ private:
     QString DropRefusal(const QMimeData *mime) const;
     // True when these paths open as the source of a split rather than as parts.
     static bool OpensAsSource(const QStringList &paths);
+    // The mode that existing files opened without one ask for.
+    static TOpenMode ModeAsked(const QStringList &paths);
     void OpenDropped(const QStringList &paths);
     void ReadSettings();
     void WriteSettings();

@@ -26,7 +26,30 @@ struct TListToCheck
     QList<TChecksumEntry> Entries;
 };
 
-// The list named in the request, or the one beside the first part.
+// Recovery files hold the MD5 of every chunk they protect: where no checksum list lies beside
+// the chunks, theirs is the list.
+std::optional<TListToCheck> RecoveryAsList(const QMap<qint64, QString> &chunks)
+{
+    if (chunks.isEmpty())
+        return std::nullopt;
+    QString base;
+    qint64 number = 0;
+    ParseChunkName(FileNamePart(chunks.first()), base, number);
+    const QString folder = FolderOfPath(AbsolutePath(chunks.first()));
+    QStringList names;
+    for (const QString &path : chunks)
+        names << FileNamePart(path);
+    const std::optional<TRecoverySet> set = FindRecoveryFor(folder, base, names);
+    if (!set)
+        return std::nullopt;
+    TListToCheck list{QStringLiteral("the recovery files"), folder, {}};
+    for (const TProtectedFile &file : set->Files)
+        list.Entries.append(
+            {QString::fromStdString(par2::HexOf(file.Md5)), QString::fromStdString(file.Name)});
+    return list;
+}
+
+// The list named in the request, or the one beside the first part, or the recovery files'.
 std::optional<TListToCheck> ListFor(const TVerifyRequest &request,
                                     const QMap<qint64, QString> &chunks)
 {
@@ -35,7 +58,7 @@ std::optional<TListToCheck> ListFor(const TVerifyRequest &request,
                             ReadChecksumListFile(request.List)};
     const std::vector<TFoundList> found = FindChecksumLists(chunks.values(), {});
     if (found.empty())
-        return std::nullopt;
+        return RecoveryAsList(chunks);
     const TFoundList &first = found.front();
     if (!first.Refusal.isEmpty())
         throw std::runtime_error(first.Refusal.toStdString());

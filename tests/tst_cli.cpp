@@ -860,6 +860,8 @@ void TCliTest::helpAgreesWithTheManualPage_data()
     QTest::addColumn<QString>("command");
     for (const char *command : {"split", "combine", "verify", "repair"})
         QTest::newRow(command) << QString::fromLatin1(command);
+    // The window's own options: no command.
+    QTest::newRow("window") << QString();
 }
 
 // Every option --help lists is in the command's synopsis and described on the manual page.
@@ -869,14 +871,19 @@ void TCliTest::helpAgreesWithTheManualPage()
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const TRun help = Run(folder.path(), {command, QStringLiteral("--help")});
+    const QString invocation =
+        command.isEmpty() ? QStringLiteral("quillmere") : QStringLiteral("quillmere ") + command;
+    QStringList arguments{QStringLiteral("--help")};
+    if (!command.isEmpty())
+        arguments.prepend(command);
+    const TRun help = Run(folder.path(), arguments);
     QCOMPARE(help.ExitCode, 0);
     QVERIFY2(!help.Out.contains(QStringLiteral("help-all")), qPrintable(help.Out));
-    QVERIFY(help.Out.startsWith(QStringLiteral("Usage: quillmere %1 ").arg(command)));
+    QVERIFY(help.Out.startsWith(QStringLiteral("Usage: %1 ").arg(invocation)));
 
     const QString page =
         QString::fromUtf8(ReadFileBytes(QStringLiteral(QUILLMERE_SOURCE_DIR "/data/quillmere.1")));
-    const QString synopsisStart = QStringLiteral(".B quillmere %1\n").arg(command);
+    const QString synopsisStart = QStringLiteral(".B %1\n").arg(invocation);
     const qsizetype start = page.indexOf(synopsisStart);
     QVERIFY2(start >= 0, "the command has no synopsis");
     const QString synopsis = page.mid(start, page.indexOf(QStringLiteral(".br\n"), start) - start);
@@ -891,7 +898,8 @@ void TCliTest::helpAgreesWithTheManualPage()
         const QString longName = match.captured(2);
         const QString longForm = QStringLiteral("\\-\\-") + longName;
         QVERIFY2(options.contains(longForm), qPrintable(longName + QStringLiteral(" undescribed")));
-        if (longName == u"help")
+        // Both have a synopsis line of their own.
+        if (longName == u"help" || longName == u"version")
             continue;
         QVERIFY2(synopsis.contains(longForm) ||
                      (!shortName.isEmpty() && synopsis.contains(QStringLiteral("\\-") + shortName)),

@@ -2,12 +2,16 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -47,6 +51,20 @@ TRun Run(const QString &program, const QStringList &arguments, bool offscreen = 
 const QString program = QStringLiteral(QUILLMERE_PROGRAM);
 const QString appId = QStringLiteral("io.github.quillmere.Quillmere");
 
+// The groups of a desktop entry or Nemo action and their keys, as the file says them.
+QMap<QString, QMap<QString, QString>> ReadKeyFile(const QString &path)
+{
+    QMap<QString, QMap<QString, QString>> groups;
+    QString group;
+    for (const QString &line : QString::fromUtf8(ReadAll(path)).split(u'\n')) {
+        if (line.startsWith(u'[') && line.endsWith(u']'))
+            group = line.mid(1, line.size() - 2);
+        else if (!line.startsWith(u'#') && line.contains(u'='))
+            groups[group].insert(line.section(u'=', 0, 0), line.section(u'=', 1));
+    }
+    return groups;
+}
+
 } // namespace
 
 class TCommandLineTest : public QObject
@@ -64,8 +82,9 @@ private slots:
         const QString help = QStringLiteral(
             "^Usage: quillmere \\[options\\] \\[FILE\\.\\.\\.\\]\\n.*quillmere split .*"
             "quillmere combine .*quillmere verify .*quillmere repair .*"
-            "-h, --help +Displays this help\\.\\n +-v, --version .*files +One file opens as the "
-            "source of a split(?!.*help-all).*$");
+            "-h, --help +Displays this help\\.\\n +-v, --version .*--mode <MODE> +Open the "
+            "window in this mode: split .*files +One file opens as the source of a "
+            "split(?!.*help-all).*$");
         // The version, and the code taking the digests and the recovery arithmetic.
         const QString version =
             QStringLiteral("^Quillmere 1\\.0\\nMD5: portable code, up to 4 streams side by side; "
@@ -106,6 +125,22 @@ private slots:
             QTest::addRow("single-dash unknown option, %s", where)
                 << QStringList{QStringLiteral("-bogus")} << offscreen
                 << QStringLiteral("quillmere: Unknown option 'bogus'.\n");
+            QTest::addRow("unknown mode, %s", where)
+                << QStringList{QStringLiteral("--mode"), QStringLiteral("join"),
+                               QStringLiteral(QUILLMERE_PROGRAM)}
+                << offscreen
+                << QStringLiteral("quillmere: --mode takes split, combine or verify, not "
+                                  "'join'.\n");
+            QTest::addRow("mode without its value, %s", where)
+                << QStringList{QStringLiteral("--mode")} << offscreen
+                << QStringLiteral("quillmere: Missing value after '--mode'.\n");
+            QTest::addRow("split of two files, %s", where)
+                << QStringList{QStringLiteral("--mode=split"), QStringLiteral(QUILLMERE_PROGRAM),
+                               QStringLiteral(QUILLMERE_SOURCE_DIR "/CMakeLists.txt")}
+                << offscreen << QStringLiteral("quillmere: --mode split takes one file.\n");
+            QTest::addRow("split of a folder, %s", where)
+                << QStringList{QStringLiteral("--mode=split"), QStringLiteral(QUILLMERE_SOURCE_DIR)}
+                << offscreen << QStringLiteral("quillmere: --mode split takes one file.\n");
         }
         // Qt's own options are none of them.
         QTest::newRow("Qt's options pass, the unknown one is named")
@@ -210,6 +245,180 @@ private slots:
                                      QStringLiteral("--no-color"), metainfo});
         QVERIFY2(metainfoCheck.ExitCode == 0, qPrintable(metainfoCheck.Out + metainfoCheck.Err));
     }
+
+    // Each right-click action where its file manager looks for it, under the name the user
+    // sees, starting the installed program in its mode with the files.
+    void fileManagerActions_data()
+    {
+        QTest::addColumn<QString>("file"); // in the package's /usr
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("exec");
+
+        const QString launcher =
+            QStringLiteral("share/applications/") + appId + QStringLiteral(".desktop");
+        const QString dolphinSplit =
+            QStringLiteral("share/kio/servicemenus/quillmere-split.desktop");
+        const QString dolphinCombine =
+            QStringLiteral("share/kio/servicemenus/quillmere-combine.desktop");
+        const QString nemo = QStringLiteral("share/nemo/actions/quillmere-%1.nemo_action");
+        const QString nemoGroup = QStringLiteral("Nemo Action");
+
+        QTest::newRow("launcher: split")
+            << launcher << QStringLiteral("Desktop Action split")
+            << QStringLiteral("Split a file\u2026") << QStringLiteral("quillmere --mode split %f");
+        QTest::newRow("launcher: combine") << launcher << QStringLiteral("Desktop Action combine")
+                                           << QStringLiteral("Combine chunks\u2026")
+                                           << QStringLiteral("quillmere --mode combine %F");
+        QTest::newRow("Dolphin: split") << dolphinSplit << QStringLiteral("Desktop Action split")
+                                        << QStringLiteral("Split with Quillmere")
+                                        << QStringLiteral("quillmere --mode split %f");
+        QTest::newRow("Dolphin: combine")
+            << dolphinCombine << QStringLiteral("Desktop Action combine")
+            << QStringLiteral("Combine with Quillmere")
+            << QStringLiteral("quillmere --mode combine %F");
+        QTest::newRow("Dolphin: verify")
+            << dolphinCombine << QStringLiteral("Desktop Action verify")
+            << QStringLiteral("Verify with Quillmere")
+            << QStringLiteral("quillmere --mode verify %F");
+        for (const char *mode : {"split", "combine", "verify"}) {
+            QString name = QString::fromLatin1(mode) + QStringLiteral(" with Quillmere");
+            name[0] = name.at(0).toUpper();
+            QTest::addRow("Nemo: %s", mode)
+                << nemo.arg(QString::fromLatin1(mode)) << nemoGroup << name
+                << QStringLiteral("quillmere --mode %1 %F").arg(QString::fromLatin1(mode));
+        }
+    }
+
+    void fileManagerActions()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, group);
+        QFETCH(QString, name);
+        QFETCH(QString, exec);
+
+        const QString root = InstalledPackage();
+        QVERIFY(!root.isEmpty());
+        const QString path = root + QLatin1Char('/') + file;
+        QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
+        const QMap<QString, QString> action = ReadKeyFile(path).value(group);
+        QCOMPARE(action.value(QStringLiteral("Name")), name);
+        QCOMPARE(action.value(QStringLiteral("Exec")), exec);
+
+        // The installed program takes the command as written: here a file that is not there
+        // answers, with no display to open a window on.
+        const QString missing = QStringLiteral("/no/such/movie.mkv.001");
+        QStringList arguments = exec.split(u' ');
+        arguments.removeFirst();
+        arguments.replaceInStrings(QRegularExpression(QStringLiteral("^%[fFuU]$")), missing);
+        const TRun run = Run(root + QStringLiteral("/bin/quillmere"), arguments);
+        QCOMPARE(run.Err, QStringLiteral("quillmere: %1: no such file or folder\n").arg(missing));
+        QCOMPARE(run.ExitCode, 2);
+    }
+
+    // What Dolphin and Nemo need besides: the entries' own keys, a service menu that may run,
+    // and every desktop entry of the package valid.
+    void fileManagerEntries()
+    {
+        const QString root = InstalledPackage();
+        QVERIFY(!root.isEmpty());
+        const auto launcher = ReadKeyFile(root + QStringLiteral("/share/applications/") + appId +
+                                          QStringLiteral(".desktop"))
+                                  .value(QStringLiteral("Desktop Entry"));
+        QCOMPARE(launcher.value(QStringLiteral("MimeType")),
+                 QStringLiteral("application/x-par2;application/octet-stream;"));
+        QCOMPARE(launcher.value(QStringLiteral("Actions")), QStringLiteral("split;combine;"));
+
+        const QDir serviceMenus(root + QStringLiteral("/share/kio/servicemenus"));
+        const QStringList menus = serviceMenus.entryList(QDir::Files);
+        QCOMPARE(menus, (QStringList{QStringLiteral("quillmere-combine.desktop"),
+                                     QStringLiteral("quillmere-split.desktop")}));
+        for (const QString &menu : menus) {
+            const QString path = serviceMenus.filePath(menu);
+            // KF6 passes over a service menu that is not executable.
+            QVERIFY2(QFileInfo(path).isExecutable(), qPrintable(path));
+            const auto entry = ReadKeyFile(path).value(QStringLiteral("Desktop Entry"));
+            QCOMPARE(entry.value(QStringLiteral("Type")), QStringLiteral("Service"));
+            QCOMPARE(entry.value(QStringLiteral("X-KDE-ServiceTypes")),
+                     QStringLiteral("KonqPopupMenu/Plugin"));
+            QCOMPARE(entry.value(QStringLiteral("MimeType")),
+                     QStringLiteral("application/octet-stream;"));
+        }
+        // Split is offered on one file only.
+        QCOMPARE(ReadKeyFile(serviceMenus.filePath(QStringLiteral("quillmere-split.desktop")))
+                     .value(QStringLiteral("Desktop Entry"))
+                     .value(QStringLiteral("X-KDE-RequiredNumberOfUrls")),
+                 QStringLiteral("1"));
+        const QString nemo = root + QStringLiteral("/share/nemo/actions/");
+        QCOMPARE(ReadKeyFile(nemo + QStringLiteral("quillmere-split.nemo_action"))
+                     .value(QStringLiteral("Nemo Action"))
+                     .value(QStringLiteral("Selection")),
+                 QStringLiteral("s"));
+        for (const char *action : {"combine", "verify"})
+            QCOMPARE(ReadKeyFile(nemo + QStringLiteral("quillmere-%1.nemo_action")
+                                            .arg(QString::fromLatin1(action)))
+                         .value(QStringLiteral("Nemo Action"))
+                         .value(QStringLiteral("Extensions")),
+                     QStringLiteral("0;1;2;3;4;5;6;7;8;9;.par2;-parts.md5;"));
+
+        const QString validator =
+            QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+        if (validator.isEmpty())
+            QSKIP("desktop-file-validate is not installed (make deps installs it)");
+        // The specification knows no service menus: of Type=Service it refuses the two keys
+        // that make one, and nothing else may be wrong.
+        const QStringList serviceKeys{QStringLiteral("MimeType"), QStringLiteral("Actions")};
+        int validated = 0;
+        QDirIterator entries(root, {QStringLiteral("*.desktop")}, QDir::Files,
+                             QDirIterator::Subdirectories);
+        while (entries.hasNext()) {
+            const QString path = entries.next();
+            const bool serviceMenu =
+                ReadKeyFile(path)
+                    .value(QStringLiteral("Desktop Entry"))
+                    .value(QStringLiteral("Type")) == QStringLiteral("Service");
+            QStringList complaints = Run(validator, {path}).Out.split(u'\n', Qt::SkipEmptyParts);
+            if (serviceMenu)
+                complaints.removeIf([&](const QString &line) {
+                    return std::any_of(
+                        serviceKeys.cbegin(), serviceKeys.cend(), [&](const QString &key) {
+                            return line ==
+                                   QStringLiteral("%1: error: key \"%2\" is present in group "
+                                                  "\"Desktop Entry\", but the type is "
+                                                  "\"Service\" while this key is only valid "
+                                                  "for type \"Application\"")
+                                       .arg(path, key);
+                        });
+                });
+            QVERIFY2(complaints.isEmpty(), qPrintable(complaints.join(u'\n')));
+            ++validated;
+        }
+        QCOMPARE(validated, 3);
+    }
+
+private:
+    // The install tree as the package holds it, installed once: DESTDIR with the prefix /usr.
+    QString InstalledPackage()
+    {
+        if (!FPackage) {
+            FPackage = std::make_unique<QTemporaryDir>();
+            QProcess install;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("DESTDIR"), FPackage->path());
+            install.setProcessEnvironment(environment);
+            install.start(QStringLiteral(CMAKE_COMMAND),
+                          {QStringLiteral("--install"), QStringLiteral(QUILLMERE_BUILD_DIR),
+                           QStringLiteral("--prefix"), QStringLiteral("/usr")});
+            if (!install.waitForFinished(120000) || install.exitCode() != 0) {
+                qWarning() << install.readAllStandardError();
+                FPackage.reset();
+                return QString();
+            }
+        }
+        return FPackage->path() + QStringLiteral("/usr");
+    }
+
+    std::unique_ptr<QTemporaryDir> FPackage;
 };
 
 QTEST_GUILESS_MAIN(TCommandLineTest)

@@ -510,10 +510,11 @@ private slots:
         QTest::newRow("one chunk combines its set")
             << QStringList{QStringLiteral("cli/m.bin.002")} << false << QString()
             << QStringList{QStringLiteral("cli/m.bin.001"), QStringLiteral("cli/m.bin.002")};
-        QTest::newRow("several files combine")
+        QTest::newRow("several files combine, a chunk with its set")
             << QStringList{QStringLiteral("cli/m.bin.002"), QStringLiteral("cli/movie.mkv")}
             << false << QString()
-            << QStringList{QStringLiteral("cli/m.bin.002"), QStringLiteral("cli/movie.mkv")};
+            << QStringList{QStringLiteral("cli/m.bin.001"), QStringLiteral("cli/m.bin.002"),
+                           QStringLiteral("cli/movie.mkv")};
         QTest::newRow("a folder combines its chunks")
             << QStringList{QStringLiteral("cli")} << false << QString()
             << QStringList{QStringLiteral("cli/m.bin.001"), QStringLiteral("cli/m.bin.002")};
