@@ -341,11 +341,11 @@ QWidget *TMainForm::BuildCombinePanel()
         void (TMainForm::*handler)();
     } partButtons[] = {
         {"btnAddFolder", "Add fol&der...", 110, &TMainForm::AddFolderClick},
-        {"btnAddFiles", "Add f&iles...", 110, &TMainForm::AddFilesClick},
+        {"btnAddFiles", "Add &files...", 110, &TMainForm::AddFilesClick},
         {"btnRemoveSelected", "&Remove selected", 130, &TMainForm::RemoveSelectedClick},
-        {"btnClearList", "C&lear list", 90, &TMainForm::ClearListClick},
+        {"btnClearList", "Cl&ear list", 90, &TMainForm::ClearListClick},
         {"btnVerify", "&Verify", 80, &TMainForm::VerifyClick},
-        {"btnRepair", "R&epair", 80, &TMainForm::RepairClick},
+        {"btnRepair", "Repa&ir", 80, &TMainForm::RepairClick},
     };
     for (const auto &button : partButtons) {
         QPushButton *created = MakeButton(pnlCombine, QString::fromLatin1(button.caption),
@@ -377,6 +377,8 @@ QWidget *TMainForm::BuildTablePanel()
     lvTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     lvTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lvTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab goes on to the next control; the arrow keys move within the table.
+    lvTable->setTabKeyNavigation(false);
     lvTable->setShowGrid(true);
     lvTable->setWordWrap(false);
     lvTable->verticalHeader()->hide();

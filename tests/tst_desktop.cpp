@@ -17,7 +17,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QItemSelectionModel>
+#include <QAbstractButton>
 #include <QLabel>
+#include <QMap>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -39,12 +41,19 @@
 #include <QUrl>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
 namespace {
 
 constexpr qint64 MiB = 1024 * 1024;
+
+QStringList Reversed(QStringList list)
+{
+    std::reverse(list.begin(), list.end());
+    return list;
+}
 
 QString Native(const QString &path)
 {
@@ -161,9 +170,13 @@ private slots:
         alt("Alt+S: split", true, Qt::Key_S, "", "rbSplit", QString());
         alt("Alt+D: add folder", true, Qt::Key_D, "", "",
             QStringLiteral("chooseFolder: Select folder containing parts"));
-        alt("Alt+I: add files", true, Qt::Key_I, "", "",
-            QStringLiteral("openFiles: Select part files"));
         alt("Alt+U: output file edit", true, Qt::Key_U, "edOutFile", "", QString());
+        alt("Alt+F: add files", true, Qt::Key_F, "", "",
+            QStringLiteral("openFiles: Select part files"));
+        alt("Alt+V: verify", true, Qt::Key_V, "", "", noParts);
+        alt("Alt+I: repair", true, Qt::Key_I, "", "", noParts);
+        alt("Alt+H: chunk name edit", false, Qt::Key_H, "edChunkName", "", QString());
+        alt("Alt+Y: recovery", false, Qt::Key_Y, "edRecovery", "", QString());
         alt("Alt+A: save as", true, Qt::Key_A, "", "",
             QStringLiteral("saveFile: Save combined file as"));
         alt("Alt+M: run combine", true, Qt::Key_M, "", "", noParts);
@@ -312,17 +325,67 @@ private slots:
         TMainForm &form = *window.form;
         if (combine)
             form.rbCombine->setChecked(true);
+        // A table with rows and a log with lines are passed through, not entered for good.
+        form.AddResultRow(QStringLiteral("t.001"), 1, QStringLiteral("d"));
+        form.AddResultRow(QStringLiteral("t.002"), 1, QStringLiteral("d"));
+        form.Log(QStringLiteral("a line"));
         ShowActive(form);
-        QWidget *first = form.findChild<QWidget *>(order.constFirst());
-        first->setFocus();
-        QTRY_VERIFY(first->hasFocus());
-        QStringList visited{order.constFirst()};
-        for (qsizetype i = 1; i < order.size() + 1; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            visited << QApplication::focusWidget()->objectName();
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            const QStringList expected = key == Qt::Key_Tab ? order : Reversed(order);
+            QWidget *first = form.findChild<QWidget *>(expected.constFirst());
+            first->setFocus();
+            QTRY_VERIFY(first->hasFocus());
+            QStringList visited{expected.constFirst()};
+            for (qsizetype i = 1; i < expected.size() + 1; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), key);
+                visited << QApplication::focusWidget()->objectName();
+            }
+            // Round to the start again.
+            QCOMPARE(visited, expected + QStringList{expected.constFirst()});
         }
-        // Round to the start again.
-        QCOMPARE(visited, order + QStringList{order.constFirst()});
+    }
+
+    // No two controls in view share a mnemonic, and one that clears the parts list means
+    // nothing else in the other mode.
+    void mnemonicsAreUnique()
+    {
+        TTestWindow window;
+        TMainForm &form = *window.form;
+        ShowActive(form);
+        const auto mnemonics = [&form] {
+            QMap<QChar, QString> owners;
+            QStringList clashes;
+            for (QWidget *widget : form.findChildren<QWidget *>()) {
+                if (!widget->isVisible())
+                    continue;
+                QString text;
+                if (auto *button = qobject_cast<QAbstractButton *>(widget))
+                    text = button->text();
+                else if (auto *label = qobject_cast<QLabel *>(widget))
+                    text = label->text();
+                const qsizetype at = text.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
+                if (at < 0)
+                    continue;
+                const QChar letter = text.at(at + 1).toUpper();
+                if (owners.contains(letter))
+                    clashes << owners.value(letter) + QStringLiteral(" and ") +
+                                   widget->objectName();
+                owners.insert(letter, widget->objectName());
+            }
+            return std::pair{owners, clashes};
+        };
+        const auto [splitOwners, splitClashes] = mnemonics();
+        QCOMPARE(splitClashes, QStringList());
+        form.rbCombine->setChecked(true);
+        const auto [combineOwners, combineClashes] = mnemonics();
+        QCOMPARE(combineClashes, QStringList());
+        for (const char *destructive : {"btnClearList", "btnRemoveSelected"}) {
+            const QChar letter = combineOwners.key(QString::fromLatin1(destructive));
+            QVERIFY2(!letter.isNull(), destructive);
+            QVERIFY2(!splitOwners.contains(letter),
+                     qPrintable(QString::fromLatin1(destructive) + QStringLiteral(" shares ") +
+                                letter + QStringLiteral(" with ") + splitOwners.value(letter)));
+        }
     }
 
     void logShowsFocus()

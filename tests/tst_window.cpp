@@ -295,9 +295,9 @@ private slots:
         row("rbByCount", "QRadioButton", "By &number of chunks:");
         row("edChunkCount", "QLineEdit", "5");
         row("btnAddFolder", "QPushButton", "Add fol&der...");
-        row("btnAddFiles", "QPushButton", "Add f&iles...");
+        row("btnAddFiles", "QPushButton", "Add &files...");
         row("btnRemoveSelected", "QPushButton", "&Remove selected");
-        row("btnClearList", "QPushButton", "C&lear list");
+        row("btnClearList", "QPushButton", "Cl&ear list");
         row("lblPartCount", "QLabel", "0 parts");
         row("lblOutFile", "QLabel", "O&utput file:");
         row("edOutFile", "QLineEdit", "");
