@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -267,6 +268,9 @@ QWidget *TMainForm::BuildSplitPanel()
     edChunkSize = new QLineEdit(QStringLiteral("10"), pnlSplit);
     edChunkSize->setObjectName(QStringLiteral("edChunkSize"));
     FitNumberField(edChunkSize, 70);
+    // Sizes are read with a point whatever the locale writes; where it writes a comma, say so.
+    if (QLocale().decimalPoint() != QStringLiteral("."))
+        edChunkSize->setToolTip(QStringLiteral("Decimals follow a point: 1.5"));
     cbSizeUnit = new QComboBox(pnlSplit);
     cbSizeUnit->setObjectName(QStringLiteral("cbSizeUnit"));
     cbSizeUnit->addItems({QStringLiteral("KB"), QStringLiteral("MB"), QStringLiteral("GB")});

@@ -16,12 +16,40 @@ QString Native(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
+// A box wraps only between words: a long name or path gets places to break, after its
+// separators and at least every few dozen characters, so that it does not widen the box past
+// the screen.
+QString Breakable(const QString &text)
+{
+    constexpr qsizetype longestUnbroken = 40;
+    const QChar zeroWidthSpace(0x200B);
+    QString result;
+    result.reserve(text.size() + text.size() / longestUnbroken);
+    qsizetype unbroken = 0;
+    for (const QChar c : text) {
+        if (c.isSpace()) {
+            unbroken = 0;
+        } else if (unbroken == longestUnbroken) {
+            result += zeroWidthSpace;
+            unbroken = 0;
+        }
+        result += c;
+        if (c == u'/' || c == u'\\') {
+            result += zeroWidthSpace;
+            unbroken = 0;
+        } else if (!c.isSpace()) {
+            ++unbroken;
+        }
+    }
+    return result;
+}
+
 // Plain text: a file name in a message must never be taken for markup.
 QMessageBox::StandardButton ShowBox(QWidget *parent, QMessageBox::Icon icon, const QString &text,
                                     QMessageBox::StandardButtons buttons,
                                     QMessageBox::StandardButton defaultButton)
 {
-    QMessageBox box(icon, boxTitle, text, buttons, parent);
+    QMessageBox box(icon, boxTitle, Breakable(text), buttons, parent);
     box.setTextFormat(Qt::PlainText);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);

@@ -210,7 +210,7 @@ TJobOutcome CombineOnce(const TCombineRequest &request, TCopier &copier, TJobObs
             return *outcome;
     }
     if (!refusal.isEmpty()) {
-        observer.Log(QStringLiteral("ERROR: ") + refusal.section(QStringLiteral("\r\n"), 0, 0));
+        observer.Log(QStringLiteral("ERROR: ") + OneLine(refusal));
         observer.Status(QStringLiteral("Invalid chunk set."));
         observer.Refuse(refusal);
         return TJobOutcome::Refused;

@@ -155,8 +155,9 @@ TRecoveryEncoder::TRecoveryEncoder(std::vector<TRecoveryInput> files, const TRec
         s.Main.RecoveryFileIds.push_back(s.FileIds[file]);
     }
     if (slices > MaxInputSlices)
-        throw ERecoveryError("Recovery data can hold at most " + std::to_string(MaxInputSlices) +
-                             " slices; these chunks need " + std::to_string(slices) + ".");
+        throw ERecoveryError("Recovery data cannot cover these chunks: they would be cut into " +
+                             std::to_string(slices) + " pieces, more than the " +
+                             std::to_string(MaxInputSlices) + " the format allows.");
     s.SetId = s.Main.SetId();
     s.Constants = InputSliceConstants(std::uint32_t(slices));
     s.FileMd5s.resize(s.Files.size());

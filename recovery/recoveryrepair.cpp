@@ -30,6 +30,26 @@ std::string Plural(std::uint64_t count, const char *one, const char *many)
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
+// An amount of recovery data in the unit a user asks for it in: whole chunks. A chunk of the set
+// at its largest holds perChunk slices; one decimal, rounded up or down as told.
+std::string ChunksWorth(std::uint64_t slices, std::uint64_t perChunk, bool roundUp)
+{
+    perChunk = std::max<std::uint64_t>(perChunk, 1);
+    const std::uint64_t tenths = (slices * 10 + (roundUp ? perChunk - 1 : 0)) / perChunk;
+    std::string text = std::to_string(tenths / 10);
+    if (tenths % 10 != 0)
+        text += "." + std::to_string(tenths % 10);
+    return text + (tenths == 10 ? " chunk's worth" : " chunks' worth");
+}
+
+std::uint64_t SlicesPerChunk(const TVerifyReport &report)
+{
+    std::uint64_t most = 0;
+    for (const TFileVerdict &file : report.Files)
+        most = std::max(most, file.SliceCount);
+    return most;
+}
+
 std::uint64_t EvenSize(std::uint64_t size)
 {
     return size + (size & 1);
@@ -256,8 +276,10 @@ TRepairResult TRepair::Run()
         throw ERecoveryError(TooMuchDamageText(FReport));
     if (FMissing.size() > MaxSolvedSlices)
         throw ERecoveryError(
-            "Too much damage to repair at once: " + Plural(FMissing.size(), "slice", "slices") +
-            " to rebuild, more than the " + std::to_string(MaxSolvedSlices) +
+            "Too much damage to repair at once: " +
+            ChunksWorth(FMissing.size(), SlicesPerChunk(FReport), true) +
+            " of data to rebuild, more than the " +
+            ChunksWorth(MaxSolvedSlices, SlicesPerChunk(FReport), false) +
             " one repair can solve. Nothing was changed.");
 
     std::vector<gf16::Element> missingConstants;
@@ -269,11 +291,11 @@ TRepairResult TRepair::Run()
         exponents.push_back(slice.Exponent);
     const std::optional<TDecodingMatrix> matrix = SolveForMissing(missingConstants, exponents);
     if (!matrix)
-        throw ERecoveryError(
-            "These recovery files cannot rebuild this damage: no combination of their " +
-            Plural(FSet.RecoverySlices.size(), "recovery slice", "recovery slices") +
-            " solves for the " + Plural(FMissing.size(), "slice", "slices") +
-            " to rebuild. Nothing was changed.");
+        throw ERecoveryError("These recovery files cannot rebuild this damage: no combination of "
+                             "their recovery data rebuilds the " +
+                             Plural(FFilesToRebuild.size(), "missing or damaged chunk",
+                                    "missing or damaged chunks") +
+                             ". Nothing was changed.");
 
     for (std::size_t file : FFilesToRebuild)
         FTotal += 2 * FSet.Files[file].Length;
@@ -290,10 +312,12 @@ TRepairResult TRepair::Run()
 std::string TooMuchDamageText(const TVerifyReport &report)
 {
     const std::uint64_t files = report.FilesToRebuild();
-    return "Too much damage to repair: " + Plural(files, "file is", "files are") +
-           " missing or damaged, with " + Plural(report.SlicesNeeded, "slice", "slices") +
-           " to rebuild, but the recovery data can rebuild only " +
-           Plural(report.RecoverySlicesAvailable, "slice", "slices") + ". Nothing was changed.";
+    const std::uint64_t perChunk = SlicesPerChunk(report);
+    return "Too much damage to repair: " + Plural(files, "chunk is", "chunks are") +
+           " missing or damaged, with " + ChunksWorth(report.SlicesNeeded, perChunk, true) +
+           " of data to rebuild, but the recovery data can rebuild only " +
+           ChunksWorth(report.RecoverySlicesAvailable, perChunk, false) +
+           ". Nothing was changed.";
 }
 
 TRepairResult RepairRecoverySet(const TRecoverySet &set, const std::filesystem::path &folder,

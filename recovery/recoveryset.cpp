@@ -191,7 +191,7 @@ TRecoverySet Assemble(const TMd5 &setId, TCollected &collected)
             throw ERecoveryError("The recovery files describe " + Quoted(packet.Name) +
                                  " inconsistently.");
         if (count > MaxInputSlices - slices)
-            throw ERecoveryError("The recovery files describe more slices than the format "
+            throw ERecoveryError("The recovery files describe more data than the format "
                                  "allows.");
         set.Files.push_back({id, std::move(packet.Name), packet.Length, packet.FileMd5,
                              std::move(checksums->second.Slices), std::uint32_t(slices)});

@@ -471,7 +471,7 @@ void TCliTest::commands_data()
                        QStringLiteral("joined.bin")}
         << 1
         << Lines({QStringLiteral("ERROR: The chunk set is incomplete. Expected .001 through .003 "
-                                 "(3 parts) but these are missing:")})
+                                 "(3 parts) but these are missing: .002")})
         << QStringLiteral("quillmere: The chunk set is incomplete. Expected .001 through .003 (3 "
                           "parts) but these are missing: .002\n")
         << QStringList{Absent(QStringLiteral("joined.bin"))};

@@ -1,4 +1,5 @@
 #include "checksumlist.h"
+#include "chunknames.h"
 #include "chunkplan.h"
 #include "mainform.h"
 #include "modaldialogs.h"
@@ -579,7 +580,8 @@ void TestCombine::refusesAnInvalidChunkSet()
     QCOMPARE(window.dialogs->Kinds(), QStringList{QStringLiteral("error")});
     QCOMPARE(window.dialogs->Requests.constFirst().Text, message);
     TWindowState expected = before;
-    expected.Log << QStringLiteral("ERROR: ") + message.section(QStringLiteral("\r\n"), 0, 0);
+    // The whole message on one line: a first line alone would end in a dangling colon.
+    expected.Log << QStringLiteral("ERROR: ") + OneLine(message);
     expected.Status = QStringLiteral("Invalid chunk set.");
     CompareStates(StateOf(*window.form), expected);
     QVERIFY(!QFile::exists(outPath));

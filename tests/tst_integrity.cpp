@@ -256,7 +256,10 @@ void TIntegrityTest::combineChecksAgainstTheList_data()
                           "Select exactly the chunks that the list names, or remove chunks left "
                           "from an earlier split, and try again.")
                .arg(partList)
-        << QStringLiteral("ERROR: The selected parts do not match the checksum list %1:")
+        << QStringLiteral("ERROR: The selected parts do not match the checksum list %1: listed "
+                          "but not selected: movie.mkv.003 Select exactly the chunks that the "
+                          "list names, or remove chunks left from an earlier split, and try "
+                          "again.")
                .arg(partList);
     QTest::newRow("download list of the whole file")
         << QStringLiteral("download list") << QString()

@@ -266,7 +266,7 @@ private slots:
         QTest::newRow("more damage than the recovery data rebuilds")
             << QStringList{QStringLiteral("flip 001"), QStringLiteral("delete 003")} << recovery
             << QStringLiteral("Verify found problems: 1 OK, 1 FAILED, 1 MISSING.")
-            << QStringLiteral("Too much damage to repair: 2 files are missing or damaged");
+            << QStringLiteral("Too much damage to repair: 2 chunks are missing or damaged");
         // Recovery files hold each chunk's MD5 too.
         QTest::newRow("intact, without a checksum list")
             << QStringList{QStringLiteral("no list")} << recovery

@@ -589,8 +589,9 @@ void TPar2FormatTest::refusesRepairsBeyondTheSolvableSize()
         QFAIL("no refusal");
     } catch (const ERecoveryError &error) {
         QCOMPARE(QString::fromUtf8(error.what()),
-                 QStringLiteral("Too much damage to repair at once: 2049 slices to rebuild, more "
-                                "than the 2048 one repair can solve. Nothing was changed."));
+                 QStringLiteral("Too much damage to repair at once: 2049 chunks' worth of data "
+                                "to rebuild, more than the 2048 chunks' worth one repair can "
+                                "solve. Nothing was changed."));
     }
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), recoveryFiles);
 }

@@ -251,14 +251,14 @@ void TPar2InteropTest::moreDamageThanRecoveryChangesNothing_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("N=1, two deleted")
         << 1u << QStringLiteral("0:delete,1:delete")
-        << QStringLiteral("Too much damage to repair: 2 files are missing or damaged, with 4 "
-                          "slices to rebuild, but the recovery data can rebuild only 2 slices. "
-                          "Nothing was changed.");
+        << QStringLiteral("Too much damage to repair: 2 chunks are missing or damaged, with 2 "
+                          "chunks' worth of data to rebuild, but the recovery data can rebuild "
+                          "only 1 chunk's worth. Nothing was changed.");
     QTest::newRow("N=2, three in any mix")
         << 2u << QStringLiteral("0:flip,2:truncate,3:delete")
-        << QStringLiteral("Too much damage to repair: 3 files are missing or damaged, with 5 "
-                          "slices to rebuild, but the recovery data can rebuild only 4 slices. "
-                          "Nothing was changed.");
+        << QStringLiteral("Too much damage to repair: 3 chunks are missing or damaged, with 2.5 "
+                          "chunks' worth of data to rebuild, but the recovery data can rebuild "
+                          "only 2 chunks' worth. Nothing was changed.");
 }
 
 void TPar2InteropTest::moreDamageThanRecoveryChangesNothing()
@@ -396,8 +396,8 @@ void TPar2InteropTest::singularCombinationTriesOtherSlices()
     } catch (const ERecoveryError &error) {
         QCOMPARE(QString::fromUtf8(error.what()),
                  QStringLiteral("These recovery files cannot rebuild this damage: no combination "
-                                "of their 2 recovery slices solves for the 2 slices to rebuild. "
-                                "Nothing was changed."));
+                                "of their recovery data rebuilds the 2 missing or damaged "
+                                "chunks. Nothing was changed."));
     }
     QCOMPARE(Snapshot(dir.path()), before);
 

@@ -1401,6 +1401,46 @@ private slots:
         QCOMPARE(form.edOutFile->text(), QDir::toNativeSeparators(FSource));
     }
 
+    void sizeFieldSaysHowDecimalsAreWritten_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("toolTip");
+        QTest::newRow("point") << QStringLiteral("en_US") << QString();
+        QTest::newRow("comma") << QStringLiteral("de_DE")
+                               << QStringLiteral("Decimals follow a point: 1.5");
+    }
+
+    void sizeFieldSaysHowDecimalsAreWritten()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, toolTip);
+        QLocale::setDefault(QLocale(locale));
+        TMainForm form;
+        QLocale::setDefault(QLocale::system());
+        QCOMPARE(form.edChunkSize->toolTip(), toolTip);
+    }
+
+    // A name of 250 characters has no space to wrap at: the box breaks it instead of growing
+    // past the screen, and the text reads as it was.
+    void messageBoxWrapsALongName()
+    {
+        TMainForm form;
+        form.AddResultRow(QStringLiteral("a.bin.001"), 1, QStringLiteral("x"));
+        const QString target =
+            FDir.filePath(QStringLiteral("missing/") + QString(246, u'n') + QStringLiteral(".csv"));
+        TBoxSeen seen;
+        TModalAnswerer answerer({InFileDialog([&](QFileDialog *dialog) { Choose(dialog, target); }),
+                                 PressInBox(seen, QMessageBox::Ok)});
+        form.btnExport->click();
+
+        QVERIFY2(seen.Shown, qPrintable(seen.Instead));
+        QVERIFY2(seen.Text.startsWith(QStringLiteral("Unable to create file \"")) &&
+                     seen.Text.endsWith(QStringLiteral("/missing/") + QString(246, u'n') +
+                                        QStringLiteral(".csv\": No such file or directory")),
+                 qPrintable(seen.Text));
+        QVERIFY2(seen.Width <= 700, qPrintable(QString::number(seen.Width)));
+    }
+
     // An error leaving a handler, in the real error box. Its message names the file, and a name
     // that looks like markup was shown rendered instead of as it is.
     void messageBoxTookFileNameForMarkup()

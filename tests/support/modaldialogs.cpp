@@ -66,7 +66,9 @@ TModalAnswer PressInBox(TBoxSeen &seen, QMessageBox::StandardButton press)
         }
         seen.Shown = true;
         seen.Title = box->windowTitle();
-        seen.Text = box->text();
+        // As the user reads it: without the places a long name may wrap.
+        seen.Text = box->text().remove(QChar(0x200B));
+        seen.Width = box->width();
         seen.Icon = box->icon();
         seen.Format = box->textFormat();
         seen.Buttons = box->standardButtons();

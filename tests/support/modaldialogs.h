@@ -44,6 +44,7 @@ struct TBoxSeen
     QString Instead; // class name of another modal widget met in the box's place
     QString Title;
     QString Text;
+    int Width = 0;
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons Buttons;
     QMessageBox::StandardButton DefaultButton = QMessageBox::NoButton;
