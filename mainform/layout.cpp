@@ -1,5 +1,6 @@
 #include "mainform.h"
 
+#include "flowlayout.h"
 #include "resulttablemodel.h"
 #include "tablelogsplitter.h"
 
@@ -39,6 +40,8 @@ constexpr int editHeight = 25;
 constexpr int panelSpacing = 8;
 const QSize designSize(900, 700);
 const QSize designMinimum(780, 580);
+// The design's log panel, with the progress bar and the run buttons below the log; these stay in
+// view when the rest scrolls, so the splitter keeps the log's own part of that height.
 constexpr int logPanelHeight = 250;
 // The design's options with a row for the chunk name below the output folder: an edit without
 // a button, as far below that row as it is below the source's, and above the chunk size as far
@@ -70,25 +73,26 @@ void FitNumberField(QLineEdit *edit, int designWidth)
     edit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-// The options as they are, and scrolling only where the window cannot give them their height.
-class TOptionsScrollArea : public QScrollArea
+// The options, the table and the log as they are, scrolling together only where the window
+// cannot give them their height: no part of them is squeezed into a scroll area of its own.
+class TClientScrollArea : public QScrollArea
 {
 public:
     using QScrollArea::QScrollArea;
 
     QSize sizeHint() const override
     {
-        const QWidget *options = widget();
-        return options->sizeHint()
-            .expandedTo(options->minimumSizeHint())
-            .expandedTo(options->minimumSize());
+        const QWidget *client = widget();
+        return client->sizeHint()
+            .expandedTo(client->minimumSizeHint())
+            .expandedTo(client->minimumSize());
     }
 
     // As wide as the options need; as high as a few lines of them.
     QSize minimumSizeHint() const override
     {
-        const QWidget *options = widget();
-        return QSize(options->minimumSizeHint().expandedTo(options->minimumSize()).width(),
+        const QWidget *client = widget();
+        return QSize(client->minimumSizeHint().expandedTo(client->minimumSize()).width(),
                      std::min(sizeHint().height(), 4 * fontMetrics().height()));
     }
 };
@@ -107,24 +111,34 @@ void TMainForm::BuildLayout()
     central->setObjectName(QStringLiteral("pnlClient"));
     auto *layout = new QVBoxLayout(central);
     layout->setContentsMargins(panelSpacing, panelSpacing, panelSpacing, panelSpacing);
-    layout->setSpacing(panelSpacing);
-    auto *options = new TOptionsScrollArea(central);
-    options->setObjectName(QStringLiteral("scrOptions"));
-    options->setFrameShape(QFrame::NoFrame);
-    options->setFocusPolicy(Qt::NoFocus);
-    options->setWidgetResizable(true);
-    options->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    options->setWidget(BuildOptionsPanel());
-    layout->addWidget(options);
-    FOptionsScroll = options;
+    layout->setSpacing(0); // the progress bar right below the log, as in one panel
+    auto *scrolled = new QWidget;
+    scrolled->setObjectName(QStringLiteral("pnlScrolled"));
+    auto *scrolledLayout = new QVBoxLayout(scrolled);
+    scrolledLayout->setContentsMargins(0, 0, 0, 0);
+    scrolledLayout->setSpacing(panelSpacing);
+    scrolledLayout->addWidget(BuildOptionsPanel());
     QWidget *table = BuildTablePanel();
-    FTableLogSplitter = new TTableLogSplitter(table, BuildLogPanel(), logPanelHeight, central);
+    QWidget *runBar = BuildRunBar();
+    runBar->setFixedHeight(runBar->sizeHint().height());
+    FTableLogSplitter = new TTableLogSplitter(table, BuildLogPanel(),
+                                              logPanelHeight - runBar->height(), scrolled);
     FTableLogSplitter->setObjectName(QStringLiteral("splTableLog"));
     FTableLogSplitter->setHandleWidth(panelSpacing);
-    FTableLogSplitter->SetTablePreferredHeight(table->minimumHeight() +
-                                               (preferredTableRows - minimumTableRows) *
-                                                   lvTable->verticalHeader()->defaultSectionSize());
-    layout->addWidget(FTableLogSplitter, 1);
+    // Preferred: its rows where the columns fit the width, with no scroll bar below them.
+    FTableLogSplitter->SetTablePreferredHeight(
+        table->minimumHeight() - lvTable->horizontalScrollBar()->sizeHint().height() +
+        (preferredTableRows - minimumTableRows) * lvTable->verticalHeader()->defaultSectionSize());
+    scrolledLayout->addWidget(FTableLogSplitter, 1);
+    auto *client = new TClientScrollArea(central);
+    client->setObjectName(QStringLiteral("scrClient"));
+    client->setFrameShape(QFrame::NoFrame);
+    client->setFocusPolicy(Qt::NoFocus);
+    client->setWidgetResizable(true);
+    client->setWidget(scrolled);
+    layout->addWidget(client, 1);
+    FClientScroll = client;
+    layout->addWidget(runBar);
     setCentralWidget(central);
     BuildStatusBar();
     // Drops go to the window, which takes them as a chooser would; an edit would take the URL
@@ -156,8 +170,8 @@ void TMainForm::PlaceOnScreen()
     const QSize room = available.size() - QSize(frameWidth, frameHeight);
     // The options at their full height above the least the table and the log may have.
     const auto neededSize = [this] {
-        return minimumSizeHint() + QSize(0, FOptionsScroll->sizeHint().height() -
-                                                FOptionsScroll->minimumSizeHint().height());
+        return minimumSizeHint() + QSize(0, FClientScroll->sizeHint().height() -
+                                                FClientScroll->minimumSizeHint().height());
     };
     QSize needed = neededSize();
     QSize wanted = designSize.expandedTo(needed);
@@ -166,8 +180,8 @@ void TMainForm::PlaceOnScreen()
         // A small screen: the options give up the spare height of the design, so no empty band
         // sits above the table, before they scroll.
         gbFunction->setMinimumHeight(0);
-        FOptionsScroll->widget()->setMinimumHeight(0);
-        FOptionsScroll->updateGeometry();
+        FOptionsPanel->setMinimumHeight(0);
+        FClientScroll->updateGeometry();
         needed = neededSize();
         wanted = designSize.expandedTo(needed);
     }
@@ -335,8 +349,8 @@ QWidget *TMainForm::BuildCombinePanel()
     layout->setContentsMargins(4, 8, 4, 0);
     layout->setSpacing(0);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(6);
+    // On a narrow window the buttons go on in a second row rather than shrink.
+    auto *buttons = new TFlowLayout(nullptr, 6);
     const struct
     {
         const char *name;
@@ -357,11 +371,11 @@ QWidget *TMainForm::BuildCombinePanel()
         created->setObjectName(QString::fromLatin1(button.name));
         buttons->addWidget(created);
     }
-    buttons->addStretch();
+    buttons->AddStretch();
     lblPartCount = new QLabel(QStringLiteral("0 parts"), pnlCombine);
     lblPartCount->setObjectName(QStringLiteral("lblPartCount"));
     buttons->addWidget(lblPartCount);
-    buttons->addSpacing(6 - 4);
+    buttons->setContentsMargins(0, 0, 6 - 4, 0);
     layout->addLayout(buttons);
     layout->addSpacing(48 - 8 - buttonHeight);
 
@@ -393,8 +407,10 @@ QWidget *TMainForm::BuildTablePanel()
     lvTable->horizontalHeader()->setStretchLastSection(true);
     // Chunks of one long name differ only at the end: the number must stay in view.
     lvTable->setTextElideMode(Qt::ElideMiddle);
+    // The rows in view also where a narrow window shows the horizontal scroll bar.
     lvTable->setMinimumHeight(lvTable->horizontalHeader()->sizeHint().height() +
                               minimumTableRows * lvTable->verticalHeader()->defaultSectionSize() +
+                              lvTable->horizontalScrollBar()->sizeHint().height() +
                               2 * lvTable->frameWidth());
     return lvTable;
 }
@@ -414,7 +430,7 @@ QWidget *TMainForm::BuildLogPanel()
     memLog->setLineWrapMode(QPlainTextEdit::NoWrap);
     memLog->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // The panel's height decides the log's; the log takes what the bar and buttons leave.
+    // The panel's height decides the log's.
     memLog->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     QFont logFont(QStringLiteral("Consolas"), 9);
     logFont.setStyleHint(QFont::Monospace);
@@ -436,6 +452,16 @@ QWidget *TMainForm::BuildLogPanel()
     memLog->setMinimumHeight(minimumLogLines * QFontMetrics(logFont).lineSpacing() + logFrame +
                              memLog->horizontalScrollBar()->sizeHint().height());
 
+    return panel;
+}
+
+QWidget *TMainForm::BuildRunBar()
+{
+    auto *panel = new QWidget;
+    panel->setObjectName(QStringLiteral("pnlRunBar"));
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     pbProgress = new QProgressBar(panel);
     pbProgress->setObjectName(QStringLiteral("pbProgress"));
     pbProgress->setRange(0, 100);

@@ -180,6 +180,8 @@ private:
     QWidget *BuildCombinePanel();
     QWidget *BuildTablePanel();
     QWidget *BuildLogPanel();
+    // The progress bar and the run buttons, in view however the rest scrolls.
+    QWidget *BuildRunBar();
     void BuildStatusBar();
     QWidget *BuildSizePresets(int width, int height);
     void BuildSplitPreview();
@@ -260,7 +262,7 @@ private:
     bool FSplitShown = true; // the function whose panel and caption are shown
     QElapsedTimer FRunClock;
     QElapsedTimer FProgressTextClock;
-    QScrollArea *FOptionsScroll = nullptr;
+    QScrollArea *FClientScroll = nullptr; // the options, the table and the log
     TTableLogSplitter *FTableLogSplitter = nullptr;
     QString FLastOutputFolder; // where the last run wrote; empty before the first
     QString FTitle;            // the window's own title, shown again once the user is back

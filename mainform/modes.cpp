@@ -17,7 +17,7 @@ void TMainForm::ApplyMode()
     (split ? pnlCombine : pnlSplit)->hide();
     (split ? pnlSplit : pnlCombine)->show();
     // Where the options take only the height they need, the panel shown decides it.
-    FOptionsScroll->updateGeometry();
+    FClientScroll->updateGeometry();
     if (split) {
         btnRun->setText(QStringLiteral("Sp&lit"));
         ClearTable();

@@ -32,7 +32,8 @@ QWidget *TMainForm::BuildSizePresets(int width, int height)
     presets->setToolTip(QStringLiteral("Common chunk sizes: FAT32, e-mail, CD, DVD, Blu-ray"));
     presets->setAccessibleName(QStringLiteral("Chunk size presets"));
     presets->setPopupMode(QToolButton::InstantPopup);
-    presets->setMinimumSize(width, height);
+    // Never narrower than its own text, where a large font makes that wider than the design.
+    presets->setMinimumSize(QSize(width, height).expandedTo(presets->sizeHint()));
     auto *menu = new QMenu(presets);
     menu->setObjectName(QStringLiteral("mnuSizePresets"));
     for (const TChunkSizePreset &preset : ChunkSizePresets()) {

@@ -645,7 +645,7 @@ private slots:
             QVERIFY(splitter);
             QSplitterHandle *handle = splitter->handle(1);
             const QPoint from = handle->rect().center();
-            const QPoint to = from - QPoint(0, 60);
+            const QPoint to = from - QPoint(0, 40);
             const auto send = [handle](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
                 QMouseEvent event(type, at, handle->mapToGlobal(at), Qt::LeftButton, buttons,
                                   Qt::NoModifier);
@@ -655,7 +655,7 @@ private slots:
             send(QEvent::MouseButtonPress, from, Qt::LeftButton);
             send(QEvent::MouseMove, to, Qt::LeftButton);
             send(QEvent::MouseButtonRelease, to, Qt::NoButton);
-            QTRY_COMPARE(form.memLog->height(), before + 60);
+            QTRY_COMPARE(form.memLog->height(), before + 40);
             dragged = form.memLog->height();
             form.close();
         }

@@ -70,6 +70,8 @@ private slots:
             form.rbCombine->setChecked(true);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
+        // Buttons that wrap to a second row ask for it once they are laid out.
+        QTest::qWait(50);
 
         // The whole window, title bar included, on the screen.
         const QRect available = form.screen()->availableGeometry();
@@ -95,7 +97,10 @@ private slots:
                 text = box->currentText();
             else if (auto *frame = qobject_cast<QGroupBox *>(control))
                 text = frame->title();
-            if (text.isEmpty())
+            // A line that gives up its width on purpose shows its whole text as its tooltip.
+            if (text.isEmpty() ||
+                (control->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored &&
+                 control->toolTip() == text))
                 continue;
             const QSize wanted = qobject_cast<QGroupBox *>(control) ? control->minimumSizeHint()
                                                                     : control->sizeHint();
@@ -137,10 +142,12 @@ private slots:
         TMainForm &form = *window.form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        // As it opens, the options need no scrolling.
-        auto *options = form.findChild<QScrollArea *>(QStringLiteral("scrOptions"));
-        QVERIFY(options);
-        QTRY_VERIFY(!options->verticalScrollBar()->isVisible());
+        // As it opens, the options are in view whole: a short screen scrolls what is below.
+        auto *client = form.findChild<QScrollArea *>(QStringLiteral("scrClient"));
+        auto *options = form.findChild<QWidget *>(QStringLiteral("pnlOptions"));
+        QVERIFY(client && options);
+        QTRY_VERIFY(client->viewport()->rect().contains(
+            QRect(options->mapTo(client->viewport(), QPoint(0, 0)), options->size())));
 
         const QRect available = form.screen()->availableGeometry();
         QVERIFY(form.minimumWidth() <= available.width());
@@ -167,7 +174,8 @@ private slots:
     }
 
     // From the smallest window up: the log keeps more than its minimum only while the table has
-    // five rows, and the table gets more than five only once the log has its 250 pixels back.
+    // five rows, and the table gets more than five only once the log has its 250 pixels back,
+    // the progress bar and the run buttons below it included.
     void tableKeepsItsRowsBeforeTheLog()
     {
         TTestWindow window;
@@ -176,8 +184,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.setWindowState(Qt::WindowNoState);
         auto *log = form.findChild<QWidget *>(QStringLiteral("pnlLog"));
+        const int logHeight = 250 - form.findChild<QWidget *>(QStringLiteral("pnlRunBar"))->height();
         const int logMinimum = log->minimumSizeHint().height();
-        const int tablePreferred = form.lvTable->minimumHeight() +
+        // Where the columns fit, the table's minimum holds no horizontal scroll bar.
+        const int tablePreferred = form.lvTable->minimumHeight() -
+                                   form.lvTable->horizontalScrollBar()->sizeHint().height() +
                                    2 * form.lvTable->verticalHeader()->defaultSectionSize();
         for (int height = form.minimumHeight(); height <= form.minimumHeight() + 600;
              height += 25) {
@@ -189,10 +200,10 @@ private slots:
                                         .arg(log->height());
             QVERIFY2(log->height() == logMinimum || form.lvTable->height() >= tablePreferred,
                      qPrintable(heights));
-            QVERIFY2(form.lvTable->height() <= tablePreferred || log->height() == 250,
+            QVERIFY2(form.lvTable->height() <= tablePreferred || log->height() == logHeight,
                      qPrintable(heights));
         }
-        QCOMPARE(log->height(), 250);
+        QCOMPARE(log->height(), logHeight);
     }
 };
 

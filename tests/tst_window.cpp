@@ -448,7 +448,7 @@ private slots:
         auto *buttonBar = form.findChild<QWidget *>(QStringLiteral("pnlButtonBar"));
         QVERIFY(options && logPanel && buttonBar);
         const QWidget *client = form.centralWidget();
-        // The options scroll and the table and log share a splitter: places in the client area.
+        // The options, the table and the log scroll together: places in the client area.
         const auto inClient = [client](const QWidget *control) {
             return QRect(control->mapTo(client, QPoint(0, 0)), control->size());
         };
@@ -459,7 +459,10 @@ private slots:
         QCOMPARE(inClient(form.lvTable).x(), 8);
         QCOMPARE(form.lvTable->width(), client->width() - 16);
         QCOMPARE(inClient(form.lvTable).bottom() + 1 + 8, inClient(logPanel).y());
-        QCOMPARE(inClient(logPanel),
+        // The log's 250 pixels hold the progress bar and the run buttons below it.
+        auto *runBar = form.findChild<QWidget *>(QStringLiteral("pnlRunBar"));
+        QVERIFY(runBar);
+        QCOMPARE(inClient(logPanel).united(inClient(runBar)),
                  QRect(8, client->height() - 8 - 250, client->width() - 16, 250));
         QVERIFY(form.statusBar()->geometry().top() >= client->geometry().bottom());
 
@@ -500,12 +503,12 @@ private slots:
         QCOMPARE(inSplit(form.rbByCount).topLeft(), QPoint(300, 80 + 30));
         QCOMPARE(inSplit(form.edChunkCount), QRect(460, 78 + 30, 70, 25));
 
-        // Log panel: log, progress bar 6 above the button bar, buttons in the bar.
-        QCOMPARE(buttonBar->geometry(), QRect(0, 250 - 36, logPanel->width(), 36));
+        // Below the log: the progress bar 6 above the button bar, buttons in the bar.
+        QCOMPARE(buttonBar->geometry(), QRect(0, runBar->height() - 36, runBar->width(), 36));
         // The bar is 18 high at least, and as high as its text needs; the log takes the rest.
         const int barHeight = std::max(18, form.pbProgress->sizeHint().height());
-        QCOMPARE(form.pbProgress->geometry(),
-                 QRect(0, 250 - 36 - 6 - barHeight, logPanel->width(), barHeight));
+        QCOMPARE(form.pbProgress->geometry(), QRect(0, 0, runBar->width(), barHeight));
+        QCOMPARE(runBar->height(), barHeight + 6 + 36);
         QCOMPARE(form.memLog->geometry(), QRect(0, 0, logPanel->width(), 250 - 36 - 6 - barHeight));
         QCOMPARE(form.btnExport->geometry(), QRect(0, 6, 120, 27));
         QCOMPARE(form.btnClearLog->geometry(), QRect(128, 6, 90, 27));
@@ -619,7 +622,10 @@ private slots:
         form.resize(900, 1000);
         QTRY_COMPARE(form.size(), QSize(900, 1000));
         QCOMPARE(options->height(), 195 + 30);
-        QCOMPARE(logPanel->height(), 250);
+        // The progress bar and the run buttons below it take the rest of the design's 250.
+        QCOMPARE(logPanel->height() +
+                     form.findChild<QWidget *>(QStringLiteral("pnlRunBar"))->height(),
+                 250);
         QCOMPARE(form.memLog->height(), logHeight);
         QCOMPARE(form.lvTable->height(), tableHeight + 300);
     }
