@@ -195,6 +195,25 @@ void TMainForm::PlaceOnScreen()
          QPoint((size.width() + frameWidth) / 2, (size.height() + frameHeight) / 2) + QPoint(1, 1));
 }
 
+void TMainForm::KeepOnScreen()
+{
+    const QScreen *screen = this->screen();
+    if (!screen || windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    const QRect available = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (available.contains(frame))
+        return;
+    // The frame's size less the client's: what the window manager adds around it.
+    const QSize border = frame.size() - size();
+    resize(size().boundedTo(available.size() - border).expandedTo(minimumSize()));
+    const QSize framed = size() + border;
+    move(std::clamp(frame.x(), available.left(),
+                    std::max(available.left(), available.right() + 1 - framed.width())),
+         std::clamp(frame.y(), available.top(),
+                    std::max(available.top(), available.bottom() + 1 - framed.height())));
+}
+
 QWidget *TMainForm::BuildOptionsPanel()
 {
     auto *panel = new QWidget;

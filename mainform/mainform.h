@@ -218,6 +218,8 @@ private:
 
     // Desktop conventions: screen, keyboard, accessibility, drops, remembered places.
     void PlaceOnScreen();
+    // The whole frame on the screen the window is on, title bar first.
+    void KeepOnScreen();
     void BuildKeyboard();
     void BuildAccessibility();
     void ChooseSource(const QString &path);
@@ -266,4 +268,5 @@ private:
     TTableLogSplitter *FTableLogSplitter = nullptr;
     QString FLastOutputFolder; // where the last run wrote; empty before the first
     QString FTitle;            // the window's own title, shown again once the user is back
+    QElapsedTimer FRestoredClock; // since the window was last restored from maximised
 };

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QTimer>
 #include <QHash>
 #include <QLabel>
 #include <QPushButton>
@@ -81,6 +82,17 @@ bool TMainForm::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate && windowTitle() != FTitle)
         setWindowTitle(FTitle);
+    // Restored from maximised, the window takes the size and place it had before it was shown,
+    // when its frame was not yet known. The window manager moves it some time after the state
+    // changes; where that puts the title bar off screen, it comes back.
+    constexpr qint64 restoreSettlesMs = 1000;
+    if (event->type() == QEvent::WindowStateChange &&
+        !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        FRestoredClock.start();
+    if ((event->type() == QEvent::WindowStateChange || event->type() == QEvent::Move ||
+         event->type() == QEvent::Resize) &&
+        FRestoredClock.isValid() && !FRestoredClock.hasExpired(restoreSettlesMs))
+        QTimer::singleShot(0, this, &TMainForm::KeepOnScreen);
     return QMainWindow::event(event);
 }
 

@@ -632,6 +632,25 @@ private slots:
         QCOMPARE(window.form->geometry(), closedAt);
     }
 
+    // Restored from maximised to a place above the screen's top, as a window first placed before
+    // its frame was known can be, the window comes back with its title bar in view.
+    void restoredWindowKeepsItsTitleBarOnScreen()
+    {
+        TTestWindow window;
+        TMainForm &form = *window.form;
+        form.setWindowState(Qt::WindowNoState);
+        ShowActive(form);
+        const QRect available = form.screen()->availableGeometry();
+        form.resize(form.minimumSize());
+        form.move(available.left() + 10, available.top() - 40);
+        form.setWindowState(Qt::WindowMaximized);
+        QTRY_VERIFY(form.isMaximized());
+        form.setWindowState(Qt::WindowNoState);
+        QTRY_VERIFY2(available.contains(form.frameGeometry()),
+                     qPrintable(QStringLiteral("%1,%2").arg(form.frameGeometry().x())
+                                    .arg(form.frameGeometry().y())));
+    }
+
     // The height the user dragged the log to comes back with the window.
     void tableAndLogSplitRemembered()
     {
