@@ -244,6 +244,12 @@ private slots:
             Run(appstreamValidator, {QStringLiteral("validate"), QStringLiteral("--no-net"),
                                      QStringLiteral("--no-color"), metainfo});
         QVERIFY2(metainfoCheck.ExitCode == 0, qPrintable(metainfoCheck.Out + metainfoCheck.Err));
+        const QString description = QString::fromUtf8(ReadAll(metainfo));
+        for (const QString &language : {QStringLiteral("de"), QStringLiteral("fr")})
+            for (const QString &element : {QStringLiteral("summary"), QStringLiteral("p")})
+                QVERIFY2(description.contains(QStringLiteral("<%1 xml:lang=\"%2\">")
+                                                  .arg(element, language)),
+                         qPrintable(element + QLatin1Char(' ') + language));
     }
 
     // Each right-click action where its file manager looks for it, under the name the user
@@ -304,6 +310,11 @@ private slots:
         const QMap<QString, QString> action = ReadKeyFile(path).value(group);
         QCOMPARE(action.value(QStringLiteral("Name")), name);
         QCOMPARE(action.value(QStringLiteral("Exec")), exec);
+        // Named in German and French too, where the file managers show them.
+        for (const QString &language : {QStringLiteral("de"), QStringLiteral("fr")}) {
+            const QString translated = action.value(QStringLiteral("Name[%1]").arg(language));
+            QVERIFY2(!translated.isEmpty() && translated != name, qPrintable(language));
+        }
 
         // The installed program takes the command as written: here a file that is not there
         // answers, with no display to open a window on.
