@@ -4,6 +4,7 @@
 #include "chunkplan.h"
 #include "pathnames.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QLocale>
 #include <QMap>
@@ -57,7 +58,8 @@ QString NamesText(const QStringList &names)
 {
     QString text = names.mid(0, maxNamesShown).join(QStringLiteral(", "));
     if (names.size() > maxNamesShown)
-        text += QStringLiteral(", ... and %1 more").arg(names.size() - maxNamesShown);
+        text += QCoreApplication::translate("ChunkSet", ", ... and %1 more")
+                    .arg(names.size() - maxNamesShown);
     return text;
 }
 
@@ -263,24 +265,31 @@ TListMatch MatchChecksumList(const QList<TChecksumEntry> &entries, const QString
 QString ListMismatchMessage(const TListMatch &match, const QString &listName)
 {
     const QString lineBreak = QStringLiteral("\r\n");
-    QString message =
-        QStringLiteral("The selected parts do not match the checksum list %1:").arg(listName) +
-        lineBreak;
+    QString message = QCoreApplication::translate(
+                          "ChecksumList", "The selected parts do not match the checksum list %1:")
+                          .arg(listName) +
+                      lineBreak;
     if (!match.ListedNotChosen.isEmpty())
-        message += lineBreak + QStringLiteral("  listed but not selected: ") +
-                   NamesText(match.ListedNotChosen);
+        message += lineBreak + QStringLiteral("  ") +
+                   QCoreApplication::translate("ChecksumList", "listed but not selected: %1")
+                       .arg(NamesText(match.ListedNotChosen));
     if (!match.ChosenNotListed.isEmpty())
-        message += lineBreak + QStringLiteral("  selected but not listed: ") +
-                   NamesText(match.ChosenNotListed);
+        message += lineBreak + QStringLiteral("  ") +
+                   QCoreApplication::translate("ChecksumList", "selected but not listed: %1")
+                       .arg(NamesText(match.ChosenNotListed));
     return message + lineBreak + lineBreak +
-           QStringLiteral("Select exactly the chunks that the list names, or remove chunks left "
-                          "from an earlier split, and try again.");
+           QCoreApplication::translate(
+               "ChecksumList",
+               "Select exactly the chunks that the list names, or remove chunks left "
+               "from an earlier split, and try again.");
 }
 
 QString ListConflictMessage(const TListConflict &conflict, const QString &listName)
 {
-    return QStringLiteral("The checksum list %1 lists %2 twice with different checksums: %3 and "
-                          "%4. Correct or remove the list and try again.")
+    return QCoreApplication::translate(
+               "ChecksumList",
+               "The checksum list %1 lists %2 twice with different checksums: %3 and "
+               "%4. Correct or remove the list and try again.")
         .arg(listName, conflict.FileName, conflict.FirstDigest, conflict.SecondDigest);
 }
 
@@ -298,7 +307,9 @@ QString ChecksumListSizeRefusal(qint64 listBytes, qint64 partCount, const QStrin
     const qint64 limit = ChecksumListByteLimit(partCount);
     if (listBytes <= limit)
         return QString();
-    return QStringLiteral("The checksum list %1 is %2, larger than any list of %3 part(s) can be "
-                          "(%4 at most); it was not read. Remove or rename it and try again.")
+    return QCoreApplication::translate(
+               "ChecksumList",
+               "The checksum list %1 is %2, larger than any list of %3 part(s) can be "
+               "(%4 at most); it was not read. Remove or rename it and try again.")
         .arg(listName, FormatSize(listBytes), QString::number(partCount), FormatSize(limit));
 }

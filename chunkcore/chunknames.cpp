@@ -4,6 +4,7 @@
 #include "pathnames.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QLocale>
 #include <QSet>
 
@@ -83,7 +84,8 @@ QString MissingNumbersText(const QList<TPartRec> &sorted)
     }
     QString text = shown.join(QStringLiteral(", "));
     if (missingCount > shown.size())
-        text += QStringLiteral(", ... and %1 more").arg(missingCount - shown.size());
+        text += QCoreApplication::translate("ChunkSet", ", ... and %1 more")
+                    .arg(missingCount - shown.size());
     return text;
 }
 
@@ -153,7 +155,7 @@ bool ValidateChunkSet(const QStringList &parts, QStringList &ordered, QString &m
     message.clear();
     ordered.clear();
     if (parts.isEmpty()) {
-        message = QStringLiteral("No part files were selected.");
+        message = QCoreApplication::translate("ChunkSet", "No part files were selected.");
         return false;
     }
 
@@ -174,43 +176,52 @@ bool ValidateChunkSet(const QStringList &parts, QStringList &ordered, QString &m
     }
 
     if (!notChunks.isEmpty()) {
-        message = QStringLiteral("These selected file(s) are not numbered chunks and don't belong "
-                                 "to the set:") +
+        message = QCoreApplication::translate(
+                      "ChunkSet", "These selected file(s) are not numbered chunks and don't belong "
+                                  "to the set:") +
                   lineBreak + lineBreak + QStringLiteral("  ") + IndentedList(notChunks) +
-                  lineBreak + lineBreak + QStringLiteral("Remove them and try again.");
+                  lineBreak + lineBreak +
+                  QCoreApplication::translate("ChunkSet", "Remove them and try again.");
         return false;
     }
     if (baseNames.Count() > 1) {
-        message = QStringLiteral("The selected chunks belong to more than one original file:") +
+        message = QCoreApplication::translate(
+                      "ChunkSet", "The selected chunks belong to more than one original file:") +
                   lineBreak + lineBreak + QStringLiteral("  ") + IndentedList(baseNames.Names()) +
-                  lineBreak + lineBreak + QStringLiteral("Combine one set at a time.");
+                  lineBreak + lineBreak +
+                  QCoreApplication::translate("ChunkSet", "Combine one set at a time.");
         return false;
     }
 
     SortParts(chunks);
     for (qsizetype i = 1; i < chunks.size(); ++i) {
         if (chunks.at(i).Number == chunks.at(i - 1).Number) {
-            message = QStringLiteral("Duplicate chunk number %1 was selected:")
-                          .arg(ChunkExtension(chunks.at(i).Number)) +
-                      lineBreak + lineBreak + QStringLiteral("  ") + chunks.at(i - 1).FileName +
-                      lineBreak + QStringLiteral("  ") + chunks.at(i).FileName;
+            message =
+                QCoreApplication::translate("ChunkSet", "Duplicate chunk number %1 was selected:")
+                    .arg(ChunkExtension(chunks.at(i).Number)) +
+                lineBreak + lineBreak + QStringLiteral("  ") + chunks.at(i - 1).FileName +
+                lineBreak + QStringLiteral("  ") + chunks.at(i).FileName;
             return false;
         }
     }
     if (chunks.front().Number != 1) {
-        message = QStringLiteral("The chunk sequence must start at .001, but the lowest chunk "
-                                 "found is %1.")
+        message = QCoreApplication::translate(
+                      "ChunkSet", "The chunk sequence must start at .001, but the lowest chunk "
+                                  "found is %1.")
                       .arg(ChunkExtension(chunks.front().Number)) +
-                  lineBreak + lineBreak + QStringLiteral("The first part (.001) is missing.");
+                  lineBreak + lineBreak +
+                  QCoreApplication::translate("ChunkSet", "The first part (.001) is missing.");
         return false;
     }
     const qint64 highest = chunks.back().Number;
     if (highest != chunks.size()) {
-        message = QStringLiteral("The chunk set is incomplete. Expected .001 through %1 (%2 parts) "
-                                 "but these are missing:")
-                      .arg(ChunkExtension(highest))
-                      .arg(highest) +
-                  lineBreak + lineBreak + QStringLiteral("  ") + MissingNumbersText(chunks);
+        message =
+            QCoreApplication::translate(
+                "ChunkSet", "The chunk set is incomplete. Expected .001 through %1 (%2 parts) "
+                            "but these are missing:")
+                .arg(ChunkExtension(highest))
+                .arg(highest) +
+            lineBreak + lineBreak + QStringLiteral("  ") + MissingNumbersText(chunks);
         return false;
     }
 

@@ -1,5 +1,6 @@
 #include "chunkplan.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 EInvalidChunkInput::EInvalidChunkInput(const QString &message)
@@ -29,16 +30,18 @@ QString FormatSize(qint64 size)
 qint64 ComputeChunkSize(qint64 fileSize, qint64 chunkSize, qint64 chunkCount)
 {
     if ((chunkSize > 0) == (chunkCount > 0))
-        throw EInvalidChunkInput(
-            QStringLiteral("Specify exactly one of chunk size or chunk count."));
+        throw EInvalidChunkInput(QCoreApplication::translate(
+            "ChunkPlan", "Specify exactly one of chunk size or chunk count."));
     if (fileSize <= 0)
-        throw EInvalidChunkInput(QStringLiteral("The input file is empty; nothing to split."));
+        throw EInvalidChunkInput(
+            QCoreApplication::translate("ChunkPlan", "The input file is empty; nothing to split."));
     if (chunkSize > 0)
         return chunkSize;
     if (fileSize < chunkCount)
-        throw EInvalidChunkInput(QStringLiteral("Cannot create %1 chunks from a %2-byte file.")
-                                     .arg(chunkCount)
-                                     .arg(fileSize));
+        throw EInvalidChunkInput(
+            QCoreApplication::translate("ChunkPlan", "Cannot create %1 chunks from a %2-byte file.")
+                .arg(chunkCount)
+                .arg(fileSize));
     // fileSize / chunkCount rounded up, without the overflow of fileSize + chunkCount - 1.
     return fileSize / chunkCount + (fileSize % chunkCount != 0 ? 1 : 0);
 }

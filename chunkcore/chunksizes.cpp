@@ -2,6 +2,7 @@
 
 #include "chunkplan.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <cmath>
@@ -14,7 +15,8 @@ qint64 ChunkSizeFromText(const QString &text, int unitIndex)
     bool ok = false;
     const double number = locale.toDouble(text, &ok);
     if (!ok || !(number > 0))
-        throw EInvalidChunkInput(QStringLiteral("Enter a valid chunk size."));
+        throw EInvalidChunkInput(
+            QCoreApplication::translate("ChunkSizes", "Enter a valid chunk size."));
     double bytes = number * 1024;
     if (unitIndex != KiloBytes)
         bytes *= 1024;
@@ -34,7 +36,8 @@ qint64 ChunkCountFromText(const QString &text)
     bool ok = false;
     const qint64 count = locale.toLongLong(text, &ok);
     if (!ok || count < 1)
-        throw EInvalidChunkInput(QStringLiteral("Enter a valid number of chunks."));
+        throw EInvalidChunkInput(
+            QCoreApplication::translate("ChunkSizes", "Enter a valid number of chunks."));
     return count;
 }
 
@@ -43,14 +46,16 @@ QList<TChunkSizePreset> ChunkSizePresets()
     // Each size leaves room below the limit: a file system's own records on a disc, and on
     // e-mail the base64 encoding, which grows an attachment by a third plus line breaks.
     return {
-        {QStringLiteral("FAT32 drive (largest file 4 GB)"), QStringLiteral("4095"), MegaBytes,
-         Q_INT64_C(4294967295)},
-        {QStringLiteral("E-mail attachment (25 MB limit)"), QStringLiteral("17"), MegaBytes,
-         Q_INT64_C(25000000)},
-        {QStringLiteral("CD (700 MB)"), QStringLiteral("700"), MegaBytes, Q_INT64_C(737280000)},
-        {QStringLiteral("DVD (4.7 GB)"), QStringLiteral("4470"), MegaBytes, Q_INT64_C(4700372992)},
-        {QStringLiteral("Blu-ray (25 GB)"), QStringLiteral("23800"), MegaBytes,
-         Q_INT64_C(25025314816)},
+        {QCoreApplication::translate("ChunkSizes", "FAT32 drive (largest file 4 GB)"),
+         QStringLiteral("4095"), MegaBytes, Q_INT64_C(4294967295)},
+        {QCoreApplication::translate("ChunkSizes", "E-mail attachment (25 MB limit)"),
+         QStringLiteral("17"), MegaBytes, Q_INT64_C(25000000)},
+        {QCoreApplication::translate("ChunkSizes", "CD (700 MB)"), QStringLiteral("700"), MegaBytes,
+         Q_INT64_C(737280000)},
+        {QCoreApplication::translate("ChunkSizes", "DVD (4.7 GB)"), QStringLiteral("4470"),
+         MegaBytes, Q_INT64_C(4700372992)},
+        {QCoreApplication::translate("ChunkSizes", "Blu-ray (25 GB)"), QStringLiteral("23800"),
+         MegaBytes, Q_INT64_C(25025314816)},
     };
 }
 
@@ -65,9 +70,10 @@ qint64 PreviewChunkSize(const TSplitPreviewInput &input)
 QString SplitPreviewText(const TSplitPreviewInput &input)
 {
     if (!input.SourceChosen)
-        return QStringLiteral("Choose a source file to see the chunks a split makes.");
+        return QCoreApplication::translate("ChunkSizes",
+                                           "Choose a source file to see the chunks a split makes.");
     if (input.SourceSize < 0)
-        return QStringLiteral("The source file does not exist.");
+        return QCoreApplication::translate("ChunkSizes", "The source file does not exist.");
     qint64 chunkSize = 0;
     try {
         chunkSize = PreviewChunkSize(input);
@@ -77,16 +83,19 @@ QString SplitPreviewText(const TSplitPreviewInput &input)
     const qint64 count = PlannedChunkCount(input.SourceSize, chunkSize);
     const qint64 last = input.SourceSize - (count - 1) * chunkSize;
     const qint64 full = last == chunkSize ? count : count - 1;
-    QString text = QStringLiteral("Source %1: ").arg(FormatSize(input.SourceSize));
+    const QString source = FormatSize(input.SourceSize);
+    QString text;
     if (full == 0)
-        text += QStringLiteral("1 chunk(s) of %1.").arg(FormatSize(last));
+        text = QCoreApplication::translate("ChunkSizes", "Source %1: 1 chunk(s) of %2.")
+                   .arg(source, FormatSize(last));
     else if (full == count)
-        text +=
-            QStringLiteral("%1 chunk(s) of %2.").arg(QString::number(count), FormatSize(chunkSize));
+        text = QCoreApplication::translate("ChunkSizes", "Source %1: %2 chunk(s) of %3.")
+                   .arg(source, QString::number(count), FormatSize(chunkSize));
     else
-        text += QStringLiteral("%1 chunk(s) of %2, the last %3.")
-                    .arg(QString::number(count), FormatSize(chunkSize), FormatSize(last));
+        text =
+            QCoreApplication::translate("ChunkSizes", "Source %1: %2 chunk(s) of %3, the last %4.")
+                .arg(source, QString::number(count), FormatSize(chunkSize), FormatSize(last));
     if (count > 999)
-        text += QStringLiteral(" Names go past .999.");
+        text += QLatin1Char(' ') + QCoreApplication::translate("ChunkSizes", "Names go past .999.");
     return text;
 }

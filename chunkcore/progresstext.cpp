@@ -1,5 +1,6 @@
 #include "progresstext.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -44,7 +45,7 @@ QString ProgressText(int percent, qint64 done, qint64 total, qint64 elapsedMs)
     const double remaining = double(std::max<qint64>(total - done, 0));
     const auto secondsLeft = qint64(std::ceil(remaining / rate));
     const QString separator = QStringLiteral(" \u00b7 ");
-    text += separator + FormatRate(rate) + separator + FormatDuration(secondsLeft) +
-            QStringLiteral(" left");
+    text += separator + FormatRate(rate) + separator +
+            QCoreApplication::translate("Progress", "%1 left").arg(FormatDuration(secondsLeft));
     return text;
 }

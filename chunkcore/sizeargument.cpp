@@ -2,6 +2,7 @@
 
 #include "chunkplan.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -25,7 +26,8 @@ qint64 UnitMultiple(const QString &suffix)
 
 [[noreturn]] void RefuseSize(const QString &text, const QString &why)
 {
-    throw EInvalidChunkInput(QStringLiteral("invalid chunk size '%1': %2").arg(text, why));
+    throw EInvalidChunkInput(
+        QCoreApplication::translate("SizeArgument", "invalid chunk size '%1': %2").arg(text, why));
 }
 
 } // namespace
@@ -40,27 +42,30 @@ qint64 ChunkSizeFromArgument(const QString &text)
     const QRegularExpressionMatch match = form.match(text);
     const qint64 multiple = match.hasMatch() ? UnitMultiple(match.captured(2)) : 0;
     if (multiple == 0)
-        RefuseSize(text,
-                   QStringLiteral("give bytes, or a number with K, M or G (1024-based), or fat32"));
+        RefuseSize(text, QCoreApplication::translate(
+                             "SizeArgument",
+                             "give bytes, or a number with K, M or G (1024-based), or fat32"));
     const QString number = match.captured(1);
     qint64 bytes = 0;
     if (multiple == 1) {
         if (number.contains(u'.'))
-            RefuseSize(text, QStringLiteral("bytes come whole; give a unit for a fraction"));
+            RefuseSize(text, QCoreApplication::translate(
+                                 "SizeArgument", "bytes come whole; give a unit for a fraction"));
         bool fits = false;
         bytes = number.toLongLong(&fits);
         if (!fits)
-            RefuseSize(text, QStringLiteral("too large"));
+            RefuseSize(text, QCoreApplication::translate("SizeArgument", "too large"));
     } else {
         const double rounded =
             std::nearbyint(number.toDouble() * double(multiple)); // as the window
         // 2^63 and beyond does not fit.
         if (rounded >= 9223372036854775808.0)
-            RefuseSize(text, QStringLiteral("too large"));
+            RefuseSize(text, QCoreApplication::translate("SizeArgument", "too large"));
         bytes = qint64(rounded);
     }
     if (bytes < 1)
-        RefuseSize(text, QStringLiteral("a chunk holds at least 1 byte"));
+        RefuseSize(text,
+                   QCoreApplication::translate("SizeArgument", "a chunk holds at least 1 byte"));
     return bytes;
 }
 
@@ -71,7 +76,8 @@ qint64 ChunkCountFromArgument(const QString &text)
     const qint64 count = digits.match(text).hasMatch() ? text.toLongLong(&ok) : 0;
     if (!ok || count < 1)
         throw EInvalidChunkInput(
-            QStringLiteral("invalid number of chunks '%1': give a whole number of at least 1")
+            QCoreApplication::translate(
+                "SizeArgument", "invalid number of chunks '%1': give a whole number of at least 1")
                 .arg(text));
     return count;
 }

@@ -11,6 +11,7 @@
 #include "terminalobserver.h"
 #include "verbparser.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -32,33 +33,41 @@ int RunCombineVerb(const QStringList &arguments)
 {
     TVerbParser parser(
         QStringLiteral("combine"),
-        QStringLiteral("Checks that the parts are one complete chunk set, joins them in the order "
-                       "of their numbers and verifies the parts and the result against the "
-                       "checksum list beside them, where there is one."));
+        QCoreApplication::translate(
+            "CommandLine",
+            "Checks that the parts are one complete chunk set, joins them in the order "
+            "of their numbers and verifies the parts and the result against the "
+            "checksum list beside them, where there is one."));
     parser.AddPositional(
         QStringLiteral("PART"),
-        QStringLiteral("The chunk files, in any order; or one folder: its files, as the window's "
-                       "\"Add folder\" lists them."),
+        QCoreApplication::translate(
+            "CommandLine",
+            "The chunk files, in any order; or one folder: its files, as the window's "
+            "\"Add folder\" lists them."),
         QStringLiteral("(PART... | FOLDER)"));
     parser.AddOption(QCommandLineOption(
         {QStringLiteral("o"), QStringLiteral("output")},
-        QStringLiteral("The joined file, or a folder to write it into. Default: the original "
-                       "file's name beside the first part, as the window suggests it."),
+        QCoreApplication::translate(
+            "CommandLine", "The joined file, or a folder to write it into. Default: the original "
+                           "file's name beside the first part, as the window suggests it."),
         QStringLiteral("output")));
-    parser.AddOption(QCommandLineOption({QStringLiteral("f"), QStringLiteral("force")},
-                                        QStringLiteral("Overwrite an existing output, and join "
-                                                       "parts whose sizes break the set's "
-                                                       "pattern.")));
+    parser.AddOption(QCommandLineOption(
+        {QStringLiteral("f"), QStringLiteral("force")},
+        QCoreApplication::translate("CommandLine", "Overwrite an existing output, and join "
+                                                   "parts whose sizes break the set's "
+                                                   "pattern.")));
     parser.AddOption(QCommandLineOption(
         QStringLiteral("repair"),
-        QStringLiteral("Where chunks are missing or damaged and recovery files beside them can "
-                       "rebuild them, repair them first.")));
+        QCoreApplication::translate(
+            "CommandLine", "Where chunks are missing or damaged and recovery files beside them can "
+                           "rebuild them, repair them first.")));
     int status = ExitDone;
     if (!parser.Parse(arguments, status))
         return status;
 
     TPartArguments inputs;
-    if (!ReadVerbParts(parser, QStringLiteral("no parts to combine"), inputs, status))
+    if (!ReadVerbParts(parser, QCoreApplication::translate("CommandLine", "no parts to combine"),
+                       inputs, status))
         return status;
 
     TOutputOptions options = parser.OutputOptions();
@@ -68,11 +77,14 @@ int RunCombineVerb(const QStringList &arguments)
     for (const QString &note : std::as_const(inputs.Notes))
         observer.Log(note);
     for (const QString &list : std::as_const(inputs.Lists))
-        observer.Log(QStringLiteral("Skipped %1: a checksum list is no part; the combine finds it "
-                                    "beside the parts.")
+        observer.Log(QCoreApplication::translate(
+                         "CommandLine",
+                         "Skipped %1: a checksum list is no part; the combine finds it "
+                         "beside the parts.")
                          .arg(FileNamePart(list)));
     if (inputs.Parts.isEmpty()) {
-        PrintError(QStringLiteral("no parts to combine, only checksum lists"));
+        PrintError(
+            QCoreApplication::translate("CommandLine", "no parts to combine, only checksum lists"));
         return ExitUsageError;
     }
 
@@ -81,12 +93,15 @@ int RunCombineVerb(const QStringList &arguments)
     TCopier copier;
     const TJobOutcome outcome = RunCombine(request, copier, observer);
     if (observer.RepairDeclined() && outcome != TJobOutcome::Done)
-        PrintError(QStringLiteral("Recovery files beside the parts can rebuild the missing or "
-                                  "damaged chunks: add --repair to rebuild them, then combine."));
+        PrintError(QCoreApplication::translate(
+            "CommandLine", "Recovery files beside the parts can rebuild the missing or "
+                           "damaged chunks: add --repair to rebuild them, then combine."));
     if (observer.UnevenPartDeclined())
         return ExitDataError;
     if (observer.OverwriteDeclined()) {
-        PrintError(QStringLiteral("%1 exists; add --force to overwrite it").arg(request.Output));
+        PrintError(
+            QCoreApplication::translate("CommandLine", "%1 exists; add --force to overwrite it")
+                .arg(request.Output));
         return ExitUsageError;
     }
     // Parts that are no complete set, or disagree with their list, are the data's fault; an

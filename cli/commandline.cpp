@@ -44,8 +44,9 @@ int RunCommandLine(int argc, char *argv[])
 
 void AddHelpOption(QCommandLineParser &parser)
 {
-    parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
-                                        QStringLiteral("Displays this help.")));
+    parser.addOption(
+        QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                           QCoreApplication::translate("CommandLine", "Displays this help.")));
 }
 
 QString HelpText(const QCommandLineParser &parser, const QString &usage)

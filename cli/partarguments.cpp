@@ -9,6 +9,7 @@
 #include "pathnames.h"
 #include "verbparser.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -28,7 +29,8 @@ QString ReadFolder(const QString &folder, TPartArguments &result)
     if (const QString leftOut = LeftOutText(found); !leftOut.isEmpty())
         result.Notes.append(leftOut);
     if (result.Parts.isEmpty())
-        return QStringLiteral("%1: no part files in this folder").arg(folder);
+        return QCoreApplication::translate("CommandLine", "%1: no part files in this folder")
+            .arg(folder);
     return QString();
 }
 
@@ -56,9 +58,11 @@ QString ReadPartArguments(const QStringList &arguments, TPartArguments &result)
     for (const QString &argument : arguments) {
         const QFileInfo info(argument);
         if (!info.exists())
-            return QStringLiteral("%1: no such file or folder").arg(argument);
+            return QCoreApplication::translate("CommandLine", "%1: no such file or folder")
+                .arg(argument);
         if (info.isDir() && arguments.size() > 1)
-            return QStringLiteral("%1 is a folder: give one folder or the part files")
+            return QCoreApplication::translate("CommandLine",
+                                               "%1 is a folder: give one folder or the part files")
                 .arg(argument);
     }
     if (arguments.size() == 1 && QFileInfo(arguments.constFirst()).isDir())

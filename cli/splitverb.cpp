@@ -9,6 +9,7 @@
 #include "terminalobserver.h"
 #include "verbparser.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -18,36 +19,46 @@ constexpr qint64 defaultChunkSize = 10 * 1024 * 1024;
 
 int RunSplitVerb(const QStringList &arguments)
 {
-    TVerbParser parser(
-        QStringLiteral("split"),
-        QStringLiteral("Cuts FILE into NAME.001, NAME.002, ... with the MD5 of every chunk and "
-                       "writes the checksum list NAME-parts.md5 beside the chunks; NAME is the "
-                       "file name of FILE unless --name gives another."));
-    parser.AddPositional(QStringLiteral("FILE"), QStringLiteral("The file to split."),
+    TVerbParser parser(QStringLiteral("split"),
+                       QCoreApplication::translate(
+                           "CommandLine",
+                           "Cuts FILE into NAME.001, NAME.002, ... with the MD5 of every chunk and "
+                           "writes the checksum list NAME-parts.md5 beside the chunks; NAME is the "
+                           "file name of FILE unless --name gives another."));
+    parser.AddPositional(QStringLiteral("FILE"),
+                         QCoreApplication::translate("CommandLine", "The file to split."),
                          QStringLiteral("FILE"));
     parser.AddOption(QCommandLineOption(
         {QStringLiteral("s"), QStringLiteral("size")},
-        QStringLiteral("Chunk size: bytes, or a number with K, M or G (1024-based) such as 100M, "
-                       "1.5G or 700MB, or fat32 (4095 MB, the largest a FAT32 drive takes). "
-                       "Default: 10 MB, as in the window."),
+        QCoreApplication::translate(
+            "CommandLine",
+            "Chunk size: bytes, or a number with K, M or G (1024-based) such as 100M, "
+            "1.5G or 700MB, or fat32 (4095 MB, the largest a FAT32 drive takes). "
+            "Default: 10 MB, as in the window."),
         QStringLiteral("size")));
-    parser.AddOption(QCommandLineOption({QStringLiteral("n"), QStringLiteral("count")},
-                                        QStringLiteral("Number of chunks, instead of a size."),
-                                        QStringLiteral("N")));
+    parser.AddOption(QCommandLineOption(
+        {QStringLiteral("n"), QStringLiteral("count")},
+        QCoreApplication::translate("CommandLine", "Number of chunks, instead of a size."),
+        QStringLiteral("N")));
     parser.AddOption(QCommandLineOption(
         QStringLiteral("out"),
-        QStringLiteral("Folder for the chunks and the list. Default: the folder of FILE."),
+        QCoreApplication::translate(
+            "CommandLine", "Folder for the chunks and the list. Default: the folder of FILE."),
         QStringLiteral("folder")));
     parser.AddOption(QCommandLineOption(
         QStringLiteral("name"),
-        QStringLiteral("Name the chunks NAME.001, NAME.002, ..., the list NAME-parts.md5 and the "
-                       "recovery files after NAME, a file name without a folder. Default: the "
-                       "file name of FILE."),
+        QCoreApplication::translate(
+            "CommandLine",
+            "Name the chunks NAME.001, NAME.002, ..., the list NAME-parts.md5 and the "
+            "recovery files after NAME, a file name without a folder. Default: the "
+            "file name of FILE."),
         QStringLiteral("NAME")));
     parser.AddOption(QCommandLineOption(
         QStringLiteral("recovery"),
-        QStringLiteral("Also write recovery files (PAR2) from which any N lost or damaged chunks "
-                       "can be rebuilt. Default: 0, none."),
+        QCoreApplication::translate(
+            "CommandLine",
+            "Also write recovery files (PAR2) from which any N lost or damaged chunks "
+            "can be rebuilt. Default: 0, none."),
         QStringLiteral("N")));
     int status = ExitDone;
     if (!parser.Parse(arguments, status))
@@ -55,8 +66,9 @@ int RunSplitVerb(const QStringList &arguments)
 
     const QStringList files = parser.Positional();
     if (files.size() != 1)
-        return parser.UsageError(files.isEmpty() ? QStringLiteral("no FILE to split")
-                                                 : QStringLiteral("one FILE at a time"));
+        return parser.UsageError(
+            files.isEmpty() ? QCoreApplication::translate("CommandLine", "no FILE to split")
+                            : QCoreApplication::translate("CommandLine", "one FILE at a time"));
     TSplitRequest request;
     request.Source = files.constFirst();
     request.OutDir = parser.Value(QStringLiteral("out"));
@@ -74,12 +86,14 @@ int RunSplitVerb(const QStringList &arguments)
         bool ok = false;
         request.RecoveryChunks = parser.Value(QStringLiteral("recovery")).toInt(&ok);
         if (!ok || request.RecoveryChunks < 0)
-            return parser.UsageError(QStringLiteral("--recovery takes a whole number of chunks"));
+            return parser.UsageError(QCoreApplication::translate(
+                "CommandLine", "--recovery takes a whole number of chunks"));
     }
     if (request.ChunkSize == 0 && request.ChunkCount == 0)
         request.ChunkSize = defaultChunkSize;
     if (!QFileInfo::exists(request.Source)) {
-        PrintError(QStringLiteral("%1: no such file or folder").arg(request.Source));
+        PrintError(QCoreApplication::translate("CommandLine", "%1: no such file or folder")
+                       .arg(request.Source));
         return ExitUsageError;
     }
 

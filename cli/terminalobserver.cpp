@@ -2,9 +2,12 @@
 
 #include "checksumlist.h"
 #include "chunknames.h"
+#include "combinejob.h"
 #include "console.h"
 #include "pathnames.h"
 #include "stopsignal.h"
+
+#include <QCoreApplication>
 
 TTerminalObserver::TTerminalObserver(const TOutputOptions &options)
     : FOptions(options), FProgress(!options.Quiet && IsTerminal(2)),
@@ -31,8 +34,9 @@ bool TTerminalObserver::Confirm(TQuestion kind, const QString &question)
     }
     if (kind == TQuestion::UnevenPart && !FOptions.Force) {
         FUnevenPartDeclined = true;
-        PrintError(QString(question).replace(QStringLiteral("Join anyway?"),
-                                             QStringLiteral("Add --force to join it anyway.")));
+        PrintError(QString(question).replace(
+            UnevenPartQuestionEnd(),
+            QCoreApplication::translate("CommandLine", "Add --force to join it anyway.")));
         return false;
     }
     return true;

@@ -4,18 +4,22 @@
 #include "console.h"
 #include "exitstatus.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 
 TVerbParser::TVerbParser(const QString &verb, const QString &description) : FVerb(verb)
 {
     FParser.setApplicationDescription(description);
     AddHelpOption(FParser);
-    FParser.addOption(QCommandLineOption({QStringLiteral("q"), QStringLiteral("quiet")},
-                                         QStringLiteral("Print errors only.")));
+    FParser.addOption(
+        QCommandLineOption({QStringLiteral("q"), QStringLiteral("quiet")},
+                           QCoreApplication::translate("CommandLine", "Print errors only.")));
     FParser.addOption(QCommandLineOption(
         QStringLiteral("md5sum"),
-        QStringLiteral("Print one md5sum line (\"<md5>  <name>\") per chunk or part instead of "
-                       "the log.")));
+        QCoreApplication::translate(
+            "CommandLine", "Print one md5sum line (\"<md5>  <name>\") per chunk or part instead of "
+                           "the log.")));
 }
 
 void TVerbParser::AddPositional(const QString &name, const QString &description,
@@ -54,7 +58,8 @@ TOutputOptions TVerbParser::OutputOptions() const
 
 int TVerbParser::UsageError(const QString &message) const
 {
-    PrintError(message + QStringLiteral("\nTry 'quillmere %1 --help'.").arg(FVerb));
+    PrintError(message + QLatin1Char('\n') +
+               QCoreApplication::translate("CommandLine", "Try 'quillmere %1 --help'.").arg(FVerb));
     return ExitUsageError;
 }
 
@@ -62,5 +67,6 @@ QString TVerbParser::HelpText() const
 {
     // Qt's usage line names the program alone; the verb belongs in it.
     return ::HelpText(FParser,
-                      QStringLiteral("Usage: quillmere %1 [options] %2").arg(FVerb, FSyntax));
+                      QCoreApplication::translate("CommandLine", "Usage: quillmere %1 [options] %2")
+                          .arg(FVerb, FSyntax));
 }

@@ -9,29 +9,37 @@
 #include "verbparser.h"
 #include "verifyjob.h"
 
+#include <QCoreApplication>
+
 int RunVerifyVerb(const QStringList &arguments)
 {
     TVerbParser parser(
         QStringLiteral("verify"),
-        QStringLiteral("Checks every chunk that is present against its checksum list, without "
-                       "writing anything: one line per chunk (OK, FAILED, MISSING or NOT LISTED) "
-                       "and a summary. The exit status is 0 only when every listed chunk is "
-                       "there and matches."));
+        QCoreApplication::translate(
+            "CommandLine",
+            "Checks every chunk that is present against its checksum list, without "
+            "writing anything: one line per chunk (OK, FAILED, MISSING or NOT LISTED) "
+            "and a summary. The exit status is 0 only when every listed chunk is "
+            "there and matches."));
     parser.AddPositional(
         QStringLiteral("PART"),
-        QStringLiteral("Chunk files (checked against the list beside them, or against a list "
-                       "given with them); one folder: its files, as the window's \"Add folder\" "
-                       "lists them; or one checksum list (*.md5): the chunks it names, beside it."),
+        QCoreApplication::translate(
+            "CommandLine",
+            "Chunk files (checked against the list beside them, or against a list "
+            "given with them); one folder: its files, as the window's \"Add folder\" "
+            "lists them; or one checksum list (*.md5): the chunks it names, beside it."),
         QStringLiteral("(PART... | FOLDER | LIST)"));
     int status = ExitDone;
     if (!parser.Parse(arguments, status))
         return status;
 
     TPartArguments inputs;
-    if (!ReadVerbParts(parser, QStringLiteral("nothing to verify"), inputs, status))
+    if (!ReadVerbParts(parser, QCoreApplication::translate("CommandLine", "nothing to verify"),
+                       inputs, status))
         return status;
     if (inputs.Lists.size() > 1) {
-        PrintError(QStringLiteral("more than one checksum list: give one"));
+        PrintError(
+            QCoreApplication::translate("CommandLine", "more than one checksum list: give one"));
         return ExitUsageError;
     }
 

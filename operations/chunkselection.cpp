@@ -4,6 +4,8 @@
 #include "chunkplan.h"
 #include "pathnames.h"
 
+#include <QCoreApplication>
+
 QMap<qint64, QString> ChunksByNumber(const QStringList &paths, QString &message)
 {
     QMap<qint64, QString> chunks;
@@ -12,20 +14,23 @@ QMap<qint64, QString> ChunksByNumber(const QStringList &paths, QString &message)
         QString base;
         qint64 number = 0;
         if (!ParseChunkName(FileNamePart(path), base, number)) {
-            message = QStringLiteral("'%1' is not a chunk file (no numeric extension).")
+            message = QCoreApplication::translate(
+                          "ChunkSet", "'%1' is not a chunk file (no numeric extension).")
                           .arg(FileNamePart(path));
             return {};
         }
         if (firstBase.isEmpty())
             firstBase = base;
         else if (base.compare(firstBase, Qt::CaseInsensitive) != 0) {
-            message = QStringLiteral("The files are chunks of more than one original file ('%1' "
-                                     "and '%2').")
+            message = QCoreApplication::translate(
+                          "ChunkSet", "The files are chunks of more than one original file ('%1' "
+                                      "and '%2').")
                           .arg(firstBase, base);
             return {};
         }
         if (chunks.contains(number)) {
-            message = QStringLiteral("Chunk %1 is given twice.").arg(ChunkExtension(number));
+            message = QCoreApplication::translate("ChunkSet", "Chunk %1 is given twice.")
+                          .arg(ChunkExtension(number));
             return {};
         }
         chunks.insert(number, path);

@@ -14,6 +14,8 @@
 #include "reservednames.h"
 #include "unrepresentablename.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 #include <numeric>
@@ -23,7 +25,10 @@
 
 namespace {
 
-const QString sameFileMessage = QStringLiteral("Output file must differ from the parts.");
+QString SameFileMessage()
+{
+    return QCoreApplication::translate("Combine", "Output file must differ from the parts.");
+}
 
 // By name (the platform's rule) or, through a hard or symbolic link, by file identity.
 bool IsSameFile(const QString &a, const QString &b)
@@ -65,7 +70,7 @@ QString OutputRefusal(const QString &outPath, const QStringList &ordered,
 {
     for (const QString &part : ordered) {
         if (IsSameFile(part, outPath))
-            return sameFileMessage;
+            return SameFileMessage();
     }
     QString base;
     qint64 number = 0;
@@ -79,7 +84,8 @@ QString OutputRefusal(const QString &outPath, const QStringList &ordered,
         listPaths << (folder.isEmpty() ? name : WithTrailingSeparator(folder) + name);
     for (const QString &list : std::as_const(listPaths)) {
         if (IsSameFile(list, outPath))
-            return QStringLiteral("The output must differ from the checksum list %1, which is "
+            return QCoreApplication::translate(
+                       "Combine", "The output must differ from the checksum list %1, which is "
                                   "read to check the parts. Choose another output file name.")
                 .arg(FileNamePart(list));
     }
@@ -90,10 +96,13 @@ QString VerifiedText(const TFoundList &list, qsizetype partCount)
 {
     const bool output = !list.Match.WholeDigest.isEmpty();
     if (!list.Match.NamesChunks)
-        return QStringLiteral("Verified: the output matches %1.").arg(list.Name);
-    return output ? QStringLiteral("Verified: all %1 part(s) and the output match %2.")
+        return QCoreApplication::translate("Combine", "Verified: the output matches %1.")
+            .arg(list.Name);
+    return output ? QCoreApplication::translate("Combine",
+                                                "Verified: all %1 part(s) and the output match %2.")
                         .arg(QString::number(partCount), list.Name)
-                  : QStringLiteral("Verified: all %1 part(s) match %2; it has no line for the "
+                  : QCoreApplication::translate(
+                        "Combine", "Verified: all %1 part(s) match %2; it has no line for the "
                                    "output.")
                         .arg(QString::number(partCount), list.Name);
 }
@@ -121,9 +130,11 @@ std::pair<QString, QString> DistinctSizeTexts(qint64 a, qint64 b)
 QString UnevenPartQuestion(const QString &part, qint64 size, qint64 sizeBefore)
 {
     const auto [text, textBefore] = DistinctSizeTexts(size, sizeBefore);
-    return QStringLiteral("%1 is %2 where the parts before it are %3: it may be cut short. Join "
-                          "anyway?")
-        .arg(part, text, textBefore);
+    return QCoreApplication::translate("Combine",
+                                       "%1 is %2 where the parts before it are %3: it may be cut "
+                                       "short.")
+               .arg(part, text, textBefore) +
+           QLatin1Char(' ') + UnevenPartQuestionEnd();
 }
 
 // Every part of one size: a chunk after the last would not show.
@@ -134,23 +145,31 @@ bool LastPartAsLargeAsTheOthers(const QList<qint64> &sizes)
            });
 }
 
-QString UnverifiedText(const QString &why, const QList<qint64> &sizes)
+// unusedList: a list beside the parts that names neither them nor their original file; empty
+// when there is none.
+QString UnverifiedText(const QString &unusedList, const QList<qint64> &sizes)
 {
     QString text =
-        QStringLiteral("Not verified: %1, so the joined file could not be checked.").arg(why);
+        unusedList.isEmpty()
+            ? QCoreApplication::translate("Combine",
+                                          "Not verified: there is no checksum list beside the "
+                                          "parts, so the joined file could not be checked.")
+            : QCoreApplication::translate("Combine",
+                                          "Not verified: %1 names neither these parts nor their "
+                                          "original file, so the joined file could not be "
+                                          "checked.")
+                  .arg(unusedList);
     if (LastPartAsLargeAsTheOthers(sizes))
-        text += QStringLiteral(" The last part is as large as the others: chunks after it, if "
-                               "there were any, would not be noticed.");
+        text += QLatin1Char(' ') +
+                QCoreApplication::translate("Combine",
+                                            "The last part is as large as the others: chunks "
+                                            "after it, if there were any, would not be noticed.");
     return text;
 }
 
-[[noreturn]] void FailVerification(const QString &what, const QString &listName,
-                                   const QString &expected, const QString &actual)
+[[noreturn]] void FailVerification(const QString &message)
 {
-    throw std::runtime_error(QStringLiteral("%1 does not match the checksum list %2 (listed "
-                                            "md5=%3, read md5=%4).")
-                                 .arg(what, listName, expected, actual)
-                                 .toStdString());
+    throw std::runtime_error(message.toStdString());
 }
 
 TJobOutcome CombineOnce(const TCombineRequest &request, TCopier &copier, TJobObserver &observer,
@@ -175,13 +194,15 @@ std::optional<TJobOutcome> RepairAndCombine(const TCombineRequest &request, cons
     const bool othersNotChosen = chunks.size() - absent.size() > request.Parts.size();
     const QString reason =
         othersNotChosen && !damaged
-            ? QStringLiteral("These chunks are missing: %1.").arg(absent.join(QStringLiteral(", ")))
+            ? QCoreApplication::translate("Combine", "These chunks are missing: %1.")
+                  .arg(absent.join(QStringLiteral(", ")))
             : why;
     if (!observer.Confirm(TQuestion::Repair,
-                          reason +
-                              QStringLiteral("\r\n\r\nRecovery files beside the parts may "
-                                             "rebuild the missing or damaged chunks. Repair the "
-                                             "chunks, then combine them?")))
+                          reason + QStringLiteral("\r\n\r\n") +
+                              QCoreApplication::translate(
+                                  "Combine", "Recovery files beside the parts may rebuild the "
+                                             "missing or damaged chunks. Repair the chunks, then "
+                                             "combine them?")))
         return std::nullopt;
     const TJobOutcome repaired = RunRepair({chunks}, copier, observer);
     if (repaired != TJobOutcome::Done)
@@ -193,12 +214,13 @@ TJobOutcome CombineOnce(const TCombineRequest &request, TCopier &copier, TJobObs
                         bool mayRepair)
 {
     if (request.Parts.isEmpty()) {
-        observer.Refuse(QStringLiteral("Add the part files or a folder first."));
+        observer.Refuse(
+            QCoreApplication::translate("Jobs", "Add the part files or a folder first."));
         return TJobOutcome::Refused;
     }
     const QString &outPath = request.Output;
     if (outPath.isEmpty()) {
-        observer.Refuse(QStringLiteral("Choose an output file name."));
+        observer.Refuse(QCoreApplication::translate("Combine", "Choose an output file name."));
         return TJobOutcome::Refused;
     }
     QStringList ordered;
@@ -210,8 +232,8 @@ TJobOutcome CombineOnce(const TCombineRequest &request, TCopier &copier, TJobObs
             return *outcome;
     }
     if (!refusal.isEmpty()) {
-        observer.Log(QStringLiteral("ERROR: ") + OneLine(refusal));
-        observer.Status(QStringLiteral("Invalid chunk set."));
+        observer.Log(QCoreApplication::translate("Jobs", "ERROR: %1").arg(OneLine(refusal)));
+        observer.Status(QCoreApplication::translate("Combine", "Invalid chunk set."));
         observer.Refuse(refusal);
         return TJobOutcome::Refused;
     }
@@ -236,42 +258,47 @@ TJobOutcome CombineOnce(const TCombineRequest &request, TCopier &copier, TJobObs
         return TJobOutcome::Refused;
     }
     if (IsReservedFileName(FsPath(outPath))) {
-        observer.Refuse(QStringLiteral("'%1' is a device name on Windows: an output of that name "
+        observer.Refuse(QCoreApplication::translate(
+                            "Combine", "'%1' is a device name on Windows: an output of that name "
                                        "would store nothing. Choose another output file name.")
                             .arg(FileNamePart(outPath)));
         return TJobOutcome::Refused;
     }
     const bool outputExisted = IsExistingFile(outPath);
-    if (outputExisted && !observer.Confirm(TQuestion::Overwrite,
-                                           QStringLiteral("'%1' exists. Overwrite?").arg(outPath)))
+    if (outputExisted &&
+        !observer.Confirm(
+            TQuestion::Overwrite,
+            QCoreApplication::translate("Combine", "'%1' exists. Overwrite?").arg(outPath)))
         return TJobOutcome::Refused;
 
     observer.RunStarted();
     const QString outName = FileNamePart(outPath);
-    observer.Log(QStringLiteral("Combining %1 part(s) into '%2' (order by numeric extension).")
+    observer.Log(QCoreApplication::translate(
+                     "Combine", "Combining %1 part(s) into '%2' (order by numeric extension).")
                      .arg(QString::number(ordered.size()), outName));
-    observer.Status(QStringLiteral("Combining..."));
+    observer.Status(QCoreApplication::translate("Combine", "Combining..."));
 
     const qint64 total = std::accumulate(sizes.cbegin(), sizes.cend(), qint64(0));
-    QString unusedWhy;
+    QString unusedList;
     std::vector<TFoundList> used;
     for (TFoundList &list : lists) {
         if (list.Match.NamesChunks || !list.Match.WholeDigest.isEmpty()) {
             used.push_back(std::move(list));
             continue;
         }
-        observer.Log(QStringLiteral("Note: %1 names neither these parts nor their original file; "
+        observer.Log(QCoreApplication::translate(
+                         "Combine", "Note: %1 names neither these parts nor their original file; "
                                     "it is not used.")
                          .arg(list.Name));
-        unusedWhy =
-            QStringLiteral("%1 names neither these parts nor their original file").arg(list.Name);
+        unusedList = list.Name;
     }
     for (const TFoundList &list : used)
-        observer.Log(QStringLiteral("Checking against %1.").arg(list.Name));
+        observer.Log(QCoreApplication::translate("Combine", "Checking against %1.").arg(list.Name));
     // Joining under another name is fine; the user may not have meant to.
     for (const TFoundList &list : used) {
         if (!list.Match.WholeName.isEmpty() && !SamePathName(list.Match.WholeName, outName)) {
-            observer.Log(QStringLiteral("Note: %1 names the original file '%2'; the output is "
+            observer.Log(QCoreApplication::translate(
+                             "Combine", "Note: %1 names the original file '%2'; the output is "
                                         "named '%3'.")
                              .arg(list.Name, list.Match.WholeName, outName));
             break;
@@ -291,7 +318,7 @@ TJobOutcome CombineOnce(const TCombineRequest &request, TCopier &copier, TJobObs
         const TFileIdentity outputIdentity = output.Identity();
         for (qsizetype i = 0; i < ordered.size(); ++i) {
             if (observer.StopRequested()) {
-                observer.Log(QStringLiteral("Combine aborted by user."));
+                observer.Log(QCoreApplication::translate("Combine", "Combine aborted by user."));
                 outcome = TJobOutcome::Stopped;
                 break;
             }
@@ -301,7 +328,7 @@ TJobOutcome CombineOnce(const TCombineRequest &request, TCopier &copier, TJobObs
             {
                 TFileStream input = TFileStream::OpenRead(FsPath(part));
                 if (input.Identity() == outputIdentity)
-                    throw std::runtime_error(sameFileMessage.toStdString());
+                    throw std::runtime_error(SameFileMessage().toStdString());
                 input.CheckSizeAtOpen(sizes.at(i));
                 copied = copier.Copy(input, &output, std::numeric_limits<qint64>::max(),
                                      {&partDigest, &outputDigest}, written, total, observer);
@@ -320,13 +347,17 @@ TJobOutcome CombineOnce(const TCombineRequest &request, TCopier &copier, TJobObs
                     item.Verdict = TItemVerdict::Failed;
                     observer.ItemFinished(item);
                     failedPart.clear();
-                    FailVerification(partName, list.Name, listed, item.Digest);
+                    FailVerification(QCoreApplication::translate(
+                                         "Combine", "%1 does not match the checksum list %2 "
+                                                    "(listed md5=%3, read md5=%4).")
+                                         .arg(partName, list.Name, listed, item.Digest));
                 }
                 item.Verdict = TItemVerdict::Ok;
             }
             observer.ItemFinished(item);
             failedPart.clear();
-            observer.Log(QStringLiteral("Appended %1  (%2)").arg(partName, FormatSize(copied)));
+            observer.Log(QCoreApplication::translate("Combine", "Appended %1  (%2)")
+                             .arg(partName, FormatSize(copied)));
         }
         // A stop asked for during the last chunk or part: the run ends as stopped all the same.
         if (observer.StopRequested())
@@ -337,8 +368,11 @@ TJobOutcome CombineOnce(const TCombineRequest &request, TCopier &copier, TJobObs
             digest = QString::fromStdString(outputDigest.FinishHex());
             for (const TFoundList &list : used) {
                 if (!list.Match.WholeDigest.isEmpty() && list.Match.WholeDigest != digest)
-                    FailVerification(QStringLiteral("The joined file %1").arg(outName), list.Name,
-                                     list.Match.WholeDigest, digest);
+                    FailVerification(QCoreApplication::translate(
+                                         "Combine", "The joined file %1 does not match the "
+                                                    "checksum list %2 (listed md5=%3, read "
+                                                    "md5=%4).")
+                                         .arg(outName, list.Name, list.Match.WholeDigest, digest));
             }
             joined.Commit();
         } else {
@@ -347,33 +381,32 @@ TJobOutcome CombineOnce(const TCombineRequest &request, TCopier &copier, TJobObs
 
         observer.Progress(total, total);
         if (outcome == TJobOutcome::Stopped) {
-            observer.Status(QStringLiteral("Stopped. Partial output at ") + partial +
-                            QLatin1Char('.'));
+            observer.Status(QCoreApplication::translate("Combine", "Stopped. Partial output at %1.")
+                                .arg(partial));
         } else {
-            observer.Status(
-                QStringLiteral("Done. %1 written to %2.").arg(FormatSize(written), outName));
-            observer.Log(QStringLiteral("Combine complete. Output md5=%1  (%2)")
-                             .arg(digest, FormatSize(written)));
+            observer.Status(QCoreApplication::translate("Combine", "Done. %1 written to %2.")
+                                .arg(FormatSize(written), outName));
+            observer.Log(
+                QCoreApplication::translate("Combine", "Combine complete. Output md5=%1  (%2)")
+                    .arg(digest, FormatSize(written)));
             for (const TFoundList &list : used)
                 observer.Log(VerifiedText(list, ordered.size()));
             if (used.empty())
-                observer.Log(UnverifiedText(
-                    unusedWhy.isEmpty()
-                        ? QStringLiteral("there is no checksum list beside the parts")
-                        : unusedWhy,
-                    sizes));
+                observer.Log(UnverifiedText(unusedList, sizes));
         }
     } catch (const std::exception &error) {
         failure = QString::fromUtf8(error.what());
         const QString &text = failure;
         if (!failedPart.isEmpty())
             observer.ItemFinished({failedPart, -1, QString(), TItemVerdict::Failed, {}, text});
-        observer.Log(QStringLiteral("Nothing was written under the name '%1'%2.")
-                         .arg(outName, outputExisted
-                                           ? QStringLiteral(": the existing file is as it was")
-                                           : QString()));
-        observer.Log(QStringLiteral("ERROR: ") + text);
-        observer.Status(QStringLiteral("Error."));
+        observer.Log((outputExisted ? QCoreApplication::translate(
+                                          "Combine", "Nothing was written under the name '%1': "
+                                                     "the existing file is as it was.")
+                                    : QCoreApplication::translate(
+                                          "Combine", "Nothing was written under the name '%1'."))
+                         .arg(outName));
+        observer.Log(QCoreApplication::translate("Jobs", "ERROR: %1").arg(text));
+        observer.Status(QCoreApplication::translate("Jobs", "Error."));
         observer.RunFailed(text);
         outcome = TJobOutcome::Failed;
     }
@@ -387,6 +420,11 @@ TJobOutcome CombineOnce(const TCombineRequest &request, TCopier &copier, TJobObs
 }
 
 } // namespace
+
+QString UnevenPartQuestionEnd()
+{
+    return QCoreApplication::translate("Combine", "Join anyway?");
+}
 
 TJobOutcome RunCombine(const TCombineRequest &request, TCopier &copier, TJobObserver &observer)
 {

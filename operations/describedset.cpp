@@ -8,6 +8,7 @@
 #include "recoveryerror.h"
 #include "recoveryset.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
 
@@ -77,9 +78,11 @@ TFolderParts DescribedChunkSet(const QString &path)
     }
     const QString shown = FileNamePart(path);
     if (!named)
-        throw std::runtime_error(
-            QStringLiteral("%1 names no chunk files.").arg(shown).toStdString());
-    throw std::runtime_error(QStringLiteral("None of the chunks that %1 names is in %2.")
-                                 .arg(shown, FolderOfPath(path))
-                                 .toStdString());
+        throw std::runtime_error(QCoreApplication::translate("ChunkSet", "%1 names no chunk files.")
+                                     .arg(shown)
+                                     .toStdString());
+    throw std::runtime_error(
+        QCoreApplication::translate("ChunkSet", "None of the chunks that %1 names is in %2.")
+            .arg(shown, FolderOfPath(path))
+            .toStdString());
 }

@@ -7,12 +7,14 @@
 #include "pathnames.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 
 #include <algorithm>
 
 QString SkippedText(const TSkippedFile &file)
 {
-    return QStringLiteral("Skipped %1: %2.").arg(file.Name, file.Reason);
+    return QCoreApplication::translate("FolderParts", "Skipped %1: %2.")
+        .arg(file.Name, file.Reason);
 }
 
 QString PartRefusal(const std::filesystem::path &path, TEntryKind kind, const QString &name)
@@ -24,24 +26,24 @@ QString PartRefusal(const std::filesystem::path &path, TEntryKind kind, const QS
     switch (kind) {
     case TEntryKind::RegularFile: {
         const std::string failure = ReadFailure(path);
-        return failure.empty()
-                   ? QString()
-                   : QStringLiteral("it cannot be read: ") + QString::fromStdString(failure);
+        return failure.empty() ? QString()
+                               : QCoreApplication::translate("FolderParts", "it cannot be read: %1")
+                                     .arg(QString::fromStdString(failure));
     }
     case TEntryKind::Folder:
         return QString();
     case TEntryKind::Pipe:
-        return QStringLiteral("a pipe, not a regular file");
+        return QCoreApplication::translate("FolderParts", "a pipe, not a regular file");
     case TEntryKind::Device:
-        return QStringLiteral("a device, not a regular file");
+        return QCoreApplication::translate("FolderParts", "a device, not a regular file");
     case TEntryKind::Socket:
-        return QStringLiteral("a socket, not a regular file");
+        return QCoreApplication::translate("FolderParts", "a socket, not a regular file");
     case TEntryKind::MissingTarget:
-        return QStringLiteral("a link to a file that does not exist");
+        return QCoreApplication::translate("FolderParts", "a link to a file that does not exist");
     case TEntryKind::Other:
         break;
     }
-    return QStringLiteral("not a regular file");
+    return QCoreApplication::translate("FolderParts", "not a regular file");
 }
 
 TFolderParts FolderParts(const QString &folder)
@@ -59,7 +61,8 @@ TFolderParts FolderParts(const QString &folder)
             continue;
         const QString name = QtPath(fileName);
         if (!HasTextualName(fileName)) {
-            found.Skipped.append({name, QStringLiteral("its name is not valid UTF-8")});
+            found.Skipped.append(
+                {name, QCoreApplication::translate("FolderParts", "its name is not valid UTF-8")});
             continue;
         }
         const QString reason = PartRefusal(entry.Path, entry.Kind, name);
@@ -87,7 +90,8 @@ QString LeftOutText(const TFolderParts &found)
 {
     if (found.LeftOutCount == 0)
         return QString();
-    return QStringLiteral("Left out %1 file(s) not named like chunks, such as %2.")
+    return QCoreApplication::translate("FolderParts",
+                                       "Left out %1 file(s) not named like chunks, such as %2.")
         .arg(QString::number(found.LeftOutCount), found.LeftOutExample);
 }
 
@@ -118,6 +122,6 @@ TFolderParts ChunkSetOf(const QString &path)
 
 QString ChunkSetAddedText(qsizetype added, const QString &chunk)
 {
-    return QStringLiteral("Added %1 chunk(s) of the set of %2 from %3")
+    return QCoreApplication::translate("FolderParts", "Added %1 chunk(s) of the set of %2 from %3")
         .arg(QString::number(added), FileNamePart(chunk), FolderOfPath(chunk));
 }

@@ -7,6 +7,8 @@
 #include "recoveryrepair.h"
 #include "recoveryverify.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 std::optional<TRecoverySet> FindRecoveryFor(const QString &folder, const QString &baseName,
@@ -46,6 +48,7 @@ QString RecoveryVerdictText(const TVerifyReport &report)
 {
     if (!report.CanRepair())
         return QString::fromStdString(TooMuchDamageText(report));
-    return QStringLiteral("The recovery data can rebuild the %1 missing or damaged chunk(s).")
+    return QCoreApplication::translate(
+               "Recovery", "The recovery data can rebuild the %1 missing or damaged chunk(s).")
         .arg(report.FilesToRebuild());
 }

@@ -13,6 +13,8 @@
 #include "recoveryrepair.h"
 #include "recoveryverify.h"
 
+#include <QCoreApplication>
+
 #include <limits>
 
 namespace {
@@ -83,7 +85,8 @@ QStringList RecoverableChunks(const QStringList &parts)
 TJobOutcome RunRepair(const TRepairRequest &request, TCopier &copier, TJobObserver &observer)
 {
     if (request.Parts.isEmpty()) {
-        observer.Refuse(QStringLiteral("Add the part files or a folder first."));
+        observer.Refuse(
+            QCoreApplication::translate("Jobs", "Add the part files or a folder first."));
         return TJobOutcome::Refused;
     }
     QString message;
@@ -101,16 +104,18 @@ TJobOutcome RunRepair(const TRepairRequest &request, TCopier &copier, TJobObserv
         return TJobOutcome::Refused;
     }
     if (!set) {
-        observer.Refuse(QStringLiteral("There are no recovery files for the chunks of %1 beside "
-                                       "them in %2.")
+        observer.Refuse(QCoreApplication::translate(
+                            "Repair", "There are no recovery files for the chunks of %1 beside "
+                                      "them in %2.")
                             .arg(baseName, folder));
         return TJobOutcome::Refused;
     }
 
     observer.RunStarted();
-    observer.Log(QStringLiteral("Checking the %1 chunk(s) of %2 against their recovery data.")
+    observer.Log(QCoreApplication::translate(
+                     "Repair", "Checking the %1 chunk(s) of %2 against their recovery data.")
                      .arg(QString::number(set->Files.size()), baseName));
-    observer.Status(QStringLiteral("Checking..."));
+    observer.Status(QCoreApplication::translate("Repair", "Checking..."));
     const auto progress = [&observer](std::uint64_t done, std::uint64_t total) {
         observer.Progress(qint64(done), qint64(total));
     };
@@ -119,9 +124,10 @@ TJobOutcome RunRepair(const TRepairRequest &request, TCopier &copier, TJobObserv
     try {
         const TVerifyReport report = VerifyRecoverySet(*set, FsPath(folder), progress, stop);
         if (report.AllComplete()) {
-            observer.Log(QStringLiteral("All %1 chunk(s) are intact; nothing to repair.")
+            observer.Log(QCoreApplication::translate(
+                             "Repair", "All %1 chunk(s) are intact; nothing to repair.")
                              .arg(set->Files.size()));
-            observer.Status(QStringLiteral("Done. Nothing to repair."));
+            observer.Status(QCoreApplication::translate("Repair", "Done. Nothing to repair."));
             observer.RunEnded();
             return outcome;
         }
@@ -132,7 +138,7 @@ TJobOutcome RunRepair(const TRepairRequest &request, TCopier &copier, TJobObserv
                                                               ? QStringLiteral("MISSING")
                                                               : QStringLiteral("DAMAGED")));
         }
-        observer.Status(QStringLiteral("Repairing..."));
+        observer.Status(QCoreApplication::translate("Repair", "Repairing..."));
         const TRepairResult result =
             RepairRecoverySet(*set, FsPath(folder), report, progress, stop);
 
@@ -153,26 +159,30 @@ TJobOutcome RunRepair(const TRepairRequest &request, TCopier &copier, TJobObserv
             const QString expected = listed.value(name);
             if (!expected.isEmpty() && expected != actual)
                 throw std::runtime_error(
-                    QStringLiteral(
-                        "The rebuilt %1 does not match the checksum list (listed md5=%2, "
-                        "read md5=%3).")
+                    QCoreApplication::translate(
+                        "Repair", "The rebuilt %1 does not match the checksum list (listed md5=%2, "
+                                  "read md5=%3).")
                         .arg(name, expected, actual)
                         .toStdString());
             observer.ItemFinished({path, size, actual, TItemVerdict::Repaired, expected});
-            observer.Log(expected.isEmpty()
-                             ? QStringLiteral("Rebuilt %1  md5=%2").arg(name, actual)
-                             : QStringLiteral("Rebuilt %1  md5=%2 (matches the checksum list)")
-                                   .arg(name, actual));
+            observer.Log(
+                expected.isEmpty()
+                    ? QCoreApplication::translate("Repair", "Rebuilt %1  md5=%2").arg(name, actual)
+                    : QCoreApplication::translate("Repair",
+                                                  "Rebuilt %1  md5=%2 (matches the checksum list)")
+                          .arg(name, actual));
         }
-        observer.Status(QStringLiteral("Done. %1 chunk(s) rebuilt.").arg(result.Rebuilt.size()));
+        observer.Status(QCoreApplication::translate("Repair", "Done. %1 chunk(s) rebuilt.")
+                            .arg(result.Rebuilt.size()));
     } catch (const ERecoveryStopped &) {
-        observer.Log(QStringLiteral("Repair aborted by user; nothing was changed."));
-        observer.Status(QStringLiteral("Stopped. Nothing was changed."));
+        observer.Log(
+            QCoreApplication::translate("Repair", "Repair aborted by user; nothing was changed."));
+        observer.Status(QCoreApplication::translate("Repair", "Stopped. Nothing was changed."));
         outcome = TJobOutcome::Stopped;
     } catch (const std::exception &error) {
         const QString text = QString::fromUtf8(error.what());
-        observer.Log(QStringLiteral("ERROR: ") + text);
-        observer.Status(QStringLiteral("Error."));
+        observer.Log(QCoreApplication::translate("Jobs", "ERROR: %1").arg(text));
+        observer.Status(QCoreApplication::translate("Jobs", "Error."));
         observer.RunFailed(text);
         outcome = TJobOutcome::Failed;
     }

@@ -17,6 +17,7 @@
 #include "splitrecovery.h"
 #include "unrepresentablename.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,14 +38,16 @@ void ReportOlderChunks(const QString &outDir, const QString &chunkName, qint64 l
                                   number > lastNumber && SamePathName(base, chunkName);
                        }).size());
     } catch (const std::exception &error) {
-        observer.Log(QStringLiteral("Note: could not look for older chunks: ") +
-                     QString::fromUtf8(error.what()));
+        observer.Log(
+            QCoreApplication::translate("Split", "Note: could not look for older chunks: %1")
+                .arg(QString::fromUtf8(error.what())));
         return;
     }
     if (older > 0)
         observer.Log(
-            QStringLiteral("Note: %1 older chunk file(s) of %2 numbered above %3 remain "
-                           "in %4; they are not in the new list.")
+            QCoreApplication::translate(
+                "Split", "Note: %1 older chunk file(s) of %2 numbered above %3 remain "
+                         "in %4; they are not in the new list.")
                 .arg(QString::number(older), chunkName, ChunkExtension(lastNumber), outDir));
 }
 
@@ -56,8 +59,9 @@ TFileStream CreateChunk(const QString &chunkPath, const TFileIdentity &source)
     if (std::optional<TFileStream> chunk = TFileStream::CreateNew(path))
         return std::move(*chunk);
     if (IdentityOf(path) == source)
-        throw EFileError(QStringLiteral("Unable to create file \"%1\": the chunk would overwrite "
-                                        "the source file (it is a link to it).")
+        throw EFileError(QCoreApplication::translate(
+                             "Split", "Unable to create file \"%1\": the chunk would overwrite "
+                                      "the source file (it is a link to it).")
                              .arg(chunkPath)
                              .toStdString());
     return TFileStream::Create(path);
@@ -81,9 +85,10 @@ TJobOutcome RunSplit(const TSplitRequest &request, TCopier &copier, TJobObserver
 
     if (!IsExistingFile(source)) {
         const QString unrepresentable = UnrepresentableNameMessage(source);
-        observer.Refuse(unrepresentable.isEmpty()
-                            ? QStringLiteral("Please choose a valid source file.")
-                            : unrepresentable);
+        observer.Refuse(
+            unrepresentable.isEmpty()
+                ? QCoreApplication::translate("Split", "Please choose a valid source file.")
+                : unrepresentable);
         return TJobOutcome::Refused;
     }
     // A folder of that name would be made anew beside the one meant.
@@ -130,26 +135,29 @@ TJobOutcome RunSplit(const TSplitRequest &request, TCopier &copier, TJobObserver
     }
     const QString firstChunk = ChunkFileName(chunkName, 1);
     if (IsReservedFileName(FsPath(WithTrailingSeparator(outDir) + firstChunk))) {
-        observer.Refuse(QStringLiteral("'%1' is a device name on Windows: chunks of that name "
-                                       "would store nothing. Choose another chunk name.")
+        observer.Refuse(QCoreApplication::translate(
+                            "Split", "'%1' is a device name on Windows: chunks of that name "
+                                     "would store nothing. Choose another chunk name.")
                             .arg(firstChunk));
         return TJobOutcome::Refused;
     }
     if (plannedCount > 999 &&
         !observer.Confirm(TQuestion::ManyChunks,
-                          QStringLiteral("This will create %1 chunks, exceeding the 3-digit "
-                                         "extension range (.999). Extensions above 999 will use "
-                                         "4+ digits. Continue?")
+                          QCoreApplication::translate(
+                              "Split", "This will create %1 chunks, exceeding the 3-digit "
+                                       "extension range (.999). Extensions above 999 will use "
+                                       "4+ digits. Continue?")
                               .arg(plannedCount)))
         return TJobOutcome::Refused;
     if (!QFileInfo(outDir).isDir())
         QDir().mkpath(outDir); // a failure shows as the failure to create the first chunk
 
     observer.RunStarted();
-    observer.Log(QStringLiteral("Splitting '%1' (%2) into ~%3 chunk(s) of %4 each.")
-                     .arg(baseName, FormatSize(sourceSize), QString::number(plannedCount),
-                          FormatSize(chunkSize)));
-    observer.Status(QStringLiteral("Splitting..."));
+    observer.Log(
+        QCoreApplication::translate("Split", "Splitting '%1' (%2) into ~%3 chunk(s) of %4 each.")
+            .arg(baseName, FormatSize(sourceSize), QString::number(plannedCount),
+                 FormatSize(chunkSize)));
+    observer.Status(QCoreApplication::translate("Split", "Splitting..."));
 
     TJobOutcome outcome = TJobOutcome::Done;
     qint64 chunkNumber = 0;
@@ -171,7 +179,7 @@ TJobOutcome RunSplit(const TSplitRequest &request, TCopier &copier, TJobObserver
         };
         do {
             if (observer.StopRequested()) {
-                observer.Log(QStringLiteral("Split aborted by user."));
+                observer.Log(QCoreApplication::translate("Split", "Split aborted by user."));
                 outcome = TJobOutcome::Stopped;
                 break;
             }
@@ -195,7 +203,7 @@ TJobOutcome RunSplit(const TSplitRequest &request, TCopier &copier, TJobObserver
                 recovery->ChunkDone(chunkNumber, digest);
             addChecksum(digest, chunkFile);
             observer.ItemFinished({chunkPath, written, digest});
-            observer.Log(QStringLiteral("Created %1  (%2)  md5=%3")
+            observer.Log(QCoreApplication::translate("Split", "Created %1  (%2)  md5=%3")
                              .arg(chunkFile, FormatSize(written), digest));
         } while (totalCopied < sourceSize);
         // A stop asked for during the last chunk or part: the run ends as stopped all the same.
@@ -211,7 +219,7 @@ TJobOutcome RunSplit(const TSplitRequest &request, TCopier &copier, TJobObserver
                 if (recovery)
                     recoveryWritten = recovery->Write(outDir, observer);
             } catch (const ERecoveryStopped &) {
-                observer.Log(QStringLiteral("Split aborted by user."));
+                observer.Log(QCoreApplication::translate("Split", "Split aborted by user."));
                 outcome = TJobOutcome::Stopped;
             }
         }
@@ -225,20 +233,24 @@ TJobOutcome RunSplit(const TSplitRequest &request, TCopier &copier, TJobObserver
         const QString count = QString::number(chunkNumber);
         if (outcome == TJobOutcome::Stopped) {
             observer.Status(
-                QStringLiteral("Stopped. %1 chunk(s) written to %2.").arg(count, outDir));
+                QCoreApplication::translate("Split", "Stopped. %1 chunk(s) written to %2.")
+                    .arg(count, outDir));
         } else {
-            observer.Status(QStringLiteral("Done. %1 chunk(s) written to %2.").arg(count, outDir));
-            observer.Log(QStringLiteral("Split complete: %1 chunk(s) in %2").arg(count, outDir));
+            observer.Status(QCoreApplication::translate("Split", "Done. %1 chunk(s) written to %2.")
+                                .arg(count, outDir));
+            observer.Log(QCoreApplication::translate("Split", "Split complete: %1 chunk(s) in %2")
+                             .arg(count, outDir));
             observer.Log(
-                QStringLiteral("Checksums written to %1 (source md5=%2)").arg(listName, sourceMd5));
+                QCoreApplication::translate("Split", "Checksums written to %1 (source md5=%2)")
+                    .arg(listName, sourceMd5));
             if (recovery)
                 observer.Log(recoveryWritten);
             ReportOlderChunks(outDir, chunkName, chunkNumber, observer);
         }
     } catch (const std::exception &error) {
         const QString message = QString::fromUtf8(error.what());
-        observer.Log(QStringLiteral("ERROR: ") + message);
-        observer.Status(QStringLiteral("Error."));
+        observer.Log(QCoreApplication::translate("Jobs", "ERROR: %1").arg(message));
+        observer.Status(QCoreApplication::translate("Jobs", "Error."));
         observer.RunFailed(message);
         outcome = TJobOutcome::Failed;
     }

@@ -3,6 +3,7 @@
 #include "chunkplan.h"
 #include "splitrecovery.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <exception>
@@ -10,15 +11,21 @@
 QString ChunkNameRefusal(const QString &chunkName, const TPathRules &rules)
 {
     if (chunkName.isEmpty())
-        return QStringLiteral("Enter a chunk name.");
+        return QCoreApplication::translate("Split", "Enter a chunk name.");
     if (chunkName == u"." || chunkName == u"..")
-        return QStringLiteral("The chunk name '%1' must be a file name: '.' and '..' name folders.")
+        return QCoreApplication::translate(
+                   "Split", "The chunk name '%1' must be a file name: '.' and '..' name folders.")
             .arg(chunkName);
     if (rules.FileNamePart(chunkName) != chunkName)
-        return QStringLiteral("The chunk name '%1' must be a file name without a folder: it may "
-                              "not contain %2.")
-            .arg(chunkName,
-                 rules.IsWindows() ? QStringLiteral("'\\', '/' or ':'") : QStringLiteral("'/'"));
+        return (rules.IsWindows()
+                    ? QCoreApplication::translate("Split",
+                                                  "The chunk name '%1' must be a file name "
+                                                  "without a folder: it may not contain '\\', "
+                                                  "'/' or ':'.")
+                    : QCoreApplication::translate("Split",
+                                                  "The chunk name '%1' must be a file name "
+                                                  "without a folder: it may not contain '/'."))
+            .arg(chunkName);
     return QString();
 }
 
@@ -50,9 +57,14 @@ std::optional<TChunkNameTooLong> FindChunkNameTooLong(const QString &chunkName, 
 
 QString ChunkNameTooLongMessage(const TChunkNameTooLong &tooLong, const TPathRules &rules)
 {
-    const QString unit = rules.IsWindows() ? QStringLiteral("characters") : QStringLiteral("bytes");
-    return QStringLiteral("Choose a shorter chunk name: '%1' would be %2 %3, and file names may be "
-                          "at most %4 %3.")
-        .arg(tooLong.LongestName, QString::number(tooLong.Length), unit,
-             QString::number(TPathRules::MaxNameLength));
+    const QString text =
+        rules.IsWindows()
+            ? QCoreApplication::translate("Split", "Choose a shorter chunk name: '%1' would be %2 "
+                                                   "characters, and file names may be at most %3 "
+                                                   "characters.")
+            : QCoreApplication::translate("Split",
+                                          "Choose a shorter chunk name: '%1' would be %2 "
+                                          "bytes, and file names may be at most %3 bytes.");
+    return text.arg(tooLong.LongestName, QString::number(tooLong.Length),
+                    QString::number(TPathRules::MaxNameLength));
 }

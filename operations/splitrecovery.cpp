@@ -9,6 +9,7 @@
 #include "recoveryfiles.h"
 #include "recoveryplan.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -18,13 +19,16 @@ namespace {
 std::vector<std::uint64_t> ChunkSizes(qint64 sourceSize, qint64 chunkSize, int chunksToRebuild)
 {
     if (chunksToRebuild < 0)
-        throw ERecoveryError("The number of chunks that recovery data can rebuild must be at "
-                             "least 1.");
+        throw ERecoveryError(QCoreApplication::translate("Recovery",
+                                                         "The number of chunks that recovery data "
+                                                         "can rebuild must be at least 1.")
+                                 .toStdString());
     const qint64 count = PlannedChunkCount(sourceSize, chunkSize);
     // Beyond what the format holds: no list of sizes that long is needed to say so.
     if (count > qint64(par2::MaxInputSlices))
-        throw ERecoveryError(QStringLiteral("Recovery data can protect at most %1 chunks; this "
-                                            "split has %2.")
+        throw ERecoveryError(QCoreApplication::translate(
+                                 "Recovery", "Recovery data can protect at most %1 chunks; this "
+                                             "split has %2.")
                                  .arg(par2::MaxInputSlices)
                                  .arg(count)
                                  .toStdString());
@@ -82,7 +86,7 @@ void TSplitRecovery::ChunkDone(qint64 chunkNumber, const QString &md5)
 QString TSplitRecovery::Write(const QString &outDir, TJobObserver &observer)
 {
     if (FEncoder->NeedsSecondPass())
-        observer.Status(QStringLiteral("Writing recovery data..."));
+        observer.Status(QCoreApplication::translate("Recovery", "Writing recovery data..."));
     const TRecoveryFilesWritten written = FEncoder->Write(
         FsPath(outDir), RecoveryStem(FChunkName).toStdString(),
         [&observer](std::uint64_t done, std::uint64_t total) {
@@ -92,7 +96,8 @@ QString TSplitRecovery::Write(const QString &outDir, TJobObserver &observer)
     QStringList names;
     for (const std::filesystem::path &path : written.Paths)
         names << QtPath(path.filename());
-    return QStringLiteral("Recovery data for any %1 lost or damaged chunk(s) written to %2 (%3).")
+    return QCoreApplication::translate(
+               "Recovery", "Recovery data for any %1 lost or damaged chunk(s) written to %2 (%3).")
         .arg(QString::number(FChunksToRebuild), names.join(QStringLiteral(", ")),
              FormatSize(qint64(written.TotalSize)));
 }
@@ -133,8 +138,9 @@ void RemoveEarlierRecovery(const QString &outDir, const QString &chunkName, TJob
     if (!found)
         return;
     RemoveRecoveryFiles(FsPath(outDir), stem);
-    observer.Log(QStringLiteral("Removed the recovery files of an earlier split of %1; they would "
-                                "not match the new chunks.")
+    observer.Log(QCoreApplication::translate(
+                     "Recovery", "Removed the recovery files of an earlier split of %1; they would "
+                                 "not match the new chunks.")
                      .arg(chunkName));
 }
 

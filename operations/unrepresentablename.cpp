@@ -4,6 +4,7 @@
 #include "folderlisting.h"
 #include "pathnames.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -43,9 +44,10 @@ QString UnrepresentableNameMessage(const QString &path)
             break;
         if (name.contains(replacement) && QFileInfo(folder).isDir() &&
             HoldsUnrepresentableName(folder, name))
-            return QStringLiteral("The name of '%1' in %2 is not valid UTF-8: it cannot be "
-                                  "represented as text, so Quillmere cannot reach it by that "
-                                  "name. Rename it and try again.")
+            return QCoreApplication::translate(
+                       "FileNames", "The name of '%1' in %2 is not valid UTF-8: it cannot be "
+                                    "represented as text, so Quillmere cannot reach it by that "
+                                    "name. Rename it and try again.")
                 .arg(name, QDir::toNativeSeparators(folder));
         rest = folder;
     }

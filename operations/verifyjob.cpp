@@ -12,6 +12,7 @@
 #include "recoverylookup.h"
 #include "recoveryverify.h"
 
+#include <QCoreApplication>
 #include <QMap>
 
 #include <limits>
@@ -42,7 +43,7 @@ std::optional<TListToCheck> RecoveryAsList(const QMap<qint64, QString> &chunks)
     const std::optional<TRecoverySet> set = FindRecoveryFor(folder, base, names);
     if (!set)
         return std::nullopt;
-    TListToCheck list{QStringLiteral("the recovery files"), folder, {}};
+    TListToCheck list{QCoreApplication::translate("Verify", "the recovery files"), folder, {}};
     for (const TProtectedFile &file : set->Files)
         list.Entries.append(
             {QString::fromStdString(par2::HexOf(file.Md5)), QString::fromStdString(file.Name)});
@@ -75,16 +76,18 @@ void ReportRecovery(const QString &folder, const QString &base,
     try {
         const std::optional<TRecoverySet> set = FindRecoveryFor(folder, base, names);
         if (!set) {
-            observer.Log(QStringLiteral("There are no recovery files to rebuild the missing or "
-                                        "damaged chunks."));
+            observer.Log(QCoreApplication::translate(
+                "Verify", "There are no recovery files to rebuild the missing or "
+                          "damaged chunks."));
             return;
         }
         const TVerifyReport report = VerifyRecoverySet(
             *set, FsPath(folder), {}, [&observer] { return observer.StopRequested(); });
         observer.Log(RecoveryVerdictText(report));
     } catch (const std::exception &error) {
-        observer.Log(QStringLiteral("The recovery data could not be checked: ") +
-                     QString::fromUtf8(error.what()));
+        observer.Log(QCoreApplication::translate("Verify", "The recovery data could not be "
+                                                           "checked: %1")
+                         .arg(QString::fromUtf8(error.what())));
     }
 }
 
@@ -93,7 +96,8 @@ void ReportRecovery(const QString &folder, const QString &base,
 TJobOutcome RunVerify(const TVerifyRequest &request, TCopier &copier, TJobObserver &observer)
 {
     if (request.Parts.isEmpty() && request.List.isEmpty()) {
-        observer.Refuse(QStringLiteral("Add the part files or a folder first."));
+        observer.Refuse(
+            QCoreApplication::translate("Jobs", "Add the part files or a folder first."));
         return TJobOutcome::Refused;
     }
     QString message;
@@ -110,8 +114,9 @@ TJobOutcome RunVerify(const TVerifyRequest &request, TCopier &copier, TJobObserv
         return TJobOutcome::Refused;
     }
     if (!list) {
-        observer.Refuse(QStringLiteral("There is no checksum list beside the parts to verify them "
-                                       "against."));
+        observer.Refuse(QCoreApplication::translate(
+            "Verify", "There is no checksum list beside the parts to verify them "
+                      "against."));
         return TJobOutcome::Refused;
     }
 
@@ -132,7 +137,8 @@ TJobOutcome RunVerify(const TVerifyRequest &request, TCopier &copier, TJobObserv
     }
     if (listed.isEmpty()) {
         observer.Refuse(
-            QStringLiteral("The checksum list %1 names no chunks of %2.").arg(list->Name, base));
+            QCoreApplication::translate("Verify", "The checksum list %1 names no chunks of %2.")
+                .arg(list->Name, base));
         return TJobOutcome::Refused;
     }
     for (auto it = listed.cbegin(); it != listed.cend(); ++it) {
@@ -148,8 +154,9 @@ TJobOutcome RunVerify(const TVerifyRequest &request, TCopier &copier, TJobObserv
     }
 
     observer.RunStarted();
-    observer.Log(QStringLiteral("Verifying the chunks of %1 against %2.").arg(base, list->Name));
-    observer.Status(QStringLiteral("Verifying..."));
+    observer.Log(QCoreApplication::translate("Verify", "Verifying the chunks of %1 against %2.")
+                     .arg(base, list->Name));
+    observer.Status(QCoreApplication::translate("Verify", "Verifying..."));
 
     qint64 ok = 0;
     qint64 failed = 0;
@@ -168,7 +175,7 @@ TJobOutcome RunVerify(const TVerifyRequest &request, TCopier &copier, TJobObserv
         auto present = chunks.cbegin();
         for (auto entry = listed.cbegin(); entry != listed.cend() || present != chunks.cend();) {
             if (observer.StopRequested()) {
-                observer.Log(QStringLiteral("Verify aborted by user."));
+                observer.Log(QCoreApplication::translate("Verify", "Verify aborted by user."));
                 outcome = TJobOutcome::Stopped;
                 break;
             }
@@ -210,8 +217,8 @@ TJobOutcome RunVerify(const TVerifyRequest &request, TCopier &copier, TJobObserv
         const QString text = QString::fromUtf8(error.what());
         if (!reading.isEmpty())
             observer.ItemFinished({reading, -1, QString(), TItemVerdict::Failed, {}, text});
-        observer.Log(QStringLiteral("ERROR: ") + text);
-        observer.Status(QStringLiteral("Error."));
+        observer.Log(QCoreApplication::translate("Jobs", "ERROR: %1").arg(text));
+        observer.Status(QCoreApplication::translate("Jobs", "Error."));
         observer.RunFailed(text);
         observer.RunEnded();
         return TJobOutcome::Failed;
@@ -224,19 +231,20 @@ TJobOutcome RunVerify(const TVerifyRequest &request, TCopier &copier, TJobObserv
     if (unlisted > 0)
         summary += QStringLiteral(", %1 NOT LISTED").arg(unlisted);
     if (outcome == TJobOutcome::Stopped) {
-        observer.Status(QStringLiteral("Stopped. ") + summary + QLatin1Char('.'));
+        observer.Status(QCoreApplication::translate("Verify", "Stopped. %1.").arg(summary));
     } else {
         if (failed + missing + unlisted > 0)
             outcome = TJobOutcome::Failed;
-        observer.Log(QStringLiteral("Verify complete: %1 of %2 listed chunk(s) in %3.")
+        observer.Log(QCoreApplication::translate("Verify",
+                                                 "Verify complete: %1 of %2 listed chunk(s) in %3.")
                          .arg(summary, QString::number(listed.size()), list->Name));
         if (failed + missing > 0)
             ReportRecovery(list->Folder, base, listed, observer);
-        observer.Status(outcome == TJobOutcome::Done
-                            ? QStringLiteral("Done. All %1 chunk(s) match %2.")
-                                  .arg(QString::number(ok), list->Name)
-                            : QStringLiteral("Verify found problems: ") + summary +
-                                  QLatin1Char('.'));
+        observer.Status(
+            outcome == TJobOutcome::Done
+                ? QCoreApplication::translate("Verify", "Done. All %1 chunk(s) match %2.")
+                      .arg(QString::number(ok), list->Name)
+                : QCoreApplication::translate("Verify", "Verify found problems: %1.").arg(summary));
     }
     observer.RunEnded();
     return outcome;

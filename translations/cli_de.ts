@@ -1,0 +1,151 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Checks that the parts are one complete chunk set, joins them in the order of their numbers and verifies the parts and the result against the checksum list beside them, where there is one.</source>
+        <translation>Prüft, ob die Teile einen vollständigen Satz bilden, fügt sie in der Reihenfolge ihrer Nummern zusammen und prüft die Teile und das Ergebnis anhand der Prüfsummenliste daneben, sofern es eine gibt.</translation>
+    </message>
+    <message>
+        <source>The chunk files, in any order; or one folder: its files, as the window&apos;s &quot;Add folder&quot; lists them.</source>
+        <translation>Die Teildateien in beliebiger Reihenfolge; oder ein Ordner: seine Dateien, wie „Ordner hinzufügen“ im Fenster sie aufführt.</translation>
+    </message>
+    <message>
+        <source>The joined file, or a folder to write it into. Default: the original file&apos;s name beside the first part, as the window suggests it.</source>
+        <translation>Die zusammengefügte Datei oder ein Ordner, in den sie geschrieben wird. Vorgabe: der Name der Originaldatei neben dem ersten Teil, wie das Fenster ihn vorschlägt.</translation>
+    </message>
+    <message>
+        <source>Overwrite an existing output, and join parts whose sizes break the set&apos;s pattern.</source>
+        <translation>Eine vorhandene Ausgabedatei überschreiben und auch Teile zusammenfügen, deren Größen aus dem Muster des Satzes fallen.</translation>
+    </message>
+    <message>
+        <source>Where chunks are missing or damaged and recovery files beside them can rebuild them, repair them first.</source>
+        <translation>Wenn Teile fehlen oder beschädigt sind und Wiederherstellungsdateien daneben sie wiederherstellen können, sie zuerst reparieren.</translation>
+    </message>
+    <message>
+        <source>no parts to combine</source>
+        <translation>keine Teile zum Zusammenfügen</translation>
+    </message>
+    <message>
+        <source>Skipped %1: a checksum list is no part; the combine finds it beside the parts.</source>
+        <translation>%1 übersprungen: Eine Prüfsummenliste ist kein Teil; das Zusammenfügen findet sie neben den Teilen.</translation>
+    </message>
+    <message>
+        <source>no parts to combine, only checksum lists</source>
+        <translation>keine Teile zum Zusammenfügen, nur Prüfsummenlisten</translation>
+    </message>
+    <message>
+        <source>Recovery files beside the parts can rebuild the missing or damaged chunks: add --repair to rebuild them, then combine.</source>
+        <translation>Wiederherstellungsdateien neben den Teilen können die fehlenden oder beschädigten Teile wiederherstellen: Geben Sie --repair an, um sie wiederherzustellen und dann zusammenzufügen.</translation>
+    </message>
+    <message>
+        <source>%1 exists; add --force to overwrite it</source>
+        <translation>%1 existiert bereits; geben Sie --force an, um die Datei zu überschreiben</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Zeigt diese Hilfe an.</translation>
+    </message>
+    <message>
+        <source>%1: no part files in this folder</source>
+        <translation>%1: keine Teildateien in diesem Ordner</translation>
+    </message>
+    <message>
+        <source>%1: no such file or folder</source>
+        <translation>%1: keine solche Datei und kein solcher Ordner</translation>
+    </message>
+    <message>
+        <source>%1 is a folder: give one folder or the part files</source>
+        <translation>%1 ist ein Ordner: Geben Sie einen Ordner oder die Teildateien an</translation>
+    </message>
+    <message>
+        <source>Rebuilds missing or damaged chunks in place from the recovery files (PAR2) beside them and checks them against the checksum list. Changes nothing when the damage is more than the recovery data can rebuild.</source>
+        <translation>Stellt fehlende oder beschädigte Teile an Ort und Stelle aus den Wiederherstellungsdateien (PAR2) daneben wieder her und prüft sie anhand der Prüfsummenliste. Ändert nichts, wenn der Schaden größer ist, als die Wiederherstellungsdaten beheben können.</translation>
+    </message>
+    <message>
+        <source>Chunk files of one original file, or one folder: its files, as the window&apos;s &quot;Add folder&quot; lists them.</source>
+        <translation>Teildateien einer Originaldatei oder ein Ordner: seine Dateien, wie „Ordner hinzufügen“ im Fenster sie aufführt.</translation>
+    </message>
+    <message>
+        <source>nothing to repair</source>
+        <translation>nichts zu reparieren</translation>
+    </message>
+    <message>
+        <source>Cuts FILE into NAME.001, NAME.002, ... with the MD5 of every chunk and writes the checksum list NAME-parts.md5 beside the chunks; NAME is the file name of FILE unless --name gives another.</source>
+        <translation>Teilt FILE in NAME.001, NAME.002, … mit der MD5-Prüfsumme jedes Teils auf und schreibt die Prüfsummenliste NAME-parts.md5 neben die Teile; NAME ist der Dateiname von FILE, sofern --name keinen anderen angibt.</translation>
+    </message>
+    <message>
+        <source>The file to split.</source>
+        <translation>Die aufzuteilende Datei.</translation>
+    </message>
+    <message>
+        <source>Chunk size: bytes, or a number with K, M or G (1024-based) such as 100M, 1.5G or 700MB, or fat32 (4095 MB, the largest a FAT32 drive takes). Default: 10 MB, as in the window.</source>
+        <translation>Teilgröße: Bytes oder eine Zahl mit K, M oder G (Basis 1024) wie 100M, 1.5G oder 700MB, oder fat32 (4095 MB, das Größte, was ein FAT32-Laufwerk aufnimmt). Vorgabe: 10 MB, wie im Fenster.</translation>
+    </message>
+    <message>
+        <source>Number of chunks, instead of a size.</source>
+        <translation>Anzahl der Teile statt einer Größe.</translation>
+    </message>
+    <message>
+        <source>Folder for the chunks and the list. Default: the folder of FILE.</source>
+        <translation>Ordner für die Teile und die Liste. Vorgabe: der Ordner von FILE.</translation>
+    </message>
+    <message>
+        <source>Name the chunks NAME.001, NAME.002, ..., the list NAME-parts.md5 and the recovery files after NAME, a file name without a folder. Default: the file name of FILE.</source>
+        <translation>Die Teile NAME.001, NAME.002, …, die Liste NAME-parts.md5 und die Wiederherstellungsdateien nach NAME benennen, einem Dateinamen ohne Ordner. Vorgabe: der Dateiname von FILE.</translation>
+    </message>
+    <message>
+        <source>Also write recovery files (PAR2) from which any N lost or damaged chunks can be rebuilt. Default: 0, none.</source>
+        <translation>Zusätzlich Wiederherstellungsdateien (PAR2) schreiben, aus denen sich beliebige N verlorene oder beschädigte Teile wiederherstellen lassen. Vorgabe: 0, keine.</translation>
+    </message>
+    <message>
+        <source>no FILE to split</source>
+        <translation>kein FILE zum Aufteilen angegeben</translation>
+    </message>
+    <message>
+        <source>one FILE at a time</source>
+        <translation>nur ein FILE auf einmal</translation>
+    </message>
+    <message>
+        <source>--recovery takes a whole number of chunks</source>
+        <translation>--recovery erwartet eine ganze Zahl von Teilen</translation>
+    </message>
+    <message>
+        <source>Add --force to join it anyway.</source>
+        <translation>Geben Sie --force an, um trotzdem zusammenzufügen.</translation>
+    </message>
+    <message>
+        <source>Print errors only.</source>
+        <translation>Nur Fehler ausgeben.</translation>
+    </message>
+    <message>
+        <source>Print one md5sum line (&quot;&lt;md5&gt;  &lt;name&gt;&quot;) per chunk or part instead of the log.</source>
+        <translation>Statt des Protokolls eine md5sum-Zeile („&lt;md5&gt;  &lt;name&gt;“) je Teil ausgeben.</translation>
+    </message>
+    <message>
+        <source>Try &apos;quillmere %1 --help&apos;.</source>
+        <translation>Siehe „quillmere %1 --help“.</translation>
+    </message>
+    <message>
+        <source>Usage: quillmere %1 [options] %2</source>
+        <translation>Aufruf: quillmere %1 [Optionen] %2</translation>
+    </message>
+    <message>
+        <source>Checks every chunk that is present against its checksum list, without writing anything: one line per chunk (OK, FAILED, MISSING or NOT LISTED) and a summary. The exit status is 0 only when every listed chunk is there and matches.</source>
+        <translation>Prüft jedes vorhandene Teil anhand seiner Prüfsummenliste, ohne etwas zu schreiben: eine Zeile je Teil (OK, FAILED, MISSING oder NOT LISTED) und eine Zusammenfassung. Der Exit-Status ist nur dann 0, wenn jedes aufgeführte Teil vorhanden ist und übereinstimmt.</translation>
+    </message>
+    <message>
+        <source>Chunk files (checked against the list beside them, or against a list given with them); one folder: its files, as the window&apos;s &quot;Add folder&quot; lists them; or one checksum list (*.md5): the chunks it names, beside it.</source>
+        <translation>Teildateien (geprüft anhand der Liste daneben oder einer mit ihnen angegebenen Liste); ein Ordner: seine Dateien, wie „Ordner hinzufügen“ im Fenster sie aufführt; oder eine Prüfsummenliste (*.md5): die Teile, die sie nennt, neben ihr.</translation>
+    </message>
+    <message>
+        <source>nothing to verify</source>
+        <translation>nichts zu prüfen</translation>
+    </message>
+    <message>
+        <source>more than one checksum list: give one</source>
+        <translation>mehr als eine Prüfsummenliste: Geben Sie eine an</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,151 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Checks that the parts are one complete chunk set, joins them in the order of their numbers and verifies the parts and the result against the checksum list beside them, where there is one.</source>
+        <translation>Vérifie que les morceaux forment un ensemble complet, les assemble dans l&apos;ordre de leurs numéros et vérifie les morceaux et le résultat par rapport à la liste de sommes de contrôle à côté d&apos;eux, s&apos;il y en a une.</translation>
+    </message>
+    <message>
+        <source>The chunk files, in any order; or one folder: its files, as the window&apos;s &quot;Add folder&quot; lists them.</source>
+        <translation>Les fichiers de morceaux, dans n&apos;importe quel ordre&#xa0;; ou un dossier&#xa0;: ses fichiers, tels que «&#xa0;Ajouter un dossier&#xa0;» de la fenêtre les liste.</translation>
+    </message>
+    <message>
+        <source>The joined file, or a folder to write it into. Default: the original file&apos;s name beside the first part, as the window suggests it.</source>
+        <translation>Le fichier assemblé, ou un dossier où l&apos;écrire. Par défaut&#xa0;: le nom du fichier d&apos;origine à côté du premier morceau, comme le propose la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Overwrite an existing output, and join parts whose sizes break the set&apos;s pattern.</source>
+        <translation>Écraser un fichier de sortie existant, et assembler aussi des morceaux dont la taille rompt le modèle de l&apos;ensemble.</translation>
+    </message>
+    <message>
+        <source>Where chunks are missing or damaged and recovery files beside them can rebuild them, repair them first.</source>
+        <translation>Si des morceaux manquent ou sont endommagés et que des fichiers de récupération à côté d&apos;eux peuvent les reconstruire, les réparer d&apos;abord.</translation>
+    </message>
+    <message>
+        <source>no parts to combine</source>
+        <translation>aucun morceau à assembler</translation>
+    </message>
+    <message>
+        <source>Skipped %1: a checksum list is no part; the combine finds it beside the parts.</source>
+        <translation>%1 ignoré&#xa0;: une liste de sommes de contrôle n&apos;est pas un morceau&#xa0;; l&apos;assemblage la trouve à côté des morceaux.</translation>
+    </message>
+    <message>
+        <source>no parts to combine, only checksum lists</source>
+        <translation>aucun morceau à assembler, seulement des listes de sommes de contrôle</translation>
+    </message>
+    <message>
+        <source>Recovery files beside the parts can rebuild the missing or damaged chunks: add --repair to rebuild them, then combine.</source>
+        <translation>Des fichiers de récupération à côté des morceaux peuvent reconstruire les morceaux manquants ou endommagés&#xa0;: ajoutez --repair pour les reconstruire, puis assembler.</translation>
+    </message>
+    <message>
+        <source>%1 exists; add --force to overwrite it</source>
+        <translation>%1 existe déjà&#xa0;; ajoutez --force pour l&apos;écraser</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Affiche cette aide.</translation>
+    </message>
+    <message>
+        <source>%1: no part files in this folder</source>
+        <translation>%1&#xa0;: aucun fichier de morceau dans ce dossier</translation>
+    </message>
+    <message>
+        <source>%1: no such file or folder</source>
+        <translation>%1&#xa0;: fichier ou dossier introuvable</translation>
+    </message>
+    <message>
+        <source>%1 is a folder: give one folder or the part files</source>
+        <translation>%1 est un dossier&#xa0;: indiquez un seul dossier ou les fichiers de morceaux</translation>
+    </message>
+    <message>
+        <source>Rebuilds missing or damaged chunks in place from the recovery files (PAR2) beside them and checks them against the checksum list. Changes nothing when the damage is more than the recovery data can rebuild.</source>
+        <translation>Reconstruit sur place les morceaux manquants ou endommagés à partir des fichiers de récupération (PAR2) à côté d&apos;eux et les vérifie par rapport à la liste de sommes de contrôle. Ne modifie rien quand les dégâts dépassent ce que les données de récupération peuvent reconstruire.</translation>
+    </message>
+    <message>
+        <source>Chunk files of one original file, or one folder: its files, as the window&apos;s &quot;Add folder&quot; lists them.</source>
+        <translation>Fichiers de morceaux d&apos;un même fichier d&apos;origine, ou un dossier&#xa0;: ses fichiers, tels que «&#xa0;Ajouter un dossier&#xa0;» de la fenêtre les liste.</translation>
+    </message>
+    <message>
+        <source>nothing to repair</source>
+        <translation>rien à réparer</translation>
+    </message>
+    <message>
+        <source>Cuts FILE into NAME.001, NAME.002, ... with the MD5 of every chunk and writes the checksum list NAME-parts.md5 beside the chunks; NAME is the file name of FILE unless --name gives another.</source>
+        <translation>Découpe FILE en NAME.001, NAME.002, … avec la somme MD5 de chaque morceau et écrit la liste de sommes de contrôle NAME-parts.md5 à côté des morceaux&#xa0;; NAME est le nom de fichier de FILE, sauf si --name en donne un autre.</translation>
+    </message>
+    <message>
+        <source>The file to split.</source>
+        <translation>Le fichier à découper.</translation>
+    </message>
+    <message>
+        <source>Chunk size: bytes, or a number with K, M or G (1024-based) such as 100M, 1.5G or 700MB, or fat32 (4095 MB, the largest a FAT32 drive takes). Default: 10 MB, as in the window.</source>
+        <translation>Taille des morceaux&#xa0;: des octets, ou un nombre avec K, M ou G (base 1024) comme 100M, 1.5G ou 700MB, ou fat32 (4095 Mo, le maximum qu&apos;accepte un lecteur FAT32). Par défaut&#xa0;: 10 Mo, comme dans la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Number of chunks, instead of a size.</source>
+        <translation>Nombre de morceaux, au lieu d&apos;une taille.</translation>
+    </message>
+    <message>
+        <source>Folder for the chunks and the list. Default: the folder of FILE.</source>
+        <translation>Dossier des morceaux et de la liste. Par défaut&#xa0;: le dossier de FILE.</translation>
+    </message>
+    <message>
+        <source>Name the chunks NAME.001, NAME.002, ..., the list NAME-parts.md5 and the recovery files after NAME, a file name without a folder. Default: the file name of FILE.</source>
+        <translation>Nommer les morceaux NAME.001, NAME.002, …, la liste NAME-parts.md5 et les fichiers de récupération d&apos;après NAME, un nom de fichier sans dossier. Par défaut&#xa0;: le nom de fichier de FILE.</translation>
+    </message>
+    <message>
+        <source>Also write recovery files (PAR2) from which any N lost or damaged chunks can be rebuilt. Default: 0, none.</source>
+        <translation>Écrire aussi des fichiers de récupération (PAR2) à partir desquels N morceaux perdus ou endommagés quelconques peuvent être reconstruits. Par défaut&#xa0;: 0, aucun.</translation>
+    </message>
+    <message>
+        <source>no FILE to split</source>
+        <translation>aucun FILE à découper</translation>
+    </message>
+    <message>
+        <source>one FILE at a time</source>
+        <translation>un seul FILE à la fois</translation>
+    </message>
+    <message>
+        <source>--recovery takes a whole number of chunks</source>
+        <translation>--recovery attend un nombre entier de morceaux</translation>
+    </message>
+    <message>
+        <source>Add --force to join it anyway.</source>
+        <translation>Ajoutez --force pour assembler quand même.</translation>
+    </message>
+    <message>
+        <source>Print errors only.</source>
+        <translation>N&apos;afficher que les erreurs.</translation>
+    </message>
+    <message>
+        <source>Print one md5sum line (&quot;&lt;md5&gt;  &lt;name&gt;&quot;) per chunk or part instead of the log.</source>
+        <translation>Afficher une ligne md5sum («&#xa0;&lt;md5&gt;  &lt;name&gt;&#xa0;») par morceau au lieu du journal.</translation>
+    </message>
+    <message>
+        <source>Try &apos;quillmere %1 --help&apos;.</source>
+        <translation>Essayez «&#xa0;quillmere %1 --help&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Usage: quillmere %1 [options] %2</source>
+        <translation>Utilisation&#xa0;: quillmere %1 [options] %2</translation>
+    </message>
+    <message>
+        <source>Checks every chunk that is present against its checksum list, without writing anything: one line per chunk (OK, FAILED, MISSING or NOT LISTED) and a summary. The exit status is 0 only when every listed chunk is there and matches.</source>
+        <translation>Vérifie chaque morceau présent par rapport à sa liste de sommes de contrôle, sans rien écrire&#xa0;: une ligne par morceau (OK, FAILED, MISSING ou NOT LISTED) et un résumé. Le code de sortie ne vaut 0 que si chaque morceau listé est présent et correspond.</translation>
+    </message>
+    <message>
+        <source>Chunk files (checked against the list beside them, or against a list given with them); one folder: its files, as the window&apos;s &quot;Add folder&quot; lists them; or one checksum list (*.md5): the chunks it names, beside it.</source>
+        <translation>Fichiers de morceaux (vérifiés par rapport à la liste à côté d&apos;eux, ou à une liste donnée avec eux)&#xa0;; un dossier&#xa0;: ses fichiers, tels que «&#xa0;Ajouter un dossier&#xa0;» de la fenêtre les liste&#xa0;; ou une liste de sommes de contrôle (*.md5)&#xa0;: les morceaux qu&apos;elle nomme, à côté d&apos;elle.</translation>
+    </message>
+    <message>
+        <source>nothing to verify</source>
+        <translation>rien à vérifier</translation>
+    </message>
+    <message>
+        <source>more than one checksum list: give one</source>
+        <translation>plus d&apos;une liste de sommes de contrôle&#xa0;: indiquez-en une</translation>
+    </message>
+</context>
+</TS>

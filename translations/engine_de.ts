@@ -1,0 +1,598 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>ChecksumList</name>
+    <message>
+        <source>The selected parts do not match the checksum list %1:</source>
+        <translation>Die ausgewählten Teile stimmen nicht mit der Prüfsummenliste %1 überein:</translation>
+    </message>
+    <message>
+        <source>listed but not selected: %1</source>
+        <translation>aufgeführt, aber nicht ausgewählt: %1</translation>
+    </message>
+    <message>
+        <source>selected but not listed: %1</source>
+        <translation>ausgewählt, aber nicht aufgeführt: %1</translation>
+    </message>
+    <message>
+        <source>Select exactly the chunks that the list names, or remove chunks left from an earlier split, and try again.</source>
+        <translation>Wählen Sie genau die Teile aus, die die Liste nennt, oder entfernen Sie Teile, die von einer früheren Aufteilung übrig sind, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The checksum list %1 lists %2 twice with different checksums: %3 and %4. Correct or remove the list and try again.</source>
+        <translation>Die Prüfsummenliste %1 führt %2 zweimal mit verschiedenen Prüfsummen auf: %3 und %4. Korrigieren oder entfernen Sie die Liste und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The checksum list %1 is %2, larger than any list of %3 part(s) can be (%4 at most); it was not read. Remove or rename it and try again.</source>
+        <translation>Die Prüfsummenliste %1 ist %2 groß und damit größer, als eine Liste für %3 Teil(e) sein kann (höchstens %4); sie wurde nicht gelesen. Entfernen Sie sie oder benennen Sie sie um, und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>ChunkPlan</name>
+    <message>
+        <source>Specify exactly one of chunk size or chunk count.</source>
+        <translation>Geben Sie entweder die Teilgröße oder die Anzahl der Teile an, nicht beides.</translation>
+    </message>
+    <message>
+        <source>The input file is empty; nothing to split.</source>
+        <translation>Die Eingabedatei ist leer; es gibt nichts aufzuteilen.</translation>
+    </message>
+    <message>
+        <source>Cannot create %1 chunks from a %2-byte file.</source>
+        <translation>Aus einer Datei von %2 Byte lassen sich keine %1 Teile erstellen.</translation>
+    </message>
+</context>
+<context>
+    <name>ChunkSet</name>
+    <message>
+        <source>&apos;%1&apos; is not a chunk file (no numeric extension).</source>
+        <translation>„%1“ ist keine Teildatei (keine numerische Endung).</translation>
+    </message>
+    <message>
+        <source>The files are chunks of more than one original file (&apos;%1&apos; and &apos;%2&apos;).</source>
+        <translation>Die Dateien sind Teile von mehr als einer Originaldatei („%1“ und „%2“).</translation>
+    </message>
+    <message>
+        <source>Chunk %1 is given twice.</source>
+        <translation>Teil %1 ist zweimal angegeben.</translation>
+    </message>
+    <message>
+        <source>%1 names no chunk files.</source>
+        <translation>%1 nennt keine Teildateien.</translation>
+    </message>
+    <message>
+        <source>None of the chunks that %1 names is in %2.</source>
+        <translation>Keines der Teile, die %1 nennt, liegt in %2.</translation>
+    </message>
+    <message>
+        <source>, ... and %1 more</source>
+        <translation>, … und %1 weitere</translation>
+    </message>
+    <message>
+        <source>No part files were selected.</source>
+        <translation>Es wurden keine Teildateien ausgewählt.</translation>
+    </message>
+    <message>
+        <source>These selected file(s) are not numbered chunks and don&apos;t belong to the set:</source>
+        <translation>Diese ausgewählten Dateien sind keine nummerierten Teile und gehören nicht zum Satz:</translation>
+    </message>
+    <message>
+        <source>Remove them and try again.</source>
+        <translation>Entfernen Sie sie und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The selected chunks belong to more than one original file:</source>
+        <translation>Die ausgewählten Teile gehören zu mehr als einer Originaldatei:</translation>
+    </message>
+    <message>
+        <source>Combine one set at a time.</source>
+        <translation>Fügen Sie immer nur einen Satz zusammen.</translation>
+    </message>
+    <message>
+        <source>Duplicate chunk number %1 was selected:</source>
+        <translation>Die Teilnummer %1 wurde doppelt ausgewählt:</translation>
+    </message>
+    <message>
+        <source>The chunk sequence must start at .001, but the lowest chunk found is %1.</source>
+        <translation>Die Folge der Teile muss bei .001 beginnen, aber das niedrigste gefundene Teil ist %1.</translation>
+    </message>
+    <message>
+        <source>The first part (.001) is missing.</source>
+        <translation>Das erste Teil (.001) fehlt.</translation>
+    </message>
+    <message>
+        <source>The chunk set is incomplete. Expected .001 through %1 (%2 parts) but these are missing:</source>
+        <translation>Der Satz von Teilen ist unvollständig. Erwartet wurden .001 bis %1 (%2 Teile), aber diese fehlen:</translation>
+    </message>
+</context>
+<context>
+    <name>ChunkSizes</name>
+    <message>
+        <source>Enter a valid chunk size.</source>
+        <translation>Geben Sie eine gültige Teilgröße ein.</translation>
+    </message>
+    <message>
+        <source>Enter a valid number of chunks.</source>
+        <translation>Geben Sie eine gültige Anzahl von Teilen ein.</translation>
+    </message>
+    <message>
+        <source>FAT32 drive (largest file 4 GB)</source>
+        <translation>FAT32-Laufwerk (größte Datei 4 GB)</translation>
+    </message>
+    <message>
+        <source>E-mail attachment (25 MB limit)</source>
+        <translation>E-Mail-Anhang (Grenze 25 MB)</translation>
+    </message>
+    <message>
+        <source>CD (700 MB)</source>
+        <translation>CD (700 MB)</translation>
+    </message>
+    <message>
+        <source>DVD (4.7 GB)</source>
+        <translation>DVD (4,7 GB)</translation>
+    </message>
+    <message>
+        <source>Blu-ray (25 GB)</source>
+        <translation>Blu-ray (25 GB)</translation>
+    </message>
+    <message>
+        <source>Choose a source file to see the chunks a split makes.</source>
+        <translation>Wählen Sie eine Quelldatei, um die Teile zu sehen, die beim Aufteilen entstehen.</translation>
+    </message>
+    <message>
+        <source>The source file does not exist.</source>
+        <translation>Die Quelldatei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Source %1: 1 chunk(s) of %2.</source>
+        <translation>Quelle %1: 1 Teil von %2.</translation>
+    </message>
+    <message>
+        <source>Source %1: %2 chunk(s) of %3.</source>
+        <translation>Quelle %1: %2 Teil(e) von je %3.</translation>
+    </message>
+    <message>
+        <source>Source %1: %2 chunk(s) of %3, the last %4.</source>
+        <translation>Quelle %1: %2 Teil(e) von je %3, das letzte %4.</translation>
+    </message>
+    <message>
+        <source>Names go past .999.</source>
+        <translation>Die Namen gehen über .999 hinaus.</translation>
+    </message>
+</context>
+<context>
+    <name>Combine</name>
+    <message>
+        <source>Output file must differ from the parts.</source>
+        <translation>Die Ausgabedatei muss sich von den Teilen unterscheiden.</translation>
+    </message>
+    <message>
+        <source>The output must differ from the checksum list %1, which is read to check the parts. Choose another output file name.</source>
+        <translation>Die Ausgabedatei muss sich von der Prüfsummenliste %1 unterscheiden, die zur Prüfung der Teile gelesen wird. Wählen Sie einen anderen Namen für die Ausgabedatei.</translation>
+    </message>
+    <message>
+        <source>Verified: the output matches %1.</source>
+        <translation>Geprüft: Die Ausgabedatei stimmt mit %1 überein.</translation>
+    </message>
+    <message>
+        <source>Verified: all %1 part(s) and the output match %2.</source>
+        <translation>Geprüft: Alle %1 Teil(e) und die Ausgabedatei stimmen mit %2 überein.</translation>
+    </message>
+    <message>
+        <source>Verified: all %1 part(s) match %2; it has no line for the output.</source>
+        <translation>Geprüft: Alle %1 Teil(e) stimmen mit %2 überein; die Liste enthält keine Zeile für die Ausgabedatei.</translation>
+    </message>
+    <message>
+        <source>%1 is %2 where the parts before it are %3: it may be cut short.</source>
+        <translation>%1 ist %2 groß, die Teile davor aber %3: Es könnte abgeschnitten sein.</translation>
+    </message>
+    <message>
+        <source>Not verified: there is no checksum list beside the parts, so the joined file could not be checked.</source>
+        <translation>Nicht geprüft: Neben den Teilen liegt keine Prüfsummenliste, daher konnte die zusammengefügte Datei nicht geprüft werden.</translation>
+    </message>
+    <message>
+        <source>Not verified: %1 names neither these parts nor their original file, so the joined file could not be checked.</source>
+        <translation>Nicht geprüft: %1 nennt weder diese Teile noch ihre Originaldatei, daher konnte die zusammengefügte Datei nicht geprüft werden.</translation>
+    </message>
+    <message>
+        <source>The last part is as large as the others: chunks after it, if there were any, would not be noticed.</source>
+        <translation>Das letzte Teil ist so groß wie die anderen: Teile danach, falls es welche gab, würden nicht bemerkt.</translation>
+    </message>
+    <message>
+        <source>These chunks are missing: %1.</source>
+        <translation>Diese Teile fehlen: %1.</translation>
+    </message>
+    <message>
+        <source>Recovery files beside the parts may rebuild the missing or damaged chunks. Repair the chunks, then combine them?</source>
+        <translation>Wiederherstellungsdateien neben den Teilen können die fehlenden oder beschädigten Teile möglicherweise wiederherstellen. Die Teile reparieren und dann zusammenfügen?</translation>
+    </message>
+    <message>
+        <source>Choose an output file name.</source>
+        <translation>Wählen Sie einen Namen für die Ausgabedatei.</translation>
+    </message>
+    <message>
+        <source>Invalid chunk set.</source>
+        <translation>Ungültiger Satz von Teilen.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a device name on Windows: an output of that name would store nothing. Choose another output file name.</source>
+        <translation>„%1“ ist unter Windows ein Gerätename: Eine Ausgabedatei dieses Namens würde nichts speichern. Wählen Sie einen anderen Namen für die Ausgabedatei.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; exists. Overwrite?</source>
+        <translation>„%1“ existiert bereits. Überschreiben?</translation>
+    </message>
+    <message>
+        <source>Combining %1 part(s) into &apos;%2&apos; (order by numeric extension).</source>
+        <translation>%1 Teil(e) werden zu „%2“ zusammengefügt (in der Reihenfolge der numerischen Endung).</translation>
+    </message>
+    <message>
+        <source>Combining...</source>
+        <translation>Wird zusammengefügt …</translation>
+    </message>
+    <message>
+        <source>Note: %1 names neither these parts nor their original file; it is not used.</source>
+        <translation>Hinweis: %1 nennt weder diese Teile noch ihre Originaldatei; diese Liste wird nicht verwendet.</translation>
+    </message>
+    <message>
+        <source>Checking against %1.</source>
+        <translation>Prüfung anhand von %1.</translation>
+    </message>
+    <message>
+        <source>Note: %1 names the original file &apos;%2&apos;; the output is named &apos;%3&apos;.</source>
+        <translation>Hinweis: %1 nennt die Originaldatei „%2“; die Ausgabedatei heißt „%3“.</translation>
+    </message>
+    <message>
+        <source>Combine aborted by user.</source>
+        <translation>Zusammenfügen vom Benutzer abgebrochen.</translation>
+    </message>
+    <message>
+        <source>%1 does not match the checksum list %2 (listed md5=%3, read md5=%4).</source>
+        <translation>%1 stimmt nicht mit der Prüfsummenliste %2 überein (aufgeführt md5=%3, gelesen md5=%4).</translation>
+    </message>
+    <message>
+        <source>Appended %1  (%2)</source>
+        <translation>Angefügt: %1  (%2)</translation>
+    </message>
+    <message>
+        <source>The joined file %1 does not match the checksum list %2 (listed md5=%3, read md5=%4).</source>
+        <translation>Die zusammengefügte Datei %1 stimmt nicht mit der Prüfsummenliste %2 überein (aufgeführt md5=%3, gelesen md5=%4).</translation>
+    </message>
+    <message>
+        <source>Stopped. Partial output at %1.</source>
+        <translation>Angehalten. Unvollständige Ausgabe in %1.</translation>
+    </message>
+    <message>
+        <source>Done. %1 written to %2.</source>
+        <translation>Fertig. %1 in %2 geschrieben.</translation>
+    </message>
+    <message>
+        <source>Combine complete. Output md5=%1  (%2)</source>
+        <translation>Zusammenfügen abgeschlossen. Ausgabe md5=%1  (%2)</translation>
+    </message>
+    <message>
+        <source>Nothing was written under the name &apos;%1&apos;: the existing file is as it was.</source>
+        <translation>Unter dem Namen „%1“ wurde nichts geschrieben: Die vorhandene Datei ist unverändert.</translation>
+    </message>
+    <message>
+        <source>Nothing was written under the name &apos;%1&apos;.</source>
+        <translation>Unter dem Namen „%1“ wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Join anyway?</source>
+        <translation>Trotzdem zusammenfügen?</translation>
+    </message>
+</context>
+<context>
+    <name>FileNames</name>
+    <message>
+        <source>The name of &apos;%1&apos; in %2 is not valid UTF-8: it cannot be represented as text, so Quillmere cannot reach it by that name. Rename it and try again.</source>
+        <translation>Der Name von „%1“ in %2 ist kein gültiges UTF-8: Er lässt sich nicht als Text darstellen, daher kann Quillmere sie unter diesem Namen nicht erreichen. Benennen Sie sie um und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderParts</name>
+    <message>
+        <source>Skipped %1: %2.</source>
+        <translation>%1 übersprungen: %2.</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>sie kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>a pipe, not a regular file</source>
+        <translation>eine Pipe, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>a device, not a regular file</source>
+        <translation>ein Gerät, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>a socket, not a regular file</source>
+        <translation>ein Socket, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>a link to a file that does not exist</source>
+        <translation>eine Verknüpfung zu einer Datei, die nicht existiert</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>its name is not valid UTF-8</source>
+        <translation>ihr Name ist kein gültiges UTF-8</translation>
+    </message>
+    <message>
+        <source>Left out %1 file(s) not named like chunks, such as %2.</source>
+        <translation>%1 Datei(en) ausgelassen, die nicht wie Teile benannt sind, etwa %2.</translation>
+    </message>
+    <message>
+        <source>Added %1 chunk(s) of the set of %2 from %3</source>
+        <translation>%1 Teil(e) aus dem Satz von %2 aus %3 hinzugefügt</translation>
+    </message>
+</context>
+<context>
+    <name>Jobs</name>
+    <message>
+        <source>Add the part files or a folder first.</source>
+        <translation>Fügen Sie zuerst die Teildateien oder einen Ordner hinzu.</translation>
+    </message>
+    <message>
+        <source>ERROR: %1</source>
+        <translation>FEHLER: %1</translation>
+    </message>
+    <message>
+        <source>Error.</source>
+        <translation>Fehler.</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>%1 left</source>
+        <translation>noch %1</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>The recovery data can rebuild the %1 missing or damaged chunk(s).</source>
+        <translation>Die Wiederherstellungsdaten können die %1 fehlenden oder beschädigten Teil(e) wiederherstellen.</translation>
+    </message>
+    <message>
+        <source>The number of chunks that recovery data can rebuild must be at least 1.</source>
+        <translation>Die Anzahl der Teile, die Wiederherstellungsdaten wiederherstellen können, muss mindestens 1 sein.</translation>
+    </message>
+    <message>
+        <source>Recovery data can protect at most %1 chunks; this split has %2.</source>
+        <translation>Wiederherstellungsdaten können höchstens %1 Teile schützen; diese Aufteilung hat %2.</translation>
+    </message>
+    <message>
+        <source>Writing recovery data...</source>
+        <translation>Wiederherstellungsdaten werden geschrieben …</translation>
+    </message>
+    <message>
+        <source>Recovery data for any %1 lost or damaged chunk(s) written to %2 (%3).</source>
+        <translation>Wiederherstellungsdaten für beliebige %1 verlorene oder beschädigte Teil(e) in %2 geschrieben (%3).</translation>
+    </message>
+    <message>
+        <source>Removed the recovery files of an earlier split of %1; they would not match the new chunks.</source>
+        <translation>Die Wiederherstellungsdateien einer früheren Aufteilung von %1 wurden entfernt; sie würden nicht zu den neuen Teilen passen.</translation>
+    </message>
+</context>
+<context>
+    <name>Repair</name>
+    <message>
+        <source>There are no recovery files for the chunks of %1 beside them in %2.</source>
+        <translation>Neben den Teilen von %1 in %2 liegen keine Wiederherstellungsdateien für sie.</translation>
+    </message>
+    <message>
+        <source>Checking the %1 chunk(s) of %2 against their recovery data.</source>
+        <translation>Die %1 Teil(e) von %2 werden anhand ihrer Wiederherstellungsdaten geprüft.</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>Wird geprüft …</translation>
+    </message>
+    <message>
+        <source>All %1 chunk(s) are intact; nothing to repair.</source>
+        <translation>Alle %1 Teil(e) sind unversehrt; es gibt nichts zu reparieren.</translation>
+    </message>
+    <message>
+        <source>Done. Nothing to repair.</source>
+        <translation>Fertig. Nichts zu reparieren.</translation>
+    </message>
+    <message>
+        <source>Repairing...</source>
+        <translation>Wird repariert …</translation>
+    </message>
+    <message>
+        <source>The rebuilt %1 does not match the checksum list (listed md5=%2, read md5=%3).</source>
+        <translation>Das wiederhergestellte Teil %1 stimmt nicht mit der Prüfsummenliste überein (aufgeführt md5=%2, gelesen md5=%3).</translation>
+    </message>
+    <message>
+        <source>Rebuilt %1  md5=%2</source>
+        <translation>Wiederhergestellt: %1  md5=%2</translation>
+    </message>
+    <message>
+        <source>Rebuilt %1  md5=%2 (matches the checksum list)</source>
+        <translation>Wiederhergestellt: %1  md5=%2 (stimmt mit der Prüfsummenliste überein)</translation>
+    </message>
+    <message>
+        <source>Done. %1 chunk(s) rebuilt.</source>
+        <translation>Fertig. %1 Teil(e) wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>Repair aborted by user; nothing was changed.</source>
+        <translation>Reparatur vom Benutzer abgebrochen; nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Stopped. Nothing was changed.</source>
+        <translation>Angehalten. Nichts wurde geändert.</translation>
+    </message>
+</context>
+<context>
+    <name>SizeArgument</name>
+    <message>
+        <source>invalid chunk size &apos;%1&apos;: %2</source>
+        <translation>ungültige Teilgröße „%1“: %2</translation>
+    </message>
+    <message>
+        <source>give bytes, or a number with K, M or G (1024-based), or fat32</source>
+        <translation>geben Sie Bytes an, eine Zahl mit K, M oder G (Basis 1024) oder fat32</translation>
+    </message>
+    <message>
+        <source>bytes come whole; give a unit for a fraction</source>
+        <translation>Bytes sind ganzzahlig; geben Sie für einen Bruchteil eine Einheit an</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>zu groß</translation>
+    </message>
+    <message>
+        <source>a chunk holds at least 1 byte</source>
+        <translation>ein Teil enthält mindestens 1 Byte</translation>
+    </message>
+    <message>
+        <source>invalid number of chunks &apos;%1&apos;: give a whole number of at least 1</source>
+        <translation>ungültige Anzahl von Teilen „%1“: geben Sie eine ganze Zahl von mindestens 1 an</translation>
+    </message>
+</context>
+<context>
+    <name>Split</name>
+    <message>
+        <source>Note: could not look for older chunks: %1</source>
+        <translation>Hinweis: Nach älteren Teilen konnte nicht gesucht werden: %1</translation>
+    </message>
+    <message>
+        <source>Note: %1 older chunk file(s) of %2 numbered above %3 remain in %4; they are not in the new list.</source>
+        <translation>Hinweis: %1 ältere Teildatei(en) von %2 mit Nummern über %3 verbleiben in %4; sie stehen nicht in der neuen Liste.</translation>
+    </message>
+    <message>
+        <source>Unable to create file &quot;%1&quot;: the chunk would overwrite the source file (it is a link to it).</source>
+        <translation>Die Datei „%1“ kann nicht erstellt werden: Das Teil würde die Quelldatei überschreiben (es ist eine Verknüpfung zu ihr).</translation>
+    </message>
+    <message>
+        <source>Please choose a valid source file.</source>
+        <translation>Bitte wählen Sie eine gültige Quelldatei.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a device name on Windows: chunks of that name would store nothing. Choose another chunk name.</source>
+        <translation>„%1“ ist unter Windows ein Gerätename: Teile dieses Namens würden nichts speichern. Wählen Sie einen anderen Namen für die Teile.</translation>
+    </message>
+    <message>
+        <source>This will create %1 chunks, exceeding the 3-digit extension range (.999). Extensions above 999 will use 4+ digits. Continue?</source>
+        <translation>Dabei entstehen %1 Teile, mehr als dreistellige Endungen (bis .999) erlauben. Endungen über 999 erhalten 4 oder mehr Ziffern. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Splitting &apos;%1&apos; (%2) into ~%3 chunk(s) of %4 each.</source>
+        <translation>„%1“ (%2) wird in ca. %3 Teil(e) von je %4 aufgeteilt.</translation>
+    </message>
+    <message>
+        <source>Splitting...</source>
+        <translation>Wird aufgeteilt …</translation>
+    </message>
+    <message>
+        <source>Split aborted by user.</source>
+        <translation>Aufteilen vom Benutzer abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Created %1  (%2)  md5=%3</source>
+        <translation>Erstellt: %1  (%2)  md5=%3</translation>
+    </message>
+    <message>
+        <source>Stopped. %1 chunk(s) written to %2.</source>
+        <translation>Angehalten. %1 Teil(e) in %2 geschrieben.</translation>
+    </message>
+    <message>
+        <source>Done. %1 chunk(s) written to %2.</source>
+        <translation>Fertig. %1 Teil(e) in %2 geschrieben.</translation>
+    </message>
+    <message>
+        <source>Split complete: %1 chunk(s) in %2</source>
+        <translation>Aufteilen abgeschlossen: %1 Teil(e) in %2</translation>
+    </message>
+    <message>
+        <source>Checksums written to %1 (source md5=%2)</source>
+        <translation>Prüfsummen in %1 geschrieben (Quelle md5=%2)</translation>
+    </message>
+    <message>
+        <source>Enter a chunk name.</source>
+        <translation>Geben Sie einen Namen für die Teile ein.</translation>
+    </message>
+    <message>
+        <source>The chunk name &apos;%1&apos; must be a file name: &apos;.&apos; and &apos;..&apos; name folders.</source>
+        <translation>Der Name der Teile „%1“ muss ein Dateiname sein: „.“ und „..“ bezeichnen Ordner.</translation>
+    </message>
+    <message>
+        <source>The chunk name &apos;%1&apos; must be a file name without a folder: it may not contain &apos;\&apos;, &apos;/&apos; or &apos;:&apos;.</source>
+        <translation>Der Name der Teile „%1“ muss ein Dateiname ohne Ordner sein: Er darf weder „\“ noch „/“ oder „:“ enthalten.</translation>
+    </message>
+    <message>
+        <source>The chunk name &apos;%1&apos; must be a file name without a folder: it may not contain &apos;/&apos;.</source>
+        <translation>Der Name der Teile „%1“ muss ein Dateiname ohne Ordner sein: Er darf kein „/“ enthalten.</translation>
+    </message>
+    <message>
+        <source>Choose a shorter chunk name: &apos;%1&apos; would be %2 characters, and file names may be at most %3 characters.</source>
+        <translation>Wählen Sie einen kürzeren Namen für die Teile: „%1“ hätte %2 Zeichen, Dateinamen dürfen aber höchstens %3 Zeichen haben.</translation>
+    </message>
+    <message>
+        <source>Choose a shorter chunk name: &apos;%1&apos; would be %2 bytes, and file names may be at most %3 bytes.</source>
+        <translation>Wählen Sie einen kürzeren Namen für die Teile: „%1“ hätte %2 Byte, Dateinamen dürfen aber höchstens %3 Byte haben.</translation>
+    </message>
+</context>
+<context>
+    <name>Verify</name>
+    <message>
+        <source>the recovery files</source>
+        <translation>die Wiederherstellungsdateien</translation>
+    </message>
+    <message>
+        <source>There are no recovery files to rebuild the missing or damaged chunks.</source>
+        <translation>Es gibt keine Wiederherstellungsdateien, um die fehlenden oder beschädigten Teile wiederherzustellen.</translation>
+    </message>
+    <message>
+        <source>The recovery data could not be checked: %1</source>
+        <translation>Die Wiederherstellungsdaten konnten nicht geprüft werden: %1</translation>
+    </message>
+    <message>
+        <source>There is no checksum list beside the parts to verify them against.</source>
+        <translation>Neben den Teilen liegt keine Prüfsummenliste, anhand derer sie geprüft werden könnten.</translation>
+    </message>
+    <message>
+        <source>The checksum list %1 names no chunks of %2.</source>
+        <translation>Die Prüfsummenliste %1 nennt keine Teile von %2.</translation>
+    </message>
+    <message>
+        <source>Verifying the chunks of %1 against %2.</source>
+        <translation>Die Teile von %1 werden anhand von %2 geprüft.</translation>
+    </message>
+    <message>
+        <source>Verifying...</source>
+        <translation>Wird geprüft …</translation>
+    </message>
+    <message>
+        <source>Verify aborted by user.</source>
+        <translation>Prüfung vom Benutzer abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Stopped. %1.</source>
+        <translation>Angehalten. %1.</translation>
+    </message>
+    <message>
+        <source>Verify complete: %1 of %2 listed chunk(s) in %3.</source>
+        <translation>Prüfung abgeschlossen: %1 von %2 aufgeführten Teil(en) in %3.</translation>
+    </message>
+    <message>
+        <source>Done. All %1 chunk(s) match %2.</source>
+        <translation>Fertig. Alle %1 Teil(e) stimmen mit %2 überein.</translation>
+    </message>
+    <message>
+        <source>Verify found problems: %1.</source>
+        <translation>Die Prüfung hat Probleme gefunden: %1.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,598 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>ChecksumList</name>
+    <message>
+        <source>The selected parts do not match the checksum list %1:</source>
+        <translation>Les morceaux sélectionnés ne correspondent pas à la liste de sommes de contrôle %1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>listed but not selected: %1</source>
+        <translation>listés mais non sélectionnés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>selected but not listed: %1</source>
+        <translation>sélectionnés mais non listés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Select exactly the chunks that the list names, or remove chunks left from an earlier split, and try again.</source>
+        <translation>Sélectionnez exactement les morceaux que la liste nomme, ou supprimez les morceaux restés d&apos;un découpage précédent, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The checksum list %1 lists %2 twice with different checksums: %3 and %4. Correct or remove the list and try again.</source>
+        <translation>La liste de sommes de contrôle %1 cite %2 deux fois avec des sommes de contrôle différentes&#xa0;: %3 et %4. Corrigez ou supprimez la liste, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The checksum list %1 is %2, larger than any list of %3 part(s) can be (%4 at most); it was not read. Remove or rename it and try again.</source>
+        <translation>La liste de sommes de contrôle %1 fait %2, plus qu&apos;aucune liste de %3 morceau(x) ne peut faire (%4 au plus)&#xa0;; elle n&apos;a pas été lue. Supprimez-la ou renommez-la, puis réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>ChunkPlan</name>
+    <message>
+        <source>Specify exactly one of chunk size or chunk count.</source>
+        <translation>Indiquez soit la taille des morceaux, soit leur nombre, mais pas les deux.</translation>
+    </message>
+    <message>
+        <source>The input file is empty; nothing to split.</source>
+        <translation>Le fichier d&apos;entrée est vide&#xa0;; il n&apos;y a rien à découper.</translation>
+    </message>
+    <message>
+        <source>Cannot create %1 chunks from a %2-byte file.</source>
+        <translation>Impossible de créer %1 morceaux à partir d&apos;un fichier de %2 octets.</translation>
+    </message>
+</context>
+<context>
+    <name>ChunkSet</name>
+    <message>
+        <source>&apos;%1&apos; is not a chunk file (no numeric extension).</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un fichier de morceau (pas d&apos;extension numérique).</translation>
+    </message>
+    <message>
+        <source>The files are chunks of more than one original file (&apos;%1&apos; and &apos;%2&apos;).</source>
+        <translation>Les fichiers sont des morceaux de plusieurs fichiers d&apos;origine («&#xa0;%1&#xa0;» et «&#xa0;%2&#xa0;»).</translation>
+    </message>
+    <message>
+        <source>Chunk %1 is given twice.</source>
+        <translation>Le morceau %1 est indiqué deux fois.</translation>
+    </message>
+    <message>
+        <source>%1 names no chunk files.</source>
+        <translation>%1 ne nomme aucun fichier de morceau.</translation>
+    </message>
+    <message>
+        <source>None of the chunks that %1 names is in %2.</source>
+        <translation>Aucun des morceaux que nomme %1 ne se trouve dans %2.</translation>
+    </message>
+    <message>
+        <source>, ... and %1 more</source>
+        <translation>, … et %1 de plus</translation>
+    </message>
+    <message>
+        <source>No part files were selected.</source>
+        <translation>Aucun fichier de morceau n&apos;a été sélectionné.</translation>
+    </message>
+    <message>
+        <source>These selected file(s) are not numbered chunks and don&apos;t belong to the set:</source>
+        <translation>Ces fichiers sélectionnés ne sont pas des morceaux numérotés et n&apos;appartiennent pas à l&apos;ensemble&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Remove them and try again.</source>
+        <translation>Retirez-les, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The selected chunks belong to more than one original file:</source>
+        <translation>Les morceaux sélectionnés appartiennent à plusieurs fichiers d&apos;origine&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Combine one set at a time.</source>
+        <translation>Assemblez un seul ensemble à la fois.</translation>
+    </message>
+    <message>
+        <source>Duplicate chunk number %1 was selected:</source>
+        <translation>Le numéro de morceau %1 a été sélectionné deux fois&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The chunk sequence must start at .001, but the lowest chunk found is %1.</source>
+        <translation>La suite des morceaux doit commencer à .001, mais le plus petit morceau trouvé est %1.</translation>
+    </message>
+    <message>
+        <source>The first part (.001) is missing.</source>
+        <translation>Le premier morceau (.001) manque.</translation>
+    </message>
+    <message>
+        <source>The chunk set is incomplete. Expected .001 through %1 (%2 parts) but these are missing:</source>
+        <translation>L&apos;ensemble de morceaux est incomplet. Attendus&#xa0;: .001 à %1 (%2 morceaux), mais ceux-ci manquent&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>ChunkSizes</name>
+    <message>
+        <source>Enter a valid chunk size.</source>
+        <translation>Saisissez une taille de morceau valide.</translation>
+    </message>
+    <message>
+        <source>Enter a valid number of chunks.</source>
+        <translation>Saisissez un nombre de morceaux valide.</translation>
+    </message>
+    <message>
+        <source>FAT32 drive (largest file 4 GB)</source>
+        <translation>Lecteur FAT32 (fichier de 4 Go au plus)</translation>
+    </message>
+    <message>
+        <source>E-mail attachment (25 MB limit)</source>
+        <translation>Pièce jointe d&apos;e-mail (limite de 25 Mo)</translation>
+    </message>
+    <message>
+        <source>CD (700 MB)</source>
+        <translation>CD (700 Mo)</translation>
+    </message>
+    <message>
+        <source>DVD (4.7 GB)</source>
+        <translation>DVD (4,7 Go)</translation>
+    </message>
+    <message>
+        <source>Blu-ray (25 GB)</source>
+        <translation>Blu-ray (25 Go)</translation>
+    </message>
+    <message>
+        <source>Choose a source file to see the chunks a split makes.</source>
+        <translation>Choisissez un fichier source pour voir les morceaux que produit le découpage.</translation>
+    </message>
+    <message>
+        <source>The source file does not exist.</source>
+        <translation>Le fichier source n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Source %1: 1 chunk(s) of %2.</source>
+        <translation>Source %1&#xa0;: 1 morceau de %2.</translation>
+    </message>
+    <message>
+        <source>Source %1: %2 chunk(s) of %3.</source>
+        <translation>Source %1&#xa0;: %2 morceau(x) de %3.</translation>
+    </message>
+    <message>
+        <source>Source %1: %2 chunk(s) of %3, the last %4.</source>
+        <translation>Source %1&#xa0;: %2 morceau(x) de %3, le dernier de %4.</translation>
+    </message>
+    <message>
+        <source>Names go past .999.</source>
+        <translation>Les noms vont au-delà de .999.</translation>
+    </message>
+</context>
+<context>
+    <name>Combine</name>
+    <message>
+        <source>Output file must differ from the parts.</source>
+        <translation>Le fichier de sortie doit être différent des morceaux.</translation>
+    </message>
+    <message>
+        <source>The output must differ from the checksum list %1, which is read to check the parts. Choose another output file name.</source>
+        <translation>Le fichier de sortie doit être différent de la liste de sommes de contrôle %1, qui est lue pour vérifier les morceaux. Choisissez un autre nom de fichier de sortie.</translation>
+    </message>
+    <message>
+        <source>Verified: the output matches %1.</source>
+        <translation>Vérifié&#xa0;: le fichier de sortie correspond à %1.</translation>
+    </message>
+    <message>
+        <source>Verified: all %1 part(s) and the output match %2.</source>
+        <translation>Vérifié&#xa0;: les %1 morceau(x) et le fichier de sortie correspondent tous à %2.</translation>
+    </message>
+    <message>
+        <source>Verified: all %1 part(s) match %2; it has no line for the output.</source>
+        <translation>Vérifié&#xa0;: les %1 morceau(x) correspondent tous à %2&#xa0;; la liste n&apos;a pas de ligne pour le fichier de sortie.</translation>
+    </message>
+    <message>
+        <source>%1 is %2 where the parts before it are %3: it may be cut short.</source>
+        <translation>%1 fait %2 alors que les morceaux précédents font %3&#xa0;: il est peut-être tronqué.</translation>
+    </message>
+    <message>
+        <source>Not verified: there is no checksum list beside the parts, so the joined file could not be checked.</source>
+        <translation>Non vérifié&#xa0;: il n&apos;y a pas de liste de sommes de contrôle à côté des morceaux, le fichier assemblé n&apos;a donc pas pu être vérifié.</translation>
+    </message>
+    <message>
+        <source>Not verified: %1 names neither these parts nor their original file, so the joined file could not be checked.</source>
+        <translation>Non vérifié&#xa0;: %1 ne nomme ni ces morceaux ni leur fichier d&apos;origine, le fichier assemblé n&apos;a donc pas pu être vérifié.</translation>
+    </message>
+    <message>
+        <source>The last part is as large as the others: chunks after it, if there were any, would not be noticed.</source>
+        <translation>Le dernier morceau est aussi grand que les autres&#xa0;: des morceaux après lui, s&apos;il y en avait, passeraient inaperçus.</translation>
+    </message>
+    <message>
+        <source>These chunks are missing: %1.</source>
+        <translation>Ces morceaux manquent&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Recovery files beside the parts may rebuild the missing or damaged chunks. Repair the chunks, then combine them?</source>
+        <translation>Des fichiers de récupération à côté des morceaux peuvent peut-être reconstruire les morceaux manquants ou endommagés. Réparer les morceaux, puis les assembler&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Choose an output file name.</source>
+        <translation>Choisissez un nom de fichier de sortie.</translation>
+    </message>
+    <message>
+        <source>Invalid chunk set.</source>
+        <translation>Ensemble de morceaux non valide.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a device name on Windows: an output of that name would store nothing. Choose another output file name.</source>
+        <translation>«&#xa0;%1&#xa0;» est un nom de périphérique sous Windows&#xa0;: un fichier de sortie de ce nom n&apos;enregistrerait rien. Choisissez un autre nom de fichier de sortie.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; exists. Overwrite?</source>
+        <translation>«&#xa0;%1&#xa0;» existe déjà. L&apos;écraser&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Combining %1 part(s) into &apos;%2&apos; (order by numeric extension).</source>
+        <translation>Assemblage de %1 morceau(x) en «&#xa0;%2&#xa0;» (dans l&apos;ordre de l&apos;extension numérique).</translation>
+    </message>
+    <message>
+        <source>Combining...</source>
+        <translation>Assemblage…</translation>
+    </message>
+    <message>
+        <source>Note: %1 names neither these parts nor their original file; it is not used.</source>
+        <translation>Remarque&#xa0;: %1 ne nomme ni ces morceaux ni leur fichier d&apos;origine&#xa0;; cette liste n&apos;est pas utilisée.</translation>
+    </message>
+    <message>
+        <source>Checking against %1.</source>
+        <translation>Vérification par rapport à %1.</translation>
+    </message>
+    <message>
+        <source>Note: %1 names the original file &apos;%2&apos;; the output is named &apos;%3&apos;.</source>
+        <translation>Remarque&#xa0;: %1 nomme le fichier d&apos;origine «&#xa0;%2&#xa0;»&#xa0;; le fichier de sortie s&apos;appelle «&#xa0;%3&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Combine aborted by user.</source>
+        <translation>Assemblage interrompu par l&apos;utilisateur.</translation>
+    </message>
+    <message>
+        <source>%1 does not match the checksum list %2 (listed md5=%3, read md5=%4).</source>
+        <translation>%1 ne correspond pas à la liste de sommes de contrôle %2 (md5 listé=%3, md5 lu=%4).</translation>
+    </message>
+    <message>
+        <source>Appended %1  (%2)</source>
+        <translation>Ajouté&#xa0;: %1  (%2)</translation>
+    </message>
+    <message>
+        <source>The joined file %1 does not match the checksum list %2 (listed md5=%3, read md5=%4).</source>
+        <translation>Le fichier assemblé %1 ne correspond pas à la liste de sommes de contrôle %2 (md5 listé=%3, md5 lu=%4).</translation>
+    </message>
+    <message>
+        <source>Stopped. Partial output at %1.</source>
+        <translation>Arrêté. Sortie partielle dans %1.</translation>
+    </message>
+    <message>
+        <source>Done. %1 written to %2.</source>
+        <translation>Terminé. %1 écrits dans %2.</translation>
+    </message>
+    <message>
+        <source>Combine complete. Output md5=%1  (%2)</source>
+        <translation>Assemblage terminé. Sortie md5=%1  (%2)</translation>
+    </message>
+    <message>
+        <source>Nothing was written under the name &apos;%1&apos;: the existing file is as it was.</source>
+        <translation>Rien n&apos;a été écrit sous le nom «&#xa0;%1&#xa0;»&#xa0;: le fichier existant est inchangé.</translation>
+    </message>
+    <message>
+        <source>Nothing was written under the name &apos;%1&apos;.</source>
+        <translation>Rien n&apos;a été écrit sous le nom «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Join anyway?</source>
+        <translation>Assembler quand même&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>FileNames</name>
+    <message>
+        <source>The name of &apos;%1&apos; in %2 is not valid UTF-8: it cannot be represented as text, so Quillmere cannot reach it by that name. Rename it and try again.</source>
+        <translation>Le nom de «&#xa0;%1&#xa0;» dans %2 n&apos;est pas de l&apos;UTF-8 valide&#xa0;: il ne peut pas être représenté comme texte, Quillmere ne peut donc pas l&apos;atteindre sous ce nom. Renommez-le, puis réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderParts</name>
+    <message>
+        <source>Skipped %1: %2.</source>
+        <translation>%1 ignoré&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>il ne peut pas être lu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>a pipe, not a regular file</source>
+        <translation>un tube, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>a device, not a regular file</source>
+        <translation>un périphérique, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>a socket, not a regular file</source>
+        <translation>un socket, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>a link to a file that does not exist</source>
+        <translation>un lien vers un fichier qui n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>its name is not valid UTF-8</source>
+        <translation>son nom n&apos;est pas de l&apos;UTF-8 valide</translation>
+    </message>
+    <message>
+        <source>Left out %1 file(s) not named like chunks, such as %2.</source>
+        <translation>%1 fichier(s) qui ne sont pas nommés comme des morceaux ont été laissés de côté, par exemple %2.</translation>
+    </message>
+    <message>
+        <source>Added %1 chunk(s) of the set of %2 from %3</source>
+        <translation>%1 morceau(x) de l&apos;ensemble de %2 ajoutés depuis %3</translation>
+    </message>
+</context>
+<context>
+    <name>Jobs</name>
+    <message>
+        <source>Add the part files or a folder first.</source>
+        <translation>Ajoutez d&apos;abord les fichiers de morceaux ou un dossier.</translation>
+    </message>
+    <message>
+        <source>ERROR: %1</source>
+        <translation>ERREUR&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Error.</source>
+        <translation>Erreur.</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>%1 left</source>
+        <translation>encore %1</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>The recovery data can rebuild the %1 missing or damaged chunk(s).</source>
+        <translation>Les données de récupération peuvent reconstruire les %1 morceau(x) manquant(s) ou endommagé(s).</translation>
+    </message>
+    <message>
+        <source>The number of chunks that recovery data can rebuild must be at least 1.</source>
+        <translation>Le nombre de morceaux que les données de récupération peuvent reconstruire doit être au moins 1.</translation>
+    </message>
+    <message>
+        <source>Recovery data can protect at most %1 chunks; this split has %2.</source>
+        <translation>Les données de récupération peuvent protéger au plus %1 morceaux&#xa0;; ce découpage en a %2.</translation>
+    </message>
+    <message>
+        <source>Writing recovery data...</source>
+        <translation>Écriture des données de récupération…</translation>
+    </message>
+    <message>
+        <source>Recovery data for any %1 lost or damaged chunk(s) written to %2 (%3).</source>
+        <translation>Données de récupération écrites dans %2 (%3)&#xa0;: elles peuvent reconstruire %1 morceau(x) perdu(s) ou endommagé(s), quels qu&apos;ils soient.</translation>
+    </message>
+    <message>
+        <source>Removed the recovery files of an earlier split of %1; they would not match the new chunks.</source>
+        <translation>Les fichiers de récupération d&apos;un découpage précédent de %1 ont été supprimés&#xa0;; ils ne correspondraient pas aux nouveaux morceaux.</translation>
+    </message>
+</context>
+<context>
+    <name>Repair</name>
+    <message>
+        <source>There are no recovery files for the chunks of %1 beside them in %2.</source>
+        <translation>Il n&apos;y a pas de fichiers de récupération pour les morceaux de %1 à côté d&apos;eux dans %2.</translation>
+    </message>
+    <message>
+        <source>Checking the %1 chunk(s) of %2 against their recovery data.</source>
+        <translation>Vérification des %1 morceau(x) de %2 par rapport à leurs données de récupération.</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>Vérification…</translation>
+    </message>
+    <message>
+        <source>All %1 chunk(s) are intact; nothing to repair.</source>
+        <translation>Les %1 morceau(x) sont tous intacts&#xa0;; il n&apos;y a rien à réparer.</translation>
+    </message>
+    <message>
+        <source>Done. Nothing to repair.</source>
+        <translation>Terminé. Rien à réparer.</translation>
+    </message>
+    <message>
+        <source>Repairing...</source>
+        <translation>Réparation…</translation>
+    </message>
+    <message>
+        <source>The rebuilt %1 does not match the checksum list (listed md5=%2, read md5=%3).</source>
+        <translation>Le morceau reconstruit %1 ne correspond pas à la liste de sommes de contrôle (md5 listé=%2, md5 lu=%3).</translation>
+    </message>
+    <message>
+        <source>Rebuilt %1  md5=%2</source>
+        <translation>Reconstruit&#xa0;: %1  md5=%2</translation>
+    </message>
+    <message>
+        <source>Rebuilt %1  md5=%2 (matches the checksum list)</source>
+        <translation>Reconstruit&#xa0;: %1  md5=%2 (correspond à la liste de sommes de contrôle)</translation>
+    </message>
+    <message>
+        <source>Done. %1 chunk(s) rebuilt.</source>
+        <translation>Terminé. %1 morceau(x) reconstruit(s).</translation>
+    </message>
+    <message>
+        <source>Repair aborted by user; nothing was changed.</source>
+        <translation>Réparation interrompue par l&apos;utilisateur&#xa0;; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>Stopped. Nothing was changed.</source>
+        <translation>Arrêté. Rien n&apos;a été modifié.</translation>
+    </message>
+</context>
+<context>
+    <name>SizeArgument</name>
+    <message>
+        <source>invalid chunk size &apos;%1&apos;: %2</source>
+        <translation>taille de morceau «&#xa0;%1&#xa0;» non valide&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>give bytes, or a number with K, M or G (1024-based), or fat32</source>
+        <translation>indiquez des octets, un nombre avec K, M ou G (base 1024), ou fat32</translation>
+    </message>
+    <message>
+        <source>bytes come whole; give a unit for a fraction</source>
+        <translation>les octets sont entiers&#xa0;; indiquez une unité pour une fraction</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>trop grande</translation>
+    </message>
+    <message>
+        <source>a chunk holds at least 1 byte</source>
+        <translation>un morceau contient au moins 1 octet</translation>
+    </message>
+    <message>
+        <source>invalid number of chunks &apos;%1&apos;: give a whole number of at least 1</source>
+        <translation>nombre de morceaux «&#xa0;%1&#xa0;» non valide&#xa0;: indiquez un nombre entier d&apos;au moins 1</translation>
+    </message>
+</context>
+<context>
+    <name>Split</name>
+    <message>
+        <source>Note: could not look for older chunks: %1</source>
+        <translation>Remarque&#xa0;: impossible de rechercher des morceaux plus anciens&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Note: %1 older chunk file(s) of %2 numbered above %3 remain in %4; they are not in the new list.</source>
+        <translation>Remarque&#xa0;: %1 ancien(s) fichier(s) de morceau de %2 numérotés au-delà de %3 restent dans %4&#xa0;; ils ne figurent pas dans la nouvelle liste.</translation>
+    </message>
+    <message>
+        <source>Unable to create file &quot;%1&quot;: the chunk would overwrite the source file (it is a link to it).</source>
+        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;»&#xa0;: le morceau écraserait le fichier source (c&apos;est un lien vers lui).</translation>
+    </message>
+    <message>
+        <source>Please choose a valid source file.</source>
+        <translation>Veuillez choisir un fichier source valide.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a device name on Windows: chunks of that name would store nothing. Choose another chunk name.</source>
+        <translation>«&#xa0;%1&#xa0;» est un nom de périphérique sous Windows&#xa0;: des morceaux de ce nom n&apos;enregistreraient rien. Choisissez un autre nom de morceau.</translation>
+    </message>
+    <message>
+        <source>This will create %1 chunks, exceeding the 3-digit extension range (.999). Extensions above 999 will use 4+ digits. Continue?</source>
+        <translation>Cela va créer %1 morceaux, au-delà des extensions à 3 chiffres (.999). Les extensions au-delà de 999 auront 4 chiffres ou plus. Continuer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Splitting &apos;%1&apos; (%2) into ~%3 chunk(s) of %4 each.</source>
+        <translation>Découpage de «&#xa0;%1&#xa0;» (%2) en ~%3 morceau(x) de %4 chacun.</translation>
+    </message>
+    <message>
+        <source>Splitting...</source>
+        <translation>Découpage…</translation>
+    </message>
+    <message>
+        <source>Split aborted by user.</source>
+        <translation>Découpage interrompu par l&apos;utilisateur.</translation>
+    </message>
+    <message>
+        <source>Created %1  (%2)  md5=%3</source>
+        <translation>Créé&#xa0;: %1  (%2)  md5=%3</translation>
+    </message>
+    <message>
+        <source>Stopped. %1 chunk(s) written to %2.</source>
+        <translation>Arrêté. %1 morceau(x) écrit(s) dans %2.</translation>
+    </message>
+    <message>
+        <source>Done. %1 chunk(s) written to %2.</source>
+        <translation>Terminé. %1 morceau(x) écrit(s) dans %2.</translation>
+    </message>
+    <message>
+        <source>Split complete: %1 chunk(s) in %2</source>
+        <translation>Découpage terminé&#xa0;: %1 morceau(x) dans %2</translation>
+    </message>
+    <message>
+        <source>Checksums written to %1 (source md5=%2)</source>
+        <translation>Sommes de contrôle écrites dans %1 (source md5=%2)</translation>
+    </message>
+    <message>
+        <source>Enter a chunk name.</source>
+        <translation>Saisissez un nom de morceau.</translation>
+    </message>
+    <message>
+        <source>The chunk name &apos;%1&apos; must be a file name: &apos;.&apos; and &apos;..&apos; name folders.</source>
+        <translation>Le nom de morceau «&#xa0;%1&#xa0;» doit être un nom de fichier&#xa0;: «&#xa0;.&#xa0;» et «&#xa0;..&#xa0;» désignent des dossiers.</translation>
+    </message>
+    <message>
+        <source>The chunk name &apos;%1&apos; must be a file name without a folder: it may not contain &apos;\&apos;, &apos;/&apos; or &apos;:&apos;.</source>
+        <translation>Le nom de morceau «&#xa0;%1&#xa0;» doit être un nom de fichier sans dossier&#xa0;: il ne peut contenir ni «&#xa0;\&#xa0;», ni «&#xa0;/&#xa0;», ni «&#xa0;:&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The chunk name &apos;%1&apos; must be a file name without a folder: it may not contain &apos;/&apos;.</source>
+        <translation>Le nom de morceau «&#xa0;%1&#xa0;» doit être un nom de fichier sans dossier&#xa0;: il ne peut pas contenir «&#xa0;/&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Choose a shorter chunk name: &apos;%1&apos; would be %2 characters, and file names may be at most %3 characters.</source>
+        <translation>Choisissez un nom de morceau plus court&#xa0;: «&#xa0;%1&#xa0;» ferait %2 caractères, et les noms de fichier peuvent en avoir au plus %3.</translation>
+    </message>
+    <message>
+        <source>Choose a shorter chunk name: &apos;%1&apos; would be %2 bytes, and file names may be at most %3 bytes.</source>
+        <translation>Choisissez un nom de morceau plus court&#xa0;: «&#xa0;%1&#xa0;» ferait %2 octets, et les noms de fichier peuvent en avoir au plus %3.</translation>
+    </message>
+</context>
+<context>
+    <name>Verify</name>
+    <message>
+        <source>the recovery files</source>
+        <translation>les fichiers de récupération</translation>
+    </message>
+    <message>
+        <source>There are no recovery files to rebuild the missing or damaged chunks.</source>
+        <translation>Il n&apos;y a pas de fichiers de récupération pour reconstruire les morceaux manquants ou endommagés.</translation>
+    </message>
+    <message>
+        <source>The recovery data could not be checked: %1</source>
+        <translation>Les données de récupération n&apos;ont pas pu être vérifiées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>There is no checksum list beside the parts to verify them against.</source>
+        <translation>Il n&apos;y a pas de liste de sommes de contrôle à côté des morceaux pour les vérifier.</translation>
+    </message>
+    <message>
+        <source>The checksum list %1 names no chunks of %2.</source>
+        <translation>La liste de sommes de contrôle %1 ne nomme aucun morceau de %2.</translation>
+    </message>
+    <message>
+        <source>Verifying the chunks of %1 against %2.</source>
+        <translation>Vérification des morceaux de %1 par rapport à %2.</translation>
+    </message>
+    <message>
+        <source>Verifying...</source>
+        <translation>Vérification…</translation>
+    </message>
+    <message>
+        <source>Verify aborted by user.</source>
+        <translation>Vérification interrompue par l&apos;utilisateur.</translation>
+    </message>
+    <message>
+        <source>Stopped. %1.</source>
+        <translation>Arrêté. %1.</translation>
+    </message>
+    <message>
+        <source>Verify complete: %1 of %2 listed chunk(s) in %3.</source>
+        <translation>Vérification terminée&#xa0;: %1 sur %2 morceau(x) listé(s) dans %3.</translation>
+    </message>
+    <message>
+        <source>Done. All %1 chunk(s) match %2.</source>
+        <translation>Terminé. Les %1 morceau(x) correspondent tous à %2.</translation>
+    </message>
+    <message>
+        <source>Verify found problems: %1.</source>
+        <translation>La vérification a trouvé des problèmes&#xa0;: %1.</translation>
+    </message>
+</context>
+</TS>
