@@ -37,8 +37,10 @@ std::string ChunksWorth(std::uint64_t slices, std::uint64_t perChunk, bool round
     perChunk = std::max<std::uint64_t>(perChunk, 1);
     const std::uint64_t tenths = (slices * 10 + (roundUp ? perChunk - 1 : 0)) / perChunk;
     std::string text = std::to_string(tenths / 10);
-    if (tenths % 10 != 0)
-        text += "." + std::to_string(tenths % 10);
+    if (tenths % 10 != 0) {
+        text += '.';
+        text += std::to_string(tenths % 10);
+    }
     return text + (tenths == 10 ? " chunk's worth" : " chunks' worth");
 }
 
