@@ -1,6 +1,7 @@
 #include "mainform.h"
 #include "scripteddialogs.h"
 #include "testfiles.h"
+#include "uilanguage.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -37,6 +38,10 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         FSavedFont = QApplication::font();
+        // Laid out once more with the captions of a language whose words run longer.
+        if (const QString language = qEnvironmentVariable("QUILLMERE_TEST_LANGUAGE");
+            !language.isEmpty())
+            QVERIFY(!InstallTranslations({language}).isEmpty());
     }
 
     // A window another test closed must not hand its size or its log's height to these.
@@ -184,7 +189,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.setWindowState(Qt::WindowNoState);
         auto *log = form.findChild<QWidget *>(QStringLiteral("pnlLog"));
-        const int logHeight = 250 - form.findChild<QWidget *>(QStringLiteral("pnlRunBar"))->height();
+        const int logHeight =
+            250 - form.findChild<QWidget *>(QStringLiteral("pnlRunBar"))->height();
         const int logMinimum = log->minimumSizeHint().height();
         // Where the columns fit, the table's minimum holds no horizontal scroll bar.
         const int tablePreferred = form.lvTable->minimumHeight() -
