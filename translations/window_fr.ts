@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>0 parts</source>
-        <translation>0 morceau</translation>
+        <translation>0 morceau(x)</translation>
     </message>
     <message>
         <source>O&amp;utput file:</source>
