@@ -73,6 +73,12 @@ void FitNumberField(QLineEdit *edit, int designWidth)
     edit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
+// The design's column of labels before the edits; a caption longer than that keeps a gap.
+int LabelColumnWidth(int captionWidth, int designWidth)
+{
+    return captionWidth > designWidth ? captionWidth + 6 : designWidth;
+}
+
 // The options, the table and the log as they are, scrolling together only where the window
 // cannot give them their height: no part of them is squeezed into a scroll area of its own.
 class TClientScrollArea : public QScrollArea
@@ -285,9 +291,12 @@ QWidget *TMainForm::BuildSplitPanel()
     const QList<QLabel *> rowLabels = {pnlSplit->findChild<QLabel *>(QStringLiteral("lblSource")),
                                        pnlSplit->findChild<QLabel *>(QStringLiteral("lblOutDir")),
                                        lblChunkName};
-    int labelWidth = 96 - 4;
-    for (const QLabel *label : rowLabels)
-        labelWidth = std::max(labelWidth, label->minimumSizeHint().width());
+    int widest = 0;
+    for (QLabel *label : rowLabels) {
+        label->setMinimumWidth(0);
+        widest = std::max(widest, label->minimumSizeHint().width());
+    }
+    const int labelWidth = LabelColumnWidth(widest, 96 - 4);
     for (QLabel *label : rowLabels)
         label->setMinimumWidth(labelWidth);
 
@@ -572,7 +581,7 @@ QLineEdit *TMainForm::MakeFileRow(QWidget *container, const QString &role,
     auto *label = new QLabel(labelCaption, container);
     label->setObjectName(QStringLiteral("lbl") + role);
     label->setBuddy(container); // until the edit exists: the "&" marks a mnemonic, takes no room
-    AtLeast(label, editLeft - 4, 0);
+    label->setMinimumWidth(LabelColumnWidth(label->minimumSizeHint().width(), editLeft - 4));
     auto *edit = new QLineEdit(container);
     edit->setObjectName(QStringLiteral("ed") + role);
     AtLeast(edit, 0, editHeight);

@@ -118,6 +118,22 @@ private slots:
                                     .arg(wanted.height())));
         }
 
+        // A caption ends clear of the edit it names: a long German one ran into its edit.
+        for (QLabel *label : form.findChildren<QLabel *>()) {
+            QWidget *buddy = label->buddy();
+            if (!label->isVisible() || !buddy || buddy->parentWidget() != label->parentWidget())
+                continue;
+            const int captionEnd =
+                label->x() + label->contentsRect().left() +
+                label->fontMetrics().horizontalAdvance(QString(label->text()).remove(u'&'));
+            QVERIFY2(captionEnd + 3 <= buddy->x(),
+                     qPrintable(QStringLiteral("%1 ends at %2, %3 begins at %4")
+                                    .arg(label->objectName())
+                                    .arg(captionEnd)
+                                    .arg(buddy->objectName())
+                                    .arg(buddy->x())));
+        }
+
         // No control lies over another: the colon of "By number of chunks:" went under the
         // count field.
         for (QWidget *container :
