@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>%1 cannot be dropped: it does not exist.</source>
-        <translation>%1 kann nicht abgelegt werden: Die Datei existiert nicht.</translation>
+        <translation>%1 kann nicht abgelegt werden: nicht vorhanden.</translation>
     </message>
     <message>
         <source>The table is empty.</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Listed MD5: %1</source>
-        <translation>Aufgeführte MD5: %1</translation>
+        <translation>MD5 laut Liste: %1</translation>
     </message>
     <message>
         <source>Function</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>Decimals follow a point: 1.5</source>
-        <translation>Dezimalstellen nach einem Punkt: 1.5</translation>
+        <translation>Dezimaltrennzeichen ist der Punkt: 1.5</translation>
     </message>
     <message>
         <source>By &amp;number of chunks:</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>How many chunks, lost or damaged in any mix, the recovery files written beside the chunks can rebuild; 0 writes none.</source>
-        <translation>Wie viele Teile, verloren oder beschädigt in beliebiger Mischung, die neben den Teilen geschriebenen Wiederherstellungsdateien neu erstellen können; 0 schreibt keine.</translation>
+        <translation>Wie viele Teile – verloren oder beschädigt, in beliebiger Mischung – die Wiederherstellungsdateien neben den Teilen wiederherstellen können; 0 schreibt keine.</translation>
     </message>
     <message>
         <source>Recovery</source>

@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>Only files on this computer can be dropped; %1 is not one.</source>
-        <translation>Seuls les fichiers de cet ordinateur peuvent être déposés ; %1 n’en fait pas partie.</translation>
+        <translation>Seuls les fichiers de cet ordinateur peuvent être déposés&#xa0;; %1 n’en fait pas partie.</translation>
     </message>
     <message>
         <source>%1 cannot be dropped: it does not exist.</source>
-        <translation>Impossible de déposer %1 : il n’existe pas.</translation>
+        <translation>Impossible de déposer %1&#xa0;: il n’existe pas.</translation>
     </message>
     <message>
         <source>The table is empty.</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Listed MD5: %1</source>
-        <translation>MD5 de la liste : %1</translation>
+        <translation>MD5 de la liste&#xa0;: %1</translation>
     </message>
     <message>
         <source>Function</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>Source &amp;file:</source>
-        <translation>&amp;Fichier source :</translation>
+        <translation>&amp;Fichier source&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>&amp;Output folder:</source>
-        <translation>D&amp;ossier de sortie :</translation>
+        <translation>D&amp;ossier de sortie&#xa0;:</translation>
     </message>
     <message>
         <source>Bro&amp;wse...</source>
@@ -89,27 +89,27 @@
     </message>
     <message>
         <source>C&amp;hunk name:</source>
-        <translation>&amp;Nom des morceaux :</translation>
+        <translation>&amp;Nom des morceaux&#xa0;:</translation>
     </message>
     <message>
         <source>By chunk si&amp;ze:</source>
-        <translation>Par &amp;taille de morceau :</translation>
+        <translation>Par &amp;taille de morceau&#xa0;:</translation>
     </message>
     <message>
         <source>Decimals follow a point: 1.5</source>
-        <translation>Les décimales suivent un point : 1.5</translation>
+        <translation>Le séparateur décimal est le point&#xa0;: 1.5</translation>
     </message>
     <message>
         <source>By &amp;number of chunks:</source>
-        <translation>Par nom&amp;bre de morceaux :</translation>
+        <translation>Par nom&amp;bre de morceaux&#xa0;:</translation>
     </message>
     <message>
         <source>Recover&amp;y:</source>
-        <translation>&amp;Récupération :</translation>
+        <translation>&amp;Récupération&#xa0;:</translation>
     </message>
     <message>
         <source>How many chunks, lost or damaged in any mix, the recovery files written beside the chunks can rebuild; 0 writes none.</source>
-        <translation>Nombre de morceaux, perdus ou endommagés en toute combinaison, que les fichiers de récupération écrits à côté des morceaux peuvent reconstituer ; 0 n’en écrit aucun.</translation>
+        <translation>Nombre de morceaux, perdus ou endommagés en toute combinaison, que les fichiers de récupération écrits à côté des morceaux peuvent reconstituer&#xa0;; 0 n’en écrit aucun.</translation>
     </message>
     <message>
         <source>Recovery</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>O&amp;utput file:</source>
-        <translation>Fichier de sor&amp;tie :</translation>
+        <translation>Fichier de sor&amp;tie&#xa0;:</translation>
     </message>
     <message>
         <source>Save &amp;as...</source>
@@ -237,11 +237,11 @@
     </message>
     <message>
         <source>An operation is running. Quit anyway?</source>
-        <translation>Une opération est en cours. Quitter quand même ?</translation>
+        <translation>Une opération est en cours. Quitter quand même&#xa0;?</translation>
     </message>
     <message>
         <source>Not found:</source>
-        <translation>Introuvable :</translation>
+        <translation>Introuvable&#xa0;:</translation>
     </message>
     <message>
         <source>Select folder containing parts</source>
@@ -257,11 +257,11 @@
     </message>
     <message>
         <source>a checksum list is no part; the combine finds it beside the parts</source>
-        <translation>une liste de sommes de contrôle n’est pas un morceau ; l’assemblage la trouve à côté des morceaux</translation>
+        <translation>une liste de sommes de contrôle n’est pas un morceau&#xa0;; l’assemblage la trouve à côté des morceaux</translation>
     </message>
     <message>
         <source>a recovery file is no part; Repair finds it beside the parts</source>
-        <translation>un fichier de récupération n’est pas un morceau ; « Réparer » le trouve à côté des morceaux</translation>
+        <translation>un fichier de récupération n’est pas un morceau&#xa0;; «&#xa0;Réparer&#xa0;» le trouve à côté des morceaux</translation>
     </message>
     <message>
         <source>Added %1 file(s).</source>
@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>Common chunk sizes: FAT32, e-mail, CD, DVD, Blu-ray</source>
-        <translation>Tailles de morceau courantes : FAT32, e-mail, CD, DVD, Blu-ray</translation>
+        <translation>Tailles de morceau courantes&#xa0;: FAT32, e-mail, CD, DVD, Blu-ray</translation>
     </message>
     <message>
         <source>Chunk size presets</source>
