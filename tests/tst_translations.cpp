@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
 #include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -50,8 +51,9 @@ QMap<QString, QString> WindowTexts(TMainForm &form)
     const QList<QWidget *> widgets = form.findChildren<QWidget *>();
     for (qsizetype i = 0; i < widgets.size(); ++i) {
         QWidget *widget = widgets.at(i);
-        // Written by the split's preview, which is not the window's own text.
-        if (!widget->isVisible() || widget == form.lblSplitPreview)
+        // Hidden ones too: the other mode's, the run's end link. The preview line is written by
+        // the split's rules, not by the window.
+        if (widget == form.lblSplitPreview)
             continue;
         const QString key = QStringLiteral("%1 %2 ").arg(i).arg(widget->objectName());
         if (auto *label = qobject_cast<QLabel *>(widget))
@@ -186,8 +188,13 @@ private slots:
         QFETCH(QString, language);
         QFETCH(bool, combine);
 
+        // The language's own decimal comma, for which the chunk size explains its point.
+        const QLocale savedLocale;
+        QLocale::setDefault(QLocale(language));
+        const auto restoreLocale =
+            qScopeGuard([&savedLocale] { QLocale::setDefault(savedLocale); });
         const QMap<QString, QString> english = WindowTexts(combine);
-        QVERIFY(!english.isEmpty());
+        QVERIFY(english.values().contains(QStringLiteral("Decimals follow a point: 1.5")));
         TInstalled installed{InstallTranslations({language})};
         QVERIFY(!installed.translators.isEmpty());
         const QMap<QString, QString> translated = WindowTexts(combine);
@@ -196,7 +203,7 @@ private slots:
         for (auto it = english.cbegin(); it != english.cend(); ++it)
             if (translated.value(it.key()) == it.value() && !sameInEnglish.contains(it.value()))
                 untranslated << it.key() + QStringLiteral(": ") + it.value();
-        QCOMPARE(untranslated, QStringList());
+        QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QStringLiteral("; "))));
     }
 
     // Which translations a list of the user's languages installs: English and the C locale
@@ -315,7 +322,7 @@ private slots:
             else if (Mnemonics(message.Source) != Mnemonics(message.Translation))
                 faults << where + QStringLiteral("mnemonics differ");
         }
-        QCOMPARE(faults, QStringList());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
 
     // Every text in the sources is in the files of every language: lupdate would add none.
@@ -350,7 +357,7 @@ private slots:
                 if (!it.value().contains(message.Context + u'\n' + message.Source))
                     missing << it.key() + QStringLiteral(": ") + message.Context +
                                    QStringLiteral(" \"") + message.Source + u'"';
-        QCOMPARE(missing, QStringList());
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral("; "))));
     }
 };
 
