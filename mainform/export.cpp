@@ -37,7 +37,7 @@ void TMainForm::ExportTableClick()
         return;
     }
     const QString path =
-        FDialogs->SaveFile(tr("Export table to CSV"),
+        FDialogs->SaveFile(QStringLiteral(QT_TR_NOOP("Export table to CSV")),
                            {tr("CSV files (*.csv)"), tr("All files (*)")}, QStringLiteral("csv"));
     if (path.isEmpty())
         return;

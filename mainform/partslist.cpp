@@ -45,7 +45,8 @@ int TMainForm::AppendParts(const QStringList &paths)
 
 void TMainForm::AddFolderClick()
 {
-    const QString folder = FDialogs->ChooseFolder(tr("Select folder containing parts"), QString());
+    const QString folder = FDialogs->ChooseFolder(
+        QStringLiteral(QT_TR_NOOP("Select folder containing parts")), QString());
     if (!folder.isEmpty())
         AddFolderParts(folder);
 }
@@ -92,7 +93,7 @@ void TMainForm::LogLeftOut(const TFolderParts &found)
 
 void TMainForm::AddFilesClick()
 {
-    const QStringList chosen = FDialogs->OpenFiles(tr("Select part files"));
+    const QStringList chosen = FDialogs->OpenFiles(QStringLiteral(QT_TR_NOOP("Select part files")));
     if (!chosen.isEmpty())
         AddPartFiles(chosen);
 }

@@ -1,4 +1,5 @@
 #include "mainform.h"
+#include "modaldialogs.h"
 #include "scripteddialogs.h"
 #include "testfiles.h"
 #include "uilanguage.h"
@@ -8,8 +9,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QProcess>
 #include <QRadioButton>
@@ -204,6 +207,42 @@ private slots:
             if (translated.value(it.key()) == it.value() && !sameInEnglish.contains(it.value()))
                 untranslated << it.key() + QStringLiteral(": ") + it.value();
         QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QStringLiteral("; "))));
+    }
+
+    // A chooser opens where it was last used also after the language changed: it remembers
+    // the folder under its English title and shows the title translated.
+    void chooserRemembersAcrossLanguages()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString chosen = dir.filePath(QStringLiteral("chosen"));
+        QVERIFY(QDir().mkpath(chosen));
+        TMainForm form;
+        QString germanTitle;
+        {
+            TInstalled installed{InstallTranslations({QStringLiteral("de")})};
+            TModalAnswerer answerer({InFileDialog([&](QFileDialog *dialog) {
+                germanTitle = dialog->windowTitle();
+                Choose(dialog, chosen);
+            })});
+            form.BrowseOutDirClick();
+            QVERIFY(answerer.Unexpected.isEmpty());
+        }
+        QCOMPARE(germanTitle, QStringLiteral("Zielordner ausw\u00e4hlen"));
+        QCOMPARE(form.edOutDir->text(), QDir::toNativeSeparators(chosen));
+
+        form.edOutDir->clear();
+        QString title;
+        QString opened;
+        TModalAnswerer answerer({InFileDialog([&](QFileDialog *dialog) {
+            title = dialog->windowTitle();
+            opened = dialog->directory().absolutePath();
+            dialog->reject();
+        })});
+        form.BrowseOutDirClick();
+        QVERIFY(answerer.Unexpected.isEmpty());
+        QCOMPARE(title, QStringLiteral("Select output folder"));
+        QCOMPARE(opened, chosen);
     }
 
     // Which translations a list of the user's languages installs: English and the C locale
