@@ -3,6 +3,7 @@
 #include "mainform.h"
 #include "md5stitched.h"
 #include "regionkernels.h"
+#include "uilanguage.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -178,6 +179,9 @@ QString VersionText()
 
 int main(int argc, char *argv[])
 {
+    // Whichever application object the window or the command line makes, it speaks the user's
+    // language from its construction on.
+    qAddPreRoutine(InstallUserTranslations);
     if (IsCommandLineVerb(argc, argv))
         return RunCommandLine(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Quillmere"));

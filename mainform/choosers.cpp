@@ -7,7 +7,7 @@
 
 void TMainForm::BrowseSourceClick()
 {
-    const QString chosen = FDialogs->OpenFile(QStringLiteral("Select file to split"));
+    const QString chosen = FDialogs->OpenFile(QStringLiteral(QT_TR_NOOP("Select file to split")));
     if (!chosen.isEmpty())
         ChooseSource(chosen);
 }
@@ -23,15 +23,16 @@ void TMainForm::ChooseSource(const QString &path)
 
 void TMainForm::BrowseOutDirClick()
 {
-    const QString chosen =
-        FDialogs->ChooseFolder(QStringLiteral("Select output folder"), edOutDir->text());
+    const QString chosen = FDialogs->ChooseFolder(
+        QStringLiteral(QT_TR_NOOP("Select output folder")), edOutDir->text());
     if (!chosen.isEmpty())
         edOutDir->setText(chosen);
 }
 
 void TMainForm::SaveAsClick()
 {
-    const QString chosen = FDialogs->SaveFile(QStringLiteral("Save combined file as"), {}, {});
+    const QString chosen =
+        FDialogs->SaveFile(QStringLiteral(QT_TR_NOOP("Save combined file as")), {}, {});
     if (!chosen.isEmpty()) {
         FSuggestedOutFile.clear(); // chosen, even where it is the suggested name
         edOutFile->setText(chosen);

@@ -17,6 +17,8 @@ public:
     // Yes and No, the one Enter answers as given; true only for Yes.
     virtual bool Confirm(const QString &text, TDefaultAnswer defaultAnswer) = 0;
 
+    // Titles come in English, as the window's source text: the Qt dialogs show them in the
+    // user's language and remember their folders under the English title, in every language.
     virtual QString OpenFile(const QString &title) = 0;
     // Several files, each of which must exist.
     virtual QStringList OpenFiles(const QString &title) = 0;

@@ -46,15 +46,15 @@ QStringList TMainForm::DroppedPaths(const QMimeData *mime) const
 QString TMainForm::DropRefusal(const QMimeData *mime) const
 {
     if (FBusy)
-        return QStringLiteral("Files cannot be dropped while a split or combine runs.");
+        return tr("Files cannot be dropped while a split or combine runs.");
     if (!mime || !mime->hasUrls() || mime->urls().isEmpty())
-        return QStringLiteral("Only files and folders can be dropped here.");
+        return tr("Only files and folders can be dropped here.");
     for (const QUrl &url : mime->urls()) {
         if (!url.isLocalFile())
-            return QStringLiteral("Only files on this computer can be dropped; %1 is not one.")
+            return tr("Only files on this computer can be dropped; %1 is not one.")
                 .arg(url.toDisplayString());
         if (!QFileInfo::exists(url.toLocalFile()))
-            return QStringLiteral("%1 cannot be dropped: it does not exist.")
+            return tr("%1 cannot be dropped: it does not exist.")
                 .arg(QDir::toNativeSeparators(url.toLocalFile()));
     }
     return QString();

@@ -33,13 +33,12 @@ QByteArray TableAsCsv(const TResultTableModel &table)
 void TMainForm::ExportTableClick()
 {
     if (FTable->rowCount() == 0) {
-        FDialogs->Information(QStringLiteral("The table is empty."));
+        FDialogs->Information(tr("The table is empty."));
         return;
     }
     const QString path =
-        FDialogs->SaveFile(QStringLiteral("Export table to CSV"),
-                           {QStringLiteral("CSV files (*.csv)"), QStringLiteral("All files (*)")},
-                           QStringLiteral("csv"));
+        FDialogs->SaveFile(QStringLiteral(QT_TR_NOOP("Export table to CSV")),
+                           {tr("CSV files (*.csv)"), tr("All files (*)")}, QStringLiteral("csv"));
     if (path.isEmpty())
         return;
 
@@ -48,8 +47,8 @@ void TMainForm::ExportTableClick()
     file.WriteAll(csv.constData(), std::size_t(csv.size()));
     file.Close();
 
-    Log(QStringLiteral("Table exported to ") + path);
-    SetStatus(QStringLiteral("Table exported to ") + FileNamePart(path) + QLatin1Char('.'));
+    Log(tr("Table exported to %1").arg(path));
+    SetStatus(tr("Table exported to %1.").arg(FileNamePart(path)));
 }
 
 void TMainForm::ClearLogClick()

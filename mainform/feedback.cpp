@@ -48,9 +48,9 @@ void TMainForm::QueueRow(const TJobItem &item)
     }
     QString tip = item.Error;
     if (tip.isEmpty() && IsFault(item.Verdict) && !item.Expected.isEmpty())
-        tip = QStringLiteral("Listed MD5: ") + item.Expected;
-    FPendingRows.append({FileNamePart(item.Path), last.SizeText, item.Digest, 0, last.Folder,
-                         item.Verdict, tip});
+        tip = tr("Listed MD5: %1").arg(item.Expected);
+    FPendingRows.append(
+        {FileNamePart(item.Path), last.SizeText, item.Digest, 0, last.Folder, item.Verdict, tip});
 }
 
 void TMainForm::StartResultRows(TJobView::TShownRows shown)

@@ -73,6 +73,12 @@ void FitNumberField(QLineEdit *edit, int designWidth)
     edit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
+// The design's column of labels before the edits; a caption longer than that keeps a gap.
+int LabelColumnWidth(int captionWidth, int designWidth)
+{
+    return captionWidth > designWidth ? captionWidth + 6 : designWidth;
+}
+
 // The options, the table and the log as they are, scrolling together only where the window
 // cannot give them their height: no part of them is squeezed into a scroll area of its own.
 class TClientScrollArea : public QScrollArea
@@ -223,17 +229,17 @@ QWidget *TMainForm::BuildOptionsPanel()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    gbFunction = new QGroupBox(QStringLiteral("Function"), panel);
+    gbFunction = new QGroupBox(tr("Function"), panel);
     gbFunction->setObjectName(QStringLiteral("gbFunction"));
     gbFunction->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *functionRow = new QHBoxLayout(gbFunction);
     functionRow->setContentsMargins(16, 0, 0, 0);
     functionRow->setSpacing(6);
-    rbSplit = new QRadioButton(QStringLiteral("&Split"), gbFunction);
+    rbSplit = new QRadioButton(tr("&Split"), gbFunction);
     rbSplit->setObjectName(QStringLiteral("rbSplit"));
     AtLeast(rbSplit, 120 - 16 - 6, 0); // rbCombine starts 120 pixels in
     rbSplit->setChecked(true);
-    rbCombine = new QRadioButton(QStringLiteral("&Combine"), gbFunction);
+    rbCombine = new QRadioButton(tr("&Combine"), gbFunction);
     rbCombine->setObjectName(QStringLiteral("rbCombine"));
     functionRow->addWidget(rbSplit);
     functionRow->addWidget(rbCombine);
@@ -258,18 +264,18 @@ QWidget *TMainForm::BuildSplitPanel()
     layout->setContentsMargins(4, 8, 4, 0);
     layout->setSpacing(0);
 
-    edSource = MakeFileRow(pnlSplit, QStringLiteral("Source"), QStringLiteral("Source &file:"), 96,
-                           QStringLiteral("btnBrowseSource"), QStringLiteral("&Browse..."),
+    edSource = MakeFileRow(pnlSplit, QStringLiteral("Source"), tr("Source &file:"), 96,
+                           QStringLiteral("btnBrowseSource"), tr("&Browse..."),
                            &TMainForm::BrowseSourceClick);
     layout->addSpacing(40 - 8 - buttonHeight);
-    edOutDir = MakeFileRow(pnlSplit, QStringLiteral("OutDir"), QStringLiteral("&Output folder:"),
-                           96, QStringLiteral("btnBrowseOutDir"), QStringLiteral("Bro&wse..."),
+    edOutDir = MakeFileRow(pnlSplit, QStringLiteral("OutDir"), tr("&Output folder:"), 96,
+                           QStringLiteral("btnBrowseOutDir"), tr("Bro&wse..."),
                            &TMainForm::BrowseOutDirClick);
     layout->addSpacing(chunkNameTop - 40 - buttonHeight);
     // A name, not a path: no button, and it ends where the path edits end.
     auto *nameRow = new QHBoxLayout;
     nameRow->setSpacing(0);
-    auto *lblChunkName = new QLabel(QStringLiteral("C&hunk name:"), pnlSplit);
+    auto *lblChunkName = new QLabel(tr("C&hunk name:"), pnlSplit);
     lblChunkName->setObjectName(QStringLiteral("lblChunkName"));
     edChunkName = new QLineEdit(pnlSplit);
     edChunkName->setObjectName(QStringLiteral("edChunkName"));
@@ -285,16 +291,19 @@ QWidget *TMainForm::BuildSplitPanel()
     const QList<QLabel *> rowLabels = {pnlSplit->findChild<QLabel *>(QStringLiteral("lblSource")),
                                        pnlSplit->findChild<QLabel *>(QStringLiteral("lblOutDir")),
                                        lblChunkName};
-    int labelWidth = 96 - 4;
-    for (const QLabel *label : rowLabels)
-        labelWidth = std::max(labelWidth, label->minimumSizeHint().width());
+    int widest = 0;
+    for (QLabel *label : rowLabels) {
+        label->setMinimumWidth(0);
+        widest = std::max(widest, label->minimumSizeHint().width());
+    }
+    const int labelWidth = LabelColumnWidth(widest, 96 - 4);
     for (QLabel *label : rowLabels)
         label->setMinimumWidth(labelWidth);
 
     // The chunk controls keep their places from the left; each takes the room its text needs.
     auto *chunkRow = new QHBoxLayout;
     chunkRow->setSpacing(0);
-    rbBySize = new QRadioButton(QStringLiteral("By chunk si&ze:"), pnlSplit);
+    rbBySize = new QRadioButton(tr("By chunk si&ze:"), pnlSplit);
     rbBySize->setObjectName(QStringLiteral("rbBySize"));
     rbBySize->setChecked(true);
     AtLeast(rbBySize, 126 - 4, 0);
@@ -303,14 +312,14 @@ QWidget *TMainForm::BuildSplitPanel()
     FitNumberField(edChunkSize, 70);
     // Sizes are read with a point whatever the locale writes; where it writes a comma, say so.
     if (QLocale().decimalPoint() != QStringLiteral("."))
-        edChunkSize->setToolTip(QStringLiteral("Decimals follow a point: 1.5"));
+        edChunkSize->setToolTip(tr("Decimals follow a point: 1.5"));
     cbSizeUnit = new QComboBox(pnlSplit);
     cbSizeUnit->setObjectName(QStringLiteral("cbSizeUnit"));
     cbSizeUnit->addItems({QStringLiteral("KB"), QStringLiteral("MB"), QStringLiteral("GB")});
     cbSizeUnit->setCurrentIndex(1);
     AtLeast(cbSizeUnit, 60, editHeight);
     cbSizeUnit->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-    rbByCount = new QRadioButton(QStringLiteral("By &number of chunks:"), pnlSplit);
+    rbByCount = new QRadioButton(tr("By &number of chunks:"), pnlSplit);
     rbByCount->setObjectName(QStringLiteral("rbByCount"));
     AtLeast(rbByCount, 460 - 300, 0);
     edChunkCount = new QLineEdit(QStringLiteral("5"), pnlSplit);
@@ -338,20 +347,20 @@ QWidget *TMainForm::BuildSplitPanel()
     auto *previewRow = new QHBoxLayout;
     previewRow->setSpacing(4);
     previewRow->addWidget(lblSplitPreview, 1);
-    auto *lblRecovery = new QLabel(QStringLiteral("Recover&y:"), pnlSplit);
+    auto *lblRecovery = new QLabel(tr("Recover&y:"), pnlSplit);
     lblRecovery->setObjectName(QStringLiteral("lblRecovery"));
     edRecovery = new QSpinBox(pnlSplit);
     edRecovery->setObjectName(QStringLiteral("edRecovery"));
     edRecovery->setRange(0, 2048);
-    edRecovery->setToolTip(QStringLiteral("How many chunks, lost or damaged in any mix, the "
-                                          "recovery files written beside the chunks can rebuild; "
-                                          "0 writes none."));
+    edRecovery->setToolTip(tr("How many chunks, lost or damaged in any mix, the "
+                              "recovery files written beside the chunks can rebuild; "
+                              "0 writes none."));
     lblRecovery->setBuddy(edRecovery);
     // The spin box's own edit is what takes the focus; a reader names it like the box.
-    edRecovery->findChild<QLineEdit *>()->setAccessibleName(QStringLiteral("Recovery"));
+    edRecovery->findChild<QLineEdit *>()->setAccessibleName(tr("Recovery"));
     previewRow->addWidget(lblRecovery);
     previewRow->addWidget(edRecovery);
-    previewRow->addWidget(new QLabel(QStringLiteral("chunk(s)"), pnlSplit));
+    previewRow->addWidget(new QLabel(tr("chunk(s)"), pnlSplit));
     layout->addLayout(previewRow);
     layout->addStretch();
     BuildChunkName();
@@ -377,30 +386,30 @@ QWidget *TMainForm::BuildCombinePanel()
         int width;
         void (TMainForm::*handler)();
     } partButtons[] = {
-        {"btnAddFolder", "Add fol&der...", 110, &TMainForm::AddFolderClick},
-        {"btnAddFiles", "Add &files...", 110, &TMainForm::AddFilesClick},
-        {"btnRemoveSelected", "&Remove selected", 130, &TMainForm::RemoveSelectedClick},
-        {"btnClearList", "Cl&ear list", 90, &TMainForm::ClearListClick},
-        {"btnVerify", "&Verify", 80, &TMainForm::VerifyClick},
-        {"btnRepair", "Repa&ir", 80, &TMainForm::RepairClick},
+        {"btnAddFolder", QT_TR_NOOP("Add fol&der..."), 110, &TMainForm::AddFolderClick},
+        {"btnAddFiles", QT_TR_NOOP("Add &files..."), 110, &TMainForm::AddFilesClick},
+        {"btnRemoveSelected", QT_TR_NOOP("&Remove selected"), 130, &TMainForm::RemoveSelectedClick},
+        {"btnClearList", QT_TR_NOOP("Cl&ear list"), 90, &TMainForm::ClearListClick},
+        {"btnVerify", QT_TR_NOOP("&Verify"), 80, &TMainForm::VerifyClick},
+        {"btnRepair", QT_TR_NOOP("Repa&ir"), 80, &TMainForm::RepairClick},
     };
     for (const auto &button : partButtons) {
-        QPushButton *created = MakeButton(pnlCombine, QString::fromLatin1(button.caption),
-                                          button.width, button.handler);
+        QPushButton *created =
+            MakeButton(pnlCombine, tr(button.caption), button.width, button.handler);
         created->setObjectName(QString::fromLatin1(button.name));
         buttons->addWidget(created);
     }
     buttons->AddStretch();
-    lblPartCount = new QLabel(QStringLiteral("0 parts"), pnlCombine);
+    lblPartCount = new QLabel(tr("0 parts"), pnlCombine);
     lblPartCount->setObjectName(QStringLiteral("lblPartCount"));
     buttons->addWidget(lblPartCount);
     buttons->setContentsMargins(0, 0, 6 - 4, 0);
     layout->addLayout(buttons);
     layout->addSpacing(48 - 8 - buttonHeight);
 
-    edOutFile = MakeFileRow(pnlCombine, QStringLiteral("OutFile"), QStringLiteral("O&utput file:"),
-                            96, QStringLiteral("btnSaveAs"), QStringLiteral("Save &as..."),
-                            &TMainForm::SaveAsClick);
+    edOutFile =
+        MakeFileRow(pnlCombine, QStringLiteral("OutFile"), tr("O&utput file:"), 96,
+                    QStringLiteral("btnSaveAs"), tr("Save &as..."), &TMainForm::SaveAsClick);
     layout->addStretch();
     return pnlCombine;
 }
@@ -496,16 +505,14 @@ QWidget *TMainForm::BuildRunBar()
     auto *buttons = new QHBoxLayout(buttonBar);
     buttons->setContentsMargins(0, 6, 0, 36 - 6 - buttonHeight);
     buttons->setSpacing(8);
-    btnExport = MakeButton(buttonBar, QStringLiteral("Export &table..."), 120,
-                           &TMainForm::ExportTableClick);
+    btnExport = MakeButton(buttonBar, tr("Export &table..."), 120, &TMainForm::ExportTableClick);
     btnExport->setObjectName(QStringLiteral("btnExport"));
-    btnClearLog =
-        MakeButton(buttonBar, QStringLiteral("Clear lo&g"), 90, &TMainForm::ClearLogClick);
+    btnClearLog = MakeButton(buttonBar, tr("Clear lo&g"), 90, &TMainForm::ClearLogClick);
     btnClearLog->setObjectName(QStringLiteral("btnClearLog"));
-    btnStop = MakeButton(buttonBar, QStringLiteral("Sto&p"), 80, &TMainForm::StopClick);
+    btnStop = MakeButton(buttonBar, tr("Sto&p"), 80, &TMainForm::StopClick);
     btnStop->setObjectName(QStringLiteral("btnStop"));
     btnStop->setEnabled(false);
-    btnRun = MakeButton(buttonBar, QStringLiteral("Sp&lit"), 110, &TMainForm::RunClick);
+    btnRun = MakeButton(buttonBar, tr("Sp&lit"), 110, &TMainForm::RunClick);
     btnRun->setObjectName(QStringLiteral("btnRun"));
     btnRun->setDefault(true);
     buttons->addWidget(btnExport);
@@ -520,7 +527,7 @@ QWidget *TMainForm::BuildRunBar()
 
 void TMainForm::BuildStatusBar()
 {
-    sbStatus = new QLabel(QStringLiteral("Ready."));
+    sbStatus = new QLabel(tr("Ready."));
     sbStatus->setObjectName(QStringLiteral("sbStatus"));
     statusBar()->addWidget(sbStatus, 1);
 }
@@ -528,29 +535,28 @@ void TMainForm::BuildStatusBar()
 void TMainForm::BuildAccessibility()
 {
     // Controls without a label beside them; the edits of the file rows take their labels' names.
-    edChunkSize->setAccessibleName(QStringLiteral("Chunk size"));
-    cbSizeUnit->setAccessibleName(QStringLiteral("Chunk size unit"));
+    edChunkSize->setAccessibleName(tr("Chunk size"));
+    cbSizeUnit->setAccessibleName(tr("Chunk size unit"));
     // On Linux a combo box is announced by its current item and named through a label only.
     auto *unitLabel = new QLabel(cbSizeUnit->accessibleName(), cbSizeUnit->parentWidget());
     unitLabel->setObjectName(QStringLiteral("lblSizeUnit"));
     unitLabel->setBuddy(cbSizeUnit);
     unitLabel->hide();
-    edChunkCount->setAccessibleName(QStringLiteral("Number of chunks"));
+    edChunkCount->setAccessibleName(tr("Number of chunks"));
     findChild<QPushButton *>(QStringLiteral("btnBrowseSource"))
-        ->setAccessibleName(QStringLiteral("Browse for the source file"));
+        ->setAccessibleName(tr("Browse for the source file"));
     findChild<QPushButton *>(QStringLiteral("btnBrowseOutDir"))
-        ->setAccessibleName(QStringLiteral("Browse for the output folder"));
+        ->setAccessibleName(tr("Browse for the output folder"));
     findChild<QPushButton *>(QStringLiteral("btnSaveAs"))
-        ->setAccessibleName(QStringLiteral("Save the combined file as"));
-    lvTable->setAccessibleName(QStringLiteral("Results"));
+        ->setAccessibleName(tr("Save the combined file as"));
+    lvTable->setAccessibleName(tr("Results"));
     lvTable->setAccessibleDescription(
-        QStringLiteral("The chunks written or the parts to combine, with size and MD5 checksum"));
-    memLog->setAccessibleName(QStringLiteral("Log"));
-    memLog->setAccessibleDescription(QStringLiteral("Every step of every run, with its time"));
-    pbProgress->setAccessibleName(QStringLiteral("Progress"));
-    pbProgress->setAccessibleDescription(
-        QStringLiteral("Progress of the running split or combine"));
-    sbStatus->setAccessibleName(QStringLiteral("Status"));
+        tr("The chunks written or the parts to combine, with size and MD5 checksum"));
+    memLog->setAccessibleName(tr("Log"));
+    memLog->setAccessibleDescription(tr("Every step of every run, with its time"));
+    pbProgress->setAccessibleName(tr("Progress"));
+    pbProgress->setAccessibleDescription(tr("Progress of the running split or combine"));
+    sbStatus->setAccessibleName(tr("Status"));
 }
 
 QPushButton *TMainForm::MakeButton(QWidget *container, const QString &caption, int width,
@@ -575,7 +581,7 @@ QLineEdit *TMainForm::MakeFileRow(QWidget *container, const QString &role,
     auto *label = new QLabel(labelCaption, container);
     label->setObjectName(QStringLiteral("lbl") + role);
     label->setBuddy(container); // until the edit exists: the "&" marks a mnemonic, takes no room
-    AtLeast(label, editLeft - 4, 0);
+    label->setMinimumWidth(LabelColumnWidth(label->minimumSizeHint().width(), editLeft - 4));
     auto *edit = new QLineEdit(container);
     edit->setObjectName(QStringLiteral("ed") + role);
     AtLeast(edit, 0, editHeight);

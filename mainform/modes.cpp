@@ -19,11 +19,11 @@ void TMainForm::ApplyMode()
     // Where the options take only the height they need, the panel shown decides it.
     FClientScroll->updateGeometry();
     if (split) {
-        btnRun->setText(QStringLiteral("Sp&lit"));
+        btnRun->setText(tr("Sp&lit"));
         ClearTable();
         ApplyChunkBy();
     } else {
-        btnRun->setText(QStringLiteral("Co&mbine"));
+        btnRun->setText(tr("Co&mbine"));
         RefreshParts();
     }
 }
@@ -63,14 +63,14 @@ void TMainForm::RunClick()
 void TMainForm::StopClick()
 {
     FStopRequested = true;
-    SetStatus(QStringLiteral("Stopping..."));
+    SetStatus(tr("Stopping..."));
 }
 
 void TMainForm::FormCloseQuery(bool &canClose)
 {
     if (!FBusy)
         return;
-    canClose = FDialogs->Confirm(QStringLiteral("An operation is running. Quit anyway?"),
+    canClose = FDialogs->Confirm(tr("An operation is running. Quit anyway?"),
                                  TDialogs::TDefaultAnswer::Yes);
     if (canClose)
         FStopRequested = true;

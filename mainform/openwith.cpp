@@ -31,7 +31,7 @@ void TMainForm::OpenPaths(const QStringList &paths, TOpenMode mode)
         AddForCombine(absolute);
     }
     if (!missing.isEmpty())
-        FDialogs->Error(QStringLiteral("Not found:\n") + missing.join(QLatin1Char('\n')));
+        FDialogs->Error(tr("Not found:") + QLatin1Char('\n') + missing.join(QLatin1Char('\n')));
     // Started from the event loop: only a running loop ends when the window closes mid-verify.
     if (mode == TOpenMode::Verify && !FParts.isEmpty())
         QMetaObject::invokeMethod(

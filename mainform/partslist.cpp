@@ -45,8 +45,8 @@ int TMainForm::AppendParts(const QStringList &paths)
 
 void TMainForm::AddFolderClick()
 {
-    const QString folder =
-        FDialogs->ChooseFolder(QStringLiteral("Select folder containing parts"), QString());
+    const QString folder = FDialogs->ChooseFolder(
+        QStringLiteral(QT_TR_NOOP("Select folder containing parts")), QString());
     if (!folder.isEmpty())
         AddFolderParts(folder);
 }
@@ -63,7 +63,7 @@ void TMainForm::AddFolderParts(const QString &folder)
     const int added = AppendParts(found.Parts);
     RefreshParts();
     SuggestOutputFile();
-    Log(QStringLiteral("Added %1 file(s) from %2").arg(QString::number(added), folder));
+    Log(tr("Added %1 file(s) from %2").arg(QString::number(added), folder));
     LogLeftOut(found);
 }
 
@@ -93,7 +93,7 @@ void TMainForm::LogLeftOut(const TFolderParts &found)
 
 void TMainForm::AddFilesClick()
 {
-    const QStringList chosen = FDialogs->OpenFiles(QStringLiteral("Select part files"));
+    const QStringList chosen = FDialogs->OpenFiles(QStringLiteral(QT_TR_NOOP("Select part files")));
     if (!chosen.isEmpty())
         AddPartFiles(chosen);
 }
@@ -105,13 +105,13 @@ void TMainForm::AddPartFiles(const QStringList &paths)
     for (const QString &path : paths) {
         const QString name = FileNamePart(path);
         if (IsChecksumListName(name)) {
-            skipped.append({name, QStringLiteral("a checksum list is no part; the combine finds "
-                                                 "it beside the parts")});
+            skipped.append({name, tr("a checksum list is no part; the combine finds it "
+                                     "beside the parts")});
             continue;
         }
         if (IsRecoveryFileName(name)) {
-            skipped.append({name, QStringLiteral("a recovery file is no part; Repair finds it "
-                                                 "beside the parts")});
+            skipped.append({name, tr("a recovery file is no part; Repair finds it beside "
+                                     "the parts")});
             continue;
         }
         // A path that is gone, or a folder, is listed as chosen: the combine names it.
@@ -129,7 +129,7 @@ void TMainForm::AddPartFiles(const QStringList &paths)
     RefreshParts();
     SuggestOutputFile();
     if (added > 0)
-        Log(QStringLiteral("Added %1 file(s).").arg(added));
+        Log(tr("Added %1 file(s).").arg(added));
     for (const TSkippedFile &file : std::as_const(skipped))
         Log(SkippedText(file));
 }
@@ -198,7 +198,7 @@ void TMainForm::RefreshParts()
 
 void TMainForm::ShowPartCount()
 {
-    lblPartCount->setText(QStringLiteral("%1 parts").arg(FParts.size()));
+    lblPartCount->setText(tr("%1 parts").arg(FParts.size()));
 }
 
 bool TMainForm::OutFileIsSuggested() const

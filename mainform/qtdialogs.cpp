@@ -1,5 +1,6 @@
 #include "qtdialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -9,6 +10,12 @@
 namespace {
 
 const QString boxTitle = QStringLiteral("Quillmere");
+
+// A chooser's title in the user's language; the window marks it for translation.
+QString Shown(const QString &title)
+{
+    return QCoreApplication::translate("TMainForm", title.toUtf8().constData());
+}
 
 // Qt's dialogs answer with "/" everywhere; the window shows and compares native paths.
 QString Native(const QString &path)
@@ -72,20 +79,20 @@ void RememberFolder(const QString &title, const QString &folder)
     QSettings().setValue(FolderKey(title), folder);
 }
 
-void StartInRememberedFolder(QFileDialog &dialog)
+void StartInRememberedFolder(QFileDialog &dialog, const QString &title)
 {
-    const QString folder = RememberedFolder(dialog.windowTitle());
+    const QString folder = RememberedFolder(title);
     if (!folder.isEmpty() && QFileInfo(folder).isDir())
         dialog.setDirectory(folder);
 }
 
-QString RunFileDialog(QFileDialog &dialog)
+QString RunFileDialog(QFileDialog &dialog, const QString &title)
 {
-    StartInRememberedFolder(dialog);
+    StartInRememberedFolder(dialog, title);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     const QString chosen = dialog.selectedFiles().constFirst();
-    RememberFolder(dialog.windowTitle(), QFileInfo(chosen).absolutePath());
+    RememberFolder(title, QFileInfo(chosen).absolutePath());
     return Native(chosen);
 }
 
@@ -112,18 +119,18 @@ bool TQtDialogs::Confirm(const QString &text, TDefaultAnswer defaultAnswer)
 
 QString TQtDialogs::OpenFile(const QString &title)
 {
-    QFileDialog dialog(FParent, title);
+    QFileDialog dialog(FParent, Shown(title));
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    return RunFileDialog(dialog);
+    return RunFileDialog(dialog, title);
 }
 
 QStringList TQtDialogs::OpenFiles(const QString &title)
 {
-    QFileDialog dialog(FParent, title);
+    QFileDialog dialog(FParent, Shown(title));
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    StartInRememberedFolder(dialog);
+    StartInRememberedFolder(dialog, title);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     QStringList files = dialog.selectedFiles();
@@ -136,7 +143,7 @@ QStringList TQtDialogs::OpenFiles(const QString &title)
 QString TQtDialogs::ChooseFolder(const QString &caption, const QString &initialFolder)
 {
     const QString start = initialFolder.isEmpty() ? RememberedFolder(caption) : initialFolder;
-    const QString chosen = QFileDialog::getExistingDirectory(FParent, caption, start);
+    const QString chosen = QFileDialog::getExistingDirectory(FParent, Shown(caption), start);
     if (!chosen.isEmpty())
         RememberFolder(caption, chosen);
     return Native(chosen);
@@ -145,12 +152,12 @@ QString TQtDialogs::ChooseFolder(const QString &caption, const QString &initialF
 QString TQtDialogs::SaveFile(const QString &title, const QStringList &filters,
                              const QString &defaultSuffix)
 {
-    QFileDialog dialog(FParent, title);
+    QFileDialog dialog(FParent, Shown(title));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!filters.isEmpty())
         dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(defaultSuffix);
-    return RunFileDialog(dialog);
+    return RunFileDialog(dialog, title);
 }

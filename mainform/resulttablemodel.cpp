@@ -97,13 +97,13 @@ QVariant TResultTableModel::headerData(int section, Qt::Orientation orientation,
         return QVariant();
     switch (section) {
     case FileNameColumn:
-        return QStringLiteral("File name");
+        return tr("File name");
     case SizeColumn:
-        return QStringLiteral("Size");
+        return tr("Size");
     case DigestColumn:
-        return QStringLiteral("MD5 checksum");
+        return tr("MD5 checksum");
     case StatusColumn:
-        return QStringLiteral("Status");
+        return tr("Status");
     }
     return QVariant();
 }

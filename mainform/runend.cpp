@@ -8,11 +8,11 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
-#include <QTimer>
 #include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 #include <QUrl>
 
 #ifdef QT_DBUS_LIB
@@ -27,7 +27,7 @@ const QString appId = QStringLiteral("io.github.quillmere.Quillmere");
 void TMainForm::BuildRunEnd()
 {
     FTitle = windowTitle();
-    btnOpenFolder = new QPushButton(QStringLiteral("Open folder"));
+    btnOpenFolder = new QPushButton(tr("Open folder"));
     btnOpenFolder->setObjectName(QStringLiteral("btnOpenFolder"));
     btnOpenFolder->setFlat(true);
     btnOpenFolder->setFocusPolicy(Qt::NoFocus);
@@ -72,8 +72,8 @@ void TMainForm::OpenFolder(const QString &folder)
 {
     if (QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
         return;
-    const QString text = QStringLiteral("No file manager could be started to show %1.")
-                             .arg(QDir::toNativeSeparators(folder));
+    const QString text =
+        tr("No file manager could be started to show %1.").arg(QDir::toNativeSeparators(folder));
     SetStatus(text);
     Log(text);
 }
@@ -113,10 +113,9 @@ void TMainForm::NotifyDesktop(const QString &text)
         QStringLiteral("org.freedesktop.Notifications"),
         QStringLiteral("/org/freedesktop/Notifications"),
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
-    notify.setArguments(
-        {QStringLiteral("Quillmere"), uint(0), appId,
-         FSplitShown ? QStringLiteral("Split ended") : QStringLiteral("Combine ended"), text,
-         QStringList(), QVariantMap{{QStringLiteral("desktop-entry"), appId}}, int(-1)});
+    notify.setArguments({QStringLiteral("Quillmere"), uint(0), appId,
+                         FSplitShown ? tr("Split ended") : tr("Combine ended"), text, QStringList(),
+                         QVariantMap{{QStringLiteral("desktop-entry"), appId}}, int(-1)});
     // Sent without waiting: where no notification service runs, the bus's error reply is
     // dropped.
     bus.send(notify);

@@ -29,8 +29,8 @@ QWidget *TMainForm::BuildSizePresets(int width, int height)
     auto *presets = new QToolButton(pnlSplit);
     presets->setObjectName(QStringLiteral("btnSizePresets"));
     presets->setText(QStringLiteral("\u2026"));
-    presets->setToolTip(QStringLiteral("Common chunk sizes: FAT32, e-mail, CD, DVD, Blu-ray"));
-    presets->setAccessibleName(QStringLiteral("Chunk size presets"));
+    presets->setToolTip(tr("Common chunk sizes: FAT32, e-mail, CD, DVD, Blu-ray"));
+    presets->setAccessibleName(tr("Chunk size presets"));
     presets->setPopupMode(QToolButton::InstantPopup);
     // Never narrower than its own text, where a large font makes that wider than the design.
     presets->setMinimumSize(QSize(width, height).expandedTo(presets->sizeHint()));
@@ -99,7 +99,7 @@ void TMainForm::UpdateSplitPreview()
         } else if (edRecovery->value() > 0) {
             try {
                 const QString recovery =
-                    QStringLiteral(" + %1 recovery data.")
+                    tr(" + %1 recovery data.")
                         .arg(FormatSize(
                             RecoveryDataSize(input.SourceSize, chunkSize, edRecovery->value())));
                 if (text.endsWith(u'.'))

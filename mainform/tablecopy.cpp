@@ -31,14 +31,15 @@ void TMainForm::BuildTableActions()
         const char *caption;
         void (TMainForm::*handler)();
     } actions[] = {
-        {"actCopyRows", "&Copy", &TMainForm::CopyRowsClick},
-        {"actCopyDigests", "Copy &MD5", &TMainForm::CopyDigestsClick},
-        {"actCopyChecksumLines", "Copy as md5&sum lines", &TMainForm::CopyChecksumLinesClick},
-        {"actOpenContainingFolder", "&Open containing folder",
+        {"actCopyRows", QT_TR_NOOP("&Copy"), &TMainForm::CopyRowsClick},
+        {"actCopyDigests", QT_TR_NOOP("Copy &MD5"), &TMainForm::CopyDigestsClick},
+        {"actCopyChecksumLines", QT_TR_NOOP("Copy as md5&sum lines"),
+         &TMainForm::CopyChecksumLinesClick},
+        {"actOpenContainingFolder", QT_TR_NOOP("&Open containing folder"),
          &TMainForm::OpenContainingFolderClick},
     };
     for (const auto &entry : actions) {
-        auto *action = new QAction(QString::fromLatin1(entry.caption), lvTable);
+        auto *action = new QAction(tr(entry.caption), lvTable);
         action->setObjectName(QString::fromLatin1(entry.name));
         connect(action, &QAction::triggered, this,
                 [this, handler = entry.handler] { RunHandler(handler); });

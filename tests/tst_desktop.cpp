@@ -3,7 +3,9 @@
 #include "resulttablemodel.h"
 #include "scripteddialogs.h"
 #include "testfiles.h"
+#include "uilanguage.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -17,10 +19,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QItemSelectionModel>
-#include <QAbstractButton>
 #include <QLabel>
-#include <QMap>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -30,6 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSplitter>
 #include <QStandardPaths>
@@ -38,6 +40,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QUrl>
 #include <QWindow>
 
@@ -346,9 +349,22 @@ private slots:
     }
 
     // No two controls in view share a mnemonic, and one that clears the parts list means
-    // nothing else in the other mode.
+    // nothing else in the other mode; in every language.
+    void mnemonicsAreUnique_data()
+    {
+        QTest::addColumn<QString>("language"); // empty: English
+        QTest::addRow("English") << QString();
+        QTest::addRow("German") << QStringLiteral("de");
+        QTest::addRow("French") << QStringLiteral("fr");
+    }
+
     void mnemonicsAreUnique()
     {
+        QFETCH(QString, language);
+        const QList<QTranslator *> translators =
+            language.isEmpty() ? QList<QTranslator *>() : InstallTranslations({language});
+        const auto removeTranslators = qScopeGuard([&translators] { qDeleteAll(translators); });
+        QCOMPARE(translators.isEmpty(), language.isEmpty());
         TTestWindow window;
         TMainForm &form = *window.form;
         ShowActive(form);
@@ -647,7 +663,8 @@ private slots:
         QTRY_VERIFY(form.isMaximized());
         form.setWindowState(Qt::WindowNoState);
         QTRY_VERIFY2(available.contains(form.frameGeometry()),
-                     qPrintable(QStringLiteral("%1,%2").arg(form.frameGeometry().x())
+                     qPrintable(QStringLiteral("%1,%2")
+                                    .arg(form.frameGeometry().x())
                                     .arg(form.frameGeometry().y())));
     }
 
@@ -956,7 +973,8 @@ private slots:
         QTRY_VERIFY(form.lvTable->hasFocus());
         QTest::keyClick(form.lvTable, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(clipboard->text(),
-                 QStringLiteral("clip.bin.001\t10.00 KB\t%1\twritten\nclip.bin.003\t5.00 KB\t%2\twritten\n")
+                 QStringLiteral(
+                     "clip.bin.001\t10.00 KB\t%1\twritten\nclip.bin.003\t5.00 KB\t%2\twritten\n")
                      .arg(first, last));
 
         trigger("actCopyDigests");

@@ -1,6 +1,7 @@
 #include "mainform.h"
 #include "scripteddialogs.h"
 #include "testfiles.h"
+#include "uilanguage.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -37,6 +38,10 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         FSavedFont = QApplication::font();
+        // Laid out once more with the captions of a language whose words run longer.
+        if (const QString language = qEnvironmentVariable("QUILLMERE_TEST_LANGUAGE");
+            !language.isEmpty())
+            QVERIFY(!InstallTranslations({language}).isEmpty());
     }
 
     // A window another test closed must not hand its size or its log's height to these.
@@ -113,6 +118,22 @@ private slots:
                                     .arg(wanted.height())));
         }
 
+        // A caption ends clear of the edit it names: a long German one ran into its edit.
+        for (QLabel *label : form.findChildren<QLabel *>()) {
+            QWidget *buddy = label->buddy();
+            if (!label->isVisible() || !buddy || buddy->parentWidget() != label->parentWidget())
+                continue;
+            const int captionEnd =
+                label->x() + label->contentsRect().left() +
+                label->fontMetrics().horizontalAdvance(QString(label->text()).remove(u'&'));
+            QVERIFY2(captionEnd + 3 <= buddy->x(),
+                     qPrintable(QStringLiteral("%1 ends at %2, %3 begins at %4")
+                                    .arg(label->objectName())
+                                    .arg(captionEnd)
+                                    .arg(buddy->objectName())
+                                    .arg(buddy->x())));
+        }
+
         // No control lies over another: the colon of "By number of chunks:" went under the
         // count field.
         for (QWidget *container :
@@ -184,7 +205,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.setWindowState(Qt::WindowNoState);
         auto *log = form.findChild<QWidget *>(QStringLiteral("pnlLog"));
-        const int logHeight = 250 - form.findChild<QWidget *>(QStringLiteral("pnlRunBar"))->height();
+        const int logHeight =
+            250 - form.findChild<QWidget *>(QStringLiteral("pnlRunBar"))->height();
         const int logMinimum = log->minimumSizeHint().height();
         // Where the columns fit, the table's minimum holds no horizontal scroll bar.
         const int tablePreferred = form.lvTable->minimumHeight() -

@@ -31,6 +31,9 @@ if(NOT TARGET Qt6::Core)
         "$<$<NOT:$<CONFIG:Debug>>:QT_NO_DEBUG>"
         "$<$<AND:$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>,$<BOOL:$<TARGET_PROPERTY:WIN32_EXECUTABLE>>>:QT_NEEDS_QMAIN>")
 
+    # The translation tools run on the host; their .qm files are data like any resource.
+    add_library(Qt6::LinguistTools INTERFACE IMPORTED)
+
     # moc and uic write the same source for every platform.
     foreach(tool IN ITEMS moc uic)
         add_executable(Qt6::${tool} IMPORTED)
@@ -65,4 +68,7 @@ endfunction()
 
 # Compiled resources are data, the same for every platform.
 function(qt_add_resources)
+endfunction()
+
+function(qt_add_lrelease)
 endfunction()
