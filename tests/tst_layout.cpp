@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -191,7 +192,9 @@ private slots:
         form.edChunkSize->setText(QStringLiteral("2"));
         AtFirstProgress(form, [&form] { QTest::mouseClick(form.btnStop, Qt::LeftButton); });
         QTest::mouseClick(form.btnRun, Qt::LeftButton);
-        QCOMPARE(LogTexts(form).constLast(), QStringLiteral("Split aborted by user."));
+        // In the language the test runs in.
+        QCOMPARE(LogTexts(form).constLast(),
+                 QCoreApplication::translate("Split", "Split aborted by user."));
     }
 
     // From the smallest window up: the log keeps more than its minimum only while the table has
