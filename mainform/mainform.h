@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -115,6 +116,10 @@ public:
     // Opening one chunk opens its set: every chunk of that name in its folder.
     void AddChunkSet(const QString &chunk);
     void LogLeftOut(const TFolderParts &found);
+    // Adds the parts find turns up and logs addedText of their count; where find throws, the
+    // error is shown and the list stays as it was.
+    void AddFoundParts(const std::function<TFolderParts()> &find,
+                       const std::function<QString(int)> &addedText);
     void AddPartFiles(const QStringList &paths);
     void RefreshParts();
     void ShowPartCount();

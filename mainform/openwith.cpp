@@ -68,16 +68,6 @@ void TMainForm::AddForCombine(const QStringList &paths)
 
 void TMainForm::AddDescribedSet(const QString &path)
 {
-    TFolderParts found;
-    try {
-        found = DescribedChunkSet(path);
-    } catch (const std::exception &error) {
-        FDialogs->Error(QString::fromUtf8(error.what()));
-        return;
-    }
-    const int added = AppendParts(found.Parts);
-    RefreshParts();
-    SuggestOutputFile();
-    Log(ChunkSetAddedText(added, path));
-    LogLeftOut(found);
+    AddFoundParts([&path] { return DescribedChunkSet(path); },
+                  [&path](int added) { return ChunkSetAddedText(added, path); });
 }

@@ -53,9 +53,18 @@ void TMainForm::AddFolderClick()
 
 void TMainForm::AddFolderParts(const QString &folder)
 {
+    AddFoundParts([&folder] { return FolderParts(folder); },
+                  [&folder](int added) {
+                      return tr("Added %1 file(s) from %2").arg(QString::number(added), folder);
+                  });
+}
+
+void TMainForm::AddFoundParts(const std::function<TFolderParts()> &find,
+                              const std::function<QString(int)> &addedText)
+{
     TFolderParts found;
     try {
-        found = FolderParts(folder);
+        found = find();
     } catch (const std::exception &error) {
         FDialogs->Error(QString::fromUtf8(error.what()));
         return;
@@ -63,24 +72,14 @@ void TMainForm::AddFolderParts(const QString &folder)
     const int added = AppendParts(found.Parts);
     RefreshParts();
     SuggestOutputFile();
-    Log(tr("Added %1 file(s) from %2").arg(QString::number(added), folder));
+    Log(addedText(added));
     LogLeftOut(found);
 }
 
 void TMainForm::AddChunkSet(const QString &chunk)
 {
-    TFolderParts found;
-    try {
-        found = ChunkSetOf(chunk);
-    } catch (const std::exception &error) {
-        FDialogs->Error(QString::fromUtf8(error.what()));
-        return;
-    }
-    const int added = AppendParts(found.Parts);
-    RefreshParts();
-    SuggestOutputFile();
-    Log(ChunkSetAddedText(added, chunk));
-    LogLeftOut(found);
+    AddFoundParts([&chunk] { return ChunkSetOf(chunk); },
+                  [&chunk](int added) { return ChunkSetAddedText(added, chunk); });
 }
 
 void TMainForm::LogLeftOut(const TFolderParts &found)
