@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Recovery files beside the parts can rebuild the missing or damaged chunks: add --repair to rebuild them, then combine.</source>
-        <translation>Des fichiers de récupération à côté des morceaux peuvent reconstruire les morceaux manquants ou endommagés&#xa0;: ajoutez --repair pour les reconstruire, puis assembler.</translation>
+        <translation>Des fichiers de récupération à côté des morceaux peuvent reconstruire les morceaux manquants ou endommagés&#xa0;: ajoutez --repair pour les reconstruire, puis les assembler.</translation>
     </message>
     <message>
         <source>%1 exists; add --force to overwrite it</source>
