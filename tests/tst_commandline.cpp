@@ -376,8 +376,8 @@ private slots:
             QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
         if (validator.isEmpty())
             QSKIP("desktop-file-validate is not installed (make deps installs it)");
-        // The specification knows no service menus: of Type=Service it refuses the two keys
-        // that make one, and nothing else may be wrong.
+        // desktop-file-validate knows no service menus: in a Type=Service file it refuses the
+        // two keys that make one, and nothing else may be wrong.
         const QStringList serviceKeys{QStringLiteral("MimeType"), QStringLiteral("Actions")};
         int validated = 0;
         QDirIterator entries(root, {QStringLiteral("*.desktop")}, QDir::Files,
