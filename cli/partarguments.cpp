@@ -7,6 +7,7 @@
 #include "fileservices.h"
 #include "folderparts.h"
 #include "pathnames.h"
+#include "translatedmessage.h"
 #include "verbparser.h"
 
 #include <QCoreApplication>
@@ -21,7 +22,7 @@ QString ReadFolder(const QString &folder, TPartArguments &result)
     try {
         found = FolderParts(folder);
     } catch (const std::exception &error) {
-        return QString::fromUtf8(error.what());
+        return ErrorText(error);
     }
     result.Parts = found.Parts;
     for (const TSkippedFile &file : std::as_const(found.Skipped))
@@ -41,7 +42,7 @@ QString ReadChunkSet(const QString &chunk, TPartArguments &result)
     try {
         found = ChunkSetOf(chunk);
     } catch (const std::exception &error) {
-        return QString::fromUtf8(error.what());
+        return ErrorText(error);
     }
     result.Parts = found.Parts;
     if (result.Parts.size() > 1)

@@ -7,6 +7,7 @@
 #include "sizeargument.h"
 #include "splitjob.h"
 #include "terminalobserver.h"
+#include "translatedmessage.h"
 #include "verbparser.h"
 
 #include <QCoreApplication>
@@ -80,7 +81,7 @@ int RunSplitVerb(const QStringList &arguments)
         if (parser.IsSet(QStringLiteral("count")))
             request.ChunkCount = ChunkCountFromArgument(parser.Value(QStringLiteral("count")));
     } catch (const EInvalidChunkInput &error) {
-        return parser.UsageError(QString::fromUtf8(error.what()));
+        return parser.UsageError(ErrorText(error));
     }
     if (parser.IsSet(QStringLiteral("recovery"))) {
         bool ok = false;

@@ -2,6 +2,7 @@
 
 #include "chunknames.h"
 #include "pathnames.h"
+#include "translatedmessage.h"
 
 #include <QDir>
 #include <QDragEnterEvent>
@@ -99,7 +100,7 @@ void TMainForm::dropEvent(QDropEvent *event)
     try {
         OpenDropped(paths);
     } catch (const std::exception &error) {
-        FDialogs->Error(QString::fromUtf8(error.what()));
+        FDialogs->Error(ErrorText(error));
     }
 }
 

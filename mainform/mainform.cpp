@@ -3,6 +3,7 @@
 #include "copier.h"
 #include "dialogs.h"
 #include "qtdialogs.h"
+#include "translatedmessage.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -49,6 +50,6 @@ void TMainForm::RunHandler(void (TMainForm::*handler)())
     try {
         (this->*handler)();
     } catch (const std::exception &error) {
-        FDialogs->Error(QString::fromUtf8(error.what()));
+        FDialogs->Error(ErrorText(error));
     }
 }

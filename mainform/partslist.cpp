@@ -11,6 +11,7 @@
 #include "folderparts.h"
 #include "pathnames.h"
 #include "resulttablemodel.h"
+#include "translatedmessage.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -66,7 +67,7 @@ void TMainForm::AddFoundParts(const std::function<TFolderParts()> &find,
     try {
         found = find();
     } catch (const std::exception &error) {
-        FDialogs->Error(QString::fromUtf8(error.what()));
+        FDialogs->Error(ErrorText(error));
         return;
     }
     const int added = AppendParts(found.Parts);

@@ -6,6 +6,7 @@
 #include "fileservices.h"
 #include "jobview.h"
 #include "splitjob.h"
+#include "translatedmessage.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -27,7 +28,7 @@ void TMainForm::DoSplit()
         else
             request.ChunkCount = ChunkCountFromText(TrimmedInput(edChunkCount->text()));
     } catch (const EInvalidChunkInput &error) {
-        request.ChunkRefusal = QString::fromUtf8(error.what());
+        request.ChunkRefusal = ErrorText(error);
     }
     request.RecoveryChunks = edRecovery->value();
     FLastOutputFolder = AbsolutePath(SplitOutputFolder(request));

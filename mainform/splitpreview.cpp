@@ -6,6 +6,7 @@
 #include "pathnames.h"
 #include "splitnames.h"
 #include "splitrecovery.h"
+#include "translatedmessage.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -107,7 +108,7 @@ void TMainForm::UpdateSplitPreview()
                 text = shown = text + recovery;
             } catch (const std::exception &error) {
                 // Said now, not only when Split is pressed.
-                text = shown = QString::fromUtf8(error.what());
+                text = shown = ErrorText(error);
             }
         }
     }

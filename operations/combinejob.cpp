@@ -12,6 +12,7 @@
 #include "pathnames.h"
 #include "repairjob.h"
 #include "reservednames.h"
+#include "translatedmessage.h"
 #include "unrepresentablename.h"
 
 #include <QCoreApplication>
@@ -47,7 +48,7 @@ QString ChunkSetRefusal(const QStringList &parts, QStringList &ordered,
     try {
         lists = FindChecksumLists(ordered, [&observer] { observer.Waiting(); });
     } catch (const std::exception &error) {
-        message = QString::fromUtf8(error.what());
+        message = ErrorText(error);
     }
     for (const TFoundList &list : lists) {
         if (!message.isEmpty())
@@ -395,7 +396,7 @@ TJobOutcome CombineOnce(const TCombineRequest &request, TCopier &copier, TJobObs
                 observer.Log(UnverifiedText(unusedList, sizes));
         }
     } catch (const std::exception &error) {
-        failure = QString::fromUtf8(error.what());
+        failure = ErrorText(error);
         const QString &text = failure;
         if (!failedPart.isEmpty())
             observer.ItemFinished({failedPart, -1, QString(), TItemVerdict::Failed, {}, text});

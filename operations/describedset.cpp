@@ -7,6 +7,7 @@
 #include "pathnames.h"
 #include "recoveryerror.h"
 #include "recoveryset.h"
+#include "translatedmessage.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -40,7 +41,7 @@ QStringList NamesIn(const QString &path)
         sets = ReadRecoverySets({&file, 1});
     } catch (const ERecoveryError &error) {
         throw std::runtime_error((QDir::toNativeSeparators(read) + QStringLiteral(": ") +
-                                  QString::fromUtf8(error.what()))
+                                  ErrorText(error))
                                      .toStdString());
     }
     for (const TRecoverySet &set : sets)

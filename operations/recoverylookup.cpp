@@ -6,6 +6,7 @@
 #include "recoveryfiles.h"
 #include "recoveryrepair.h"
 #include "recoveryverify.h"
+#include "translatedmessage.h"
 
 #include <QCoreApplication>
 
@@ -47,7 +48,7 @@ std::optional<TRecoverySet> FindRecoveryFor(const QString &folder, const QString
 QString RecoveryVerdictText(const TVerifyReport &report)
 {
     if (!report.CanRepair())
-        return QString::fromStdString(TooMuchDamageText(report));
+        return Translated(TooMuchDamageText(report));
     return QCoreApplication::translate(
                "Recovery", "The recovery data can rebuild the %1 missing or damaged chunk(s).")
         .arg(report.FilesToRebuild());

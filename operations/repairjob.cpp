@@ -12,6 +12,7 @@
 #include "recoverylookup.h"
 #include "recoveryrepair.h"
 #include "recoveryverify.h"
+#include "translatedmessage.h"
 
 #include <QCoreApplication>
 
@@ -100,7 +101,7 @@ TJobOutcome RunRepair(const TRepairRequest &request, TCopier &copier, TJobObserv
     try {
         set = FindRecoveryFor(folder, baseName, names);
     } catch (const std::exception &error) {
-        observer.Refuse(QString::fromUtf8(error.what()));
+        observer.Refuse(ErrorText(error));
         return TJobOutcome::Refused;
     }
     if (!set) {
@@ -180,7 +181,7 @@ TJobOutcome RunRepair(const TRepairRequest &request, TCopier &copier, TJobObserv
         observer.Status(QCoreApplication::translate("Repair", "Stopped. Nothing was changed."));
         outcome = TJobOutcome::Stopped;
     } catch (const std::exception &error) {
-        const QString text = QString::fromUtf8(error.what());
+        const QString text = ErrorText(error);
         observer.Log(QCoreApplication::translate("Jobs", "ERROR: %1").arg(text));
         observer.Status(QCoreApplication::translate("Jobs", "Error."));
         observer.RunFailed(text);

@@ -15,6 +15,7 @@
 #include "reservednames.h"
 #include "splitnames.h"
 #include "splitrecovery.h"
+#include "translatedmessage.h"
 #include "unrepresentablename.h"
 
 #include <QCoreApplication>
@@ -40,7 +41,7 @@ void ReportOlderChunks(const QString &outDir, const QString &chunkName, qint64 l
     } catch (const std::exception &error) {
         observer.Log(
             QCoreApplication::translate("Split", "Note: could not look for older chunks: %1")
-                .arg(QString::fromUtf8(error.what())));
+                .arg(ErrorText(error)));
         return;
     }
     if (older > 0)
@@ -59,11 +60,12 @@ TFileStream CreateChunk(const QString &chunkPath, const TFileIdentity &source)
     if (std::optional<TFileStream> chunk = TFileStream::CreateNew(path))
         return std::move(*chunk);
     if (IdentityOf(path) == source)
-        throw EFileError(QCoreApplication::translate(
-                             "Split", "Unable to create file \"%1\": the chunk would overwrite "
-                                      "the source file (it is a link to it).")
-                             .arg(chunkPath)
-                             .toStdString());
+        throw EFileError(TMessageText::Verbatim(
+            QCoreApplication::translate("Split",
+                                        "Unable to create file \"%1\": the chunk would overwrite "
+                                        "the source file (it is a link to it).")
+                .arg(chunkPath)
+                .toStdString()));
     return TFileStream::Create(path);
 }
 
@@ -106,7 +108,7 @@ TJobOutcome RunSplit(const TSplitRequest &request, TCopier &copier, TJobObserver
             throw EInvalidChunkInput(request.ChunkRefusal);
         chunkSize = ComputeChunkSize(sourceSize, request.ChunkSize, request.ChunkCount);
     } catch (const std::exception &error) {
-        observer.Refuse(QString::fromUtf8(error.what()));
+        observer.Refuse(ErrorText(error));
         return TJobOutcome::Refused;
     }
 
@@ -124,7 +126,7 @@ TJobOutcome RunSplit(const TSplitRequest &request, TCopier &copier, TJobObserver
             recovery = std::make_unique<TSplitRecovery>(chunkName, sourceSize, chunkSize,
                                                         request.RecoveryChunks);
         } catch (const std::exception &error) {
-            observer.Refuse(QString::fromUtf8(error.what()));
+            observer.Refuse(ErrorText(error));
             return TJobOutcome::Refused;
         }
     }
@@ -248,7 +250,7 @@ TJobOutcome RunSplit(const TSplitRequest &request, TCopier &copier, TJobObserver
             ReportOlderChunks(outDir, chunkName, chunkNumber, observer);
         }
     } catch (const std::exception &error) {
-        const QString message = QString::fromUtf8(error.what());
+        const QString message = ErrorText(error);
         observer.Log(QCoreApplication::translate("Jobs", "ERROR: %1").arg(message));
         observer.Status(QCoreApplication::translate("Jobs", "Error."));
         observer.RunFailed(message);

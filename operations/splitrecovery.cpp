@@ -19,19 +19,15 @@ namespace {
 std::vector<std::uint64_t> ChunkSizes(qint64 sourceSize, qint64 chunkSize, int chunksToRebuild)
 {
     if (chunksToRebuild < 0)
-        throw ERecoveryError(QCoreApplication::translate("Recovery",
-                                                         "The number of chunks that recovery data "
-                                                         "can rebuild must be at least 1.")
-                                 .toStdString());
+        throw ERecoveryError(TMessageText("Recovery", "The number of chunks that recovery data "
+                                                      "can rebuild must be at least 1."));
     const qint64 count = PlannedChunkCount(sourceSize, chunkSize);
     // Beyond what the format holds: no list of sizes that long is needed to say so.
     if (count > qint64(par2::MaxInputSlices))
-        throw ERecoveryError(QCoreApplication::translate(
-                                 "Recovery", "Recovery data can protect at most %1 chunks; this "
-                                             "split has %2.")
-                                 .arg(par2::MaxInputSlices)
-                                 .arg(count)
-                                 .toStdString());
+        throw ERecoveryError(TMessageText("Recovery", "Recovery data can protect at most %1 "
+                                                      "chunks; this split has %2.")
+                                 .Arg(std::to_string(par2::MaxInputSlices))
+                                 .Arg(std::to_string(count)));
     std::vector<std::uint64_t> sizes(static_cast<std::size_t>(count), std::uint64_t(chunkSize));
     sizes.back() = std::uint64_t(sourceSize - (count - 1) * chunkSize);
     return sizes;

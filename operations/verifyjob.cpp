@@ -11,6 +11,7 @@
 #include "pathnames.h"
 #include "recoverylookup.h"
 #include "recoveryverify.h"
+#include "translatedmessage.h"
 
 #include <QCoreApplication>
 #include <QMap>
@@ -87,7 +88,7 @@ void ReportRecovery(const QString &folder, const QString &base,
     } catch (const std::exception &error) {
         observer.Log(QCoreApplication::translate("Verify", "The recovery data could not be "
                                                            "checked: %1")
-                         .arg(QString::fromUtf8(error.what())));
+                         .arg(ErrorText(error)));
     }
 }
 
@@ -110,7 +111,7 @@ TJobOutcome RunVerify(const TVerifyRequest &request, TCopier &copier, TJobObserv
     try {
         list = ListFor(request, chunks);
     } catch (const std::exception &error) {
-        observer.Refuse(QString::fromUtf8(error.what()));
+        observer.Refuse(ErrorText(error));
         return TJobOutcome::Refused;
     }
     if (!list) {
@@ -214,7 +215,7 @@ TJobOutcome RunVerify(const TVerifyRequest &request, TCopier &copier, TJobObserv
         if (outcome == TJobOutcome::Done && observer.StopRequested())
             outcome = TJobOutcome::Stopped;
     } catch (const std::exception &error) {
-        const QString text = QString::fromUtf8(error.what());
+        const QString text = ErrorText(error);
         if (!reading.isEmpty())
             observer.ItemFinished({reading, -1, QString(), TItemVerdict::Failed, {}, text});
         observer.Log(QCoreApplication::translate("Jobs", "ERROR: %1").arg(text));

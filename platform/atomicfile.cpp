@@ -21,9 +21,9 @@ namespace {
 const std::string temporaryPrefix = ".quillmere-";
 const std::string temporarySuffix = ".tmp";
 
-[[noreturn]] void FailReplace(const std::filesystem::path &path, const std::string &reason)
+[[noreturn]] void FailReplace(const std::filesystem::path &path, const TMessageText &reason)
 {
-    throw EFileError("Unable to create file \"" + PathText(path) + "\": " + reason);
+    throw FileActionError(TFileAction::Create, path, reason);
 }
 
 } // namespace
@@ -71,11 +71,10 @@ TFileStream CreateTemporaryFor(const std::filesystem::path &path, std::filesyste
         return TFileStream::Create(temporary);
     } catch (const EFileError &error) {
         // The temporary name means nothing to the user; the reason is the same for path.
-        const std::string prefix = "Unable to create file \"" + PathText(temporary) + "\": ";
-        const std::string message = error.what();
-        if (!message.starts_with(prefix))
+        const std::vector<TMessageText> &named = error.Text().Arguments();
+        if (named.size() != 2 || named[0].English() != PathText(temporary))
             throw;
-        FailReplace(path, message.substr(prefix.size()));
+        FailReplace(path, named[1]);
     }
 }
 
@@ -104,10 +103,10 @@ void MoveOver(const std::filesystem::path &temporary, const std::filesystem::pat
 #ifdef _WIN32
     if (!MoveFileExW(temporary.c_str(), path.c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        FailReplace(path, LastSystemErrorText());
+        FailReplace(path, TMessageText::Verbatim(LastSystemErrorText()));
 #else
     if (::rename(temporary.c_str(), path.c_str()) != 0)
-        FailReplace(path, LastSystemErrorText());
+        FailReplace(path, TMessageText::Verbatim(LastSystemErrorText()));
 #endif
 }
 

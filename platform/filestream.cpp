@@ -28,6 +28,26 @@ std::string PathText(const std::filesystem::path &path)
 #endif
 }
 
+EFileError FileActionError(TFileAction action, const std::filesystem::path &path,
+                           const TMessageText &reason)
+{
+    // Whole sentences, so that each reads naturally once translated.
+    const TMessageText pattern = [action] {
+        switch (action) {
+        case TFileAction::Open:
+            return TMessageText("FileErrors", "Unable to open file \"%1\": %2");
+        case TFileAction::Read:
+            return TMessageText("FileErrors", "Unable to read file \"%1\": %2");
+        case TFileAction::Create:
+            return TMessageText("FileErrors", "Unable to create file \"%1\": %2");
+        case TFileAction::Delete:
+            break;
+        }
+        return TMessageText("FileErrors", "Unable to delete file \"%1\": %2");
+    }();
+    return EFileError(pattern.Arg(PathText(path)).Arg(reason));
+}
+
 namespace {
 
 #ifdef _WIN32
@@ -36,27 +56,25 @@ const HANDLE noHandle = INVALID_HANDLE_VALUE;
 constexpr int noHandle = -1;
 #endif
 
-[[noreturn]] void Fail(const char *what, const std::filesystem::path &path)
+[[noreturn]] void Fail(TFileAction action, const std::filesystem::path &path)
 {
     // Taken first: building the rest of the message may overwrite the error code.
     const std::string reason = LastSystemErrorText();
-    throw EFileError(std::string("Unable to ") + what + " file \"" + PathText(path) +
-                     "\": " + reason);
+    throw FileActionError(action, path, TMessageText::Verbatim(reason));
 }
 
 [[noreturn]] void FailWrite()
 {
-    throw EFileError("Stream write error");
+    throw EFileError(TMessageText("FileErrors", "Stream write error"));
 }
 
-[[noreturn]] void Refuse(const std::filesystem::path &path, const char *reason,
-                         const char *what = "open")
+[[noreturn]] void Refuse(const std::filesystem::path &path, const TMessageText &reason,
+                         TFileAction action = TFileAction::Open)
 {
-    throw EFileError(std::string("Unable to ") + what + " file \"" + PathText(path) +
-                     "\": " + reason);
+    throw FileActionError(action, path, reason);
 }
 
-const char notRegular[] = "not a regular file";
+const TMessageText notRegular("FileErrors", "not a regular file");
 
 } // namespace
 
@@ -129,7 +147,7 @@ TFileStream TFileStream::OpenRead(const std::filesystem::path &path)
             (attributes & FILE_ATTRIBUTE_DIRECTORY))
             Refuse(path, notRegular);
         SetLastError(error);
-        Fail("open", path);
+        Fail(TFileAction::Open, path);
     }
     TFileStream stream(handle, path);
     stream.BeginReading();
@@ -148,7 +166,7 @@ TFileStream::TState TFileStream::CurrentState() const
 {
     BY_HANDLE_FILE_INFORMATION info;
     if (!GetFileInformationByHandle(FHandle, &info))
-        Fail("read", FPath);
+        Fail(TFileAction::Read, FPath);
     if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
         Refuse(FPath, notRegular);
     return {std::int64_t((std::uint64_t(info.nFileSizeHigh) << 32) | info.nFileSizeLow),
@@ -160,7 +178,9 @@ TFileStream TFileStream::Create(const std::filesystem::path &path)
 {
     // Checked before the open: opening a device may already do something (a serial port).
     if (IsReservedFileName(path))
-        Refuse(path, "the name is reserved for a device by Windows", "create");
+        Refuse(path,
+               TMessageText("FileErrors", "the name is reserved for a device by Windows"),
+               TFileAction::Create);
     // CreateFile refuses to replace a hidden or system file unless given that file's attributes.
     DWORD attributes = FILE_ATTRIBUTE_NORMAL;
     const DWORD existing = GetFileAttributesW(path.c_str());
@@ -171,11 +191,11 @@ TFileStream TFileStream::Create(const std::filesystem::path &path)
     const HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                                       CREATE_ALWAYS, attributes, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
-        Fail("create", path);
+        Fail(TFileAction::Create, path);
     TFileStream stream(handle, path);
     // A device reached under another name (a pipe, "\\.\COM1") would take the data and keep none.
     if (GetFileType(handle) != FILE_TYPE_DISK)
-        Refuse(path, notRegular, "create");
+        Refuse(path, notRegular, TFileAction::Create);
     return stream;
 }
 
@@ -191,7 +211,7 @@ std::size_t TFileStream::ReadSome(void *buffer, std::size_t size)
     DWORD done = 0;
     const DWORD wanted = size > 0x7fffffffu ? 0x7fffffffu : DWORD(size);
     if (!ReadFile(FHandle, buffer, wanted, &done, nullptr))
-        Fail("read", FPath);
+        Fail(TFileAction::Read, FPath);
     return done;
 }
 
@@ -222,7 +242,7 @@ std::size_t TFileStream::ReadAt(std::uint64_t offset, void *buffer, std::size_t 
         if (!ReadFile(FHandle, data + total, wanted, &done, &at)) {
             if (GetLastError() == ERROR_HANDLE_EOF)
                 break;
-            Fail("read", FPath);
+            Fail(TFileAction::Read, FPath);
         }
         if (done == 0)
             break;
@@ -272,7 +292,7 @@ TFileStream TFileStream::OpenRead(const std::filesystem::path &path)
         handle = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     } while (handle < 0 && errno == EINTR);
     if (handle < 0)
-        Fail("open", path);
+        Fail(TFileAction::Open, path);
     TFileStream stream(handle, path);
     stream.BeginReading();
     return stream;
@@ -282,7 +302,7 @@ void TFileStream::BeginReading()
 {
     struct stat info;
     if (::fstat(FHandle, &info) != 0)
-        Fail("open", FPath);
+        Fail(TFileAction::Open, FPath);
     if (!S_ISREG(info.st_mode))
         Refuse(FPath, notRegular);
     ::fcntl(FHandle, F_SETFL, ::fcntl(FHandle, F_GETFL) & ~O_NONBLOCK);
@@ -293,7 +313,7 @@ void TFileStream::BeginReading()
     if (::fcntl(FHandle, F_SETLEASE, F_RDLCK) == 0)
         ::fcntl(FHandle, F_SETLEASE, F_UNLCK);
     else if (errno == EAGAIN)
-        Refuse(FPath, "another program has it open for writing");
+        Refuse(FPath, TMessageText("FileErrors", "another program has it open for writing"));
 #endif
     FStateAtOpen = CurrentState();
 }
@@ -302,7 +322,7 @@ TFileStream::TState TFileStream::CurrentState() const
 {
     struct stat info;
     if (::fstat(FHandle, &info) != 0)
-        Fail("read", FPath);
+        Fail(TFileAction::Read, FPath);
     return {std::int64_t(info.st_size),
             std::int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
 }
@@ -315,11 +335,11 @@ TFileStream TFileStream::Create(const std::filesystem::path &path)
         handle = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
     } while (handle < 0 && errno == EINTR);
     if (handle < 0)
-        Fail("create", path);
+        Fail(TFileAction::Create, path);
     TFileStream stream(handle, path);
     const int flags = ::fcntl(handle, F_GETFL);
     if (flags < 0 || ::fcntl(handle, F_SETFL, flags & ~O_NONBLOCK) != 0)
-        Fail("create", path);
+        Fail(TFileAction::Create, path);
     return stream;
 }
 
@@ -332,7 +352,7 @@ std::optional<TFileStream> TFileStream::CreateNew(const std::filesystem::path &p
     if (handle < 0 && errno == EEXIST)
         return std::nullopt;
     if (handle < 0)
-        Fail("create", path);
+        Fail(TFileAction::Create, path);
     return TFileStream(handle, path);
 }
 
@@ -343,7 +363,7 @@ std::size_t TFileStream::ReadSome(void *buffer, std::size_t size)
         done = ::read(FHandle, buffer, size);
     } while (done < 0 && errno == EINTR);
     if (done < 0)
-        Fail("read", FPath);
+        Fail(TFileAction::Read, FPath);
     return std::size_t(done);
 }
 
@@ -371,7 +391,7 @@ std::size_t TFileStream::ReadAt(std::uint64_t offset, void *buffer, std::size_t 
         if (done < 0 && errno == EINTR)
             continue;
         if (done < 0)
-            Fail("read", FPath);
+            Fail(TFileAction::Read, FPath);
         if (done == 0)
             break;
         total += std::size_t(done);
@@ -416,7 +436,7 @@ TFileIdentity TFileStream::Identity() const
 {
     const std::optional<TFileIdentity> identity = IdentityOfHandle(FHandle);
     if (!identity)
-        Fail("read", FPath);
+        Fail(TFileAction::Read, FPath);
     return *identity;
 }
 
@@ -434,5 +454,6 @@ void TFileStream::CheckSizeAtOpen(std::int64_t expectedSize) const
 
 void TFileStream::FailChanged() const
 {
-    throw EFileError("File \"" + PathText(FPath) + "\" changed while it was read.");
+    throw EFileError(
+        TMessageText("FileErrors", "File \"%1\" changed while it was read.").Arg(PathText(FPath)));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fileidentity.h"
+#include "messagetext.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -10,15 +11,21 @@
 #include <stdexcept>
 #include <string>
 
-// A file error whose message names the file and gives the system's reason (UTF-8).
-class EFileError : public std::runtime_error
+// A file error whose message names the file and gives the system's reason.
+class EFileError : public EWordedError
 {
 public:
-    using std::runtime_error::runtime_error;
+    using EWordedError::EWordedError;
 };
 
 // The path as UTF-8 text for a message.
 std::string PathText(const std::filesystem::path &path);
+
+enum class TFileAction { Open, Read, Create, Delete };
+
+// "Unable to <action> file "<path>": <reason>"
+EFileError FileActionError(TFileAction action, const std::filesystem::path &path,
+                           const TMessageText &reason);
 
 // A file opened for one copy: read with writing denied to others, or created anew.
 // Every failure throws EFileError; a read of 0 bytes means the end of the data, never a failure.

@@ -49,7 +49,9 @@ template <class Take> void ListFolder(const std::filesystem::path &folder, Take 
     for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error))
         take(*entries);
     if (error)
-        throw EFileError("Unable to list folder \"" + PathText(folder) + "\": " + error.message());
+        throw EFileError(TMessageText("FileErrors", "Unable to list folder \"%1\": %2")
+                             .Arg(PathText(folder))
+                             .Arg(error.message()));
 }
 
 } // namespace

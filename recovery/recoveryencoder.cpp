@@ -31,6 +31,12 @@ std::uint64_t EvenSize(std::uint64_t size)
     return size + (size & 1);
 }
 
+[[noreturn]] void FailChunkChanged(const std::filesystem::path &path)
+{
+    throw ERecoveryError(TMessageText("Recovery", "The chunk \"%1\" changed after it was written.")
+                             .Arg(PathText(path)));
+}
+
 } // namespace
 
 std::vector<TMd5> HeadDigests(const std::filesystem::path &source,
@@ -135,7 +141,9 @@ TRecoveryEncoder::TRecoveryEncoder(std::vector<TRecoveryInput> files, const TRec
 
     for (const TRecoveryInput &file : s.Files) {
         if (!IsPlainFileName(file.Name))
-            throw ERecoveryError("Recovery data cannot name the file \"" + file.Name + "\".");
+            throw ERecoveryError(
+                TMessageText("Recovery", "Recovery data cannot name the file \"%1\".")
+                    .Arg(file.Name));
         s.FileIds.push_back(
             TFileDescriptionPacket::ComputeFileId(file.Md5First16k, file.Size, file.Name));
     }
@@ -148,16 +156,19 @@ TRecoveryEncoder::TRecoveryEncoder(std::vector<TRecoveryInput> files, const TRec
     s.Main.SliceSize = s.SliceSize;
     for (std::size_t file : s.SetOrder) {
         if (!s.Main.RecoveryFileIds.empty() && s.Main.RecoveryFileIds.back() == s.FileIds[file])
-            throw ERecoveryError("Recovery data cannot protect two identical files named \"" +
-                                 s.Files[file].Name + "\".");
+            throw ERecoveryError(TMessageText("Recovery", "Recovery data cannot protect two "
+                                                          "identical files named \"%1\".")
+                                     .Arg(s.Files[file].Name));
         s.FirstSlice[file] = std::uint32_t(slices);
         slices += SliceCountOf(s.Files[file].Size, s.SliceSize);
         s.Main.RecoveryFileIds.push_back(s.FileIds[file]);
     }
     if (slices > MaxInputSlices)
-        throw ERecoveryError("Recovery data cannot cover these chunks: they would be cut into " +
-                             std::to_string(slices) + " pieces, more than the " +
-                             std::to_string(MaxInputSlices) + " the format allows.");
+        throw ERecoveryError(TMessageText("Recovery", "Recovery data cannot cover these chunks: "
+                                                      "they would be cut into %1 pieces, more "
+                                                      "than the %2 the format allows.")
+                                 .Arg(std::to_string(slices))
+                                 .Arg(std::to_string(MaxInputSlices)));
     s.SetId = s.Main.SetId();
     s.Constants = InputSliceConstants(std::uint32_t(slices));
     s.FileMd5s.resize(s.Files.size());
@@ -277,8 +288,9 @@ void TRecoveryEncoder::TState::FinishFile()
 {
     const TRecoveryInput &file = Files[File];
     if (Md5OfHex(HeadDigest.FinishHex()) != file.Md5First16k)
-        throw ERecoveryError("The data of \"" + file.Name +
-                             "\" differs from its first 16 KiB read before.");
+        throw ERecoveryError(TMessageText("Recovery", "The data of \"%1\" differs from its "
+                                                      "first 16 KiB read before.")
+                                 .Arg(file.Name));
 }
 
 void TRecoveryEncoder::TState::AdvancePastFinishedFiles()
@@ -382,8 +394,7 @@ void TRecoveryEncoder::TState::WriteInStripes(
             const std::filesystem::path path = PathOfUtf8(folder, Files[file].Name);
             TFileStream stream = TFileStream::OpenRead(path);
             if (std::uint64_t(stream.SizeAtOpen()) != Files[file].Size)
-                throw ERecoveryError("The chunk \"" + PathText(path) +
-                                     "\" changed after it was written.");
+                FailChunkChanged(path);
             const std::uint64_t slices = SliceCountOf(Files[file].Size, SliceSize);
             for (std::uint64_t slice = 0; slice < slices; ++slice) {
                 const std::uint64_t start = slice * SliceSize + offset;
@@ -391,8 +402,7 @@ void TRecoveryEncoder::TState::WriteInStripes(
                     continue;
                 const std::size_t wanted = std::size_t(std::min(length, Files[file].Size - start));
                 if (stream.ReadAt(start, input.data(), wanted) != wanted)
-                    throw ERecoveryError("The chunk \"" + PathText(path) +
-                                         "\" changed after it was written.");
+                    FailChunkChanged(path);
                 if (wanted % 2 != 0)
                     input[wanted] = 0;
                 SetCoefficients(FirstSlice[file] + std::uint32_t(slice));

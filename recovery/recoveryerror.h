@@ -1,17 +1,17 @@
 #pragma once
 
-#include <stdexcept>
+#include "messagetext.h"
 
-// A refusal or failure of the recovery data, worded for the user (UTF-8).
-class ERecoveryError : public std::runtime_error
+// A refusal or failure of the recovery data, worded for the user.
+class ERecoveryError : public EWordedError
 {
 public:
-    using std::runtime_error::runtime_error;
+    using EWordedError::EWordedError;
 };
 
 // Raised when the caller's stop function asked to stop; nothing was left changed.
 class ERecoveryStopped : public ERecoveryError
 {
 public:
-    ERecoveryStopped() : ERecoveryError("Stopped.") {}
+    ERecoveryStopped() : ERecoveryError(TMessageText("Recovery", "Stopped.")) {}
 };

@@ -57,8 +57,8 @@ void RemoveRecoveryFiles(const std::filesystem::path &folder, std::string_view s
             continue;
         std::error_code error;
         if (!std::filesystem::remove(path, error) && error)
-            throw EFileError("Unable to delete file \"" + PathText(path) +
-                             "\": " + error.message());
+            throw FileActionError(TFileAction::Delete, path,
+                                  TMessageText::Verbatim(error.message()));
     }
 }
 
@@ -111,7 +111,7 @@ void RenameOver(const std::filesystem::path &temporary, const std::filesystem::p
     std::error_code error;
     std::filesystem::rename(temporary, path, error);
     if (error)
-        throw EFileError("Unable to create file \"" + PathText(path) + "\": " + error.message());
+        throw FileActionError(TFileAction::Create, path, TMessageText::Verbatim(error.message()));
 }
 
 TTemporaryFiles::~TTemporaryFiles()

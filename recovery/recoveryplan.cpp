@@ -31,24 +31,31 @@ std::uint64_t InputSlicesOf(std::span<const std::uint64_t> chunkSizes, std::uint
 TRecoveryPlan PlanRecovery(std::span<const std::uint64_t> chunkSizes, std::uint32_t chunksToRebuild)
 {
     if (chunkSizes.empty())
-        throw ERecoveryError("Recovery data needs at least one chunk.");
+        throw ERecoveryError(TMessageText("Recovery", "Recovery data needs at least one chunk."));
     if (chunkSizes.size() > par2::MaxInputSlices)
-        throw ERecoveryError("Recovery data can protect at most " +
-                             std::to_string(par2::MaxInputSlices) + " chunks; this split has " +
-                             std::to_string(chunkSizes.size()) + ".");
+        throw ERecoveryError(TMessageText("Recovery", "Recovery data can protect at most %1 "
+                                                      "chunks; this split has %2.")
+                                 .Arg(std::to_string(par2::MaxInputSlices))
+                                 .Arg(std::to_string(chunkSizes.size())));
     if (chunksToRebuild == 0)
-        throw ERecoveryError("The number of chunks that recovery data can rebuild must be at "
-                             "least 1.");
+        throw ERecoveryError(TMessageText("Recovery", "The number of chunks that recovery data "
+                                                      "can rebuild must be at least 1."));
     if (chunksToRebuild > chunkSizes.size())
-        throw ERecoveryError("Recovery data cannot rebuild " + std::to_string(chunksToRebuild) +
-                             " chunks of a split into " + std::to_string(chunkSizes.size()) +
-                             (chunkSizes.size() == 1 ? " chunk." : " chunks."));
+        throw ERecoveryError(
+            (chunkSizes.size() == 1
+                 ? TMessageText("Recovery", "Recovery data cannot rebuild %1 chunks of a split "
+                                            "into %2 chunk.")
+                 : TMessageText("Recovery", "Recovery data cannot rebuild %1 chunks of a split "
+                                            "into %2 chunks."))
+                .Arg(std::to_string(chunksToRebuild))
+                .Arg(std::to_string(chunkSizes.size())));
     if (chunksToRebuild > MaxSolvedSlices)
-        throw ERecoveryError("Recovery data can rebuild at most " +
-                             std::to_string(MaxSolvedSlices) + " chunks.");
+        throw ERecoveryError(TMessageText("Recovery", "Recovery data can rebuild at most %1 chunks.")
+                                 .Arg(std::to_string(MaxSolvedSlices)));
     const std::uint64_t largest = *std::max_element(chunkSizes.begin(), chunkSizes.end());
     if (largest == 0)
-        throw ERecoveryError("Recovery data cannot protect chunks that are all empty.");
+        throw ERecoveryError(
+            TMessageText("Recovery", "Recovery data cannot protect chunks that are all empty."));
 
     const std::uint32_t slicesPerChunk =
         std::max<std::uint32_t>(1, (slicesForOneChunk + chunksToRebuild - 1) / chunksToRebuild);

@@ -25,23 +25,20 @@ struct TSliceRef
     std::uint32_t SetIndex = 0;
 };
 
-std::string Plural(std::uint64_t count, const char *one, const char *many)
-{
-    return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
 // An amount of recovery data in the unit a user asks for it in: whole chunks. A chunk of the set
 // at its largest holds perChunk slices; one decimal, rounded up or down as told.
-std::string ChunksWorth(std::uint64_t slices, std::uint64_t perChunk, bool roundUp)
+TMessageText ChunksWorth(std::uint64_t slices, std::uint64_t perChunk, bool roundUp)
 {
     perChunk = std::max<std::uint64_t>(perChunk, 1);
     const std::uint64_t tenths = (slices * 10 + (roundUp ? perChunk - 1 : 0)) / perChunk;
-    std::string text = std::to_string(tenths / 10);
+    std::string number = std::to_string(tenths / 10);
     if (tenths % 10 != 0) {
-        text += '.';
-        text += std::to_string(tenths % 10);
+        number += '.';
+        number += std::to_string(tenths % 10);
     }
-    return text + (tenths == 10 ? " chunk's worth" : " chunks' worth");
+    return (tenths == 10 ? TMessageText("Recovery", "%1 chunk's worth")
+                         : TMessageText("Recovery", "%1 chunks' worth"))
+        .Arg(number);
 }
 
 std::uint64_t SlicesPerChunk(const TVerifyReport &report)
@@ -59,7 +56,9 @@ std::uint64_t EvenSize(std::uint64_t size)
 
 [[noreturn]] void FailRecoveryFileChanged(const std::filesystem::path &path)
 {
-    throw ERecoveryError("The recovery file \"" + PathText(path) + "\" changed while it was read.");
+    throw ERecoveryError(
+        TMessageText("Recovery", "The recovery file \"%1\" changed while it was read.")
+            .Arg(PathText(path)));
 }
 
 class TRepair
@@ -253,9 +252,11 @@ void TRepair::CheckAndReplace(TRepairResult &result)
         const TFileVerdict verdict =
             VerifyProtectedFile(FSet, protectedFile, TemporaryPathFor(path));
         if (verdict.Condition != TFileCondition::Complete)
-            throw ERecoveryError("The rebuilt file \"" + PathText(path) +
-                                 "\" does not match the recovery data: the files changed "
-                                 "while they were repaired. Nothing was changed.");
+            throw ERecoveryError(TMessageText("Recovery",
+                                              "The rebuilt file \"%1\" does not match the "
+                                              "recovery data: the files changed while they were "
+                                              "repaired. Nothing was changed.")
+                                     .Arg(PathText(path)));
         Report(protectedFile.Length);
     }
     for (std::size_t file : FFilesToRebuild) {
@@ -277,12 +278,11 @@ TRepairResult TRepair::Run()
     if (FMissing.size() > FSet.RecoverySlices.size())
         throw ERecoveryError(TooMuchDamageText(FReport));
     if (FMissing.size() > MaxSolvedSlices)
-        throw ERecoveryError(
-            "Too much damage to repair at once: " +
-            ChunksWorth(FMissing.size(), SlicesPerChunk(FReport), true) +
-            " of data to rebuild, more than the " +
-            ChunksWorth(MaxSolvedSlices, SlicesPerChunk(FReport), false) +
-            " one repair can solve. Nothing was changed.");
+        throw ERecoveryError(TMessageText("Recovery", "Too much damage to repair at once: %1 of "
+                                                      "data to rebuild, more than the %2 one "
+                                                      "repair can solve. Nothing was changed.")
+                                 .Arg(ChunksWorth(FMissing.size(), SlicesPerChunk(FReport), true))
+                                 .Arg(ChunksWorth(MaxSolvedSlices, SlicesPerChunk(FReport), false)));
 
     std::vector<gf16::Element> missingConstants;
     const std::vector<gf16::Element> constants = InputSliceConstants(FSet.InputSliceCount());
@@ -293,11 +293,15 @@ TRepairResult TRepair::Run()
         exponents.push_back(slice.Exponent);
     const std::optional<TDecodingMatrix> matrix = SolveForMissing(missingConstants, exponents);
     if (!matrix)
-        throw ERecoveryError("These recovery files cannot rebuild this damage: no combination of "
-                             "their recovery data rebuilds the " +
-                             Plural(FFilesToRebuild.size(), "missing or damaged chunk",
-                                    "missing or damaged chunks") +
-                             ". Nothing was changed.");
+        throw ERecoveryError(
+            (FFilesToRebuild.size() == 1
+                 ? TMessageText("Recovery", "These recovery files cannot rebuild this damage: no "
+                                            "combination of their recovery data rebuilds the %1 "
+                                            "missing or damaged chunk. Nothing was changed.")
+                 : TMessageText("Recovery", "These recovery files cannot rebuild this damage: no "
+                                            "combination of their recovery data rebuilds the %1 "
+                                            "missing or damaged chunks. Nothing was changed."))
+                .Arg(std::to_string(FFilesToRebuild.size())));
 
     for (std::size_t file : FFilesToRebuild)
         FTotal += 2 * FSet.Files[file].Length;
@@ -311,15 +315,21 @@ TRepairResult TRepair::Run()
 
 } // namespace
 
-std::string TooMuchDamageText(const TVerifyReport &report)
+TMessageText TooMuchDamageText(const TVerifyReport &report)
 {
     const std::uint64_t files = report.FilesToRebuild();
     const std::uint64_t perChunk = SlicesPerChunk(report);
-    return "Too much damage to repair: " + Plural(files, "chunk is", "chunks are") +
-           " missing or damaged, with " + ChunksWorth(report.SlicesNeeded, perChunk, true) +
-           " of data to rebuild, but the recovery data can rebuild only " +
-           ChunksWorth(report.RecoverySlicesAvailable, perChunk, false) +
-           ". Nothing was changed.";
+    return (files == 1 ? TMessageText("Recovery", "Too much damage to repair: %1 chunk is missing "
+                                                  "or damaged, with %2 of data to rebuild, but "
+                                                  "the recovery data can rebuild only %3. "
+                                                  "Nothing was changed.")
+                       : TMessageText("Recovery", "Too much damage to repair: %1 chunks are "
+                                                  "missing or damaged, with %2 of data to "
+                                                  "rebuild, but the recovery data can rebuild "
+                                                  "only %3. Nothing was changed."))
+        .Arg(std::to_string(files))
+        .Arg(ChunksWorth(report.SlicesNeeded, perChunk, true))
+        .Arg(ChunksWorth(report.RecoverySlicesAvailable, perChunk, false));
 }
 
 TRepairResult RepairRecoverySet(const TRecoverySet &set, const std::filesystem::path &folder,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "messagetext.h"
 #include "recoveryprogress.h"
 #include "recoveryset.h"
 #include "recoveryverify.h"
@@ -30,4 +31,4 @@ TRepairResult RepairRecoverySet(const TRecoverySet &set, const std::filesystem::
                                 std::uint64_t memoryBudget = DefaultRepairMemoryBudget);
 
 // The text of the refusal when report needs more slices than the set has.
-std::string TooMuchDamageText(const TVerifyReport &report);
+TMessageText TooMuchDamageText(const TVerifyReport &report);

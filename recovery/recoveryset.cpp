@@ -151,24 +151,26 @@ void TScanner::Keep(const std::filesystem::path &path, std::uint64_t at,
 }
 
 // A name from the file, shown without the control characters it may hold.
-std::string Quoted(const std::string &name)
+std::string Shown(const std::string &name)
 {
     std::string shown = ValidUtf8(name);
     std::replace_if(
         shown.begin(), shown.end(), [](char c) { return std::uint8_t(c) < 0x20 || c == 0x7f; },
         '?');
-    return "\"" + shown + "\"";
+    return shown;
 }
 
 // The set the packets describe, or the reason it cannot be used.
 TRecoverySet Assemble(const TMd5 &setId, TCollected &collected)
 {
     if (!collected.Main)
-        throw ERecoveryError("The recovery files lack the description of their set (its main "
-                             "packet is damaged or missing).");
+        throw ERecoveryError(TMessageText("Recovery", "The recovery files lack the description "
+                                                      "of their set (its main packet is damaged "
+                                                      "or missing)."));
     const TMainPacket &main = *collected.Main;
     if (main.RecoveryFileIds.size() > MaxInputSlices)
-        throw ERecoveryError("The recovery files describe more files than the format allows.");
+        throw ERecoveryError(TMessageText(
+            "Recovery", "The recovery files describe more files than the format allows."));
     TRecoverySet set;
     set.SetId = setId;
     set.SliceSize = main.SliceSize;
@@ -178,21 +180,27 @@ TRecoverySet Assemble(const TMd5 &setId, TCollected &collected)
         const auto description = collected.Descriptions.find(id);
         const auto checksums = collected.Checksums.find(id);
         if (description == collected.Descriptions.end() || checksums == collected.Checksums.end())
-            throw ERecoveryError("The recovery files lack the description of a file they "
-                                 "protect (its packets are damaged or missing).");
+            throw ERecoveryError(TMessageText("Recovery", "The recovery files lack the "
+                                                          "description of a file they protect "
+                                                          "(its packets are damaged or missing)."));
         TFileDescriptionPacket &packet = description->second;
         if (!IsPlainFileName(packet.Name))
-            throw ERecoveryError("The recovery files name " + Quoted(packet.Name) +
-                                 ", which is not a plain file name in their folder.");
+            throw ERecoveryError(TMessageText("Recovery",
+                                              "The recovery files name \"%1\", which is not a "
+                                              "plain file name in their folder.")
+                                     .Arg(Shown(packet.Name)));
         if (!names.insert(packet.Name).second)
-            throw ERecoveryError("The recovery files name " + Quoted(packet.Name) + " twice.");
+            throw ERecoveryError(
+                TMessageText("Recovery", "The recovery files name \"%1\" twice.")
+                    .Arg(Shown(packet.Name)));
         const std::uint64_t count = SliceCountOf(packet.Length, set.SliceSize);
         if (count != checksums->second.Slices.size())
-            throw ERecoveryError("The recovery files describe " + Quoted(packet.Name) +
-                                 " inconsistently.");
+            throw ERecoveryError(
+                TMessageText("Recovery", "The recovery files describe \"%1\" inconsistently.")
+                    .Arg(Shown(packet.Name)));
         if (count > MaxInputSlices - slices)
-            throw ERecoveryError("The recovery files describe more data than the format "
-                                 "allows.");
+            throw ERecoveryError(TMessageText(
+                "Recovery", "The recovery files describe more data than the format allows."));
         set.Files.push_back({id, std::move(packet.Name), packet.Length, packet.FileMd5,
                              std::move(checksums->second.Slices), std::uint32_t(slices)});
         slices += count;
@@ -235,18 +243,19 @@ std::vector<TRecoverySet> ReadRecoverySets(std::span<const std::filesystem::path
         }
     }
     std::vector<TRecoverySet> sets;
-    std::string refusal;
+    std::optional<ERecoveryError> refusal;
     for (auto &[setId, packets] : collected) {
         try {
             sets.push_back(Assemble(setId, packets));
         } catch (const ERecoveryError &error) {
-            if (refusal.empty())
-                refusal = error.what();
+            if (!refusal)
+                refusal = error;
         }
     }
     if (sets.empty())
-        throw ERecoveryError(refusal.empty() ? "No recovery data was found in these files."
-                                             : refusal);
+        throw refusal ? *refusal
+                      : ERecoveryError(TMessageText("Recovery",
+                                                    "No recovery data was found in these files."));
     return sets;
 }
 

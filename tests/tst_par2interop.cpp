@@ -275,7 +275,7 @@ void TPar2InteropTest::moreDamageThanRecoveryChangesNothing()
     const std::vector<TRecoverySet> sets = SetsIn(dir.path());
     const TVerifyReport report = VerifyRecoverySet(sets.front(), FsPath(dir.path()));
     QVERIFY(!report.CanRepair());
-    QCOMPARE(QString::fromStdString(TooMuchDamageText(report)), message);
+    QCOMPARE(QString::fromStdString(TooMuchDamageText(report).English()), message);
     try {
         RepairRecoverySet(sets.front(), FsPath(dir.path()), report);
         QFAIL("repaired more than the recovery data can");

@@ -1,0 +1,22 @@
+#include "translatedmessage.h"
+
+#include <QCoreApplication>
+
+QString Translated(const TMessageText &text)
+{
+    if (text.IsVerbatim())
+        return QString::fromStdString(text.Text());
+    std::vector<std::string> arguments;
+    arguments.reserve(text.Arguments().size());
+    for (const TMessageText &argument : text.Arguments())
+        arguments.push_back(Translated(argument).toStdString());
+    const QString pattern = QCoreApplication::translate(text.Context(), text.Text().c_str());
+    return QString::fromStdString(FillPlaceholders(pattern.toStdString(), arguments));
+}
+
+QString ErrorText(const std::exception &error)
+{
+    if (const auto *worded = dynamic_cast<const EWordedError *>(&error))
+        return Translated(worded->Text());
+    return QString::fromUtf8(error.what());
+}
