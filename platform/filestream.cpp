@@ -74,7 +74,7 @@ constexpr int noHandle = -1;
     throw FileActionError(action, path, reason);
 }
 
-const TMessageText notRegular("FileErrors", "not a regular file");
+const TMessageText notRegular = TMessageText("FileErrors", "not a regular file");
 
 } // namespace
 

@@ -1,9 +1,11 @@
 // The jobs' messages in German and French, from the compiled translations: whole sentences with
-// the files' names kept in them.
+// the files' names kept in them, also where the file layer or the recovery data words them.
 #include "combinejob.h"
 #include "copier.h"
 #include "jobtestfiles.h"
 #include "recordingobserver.h"
+#include "repairjob.h"
+#include "splitjob.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -21,7 +25,30 @@ class TJobTranslationsTest : public QObject
 private slots:
     void combineMessages_data();
     void combineMessages();
+    void messagesFromBelowTheJobs_data();
+    void messagesFromBelowTheJobs();
 };
+
+namespace {
+
+// Loads the engine's translation for the language for as long as it lives.
+class TEngineLanguage
+{
+public:
+    explicit TEngineLanguage(const QString &language)
+    {
+        Loaded = FTranslator.load(QStringLiteral(":/i18n/engine_%1.qm").arg(language)) &&
+                 QCoreApplication::installTranslator(&FTranslator);
+    }
+    ~TEngineLanguage() { QCoreApplication::removeTranslator(&FTranslator); }
+
+    bool Loaded = false;
+
+private:
+    QTranslator FTranslator;
+};
+
+} // namespace
 
 void TJobTranslationsTest::combineMessages_data()
 {
@@ -73,11 +100,8 @@ void TJobTranslationsTest::combineMessages()
     QFETCH(QString, event);
     QFETCH(QString, expected);
 
-    QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral(":/i18n/engine_%1.qm").arg(language)));
-    QVERIFY(QCoreApplication::installTranslator(&translator));
-    const auto removeTranslator =
-        qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    const TEngineLanguage engine(language);
+    QVERIFY(engine.Loaded);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -96,6 +120,86 @@ void TJobTranslationsTest::combineMessages()
     QCOMPARE(found.constFirst(), event + expected);
     if (event.startsWith(u"confirm"))
         QVERIFY(expected.endsWith(u' ' + UnevenPartQuestionEnd()));
+}
+
+// The file layer and the recovery data word their messages in English; the jobs show them in the
+// user's language, with the names and the system's reason filled in after translation.
+void TJobTranslationsTest::messagesFromBelowTheJobs_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("expected"); // %1: the folder
+
+    // A name holding "%2" stays as it is: the placeholders are filled in one pass.
+    QTest::newRow("de pipe as part")
+        << u"de"_s << u"pipe"_s
+        << u"failed: Die Datei „%1/x%2.bin.002“ kann nicht geöffnet werden: keine reguläre Datei"_s;
+    QTest::newRow("fr pipe as part")
+        << u"fr"_s << u"pipe"_s
+        << u"failed: Impossible d'ouvrir le fichier «\u00a0%1/x%2.bin.002\u00a0»\u00a0: pas un fichier "
+           "ordinaire"_s;
+    QTest::newRow("de more recovery than chunks")
+        << u"de"_s << u"recovery"_s
+        << u"refuse: Wiederherstellungsdaten können nicht 4 Teile wiederherstellen, wenn in 3 "
+           "Teile aufgeteilt wird."_s;
+    QTest::newRow("fr more recovery than chunks")
+        << u"fr"_s << u"recovery"_s
+        << u"refuse: Les données de récupération ne peuvent pas reconstruire 4 morceaux d'un "
+           "découpage en 3 morceaux."_s;
+    QTest::newRow("de too much damage")
+        << u"de"_s << u"damage"_s
+        << u"failed: Zu viel Schaden für eine Reparatur: 2 Teile fehlen oder sind beschädigt; neu "
+           "aufzubauen sind Daten für 2 Teile, die Wiederherstellungsdaten reichen aber nur für "
+           "1 Teil. Nichts wurde geändert."_s;
+    QTest::newRow("fr too much damage")
+        << u"fr"_s << u"damage"_s
+        << u"failed: Trop de dommages pour réparer\u00a0: 2 morceaux sont manquants ou endommagés, "
+           "soit l'équivalent de 2 morceaux de données à reconstruire, mais les données de "
+           "récupération ne peuvent en reconstruire que l'équivalent de 1 morceau. Rien n'a été "
+           "modifié."_s;
+}
+
+void TJobTranslationsTest::messagesFromBelowTheJobs()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, fault);
+    QFETCH(QString, expected);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    TCopier copier;
+    TRecordingObserver observer;
+    TSplitRequest split;
+    split.OutDir = dir.path();
+    if (fault == u"pipe") {
+        Write(dir.filePath(u"x%2.bin.001"_s), Pattern(100, 1));
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(u"x%2.bin.002"_s)).constData(), 0600), 0);
+    } else {
+        split.Source = dir.filePath(u"s.bin"_s);
+        Write(split.Source, Pattern(300, 1));
+        split.ChunkSize = 100;
+        split.RecoveryChunks = fault == u"recovery" ? 4 : 1;
+    }
+    if (fault == u"damage") {
+        QCOMPARE(RunSplit(split, copier, observer), TJobOutcome::Done);
+        QVERIFY(QFile::remove(dir.filePath(u"s.bin.002"_s)));
+        QVERIFY(QFile::remove(dir.filePath(u"s.bin.003"_s)));
+    }
+
+    const TEngineLanguage engine(language);
+    QVERIFY(engine.Loaded);
+    observer.Events.clear();
+    if (fault == u"pipe")
+        RunCombine({{dir.filePath(u"x%2.bin.001"_s), dir.filePath(u"x%2.bin.002"_s)},
+                    dir.filePath(u"out.bin"_s)},
+                   copier, observer);
+    else if (fault == u"damage")
+        QCOMPARE(RunRepair({{dir.filePath(u"s.bin.001"_s)}}, copier, observer),
+                 TJobOutcome::Failed);
+    else
+        QCOMPARE(RunSplit(split, copier, observer), TJobOutcome::Refused);
+    const QString wanted = QString(expected).replace(u"%1"_s, dir.path());
+    QVERIFY2(observer.Events.contains(wanted), qPrintable(observer.Events.join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(TJobTranslationsTest)

@@ -371,7 +371,8 @@ private slots:
         QVERIFY(dir.isValid());
         const QString extracted = dir.filePath(QStringLiteral("sources.ts"));
         QStringList arguments{QStringLiteral("-silent"), QStringLiteral("-locations"),
-                              QStringLiteral("none")};
+                              QStringLiteral("none"), QStringLiteral("-tr-function-alias"),
+                              QStringLiteral("QT_TRANSLATE_NOOP+=TMessageText")};
         for (const char *folder :
              {"app", "chunkcore", "cli", "mainform", "operations", "platform", "recovery"})
             arguments << QStringLiteral(QUILLMERE_SOURCE_DIR "/") + QString::fromLatin1(folder);

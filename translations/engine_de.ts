@@ -285,6 +285,49 @@
     </message>
 </context>
 <context>
+    <name>FileErrors</name>
+    <message>
+        <source>Unable to open file &quot;%1&quot;: %2</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Unable to read file &quot;%1&quot;: %2</source>
+        <translation>Die Datei „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Unable to create file &quot;%1&quot;: %2</source>
+        <translation>Die Datei „%1“ kann nicht erstellt werden: %2</translation>
+    </message>
+    <message>
+        <source>Unable to delete file &quot;%1&quot;: %2</source>
+        <translation>Die Datei „%1“ kann nicht gelöscht werden: %2</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Fehler beim Schreiben</translation>
+    </message>
+    <message>
+        <source>the name is reserved for a device by Windows</source>
+        <translation>Windows hält den Namen für ein Gerät frei</translation>
+    </message>
+    <message>
+        <source>another program has it open for writing</source>
+        <translation>ein anderes Programm hat sie zum Schreiben geöffnet</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; changed while it was read.</source>
+        <translation>Die Datei „%1“ hat sich beim Lesen geändert.</translation>
+    </message>
+    <message>
+        <source>Unable to list folder &quot;%1&quot;: %2</source>
+        <translation>Der Inhalt des Ordners „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+</context>
+<context>
     <name>FileNames</name>
     <message>
         <source>The name of &apos;%1&apos; in %2 is not valid UTF-8: it cannot be represented as text, so Quillmere cannot reach it by that name. Rename it and try again.</source>
@@ -381,6 +424,118 @@
     <message>
         <source>Removed the recovery files of an earlier split of %1; they would not match the new chunks.</source>
         <translation>Die Wiederherstellungsdateien einer früheren Aufteilung von %1 wurden entfernt; sie würden nicht zu den neuen Teilen passen.</translation>
+    </message>
+    <message>
+        <source>The chunk &quot;%1&quot; changed after it was written.</source>
+        <translation>Das Teil „%1“ hat sich nach dem Schreiben geändert.</translation>
+    </message>
+    <message>
+        <source>Recovery data cannot name the file &quot;%1&quot;.</source>
+        <translation>Wiederherstellungsdaten können den Dateinamen „%1“ nicht aufnehmen.</translation>
+    </message>
+    <message>
+        <source>Recovery data cannot protect two identical files named &quot;%1&quot;.</source>
+        <translation>Wiederherstellungsdaten können nicht zwei gleiche Dateien namens „%1“ schützen.</translation>
+    </message>
+    <message>
+        <source>Recovery data cannot cover these chunks: they would be cut into %1 pieces, more than the %2 the format allows.</source>
+        <translation>Wiederherstellungsdaten können diese Teile nicht abdecken: Sie würden in %1 Stücke zerlegt, mehr als die %2, die das Format erlaubt.</translation>
+    </message>
+    <message>
+        <source>The data of &quot;%1&quot; differs from its first 16 KiB read before.</source>
+        <translation>Die Daten von „%1“ weichen von den zuvor gelesenen ersten 16 KiB ab.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Angehalten.</translation>
+    </message>
+    <message>
+        <source>Recovery data needs at least one chunk.</source>
+        <translation>Wiederherstellungsdaten brauchen mindestens ein Teil.</translation>
+    </message>
+    <message>
+        <source>Recovery data cannot rebuild %1 chunks of a split into %2 chunk.</source>
+        <translation>Wiederherstellungsdaten können nicht %1 Teile wiederherstellen, wenn in %2 Teil aufgeteilt wird.</translation>
+    </message>
+    <message>
+        <source>Recovery data cannot rebuild %1 chunks of a split into %2 chunks.</source>
+        <translation>Wiederherstellungsdaten können nicht %1 Teile wiederherstellen, wenn in %2 Teile aufgeteilt wird.</translation>
+    </message>
+    <message>
+        <source>Recovery data can rebuild at most %1 chunks.</source>
+        <translation>Wiederherstellungsdaten können höchstens %1 Teile wiederherstellen.</translation>
+    </message>
+    <message>
+        <source>Recovery data cannot protect chunks that are all empty.</source>
+        <translation>Wiederherstellungsdaten können keine Teile schützen, die alle leer sind.</translation>
+    </message>
+    <message>
+        <source>%1 chunk&apos;s worth</source>
+        <translation>%1 Teil</translation>
+    </message>
+    <message>
+        <source>%1 chunks&apos; worth</source>
+        <translation>%1 Teile</translation>
+    </message>
+    <message>
+        <source>The recovery file &quot;%1&quot; changed while it was read.</source>
+        <translation>Die Wiederherstellungsdatei „%1“ hat sich beim Lesen geändert.</translation>
+    </message>
+    <message>
+        <source>The rebuilt file &quot;%1&quot; does not match the recovery data: the files changed while they were repaired. Nothing was changed.</source>
+        <translation>Die wiederhergestellte Datei „%1“ passt nicht zu den Wiederherstellungsdaten: Die Dateien haben sich während der Reparatur geändert. Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Too much damage to repair at once: %1 of data to rebuild, more than the %2 one repair can solve. Nothing was changed.</source>
+        <translation>Zu viel Schaden für eine einzige Reparatur: Neu aufzubauen sind Daten für %1, eine Reparatur schafft höchstens Daten für %2. Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>These recovery files cannot rebuild this damage: no combination of their recovery data rebuilds the %1 missing or damaged chunk. Nothing was changed.</source>
+        <translation>Diese Wiederherstellungsdateien können den Schaden nicht beheben: Keine Kombination ihrer Wiederherstellungsdaten baut %1 fehlendes oder beschädigtes Teil wieder auf. Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>These recovery files cannot rebuild this damage: no combination of their recovery data rebuilds the %1 missing or damaged chunks. Nothing was changed.</source>
+        <translation>Diese Wiederherstellungsdateien können den Schaden nicht beheben: Keine Kombination ihrer Wiederherstellungsdaten baut die %1 fehlenden oder beschädigten Teile wieder auf. Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Too much damage to repair: %1 chunk is missing or damaged, with %2 of data to rebuild, but the recovery data can rebuild only %3. Nothing was changed.</source>
+        <translation>Zu viel Schaden für eine Reparatur: %1 Teil fehlt oder ist beschädigt; neu aufzubauen sind Daten für %2, die Wiederherstellungsdaten reichen aber nur für %3. Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Too much damage to repair: %1 chunks are missing or damaged, with %2 of data to rebuild, but the recovery data can rebuild only %3. Nothing was changed.</source>
+        <translation>Zu viel Schaden für eine Reparatur: %1 Teile fehlen oder sind beschädigt; neu aufzubauen sind Daten für %2, die Wiederherstellungsdaten reichen aber nur für %3. Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>The recovery files lack the description of their set (its main packet is damaged or missing).</source>
+        <translation>Den Wiederherstellungsdateien fehlt die Beschreibung ihres Satzes (ihr Hauptpaket ist beschädigt oder fehlt).</translation>
+    </message>
+    <message>
+        <source>The recovery files describe more files than the format allows.</source>
+        <translation>Die Wiederherstellungsdateien beschreiben mehr Dateien, als das Format erlaubt.</translation>
+    </message>
+    <message>
+        <source>The recovery files lack the description of a file they protect (its packets are damaged or missing).</source>
+        <translation>Den Wiederherstellungsdateien fehlt die Beschreibung einer Datei, die sie schützen (ihre Pakete sind beschädigt oder fehlen).</translation>
+    </message>
+    <message>
+        <source>The recovery files name &quot;%1&quot;, which is not a plain file name in their folder.</source>
+        <translation>Die Wiederherstellungsdateien nennen „%1“, was kein einfacher Dateiname in ihrem Ordner ist.</translation>
+    </message>
+    <message>
+        <source>The recovery files name &quot;%1&quot; twice.</source>
+        <translation>Die Wiederherstellungsdateien nennen „%1“ zweimal.</translation>
+    </message>
+    <message>
+        <source>The recovery files describe &quot;%1&quot; inconsistently.</source>
+        <translation>Die Wiederherstellungsdateien beschreiben „%1“ widersprüchlich.</translation>
+    </message>
+    <message>
+        <source>The recovery files describe more data than the format allows.</source>
+        <translation>Die Wiederherstellungsdateien beschreiben mehr Daten, als das Format erlaubt.</translation>
+    </message>
+    <message>
+        <source>No recovery data was found in these files.</source>
+        <translation>In diesen Dateien wurden keine Wiederherstellungsdaten gefunden.</translation>
     </message>
 </context>
 <context>

@@ -285,6 +285,49 @@
     </message>
 </context>
 <context>
+    <name>FileErrors</name>
+    <message>
+        <source>Unable to open file &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Unable to read file &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire le fichier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Unable to create file &quot;%1&quot;: %2</source>
+        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Unable to delete file &quot;%1&quot;: %2</source>
+        <translation>Impossible de supprimer le fichier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Erreur d&apos;écriture</translation>
+    </message>
+    <message>
+        <source>the name is reserved for a device by Windows</source>
+        <translation>Windows réserve ce nom à un périphérique</translation>
+    </message>
+    <message>
+        <source>another program has it open for writing</source>
+        <translation>un autre programme l&apos;a ouvert en écriture</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; changed while it was read.</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» a changé pendant sa lecture.</translation>
+    </message>
+    <message>
+        <source>Unable to list folder &quot;%1&quot;: %2</source>
+        <translation>Impossible de lister le dossier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
     <name>FileNames</name>
     <message>
         <source>The name of &apos;%1&apos; in %2 is not valid UTF-8: it cannot be represented as text, so Quillmere cannot reach it by that name. Rename it and try again.</source>
@@ -381,6 +424,118 @@
     <message>
         <source>Removed the recovery files of an earlier split of %1; they would not match the new chunks.</source>
         <translation>Les fichiers de récupération d&apos;un découpage précédent de %1 ont été supprimés&#xa0;; ils ne correspondraient pas aux nouveaux morceaux.</translation>
+    </message>
+    <message>
+        <source>The chunk &quot;%1&quot; changed after it was written.</source>
+        <translation>Le morceau «&#xa0;%1&#xa0;» a changé après son écriture.</translation>
+    </message>
+    <message>
+        <source>Recovery data cannot name the file &quot;%1&quot;.</source>
+        <translation>Les données de récupération ne peuvent pas enregistrer le nom de fichier «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Recovery data cannot protect two identical files named &quot;%1&quot;.</source>
+        <translation>Les données de récupération ne peuvent pas protéger deux fichiers identiques nommés «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Recovery data cannot cover these chunks: they would be cut into %1 pieces, more than the %2 the format allows.</source>
+        <translation>Les données de récupération ne peuvent pas couvrir ces morceaux&#xa0;: ils seraient découpés en %1 tranches, plus que les %2 que permet le format.</translation>
+    </message>
+    <message>
+        <source>The data of &quot;%1&quot; differs from its first 16 KiB read before.</source>
+        <translation>Les données de «&#xa0;%1&#xa0;» diffèrent des 16 Kio lus auparavant au début du fichier.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Arrêté.</translation>
+    </message>
+    <message>
+        <source>Recovery data needs at least one chunk.</source>
+        <translation>Les données de récupération nécessitent au moins un morceau.</translation>
+    </message>
+    <message>
+        <source>Recovery data cannot rebuild %1 chunks of a split into %2 chunk.</source>
+        <translation>Les données de récupération ne peuvent pas reconstruire %1 morceaux d&apos;un découpage en %2 morceau.</translation>
+    </message>
+    <message>
+        <source>Recovery data cannot rebuild %1 chunks of a split into %2 chunks.</source>
+        <translation>Les données de récupération ne peuvent pas reconstruire %1 morceaux d&apos;un découpage en %2 morceaux.</translation>
+    </message>
+    <message>
+        <source>Recovery data can rebuild at most %1 chunks.</source>
+        <translation>Les données de récupération peuvent reconstruire au plus %1 morceaux.</translation>
+    </message>
+    <message>
+        <source>Recovery data cannot protect chunks that are all empty.</source>
+        <translation>Les données de récupération ne peuvent pas protéger des morceaux tous vides.</translation>
+    </message>
+    <message>
+        <source>%1 chunk&apos;s worth</source>
+        <translation>%1 morceau</translation>
+    </message>
+    <message>
+        <source>%1 chunks&apos; worth</source>
+        <translation>%1 morceaux</translation>
+    </message>
+    <message>
+        <source>The recovery file &quot;%1&quot; changed while it was read.</source>
+        <translation>Le fichier de récupération «&#xa0;%1&#xa0;» a changé pendant sa lecture.</translation>
+    </message>
+    <message>
+        <source>The rebuilt file &quot;%1&quot; does not match the recovery data: the files changed while they were repaired. Nothing was changed.</source>
+        <translation>Le fichier reconstruit «&#xa0;%1&#xa0;» ne correspond pas aux données de récupération&#xa0;: les fichiers ont changé pendant la réparation. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>Too much damage to repair at once: %1 of data to rebuild, more than the %2 one repair can solve. Nothing was changed.</source>
+        <translation>Trop de dommages pour une seule réparation&#xa0;: l&apos;équivalent de %1 de données à reconstruire, plus que l&apos;équivalent de %2 qu&apos;une réparation peut résoudre. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>These recovery files cannot rebuild this damage: no combination of their recovery data rebuilds the %1 missing or damaged chunk. Nothing was changed.</source>
+        <translation>Ces fichiers de récupération ne peuvent pas réparer ces dommages&#xa0;: aucune combinaison de leurs données de récupération ne reconstruit %1 morceau manquant ou endommagé. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>These recovery files cannot rebuild this damage: no combination of their recovery data rebuilds the %1 missing or damaged chunks. Nothing was changed.</source>
+        <translation>Ces fichiers de récupération ne peuvent pas réparer ces dommages&#xa0;: aucune combinaison de leurs données de récupération ne reconstruit les %1 morceaux manquants ou endommagés. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>Too much damage to repair: %1 chunk is missing or damaged, with %2 of data to rebuild, but the recovery data can rebuild only %3. Nothing was changed.</source>
+        <translation>Trop de dommages pour réparer&#xa0;: %1 morceau est manquant ou endommagé, soit l&apos;équivalent de %2 de données à reconstruire, mais les données de récupération ne peuvent en reconstruire que l&apos;équivalent de %3. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>Too much damage to repair: %1 chunks are missing or damaged, with %2 of data to rebuild, but the recovery data can rebuild only %3. Nothing was changed.</source>
+        <translation>Trop de dommages pour réparer&#xa0;: %1 morceaux sont manquants ou endommagés, soit l&apos;équivalent de %2 de données à reconstruire, mais les données de récupération ne peuvent en reconstruire que l&apos;équivalent de %3. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>The recovery files lack the description of their set (its main packet is damaged or missing).</source>
+        <translation>Il manque aux fichiers de récupération la description de leur ensemble (son paquet principal est endommagé ou absent).</translation>
+    </message>
+    <message>
+        <source>The recovery files describe more files than the format allows.</source>
+        <translation>Les fichiers de récupération décrivent plus de fichiers que le format ne le permet.</translation>
+    </message>
+    <message>
+        <source>The recovery files lack the description of a file they protect (its packets are damaged or missing).</source>
+        <translation>Il manque aux fichiers de récupération la description d&apos;un fichier qu&apos;ils protègent (ses paquets sont endommagés ou absents).</translation>
+    </message>
+    <message>
+        <source>The recovery files name &quot;%1&quot;, which is not a plain file name in their folder.</source>
+        <translation>Les fichiers de récupération nomment «&#xa0;%1&#xa0;», qui n&apos;est pas un simple nom de fichier dans leur dossier.</translation>
+    </message>
+    <message>
+        <source>The recovery files name &quot;%1&quot; twice.</source>
+        <translation>Les fichiers de récupération nomment «&#xa0;%1&#xa0;» deux fois.</translation>
+    </message>
+    <message>
+        <source>The recovery files describe &quot;%1&quot; inconsistently.</source>
+        <translation>Les fichiers de récupération décrivent «&#xa0;%1&#xa0;» de manière incohérente.</translation>
+    </message>
+    <message>
+        <source>The recovery files describe more data than the format allows.</source>
+        <translation>Les fichiers de récupération décrivent plus de données que le format ne le permet.</translation>
+    </message>
+    <message>
+        <source>No recovery data was found in these files.</source>
+        <translation>Aucune donnée de récupération n&apos;a été trouvée dans ces fichiers.</translation>
     </message>
 </context>
 <context>
