@@ -1,9 +1,12 @@
 #include "translatedmessage.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 QString Translated(const TMessageText &text)
 {
+    if (text.IsDecimal())
+        return QString::fromStdString(text.Text()).replace(u'.', QLocale().decimalPoint());
     if (text.IsVerbatim())
         return QString::fromStdString(text.Text());
     std::vector<std::string> arguments;

@@ -9,6 +9,13 @@ TMessageText TMessageText::Verbatim(std::string text)
     return verbatim;
 }
 
+TMessageText TMessageText::Decimal(std::string number)
+{
+    TMessageText decimal = Verbatim(std::move(number));
+    decimal.FDecimal = true;
+    return decimal;
+}
+
 TMessageText TMessageText::Arg(const TMessageText &argument) const
 {
     TMessageText filled = *this;

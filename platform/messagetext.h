@@ -18,16 +18,19 @@ class TMessageText
 public:
     TMessageText(const char *context, const char *pattern) : FContext(context), FText(pattern) {}
 
-    // A text shown as it is: a name, a number, the system's reason.
+    // A text shown as it is: a name, a count, the system's reason.
     static TMessageText Verbatim(std::string text);
+    // A number with "." before its decimals, shown with the reader's decimal point.
+    static TMessageText Decimal(std::string number);
 
     TMessageText Arg(const TMessageText &argument) const;
     TMessageText Arg(std::string text) const;
 
     bool IsVerbatim() const { return FContext == nullptr; }
-    // Null for a verbatim text.
+    bool IsDecimal() const { return FDecimal; }
+    // Null for a verbatim text or a decimal.
     const char *Context() const { return FContext; }
-    // The pattern, or the verbatim text.
+    // The pattern, or the verbatim text or decimal.
     const std::string &Text() const { return FText; }
     const std::vector<TMessageText> &Arguments() const { return FArguments; }
 
@@ -37,6 +40,7 @@ private:
     TMessageText() = default;
 
     const char *FContext = nullptr;
+    bool FDecimal = false;
     std::string FText;
     std::vector<TMessageText> FArguments;
 };

@@ -38,7 +38,7 @@ TMessageText ChunksWorth(std::uint64_t slices, std::uint64_t perChunk, bool roun
     }
     return (tenths == 10 ? TMessageText("Recovery", "%1 chunk's worth")
                          : TMessageText("Recovery", "%1 chunks' worth"))
-        .Arg(number);
+        .Arg(TMessageText::Decimal(number));
 }
 
 std::uint64_t SlicesPerChunk(const TVerifyReport &report)

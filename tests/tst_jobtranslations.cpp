@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -151,6 +153,12 @@ void TJobTranslationsTest::messagesFromBelowTheJobs_data()
         << u"failed: Zu viel Schaden für eine Reparatur: 2 Teile fehlen oder sind beschädigt; neu "
            "aufzubauen sind Daten für 2 Teile, die Wiederherstellungsdaten reichen aber nur für "
            "1 Teil. Nichts wurde geändert."_s;
+    // Part of a chunk lost: a decimal, with the language's decimal point.
+    QTest::newRow("de too much damage, in part")
+        << u"de"_s << u"partial damage"_s
+        << u"failed: Zu viel Schaden für eine Reparatur: 3 Teile fehlen oder sind beschädigt; neu "
+           "aufzubauen sind Daten für 2,5 Teile, die Wiederherstellungsdaten reichen aber nur für "
+           "2 Teile. Nichts wurde geändert."_s;
     QTest::newRow("fr too much damage")
         << u"fr"_s << u"damage"_s
         << u"failed: Trop de dommages pour réparer\u00a0: 2 morceaux sont manquants ou endommagés, "
@@ -174,6 +182,11 @@ void TJobTranslationsTest::messagesFromBelowTheJobs()
     if (fault == u"pipe") {
         Write(dir.filePath(u"x%2.bin.001"_s), Pattern(100, 1));
         QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(u"x%2.bin.002"_s)).constData(), 0600), 0);
+    } else if (fault == u"partial damage") {
+        split.Source = dir.filePath(u"s.bin"_s);
+        Write(split.Source, Pattern(4 << 20, 1));
+        split.ChunkSize = 1 << 20;
+        split.RecoveryChunks = 2;
     } else {
         split.Source = dir.filePath(u"s.bin"_s);
         Write(split.Source, Pattern(300, 1));
@@ -184,16 +197,25 @@ void TJobTranslationsTest::messagesFromBelowTheJobs()
         QCOMPARE(RunSplit(split, copier, observer), TJobOutcome::Done);
         QVERIFY(QFile::remove(dir.filePath(u"s.bin.002"_s)));
         QVERIFY(QFile::remove(dir.filePath(u"s.bin.003"_s)));
+    } else if (fault == u"partial damage") {
+        QCOMPARE(RunSplit(split, copier, observer), TJobOutcome::Done);
+        QByteArray first = Read(dir.filePath(u"s.bin.001"_s));
+        first[1000] = char(first.at(1000) ^ 1);
+        Write(dir.filePath(u"s.bin.001"_s), first);
+        QVERIFY(QFile::remove(dir.filePath(u"s.bin.003"_s)));
+        QVERIFY(QFile::remove(dir.filePath(u"s.bin.004"_s)));
     }
 
     const TEngineLanguage engine(language);
     QVERIFY(engine.Loaded);
+    QLocale::setDefault(QLocale(language));
+    const auto restoreLocale = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
     observer.Events.clear();
     if (fault == u"pipe")
         RunCombine({{dir.filePath(u"x%2.bin.001"_s), dir.filePath(u"x%2.bin.002"_s)},
                     dir.filePath(u"out.bin"_s)},
                    copier, observer);
-    else if (fault == u"damage")
+    else if (fault.endsWith(u"damage"))
         QCOMPARE(RunRepair({{dir.filePath(u"s.bin.001"_s)}}, copier, observer),
                  TJobOutcome::Failed);
     else
