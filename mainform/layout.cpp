@@ -342,8 +342,10 @@ QWidget *TMainForm::BuildSplitPanel()
     lblSplitPreview = new QLabel(pnlSplit);
     lblSplitPreview->setObjectName(QStringLiteral("lblSplitPreview"));
     lblSplitPreview->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // A long line must not widen the window; what does not fit is in its tooltip.
+    // A long line must not widen the window: it wraps (in French the recovery data ran under
+    // the Recovery caption); the whole text is also its tooltip.
     lblSplitPreview->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    lblSplitPreview->setWordWrap(true);
     auto *previewRow = new QHBoxLayout;
     previewRow->setSpacing(4);
     previewRow->addWidget(lblSplitPreview, 1);

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -18,6 +19,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -52,18 +54,19 @@ private slots:
     void nothingClips_data()
     {
         QTest::addColumn<int>("pointSize"); // 0: the system's font
-        QTest::addColumn<bool>("combine");
+        QTest::addColumn<QString>("scene");
 
+        // "split with recovery" has the longest preview line.
         for (int pointSize : {0, 15})
-            for (bool combine : {false, true})
-                QTest::addRow("%s at %d pt", combine ? "combine" : "split", pointSize)
-                    << pointSize << combine;
+            for (const char *scene : {"split", "split with recovery", "combine"})
+                QTest::addRow("%s at %d pt", scene, pointSize)
+                    << pointSize << QString::fromLatin1(scene);
     }
 
     void nothingClips()
     {
         QFETCH(int, pointSize);
-        QFETCH(bool, combine);
+        QFETCH(QString, scene);
 
         if (pointSize > 0) {
             QFont font = FSavedFont;
@@ -72,8 +75,19 @@ private slots:
         }
         TTestWindow window;
         TMainForm &form = *window.form;
-        if (combine)
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        if (scene == u"combine") {
             form.rbCombine->setChecked(true);
+        } else if (scene == u"split with recovery") {
+            const QString source = dir.filePath(QStringLiteral("holiday film.mkv"));
+            QFile file(source);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(50'000'000)); // sparse
+            file.close();
+            form.edSource->setText(source);
+            form.edRecovery->setValue(2);
+        }
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         // Buttons that wrap to a second row ask for it once they are laid out.
@@ -103,10 +117,16 @@ private slots:
                 text = box->currentText();
             else if (auto *frame = qobject_cast<QGroupBox *>(control))
                 text = frame->title();
-            // A line that gives up its width on purpose shows its whole text as its tooltip.
-            if (text.isEmpty() ||
-                (control->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored &&
-                 control->toolTip() == text))
+            // A wrapped line has the height its text needs at its width.
+            if (auto *label = qobject_cast<QLabel *>(control); label && label->wordWrap()) {
+                QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+                         qPrintable(QStringLiteral("%1 \"%2\": %3 high, needs %4")
+                                        .arg(label->objectName(), text)
+                                        .arg(label->height())
+                                        .arg(label->heightForWidth(label->width()))));
+                continue;
+            }
+            if (text.isEmpty())
                 continue;
             const QSize wanted = qobject_cast<QGroupBox *>(control) ? control->minimumSizeHint()
                                                                     : control->sizeHint();
