@@ -18,9 +18,15 @@ const QString appId = QStringLiteral("io.github.quillmere.Quillmere");
 
 void SetUpParser(QCommandLineParser &parser)
 {
+    // The synopsis is command syntax, the same in every language.
     parser.setApplicationDescription(
-        QStringLiteral("Splits a large file into numbered chunks and combines them back.\n\n"
-                       "Commands for scripts, without a window (see quillmere COMMAND --help):\n"
+        QCoreApplication::translate(
+            "CommandLine", "Splits a large file into numbered chunks and combines them back.") +
+        QStringLiteral("\n\n") +
+        QCoreApplication::translate(
+            "CommandLine",
+            "Commands for scripts, without a window (see quillmere COMMAND --help):") +
+        QStringLiteral("\n"
                        "  quillmere split FILE [--size SIZE | --count N] [--out FOLDER] "
                        "[--name NAME] [--recovery N]\n"
                        "  quillmere combine (PART... | FOLDER) [-o OUTPUT] [--force] [--repair]\n"
@@ -30,16 +36,18 @@ void SetUpParser(QCommandLineParser &parser)
     parser.addVersionOption();
     parser.addOption(QCommandLineOption(
         QStringLiteral("mode"),
-        QStringLiteral("Open the window in this mode: split (the one FILE is the source), combine "
-                       "(the files are the parts, each chunk with its whole set) or verify (as "
-                       "combine, then Verify starts at once)."),
+        QCoreApplication::translate(
+            "CommandLine", "Open the window in this mode: split (the one FILE is the source), "
+                           "combine (the files are the parts, each chunk with its whole set) or "
+                           "verify (as combine, then Verify starts at once)."),
         QStringLiteral("MODE")));
     parser.addPositionalArgument(
         QStringLiteral("files"),
-        QStringLiteral("One file opens as the source of a split; chunk files (each with its whole "
-                       "set), folders and several files open as the parts of a combine; a "
-                       "checksum list (*.md5) or recovery file (*.par2) opens the set it names "
-                       "and verifies it at once."),
+        QCoreApplication::translate(
+            "CommandLine", "One file opens as the source of a split; chunk files (each with its "
+                           "whole set), folders and several files open as the parts of a "
+                           "combine; a checksum list (*.md5) or recovery file (*.par2) opens the "
+                           "set it names and verifies it at once."),
         QStringLiteral("[FILE...]"));
 }
 
@@ -64,11 +72,13 @@ std::optional<TOpenMode> ModeArgument(const QCommandLineParser &parser)
     const std::optional<TOpenMode> mode = OpenModeNamed(name);
     QString refusal;
     if (!mode) {
-        refusal = QStringLiteral("--mode takes split, combine or verify, not '%1'.").arg(name);
+        refusal = QCoreApplication::translate("CommandLine",
+                                              "--mode takes split, combine or verify, not '%1'.")
+                      .arg(name);
     } else if (*mode == TOpenMode::Split) {
         const QStringList files = parser.positionalArguments();
         if (files.size() > 1 || (files.size() == 1 && QFileInfo(files.constFirst()).isDir()))
-            refusal = QStringLiteral("--mode split takes one file.");
+            refusal = QCoreApplication::translate("CommandLine", "--mode split takes one file.");
     }
     if (refusal.isEmpty())
         return mode;
@@ -102,14 +112,11 @@ void SetUpConsoleParser(QCommandLineParser &parser)
 }
 
 // --help and --version answer on the console, also where no display is available.
-bool AsksOnlyForText(int argc, char *argv[])
+bool AsksOnlyForText()
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
     QCommandLineParser parser;
     SetUpConsoleParser(parser);
-    parser.parse(arguments);
+    parser.parse(QCoreApplication::arguments());
     return parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version"));
 }
 
@@ -131,14 +138,11 @@ bool DisplayAvailable(const QCommandLineParser &parser)
 // any window: also where none can open. Gives 2, a usage error, when the program ends here, and
 // tells the mode and whether files were missing (the window then names them too, and the
 // program ends with 2 after it).
-int RefuseOnConsole(int argc, char *argv[], TOpenMode &mode, bool &filesMissing)
+int RefuseOnConsole(TOpenMode &mode, bool &filesMissing)
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
     QCommandLineParser parser;
     SetUpConsoleParser(parser);
-    if (!parser.parse(arguments)) {
+    if (!parser.parse(QCoreApplication::arguments())) {
         std::fprintf(stderr, "%s\n",
                      qPrintable(QStringLiteral("quillmere: ") + parser.errorText()));
         return ExitUsageError;
@@ -152,7 +156,9 @@ int RefuseOnConsole(int argc, char *argv[], TOpenMode &mode, bool &filesMissing)
         if (!QFileInfo::exists(path)) {
             std::fprintf(
                 stderr, "%s\n",
-                qPrintable(QStringLiteral("quillmere: %1: no such file or folder").arg(path)));
+                qPrintable(QStringLiteral("quillmere: ") +
+                           QCoreApplication::translate("CommandLine", "%1: no such file or folder")
+                               .arg(path)));
             filesMissing = true;
         }
     }
@@ -167,12 +173,14 @@ QString VersionText()
 #else
     const char *system = "OpenSSL";
 #endif
-    return QStringLiteral("%1\nMD5: %2 code, up to %3 streams side by side; %4 for one\n"
-                          "GF(2^16): %5")
-        .arg(QStringLiteral(QUILLMERE_VERSION),
-             QString::fromLatin1(md5::KernelName(md5::ActiveKernel())),
-             QString::number(md5::MaxStitched), QString::fromLatin1(system),
-             QString::fromLatin1(gf16::KernelName(gf16::ActiveKernel())));
+    return QStringLiteral(QUILLMERE_VERSION "\n") +
+           QCoreApplication::translate("CommandLine",
+                                       "MD5: %1 code, up to %2 streams side by side; %3 for one")
+               .arg(QString::fromLatin1(md5::KernelName(md5::ActiveKernel())),
+                    QString::number(md5::MaxStitched), QString::fromLatin1(system)) +
+           QLatin1Char('\n') +
+           QCoreApplication::translate("CommandLine", "GF(2^16): %1")
+               .arg(QString::fromLatin1(gf16::KernelName(gf16::ActiveKernel())));
 }
 
 } // namespace
@@ -188,25 +196,30 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Quillmere"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUILLMERE_VERSION));
 
-    if (AsksOnlyForText(argc, argv)) {
-        QCoreApplication::setApplicationVersion(VersionText());
-        QCoreApplication app(argc, argv);
-        QCommandLineParser parser;
-        SetUpConsoleParser(parser);
-        if (parser.parse(QCoreApplication::arguments()) && parser.isSet(QStringLiteral("help"))) {
-            std::fputs(qPrintable(HelpText(parser, QStringLiteral("Usage: quillmere [options] "
-                                                                  "[FILE...]"))),
-                       stdout);
-            return 0;
-        }
-        parser.process(app); // prints the version and ends the program
-        return 0;
-    }
-
     TOpenMode mode = TOpenMode::Auto;
     bool filesMissing = false;
-    if (const int refused = RefuseOnConsole(argc, argv, mode, filesMissing); refused != 0)
-        return refused;
+    {
+        // The console's answers come before any window, also where none can open; to speak
+        // the user's language they need an application object, gone before the window's.
+        QCoreApplication console(argc, argv);
+        if (AsksOnlyForText()) {
+            QCoreApplication::setApplicationVersion(VersionText());
+            QCommandLineParser parser;
+            SetUpConsoleParser(parser);
+            if (parser.parse(QCoreApplication::arguments()) &&
+                parser.isSet(QStringLiteral("help"))) {
+                std::fputs(qPrintable(HelpText(
+                               parser, QCoreApplication::translate(
+                                           "CommandLine", "Usage: quillmere [options] [FILE...]"))),
+                           stdout);
+                return 0;
+            }
+            parser.process(console); // prints the version and ends the program
+            return 0;
+        }
+        if (const int refused = RefuseOnConsole(mode, filesMissing); refused != 0)
+            return refused;
+    }
 
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(appId);

@@ -29,7 +29,10 @@ QByteArray ReadAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-TRun Run(const QString &program, const QStringList &arguments, bool offscreen = false)
+// A language ("de") is the user's as the desktop sets it: LANGUAGE and the locale of its
+// country; without one the test's own C locale stays.
+TRun Run(const QString &program, const QStringList &arguments, bool offscreen = false,
+         const QString &language = QString())
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -37,6 +40,13 @@ TRun Run(const QString &program, const QStringList &arguments, bool offscreen = 
         environment.remove(QString::fromLatin1(name));
     if (offscreen)
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (!language.isEmpty()) {
+        for (const char *name : {"LC_ALL", "LC_MESSAGES"})
+            environment.remove(QString::fromLatin1(name));
+        environment.insert(QStringLiteral("LANGUAGE"), language);
+        environment.insert(QStringLiteral("LANG"),
+                           language + u'_' + language.toUpper() + QStringLiteral(".UTF-8"));
+    }
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
     TRun run;
@@ -175,6 +185,125 @@ private slots:
         QCOMPARE(run.ExitCode, 2);
         QCOMPARE(run.Err, message);
         QCOMPARE(run.Out, QString());
+    }
+
+    // The answers and refusals before the window were English whatever the user's language.
+    void speaksTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        // An answer begins with the first text and holds the others, a description that Qt's
+        // help wraps read as one line; a refusal is the first text alone.
+        QTest::addColumn<QStringList>("texts");
+
+        const QStringList help{QStringLiteral("--help")};
+        const QStringList version{QStringLiteral("--version")};
+        const QStringList unknownMode{QStringLiteral("--mode"), QStringLiteral("join")};
+        const QStringList splitOfTwo{QStringLiteral("--mode=split"), QStringLiteral("a"),
+                                     QStringLiteral("b")};
+        const QStringList missing{QStringLiteral("/no/such/file.bin")};
+
+        // The commands' synopsis is syntax: it stays as it is.
+        QTest::newRow("de: --help")
+            << QStringLiteral("de") << help << 0
+            << QStringList{
+                   QStringLiteral(
+                       "Aufruf: quillmere [Optionen] [FILE...]\n"
+                       "Teilt eine große Datei in nummerierte Teile auf und fügt sie wieder "
+                       "zusammen.\n\n"
+                       "Befehle für Skripte, ohne Fenster (siehe „quillmere COMMAND --help“):\n"
+                       "  quillmere split FILE [--size SIZE | --count N] [--out FOLDER] "
+                       "[--name NAME] [--recovery N]\n"),
+                   QStringLiteral("\n  -h, --help     Zeigt diese Hilfe an.\n"),
+                   QStringLiteral(
+                       "\n  --mode <MODE>  Das Fenster in diesem Modus öffnen: split (das eine "
+                       "FILE ist die Quelle), combine (die Dateien sind die Teile, jedes Teil "
+                       "mit seinem vollständigen Satz) oder verify (wie combine, danach startet "
+                       "„Prüfen“ sofort).\n"),
+                   QStringLiteral(
+                       "\n  files          Eine einzelne Datei wird als Quelle zum Aufteilen "
+                       "geöffnet; Teildateien (jede mit ihrem vollständigen Satz), Ordner und "
+                       "mehrere Dateien werden als Teile zum Zusammenfügen geöffnet; eine "
+                       "Prüfsummenliste (*.md5) oder Wiederherstellungsdatei (*.par2) öffnet den "
+                       "Satz, den sie nennt, und prüft ihn sofort.\n")};
+        QTest::newRow("fr: --help")
+            << QStringLiteral("fr") << help << 0
+            << QStringList{
+                   QStringLiteral(
+                       "Utilisation\u00a0: quillmere [options] [FILE...]\n"
+                       "Découpe un gros fichier en morceaux numérotés et les réassemble.\n\n"
+                       "Commandes pour les scripts, sans fenêtre (voir «\u00a0quillmere COMMAND "
+                       "--help\u00a0»)\u00a0:\n"
+                       "  quillmere split FILE [--size SIZE | --count N] [--out FOLDER] "
+                       "[--name NAME] [--recovery N]\n"),
+                   QStringLiteral("\n  -h, --help     Affiche cette aide.\n"),
+                   QStringLiteral(
+                       "\n  --mode <MODE>  Ouvrir la fenêtre dans ce mode\u00a0: split (l'unique "
+                       "FILE est la source), combine (les fichiers sont les morceaux, chaque "
+                       "morceau avec son ensemble complet) ou verify (comme combine, puis "
+                       "«\u00a0Vérifier\u00a0» démarre aussitôt).\n"),
+                   QStringLiteral(
+                       "\n  files          Un seul fichier s'ouvre comme source d'un "
+                       "découpage\u00a0; des fichiers de morceaux (chacun avec son ensemble "
+                       "complet), des dossiers et plusieurs fichiers s'ouvrent comme morceaux "
+                       "d'un assemblage\u00a0; une liste de sommes de contrôle (*.md5) ou un "
+                       "fichier de récupération (*.par2) ouvre l'ensemble désigné et le vérifie "
+                       "aussitôt.\n")};
+        // The processor's GF(2^16) code is named as in English.
+        QTest::newRow("de: --version")
+            << QStringLiteral("de") << version << 0
+            << QStringList{QStringLiteral("Quillmere 1.0\nMD5: portable-Code, bis zu 4 "
+                                          "Datenströme parallel; OpenSSL für einen einzelnen\n"
+                                          "GF(2^16): ")};
+        QTest::newRow("fr: --version")
+            << QStringLiteral("fr") << version << 0
+            << QStringList{QStringLiteral("Quillmere 1.0\nMD5\u00a0: code portable, jusqu'à 4 "
+                                          "flux en parallèle\u00a0; OpenSSL pour un seul\n"
+                                          "GF(2^16)\u00a0: ")};
+
+        QTest::newRow("de: unknown mode")
+            << QStringLiteral("de") << unknownMode << 2
+            << QStringList{QStringLiteral(
+                   "quillmere: --mode erwartet split, combine oder verify, nicht „join“.\n")};
+        QTest::newRow("fr: unknown mode")
+            << QStringLiteral("fr") << unknownMode << 2
+            << QStringList{QStringLiteral("quillmere: --mode attend split, combine ou verify, "
+                                          "et non «\u00a0join\u00a0».\n")};
+        QTest::newRow("de: split of two files")
+            << QStringLiteral("de") << splitOfTwo << 2
+            << QStringList{QStringLiteral("quillmere: --mode split erwartet genau eine Datei.\n")};
+        QTest::newRow("fr: split of two files")
+            << QStringLiteral("fr") << splitOfTwo << 2
+            << QStringList{QStringLiteral("quillmere: --mode split attend un seul fichier.\n")};
+        QTest::newRow("de: missing file")
+            << QStringLiteral("de") << missing << 2
+            << QStringList{QStringLiteral(
+                   "quillmere: /no/such/file.bin: keine solche Datei und kein solcher Ordner\n")};
+        QTest::newRow("fr: missing file")
+            << QStringLiteral("fr") << missing << 2
+            << QStringList{QStringLiteral(
+                   "quillmere: /no/such/file.bin\u00a0: fichier ou dossier introuvable\n")};
+    }
+
+    void speaksTheUsersLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QStringList, texts);
+
+        const TRun run = Run(program, arguments, false, language);
+        QCOMPARE(run.ExitCode, status);
+        // Answers go to stdout, refusals to stderr, and nothing to the other.
+        QCOMPARE((status == 0 ? run.Err : run.Out), QString());
+        QString output = status == 0 ? run.Out : run.Err;
+        output.replace(QRegularExpression(QStringLiteral("\n {3,}")), QStringLiteral(" "));
+        QVERIFY2(output.startsWith(texts.constFirst()), qPrintable(output));
+        if (status != 0)
+            QCOMPARE(output, texts.constFirst());
+        for (const QString &text : texts)
+            QVERIFY2(output.contains(text), qPrintable(text + QStringLiteral("\n---\n") + output));
     }
 
     // The install tree, checked by the desktop's own validators when they are present.

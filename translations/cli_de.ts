@@ -147,5 +147,41 @@
         <source>more than one checksum list: give one</source>
         <translation>mehr als eine Prüfsummenliste: Geben Sie eine an</translation>
     </message>
+    <message>
+        <source>Splits a large file into numbered chunks and combines them back.</source>
+        <translation>Teilt eine große Datei in nummerierte Teile auf und fügt sie wieder zusammen.</translation>
+    </message>
+    <message>
+        <source>Commands for scripts, without a window (see quillmere COMMAND --help):</source>
+        <translation>Befehle für Skripte, ohne Fenster (siehe „quillmere COMMAND --help“):</translation>
+    </message>
+    <message>
+        <source>Open the window in this mode: split (the one FILE is the source), combine (the files are the parts, each chunk with its whole set) or verify (as combine, then Verify starts at once).</source>
+        <translation>Das Fenster in diesem Modus öffnen: split (das eine FILE ist die Quelle), combine (die Dateien sind die Teile, jedes Teil mit seinem vollständigen Satz) oder verify (wie combine, danach startet „Prüfen“ sofort).</translation>
+    </message>
+    <message>
+        <source>One file opens as the source of a split; chunk files (each with its whole set), folders and several files open as the parts of a combine; a checksum list (*.md5) or recovery file (*.par2) opens the set it names and verifies it at once.</source>
+        <translation>Eine einzelne Datei wird als Quelle zum Aufteilen geöffnet; Teildateien (jede mit ihrem vollständigen Satz), Ordner und mehrere Dateien werden als Teile zum Zusammenfügen geöffnet; eine Prüfsummenliste (*.md5) oder Wiederherstellungsdatei (*.par2) öffnet den Satz, den sie nennt, und prüft ihn sofort.</translation>
+    </message>
+    <message>
+        <source>--mode takes split, combine or verify, not &apos;%1&apos;.</source>
+        <translation>--mode erwartet split, combine oder verify, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--mode split takes one file.</source>
+        <translation>--mode split erwartet genau eine Datei.</translation>
+    </message>
+    <message>
+        <source>MD5: %1 code, up to %2 streams side by side; %3 for one</source>
+        <translation>MD5: %1-Code, bis zu %2 Datenströme parallel; %3 für einen einzelnen</translation>
+    </message>
+    <message>
+        <source>GF(2^16): %1</source>
+        <translation>GF(2^16): %1</translation>
+    </message>
+    <message>
+        <source>Usage: quillmere [options] [FILE...]</source>
+        <translation>Aufruf: quillmere [Optionen] [FILE...]</translation>
+    </message>
 </context>
 </TS>

@@ -147,5 +147,41 @@
         <source>more than one checksum list: give one</source>
         <translation>plus d&apos;une liste de sommes de contrôle&#xa0;: indiquez-en une</translation>
     </message>
+    <message>
+        <source>Splits a large file into numbered chunks and combines them back.</source>
+        <translation>Découpe un gros fichier en morceaux numérotés et les réassemble.</translation>
+    </message>
+    <message>
+        <source>Commands for scripts, without a window (see quillmere COMMAND --help):</source>
+        <translation>Commandes pour les scripts, sans fenêtre (voir «&#xa0;quillmere COMMAND --help&#xa0;»)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Open the window in this mode: split (the one FILE is the source), combine (the files are the parts, each chunk with its whole set) or verify (as combine, then Verify starts at once).</source>
+        <translation>Ouvrir la fenêtre dans ce mode&#xa0;: split (l&apos;unique FILE est la source), combine (les fichiers sont les morceaux, chaque morceau avec son ensemble complet) ou verify (comme combine, puis «&#xa0;Vérifier&#xa0;» démarre aussitôt).</translation>
+    </message>
+    <message>
+        <source>One file opens as the source of a split; chunk files (each with its whole set), folders and several files open as the parts of a combine; a checksum list (*.md5) or recovery file (*.par2) opens the set it names and verifies it at once.</source>
+        <translation>Un seul fichier s&apos;ouvre comme source d&apos;un découpage&#xa0;; des fichiers de morceaux (chacun avec son ensemble complet), des dossiers et plusieurs fichiers s&apos;ouvrent comme morceaux d&apos;un assemblage&#xa0;; une liste de sommes de contrôle (*.md5) ou un fichier de récupération (*.par2) ouvre l&apos;ensemble désigné et le vérifie aussitôt.</translation>
+    </message>
+    <message>
+        <source>--mode takes split, combine or verify, not &apos;%1&apos;.</source>
+        <translation>--mode attend split, combine ou verify, et non «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--mode split takes one file.</source>
+        <translation>--mode split attend un seul fichier.</translation>
+    </message>
+    <message>
+        <source>MD5: %1 code, up to %2 streams side by side; %3 for one</source>
+        <translation>MD5&#xa0;: code %1, jusqu&apos;à %2 flux en parallèle&#xa0;; %3 pour un seul</translation>
+    </message>
+    <message>
+        <source>GF(2^16): %1</source>
+        <translation>GF(2^16)&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Usage: quillmere [options] [FILE...]</source>
+        <translation>Utilisation&#xa0;: quillmere [options] [FILE...]</translation>
+    </message>
 </context>
 </TS>
