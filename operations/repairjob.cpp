@@ -124,6 +124,21 @@ TJobOutcome RunRepair(const TRepairRequest &request, TCopier &copier, TJobObserv
     TJobOutcome outcome = TJobOutcome::Done;
     try {
         const TVerifyReport report = VerifyRecoverySet(*set, FsPath(folder), progress, stop);
+        const QMap<QString, QString> listed = ListedDigests(folder, baseName);
+        // Intact chunks too: a row left from an earlier verify must not still say MISSING.
+        for (std::size_t i = 0; i < report.Files.size(); ++i) {
+            if (report.Files[i].Condition != TFileCondition::Complete)
+                continue;
+            const TProtectedFile &file = set->Files[i];
+            const QString name = QString::fromStdString(file.Name);
+            const QString actual = QString::fromStdString(par2::HexOf(file.Md5));
+            const QString expected = listed.value(name);
+            observer.ItemFinished({WithTrailingSeparator(folder) + name, qint64(file.Length),
+                                   actual,
+                                   expected.isEmpty() || expected == actual ? TItemVerdict::Ok
+                                                                            : TItemVerdict::Failed,
+                                   expected});
+        }
         if (report.AllComplete()) {
             observer.Log(QCoreApplication::translate(
                              "Repair", "All %1 chunk(s) are intact; nothing to repair.")
@@ -144,7 +159,6 @@ TJobOutcome RunRepair(const TRepairRequest &request, TCopier &copier, TJobObserv
             RepairRecoverySet(*set, FsPath(folder), report, progress, stop);
 
         // The rebuilt chunks once more against the checksum list.
-        const QMap<QString, QString> listed = ListedDigests(folder, baseName);
         qint64 total = 0;
         for (const std::string &rebuilt : result.Rebuilt)
             total += FileSizeOf(WithTrailingSeparator(folder) + QString::fromStdString(rebuilt));

@@ -12,6 +12,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -170,6 +171,15 @@ void TRecoveryJobsTest::repairRebuildsDamage()
     QCOMPARE(repair.Matching(u"log: Rebuilt "_s).size(), damage.size() - damage.count(QString()));
     for (const QString &line : repair.Matching(u"log: Rebuilt "_s))
         QVERIFY2(line.endsWith(u"(matches the checksum list)"_s), qPrintable(line));
+    // One row for every chunk, the intact ones too, each with the digest of its bytes.
+    QCOMPARE(repair.Matching(u"item: "_s).size(), count);
+    for (int i = 0; i < count; ++i) {
+        const QByteArray bytes = source.mid(i * chunkSize, chunkSize);
+        const QString item = u"item: %1 %2 %3"_s.arg(
+            QFileInfo(chunks.at(i)).fileName(), QString::number(bytes.size()),
+            QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex()));
+        QVERIFY2(repair.Events.contains(item), qPrintable(item));
+    }
 
     TRecordingObserver combine;
     const QString output = dir.filePath(u"joined.bin"_s);
