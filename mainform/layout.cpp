@@ -3,6 +3,7 @@
 #include "flowlayout.h"
 #include "resulttablemodel.h"
 #include "tablelogsplitter.h"
+#include "wrappinglabel.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -339,13 +340,10 @@ QWidget *TMainForm::BuildSplitPanel()
     BindToggle(rbByCount, &TMainForm::ChunkByClick);
     layout->addLayout(chunkRow);
     layout->addSpacing(6);
-    lblSplitPreview = new QLabel(pnlSplit);
+    // A long line wraps: in French the recovery data ran under the Recovery caption.
+    lblSplitPreview = new TWrappingLabel(pnlSplit);
     lblSplitPreview->setObjectName(QStringLiteral("lblSplitPreview"));
     lblSplitPreview->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // A long line must not widen the window: it wraps (in French the recovery data ran under
-    // the Recovery caption); the whole text is also its tooltip.
-    lblSplitPreview->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    lblSplitPreview->setWordWrap(true);
     auto *previewRow = new QHBoxLayout;
     previewRow->setSpacing(4);
     previewRow->addWidget(lblSplitPreview, 1);

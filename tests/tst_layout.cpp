@@ -51,6 +51,38 @@ private slots:
     void init() { QSettings().clear(); }
     void cleanup() { QApplication::setFont(FSavedFont); }
 
+    // The preview line that grows with recovery data but still fits took a second line's height
+    // from the table: the layouts asked for its height at a width far narrower than its own.
+    void tableStaysAsThePreviewGrows()
+    {
+        TTestWindow window;
+        TMainForm &form = *window.form;
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString source = dir.filePath(QStringLiteral("film.mkv"));
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(50'000'000)); // sparse
+        file.close();
+        form.edSource->setText(source);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTest::qWait(50);
+        const auto neededHeight = [&form] {
+            return form.lblSplitPreview->heightForWidth(form.lblSplitPreview->width());
+        };
+        const int needed = neededHeight();
+        const QRect table = form.lvTable->geometry();
+
+        form.edRecovery->setValue(2);
+        QTest::qWait(50);
+        QVERIFY(form.lblSplitPreview->text().contains(u'+'));
+        if (neededHeight() == needed)
+            QCOMPARE(form.lvTable->geometry(), table);
+        else // wrapped: the table gives up no more than the lines gained
+            QVERIFY(table.height() - form.lvTable->height() <= neededHeight() - needed);
+    }
+
     void nothingClips_data()
     {
         QTest::addColumn<int>("pointSize"); // 0: the system's font

@@ -1,0 +1,33 @@
+#include "wrappinglabel.h"
+
+#include <QResizeEvent>
+
+TWrappingLabel::TWrappingLabel(QWidget *parent) : QLabel(parent)
+{
+    setWordWrap(true);
+    // Its width is what the row leaves it.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+}
+
+int TWrappingLabel::HeightAt(int width) const
+{
+    // Before it is laid out: one line.
+    return heightForWidth(width > 0 ? width : QWIDGETSIZE_MAX);
+}
+
+QSize TWrappingLabel::sizeHint() const
+{
+    return {QLabel::minimumSizeHint().width(), HeightAt(width())};
+}
+
+QSize TWrappingLabel::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void TWrappingLabel::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    if (HeightAt(event->size().width()) != HeightAt(event->oldSize().width()))
+        updateGeometry();
+}
