@@ -11,8 +11,8 @@ TWrappingLabel::TWrappingLabel(QWidget *parent) : QLabel(parent)
 
 int TWrappingLabel::HeightAt(int width) const
 {
-    // Before it is laid out: one line.
-    return heightForWidth(width > 0 ? width : QWIDGETSIZE_MAX);
+    // Before a layout gave it a width (its default is 100 pixels): one line.
+    return heightForWidth(testAttribute(Qt::WA_Resized) && width > 0 ? width : QWIDGETSIZE_MAX);
 }
 
 QSize TWrappingLabel::sizeHint() const
