@@ -27,8 +27,10 @@ class TJobTranslationsTest : public QObject
 private slots:
     void combineMessages_data();
     void combineMessages();
-    void messagesFromBelowTheJobs_data();
-    void messagesFromBelowTheJobs();
+    void fileLayerMessages_data();
+    void fileLayerMessages();
+    void recoveryMessages_data();
+    void recoveryMessages();
 };
 
 namespace {
@@ -126,51 +128,84 @@ void TJobTranslationsTest::combineMessages()
 
 // The file layer and the recovery data word their messages in English; the jobs show them in the
 // user's language, with the names and the system's reason filled in after translation.
-void TJobTranslationsTest::messagesFromBelowTheJobs_data()
+void TJobTranslationsTest::fileLayerMessages_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("expected"); // %1: the folder
 
     // A name holding "%2" stays as it is: the placeholders are filled in one pass.
-    QTest::newRow("de pipe as part")
-        << u"de"_s << u"pipe"_s
-        << u"failed: Die Datei „%1/x%2.bin.002“ kann nicht geöffnet werden: keine reguläre Datei"_s;
-    QTest::newRow("fr pipe as part")
-        << u"fr"_s << u"pipe"_s
-        << u"failed: Impossible d'ouvrir le fichier «\u00a0%1/x%2.bin.002\u00a0»\u00a0: pas un fichier "
-           "ordinaire"_s;
+    QTest::newRow("de") << u"de"_s
+                        << u"failed: Die Datei „%1/x%2.bin.002“ kann nicht geöffnet werden: keine "
+                           "reguläre Datei"_s;
+    QTest::newRow("fr") << u"fr"_s
+                        << u"failed: Impossible d'ouvrir le fichier «\u00a0%1/x%2.bin.002\u00a0»"
+                           "\u00a0: pas un fichier ordinaire"_s;
+}
+
+void TJobTranslationsTest::fileLayerMessages()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, expected);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QStringList parts{dir.filePath(u"x%2.bin.001"_s), dir.filePath(u"x%2.bin.002"_s)};
+    Write(parts.at(0), Pattern(100, 1));
+    QCOMPARE(::mkfifo(QFile::encodeName(parts.at(1)).constData(), 0600), 0);
+
+    const TEngineLanguage engine(language);
+    QVERIFY(engine.Loaded);
+    TCopier copier;
+    TRecordingObserver observer;
+    QCOMPARE(RunCombine({parts, dir.filePath(u"out.bin"_s)}, copier, observer),
+             TJobOutcome::Failed);
+    const QString wanted = QString(expected).replace(u"%1"_s, dir.path());
+    QVERIFY2(observer.Events.contains(wanted), qPrintable(observer.Events.join(u'\n')));
+}
+
+void TJobTranslationsTest::recoveryMessages_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<qint64>("chunkSize"); // of a source four chunks long
+    QTest::addColumn<int>("recoveryChunks");
+    QTest::addColumn<QStringList>("damage"); // per chunk from .001 on, "" for none
+    QTest::addColumn<QString>("expected");   // a refused split where there is no damage
+
+    const QStringList twoLost{{}, u"delete"_s, u"delete"_s};
+    // Part of a chunk lost: a decimal, with the language's decimal point.
+    const QStringList twoAndAHalf{u"flip"_s, {}, u"delete"_s, u"delete"_s};
     QTest::newRow("de more recovery than chunks")
-        << u"de"_s << u"recovery"_s
-        << u"refuse: Wiederherstellungsdaten können nicht 4 Teile wiederherstellen, wenn in 3 "
+        << u"de"_s << qint64(100) << 5 << QStringList()
+        << u"refuse: Wiederherstellungsdaten können nicht 5 Teile wiederherstellen, wenn in 4 "
            "Teile aufgeteilt wird."_s;
     QTest::newRow("fr more recovery than chunks")
-        << u"fr"_s << u"recovery"_s
-        << u"refuse: Les données de récupération ne peuvent pas reconstruire 4 morceaux d'un "
-           "découpage en 3 morceaux."_s;
+        << u"fr"_s << qint64(100) << 5 << QStringList()
+        << u"refuse: Les données de récupération ne peuvent pas reconstruire 5 morceaux d'un "
+           "découpage en 4 morceaux."_s;
     QTest::newRow("de too much damage")
-        << u"de"_s << u"damage"_s
+        << u"de"_s << qint64(100) << 1 << twoLost
         << u"failed: Zu viel Schaden für eine Reparatur: 2 Teile fehlen oder sind beschädigt; neu "
            "aufzubauen sind Daten für 2 Teile, die Wiederherstellungsdaten reichen aber nur für "
            "1 Teil. Nichts wurde geändert."_s;
-    // Part of a chunk lost: a decimal, with the language's decimal point.
     QTest::newRow("de too much damage, in part")
-        << u"de"_s << u"partial damage"_s
+        << u"de"_s << qint64(1 << 20) << 2 << twoAndAHalf
         << u"failed: Zu viel Schaden für eine Reparatur: 3 Teile fehlen oder sind beschädigt; neu "
            "aufzubauen sind Daten für 2,5 Teile, die Wiederherstellungsdaten reichen aber nur für "
            "2 Teile. Nichts wurde geändert."_s;
     QTest::newRow("fr too much damage")
-        << u"fr"_s << u"damage"_s
+        << u"fr"_s << qint64(100) << 1 << twoLost
         << u"failed: Trop de dommages pour réparer\u00a0: 2 morceaux sont manquants ou endommagés, "
            "soit l'équivalent de 2 morceaux de données à reconstruire, mais les données de "
            "récupération ne peuvent en reconstruire que l'équivalent de 1 morceau. Rien n'a été "
            "modifié."_s;
 }
 
-void TJobTranslationsTest::messagesFromBelowTheJobs()
+void TJobTranslationsTest::recoveryMessages()
 {
     QFETCH(QString, language);
-    QFETCH(QString, fault);
+    QFETCH(qint64, chunkSize);
+    QFETCH(int, recoveryChunks);
+    QFETCH(QStringList, damage);
     QFETCH(QString, expected);
 
     QTemporaryDir dir;
@@ -178,32 +213,23 @@ void TJobTranslationsTest::messagesFromBelowTheJobs()
     TCopier copier;
     TRecordingObserver observer;
     TSplitRequest split;
+    split.Source = dir.filePath(u"s.bin"_s);
     split.OutDir = dir.path();
-    if (fault == u"pipe") {
-        Write(dir.filePath(u"x%2.bin.001"_s), Pattern(100, 1));
-        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(u"x%2.bin.002"_s)).constData(), 0600), 0);
-    } else if (fault == u"partial damage") {
-        split.Source = dir.filePath(u"s.bin"_s);
-        Write(split.Source, Pattern(4 << 20, 1));
-        split.ChunkSize = 1 << 20;
-        split.RecoveryChunks = 2;
-    } else {
-        split.Source = dir.filePath(u"s.bin"_s);
-        Write(split.Source, Pattern(300, 1));
-        split.ChunkSize = 100;
-        split.RecoveryChunks = fault == u"recovery" ? 4 : 1;
-    }
-    if (fault == u"damage") {
+    split.ChunkSize = chunkSize;
+    split.RecoveryChunks = recoveryChunks;
+    Write(split.Source, Pattern(4 * chunkSize, 1));
+    if (!damage.isEmpty()) {
         QCOMPARE(RunSplit(split, copier, observer), TJobOutcome::Done);
-        QVERIFY(QFile::remove(dir.filePath(u"s.bin.002"_s)));
-        QVERIFY(QFile::remove(dir.filePath(u"s.bin.003"_s)));
-    } else if (fault == u"partial damage") {
-        QCOMPARE(RunSplit(split, copier, observer), TJobOutcome::Done);
-        QByteArray first = Read(dir.filePath(u"s.bin.001"_s));
-        first[1000] = char(first.at(1000) ^ 1);
-        Write(dir.filePath(u"s.bin.001"_s), first);
-        QVERIFY(QFile::remove(dir.filePath(u"s.bin.003"_s)));
-        QVERIFY(QFile::remove(dir.filePath(u"s.bin.004"_s)));
+        for (qsizetype i = 0; i < damage.size(); ++i) {
+            const QString chunk = dir.filePath(u"s.bin.%1"_s.arg(i + 1, 3, 10, QLatin1Char('0')));
+            if (damage.at(i) == u"delete") {
+                QVERIFY(QFile::remove(chunk));
+            } else if (damage.at(i) == u"flip") {
+                QByteArray bytes = Read(chunk);
+                bytes[bytes.size() / 2] = char(bytes.at(bytes.size() / 2) ^ 1);
+                Write(chunk, bytes);
+            }
+        }
     }
 
     const TEngineLanguage engine(language);
@@ -211,17 +237,12 @@ void TJobTranslationsTest::messagesFromBelowTheJobs()
     QLocale::setDefault(QLocale(language));
     const auto restoreLocale = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
     observer.Events.clear();
-    if (fault == u"pipe")
-        RunCombine({{dir.filePath(u"x%2.bin.001"_s), dir.filePath(u"x%2.bin.002"_s)},
-                    dir.filePath(u"out.bin"_s)},
-                   copier, observer);
-    else if (fault.endsWith(u"damage"))
+    if (damage.isEmpty())
+        QCOMPARE(RunSplit(split, copier, observer), TJobOutcome::Refused);
+    else
         QCOMPARE(RunRepair({{dir.filePath(u"s.bin.001"_s)}}, copier, observer),
                  TJobOutcome::Failed);
-    else
-        QCOMPARE(RunSplit(split, copier, observer), TJobOutcome::Refused);
-    const QString wanted = QString(expected).replace(u"%1"_s, dir.path());
-    QVERIFY2(observer.Events.contains(wanted), qPrintable(observer.Events.join(u'\n')));
+    QVERIFY2(observer.Events.contains(expected), qPrintable(observer.Events.join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(TJobTranslationsTest)

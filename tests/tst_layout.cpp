@@ -27,6 +27,22 @@
 
 #include <algorithm>
 
+namespace {
+
+// A 50 MB source, sparse, so that the preview names chunks of 10 MB.
+bool ChooseLargeSource(TMainForm &form, const QTemporaryDir &dir)
+{
+    const QString source = dir.filePath(QStringLiteral("holiday film.mkv"));
+    QFile file(source);
+    if (!file.open(QIODevice::WriteOnly) || !file.resize(50'000'000))
+        return false;
+    file.close();
+    form.edSource->setText(source);
+    return true;
+}
+
+} // namespace
+
 // Runs on every screen the test runner gives it: scaled, small, with large fonts. Whatever the
 // screen, the window fits on it and no caption is cut.
 class TLayoutTest : public QObject
@@ -59,12 +75,7 @@ private slots:
         TMainForm &form = *window.form;
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const QString source = dir.filePath(QStringLiteral("film.mkv"));
-        QFile file(source);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.resize(50'000'000)); // sparse
-        file.close();
-        form.edSource->setText(source);
+        QVERIFY(ChooseLargeSource(form, dir));
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QTest::qWait(50);
@@ -112,12 +123,7 @@ private slots:
         if (scene == u"combine") {
             form.rbCombine->setChecked(true);
         } else if (scene == u"split with recovery") {
-            const QString source = dir.filePath(QStringLiteral("holiday film.mkv"));
-            QFile file(source);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QVERIFY(file.resize(50'000'000)); // sparse
-            file.close();
-            form.edSource->setText(source);
+            QVERIFY(ChooseLargeSource(form, dir));
             form.edRecovery->setValue(2);
         }
         form.show();
