@@ -111,15 +111,6 @@ void SetUpConsoleParser(QCommandLineParser &parser)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 }
 
-// --help and --version answer on the console, also where no display is available.
-bool AsksOnlyForText()
-{
-    QCommandLineParser parser;
-    SetUpConsoleParser(parser);
-    parser.parse(QCoreApplication::arguments());
-    return parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version"));
-}
-
 // Whether a window can open: on X11 and Wayland systems only where a display is named.
 bool DisplayAvailable(const QCommandLineParser &parser)
 {
@@ -134,19 +125,12 @@ bool DisplayAvailable(const QCommandLineParser &parser)
 #endif
 }
 
-// Unknown options, a wrong --mode and files that do not exist, answered on the console before
-// any window: also where none can open. Gives 2, a usage error, when the program ends here, and
-// tells the mode and whether files were missing (the window then names them too, and the
-// program ends with 2 after it).
-int RefuseOnConsole(TOpenMode &mode, bool &filesMissing)
+// A wrong --mode and files that do not exist, answered on the console before any window: also
+// where none can open. Gives 2, a usage error, when the program ends here, and tells the mode
+// and whether files were missing (the window then names them too, and the program ends with 2
+// after it).
+int RefuseOnConsole(const QCommandLineParser &parser, TOpenMode &mode, bool &filesMissing)
 {
-    QCommandLineParser parser;
-    SetUpConsoleParser(parser);
-    if (!parser.parse(QCoreApplication::arguments())) {
-        std::fprintf(stderr, "%s\n",
-                     qPrintable(QStringLiteral("quillmere: ") + parser.errorText()));
-        return ExitUsageError;
-    }
     const std::optional<TOpenMode> named = ModeArgument(parser);
     if (!named)
         return ExitUsageError;
@@ -202,22 +186,26 @@ int main(int argc, char *argv[])
         // The console's answers come before any window, also where none can open; to speak
         // the user's language they need an application object, gone before the window's.
         QCoreApplication console(argc, argv);
-        if (AsksOnlyForText()) {
-            QCoreApplication::setApplicationVersion(VersionText());
-            QCommandLineParser parser;
-            SetUpConsoleParser(parser);
-            if (parser.parse(QCoreApplication::arguments()) &&
-                parser.isSet(QStringLiteral("help"))) {
-                std::fputs(qPrintable(HelpText(
-                               parser, QCoreApplication::translate(
-                                           "CommandLine", "Usage: quillmere [options] [FILE...]"))),
-                           stdout);
-                return 0;
-            }
-            parser.process(console); // prints the version and ends the program
+        QCommandLineParser parser;
+        SetUpConsoleParser(parser);
+        if (!parser.parse(QCoreApplication::arguments())) {
+            std::fprintf(stderr, "%s\n",
+                         qPrintable(QStringLiteral("quillmere: ") + parser.errorText()));
+            return ExitUsageError;
+        }
+        // --help and --version answer on the console, also where no display is available.
+        if (parser.isSet(QStringLiteral("help"))) {
+            std::fputs(qPrintable(HelpText(
+                           parser, QCoreApplication::translate(
+                                       "CommandLine", "Usage: quillmere [options] [FILE...]"))),
+                       stdout);
             return 0;
         }
-        if (const int refused = RefuseOnConsole(mode, filesMissing); refused != 0)
+        if (parser.isSet(QStringLiteral("version"))) {
+            QCoreApplication::setApplicationVersion(VersionText());
+            parser.showVersion(); // ends the program
+        }
+        if (const int refused = RefuseOnConsole(parser, mode, filesMissing); refused != 0)
             return refused;
     }
 

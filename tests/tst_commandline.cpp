@@ -157,6 +157,10 @@ private slots:
             << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"),
                            QStringLiteral("-reverse"), QStringLiteral("--bogus")}
             << false << QStringLiteral("quillmere: Unknown option 'bogus'.\n");
+        // --help answers nothing while an option is wrong: the usage error, as without it.
+        QTest::newRow("help with an unknown option")
+            << QStringList{QStringLiteral("--help"), QStringLiteral("--bogus")} << false
+            << QStringLiteral("quillmere: Unknown option 'bogus'.\n");
         QTest::newRow("Qt's --help-all is no option")
             << QStringList{QStringLiteral("--help-all")} << false
             << QStringLiteral("quillmere: Unknown option 'help-all'.\n");
