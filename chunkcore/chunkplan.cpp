@@ -8,15 +8,20 @@ EInvalidChunkInput::EInvalidChunkInput(const QString &message)
 {
 }
 
+QString ByteCountText(qint64 size)
+{
+    return QCoreApplication::translate("ChunkPlan", "%1 bytes").arg(size);
+}
+
 QString FormatSize(qint64 size)
 {
     if (size < 1024)
-        return QString::number(size) + QStringLiteral(" bytes");
+        return ByteCountText(size);
 
-    static const char *const units[] = {"bytes", "KB", "MB", "GB", "TB"};
-    double value = double(size);
+    static const char *const units[] = {"KB", "MB", "GB", "TB"};
+    double value = double(size) / 1024.0;
     int unit = 0;
-    while (value >= 1024.0 && unit < 4) {
+    while (value >= 1024.0 && unit < 3) {
         value /= 1024.0;
         ++unit;
     }

@@ -13,6 +13,9 @@ public:
     explicit EInvalidChunkInput(const QString &message);
 };
 
+// "5119 bytes": an exact size, in the user's language.
+QString ByteCountText(qint64 size);
+
 // "1023 bytes", "1.50 KB", ... with the decimal separator of the default locale.
 QString FormatSize(qint64 size);
 

@@ -125,7 +125,7 @@ std::pair<QString, QString> DistinctSizeTexts(qint64 a, qint64 b)
 {
     if (FormatSize(a) != FormatSize(b))
         return {FormatSize(a), FormatSize(b)};
-    return {QStringLiteral("%1 bytes").arg(a), QStringLiteral("%1 bytes").arg(b)};
+    return {ByteCountText(a), ByteCountText(b)};
 }
 
 QString UnevenPartQuestion(const QString &part, qint64 size, qint64 sizeBefore)

@@ -88,11 +88,16 @@ void TJobTranslationsTest::combineMessages_data()
     // The command line replaces the question's last sentence with its own advice.
     QTest::newRow("de uneven part")
         << u"de"_s << uneven << QList<qint64>{1000, 999, 1000} << u"confirm 3: "_s
-        << u"c.bin.002 ist 999 bytes groß, die Teile davor aber 1000 bytes: Es könnte "
+        << u"c.bin.002 ist 999 Byte groß, die Teile davor aber 1000 Byte: Es könnte "
+           "abgeschnitten sein. Trotzdem zusammenfügen?"_s;
+    // Sizes that the usual units round alike are told in bytes.
+    QTest::newRow("de uneven part, one byte short")
+        << u"de"_s << uneven << QList<qint64>{5120, 5119, 5120} << u"confirm 3: "_s
+        << u"c.bin.002 ist 5119 Byte groß, die Teile davor aber 5120 Byte: Es könnte "
            "abgeschnitten sein. Trotzdem zusammenfügen?"_s;
     QTest::newRow("fr uneven part")
         << u"fr"_s << uneven << QList<qint64>{1000, 999, 1000} << u"confirm 3: "_s
-        << u"c.bin.002 fait 999 bytes alors que les morceaux précédents font 1000 bytes\u00a0: "
+        << u"c.bin.002 fait 999 octets alors que les morceaux précédents font 1000 octets\u00a0: "
            "il est peut-être tronqué. Assembler quand même\u00a0?"_s;
 }
 

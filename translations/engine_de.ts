@@ -42,6 +42,10 @@
         <source>Cannot create %1 chunks from a %2-byte file.</source>
         <translation>Aus einer Datei von %2 Byte lassen sich keine %1 Teile erstellen.</translation>
     </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Byte</translation>
+    </message>
 </context>
 <context>
     <name>ChunkSet</name>

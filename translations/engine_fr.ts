@@ -42,6 +42,10 @@
         <source>Cannot create %1 chunks from a %2-byte file.</source>
         <translation>Impossible de créer %1 morceaux à partir d&apos;un fichier de %2 octets.</translation>
     </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
 </context>
 <context>
     <name>ChunkSet</name>
