@@ -23,9 +23,11 @@ namespace {
 
 struct TListToCheck
 {
-    QString Name;
+    QString Name; // empty for the recovery files, which the messages name in sentences of their own
     QString Folder;
     QList<TChecksumEntry> Entries;
+
+    bool FromRecovery() const { return Name.isEmpty(); }
 };
 
 // Recovery files hold the MD5 of every chunk they protect: where no checksum list lies beside
@@ -44,7 +46,7 @@ std::optional<TListToCheck> RecoveryAsList(const QMap<qint64, QString> &chunks)
     const std::optional<TRecoverySet> set = FindRecoveryFor(folder, base, names);
     if (!set)
         return std::nullopt;
-    TListToCheck list{QCoreApplication::translate("Verify", "the recovery files"), folder, {}};
+    TListToCheck list{QString(), folder, {}};
     for (const TProtectedFile &file : set->Files)
         list.Entries.append(
             {QString::fromStdString(par2::HexOf(file.Md5)), QString::fromStdString(file.Name)});
@@ -138,8 +140,11 @@ TJobOutcome RunVerify(const TVerifyRequest &request, TCopier &copier, TJobObserv
     }
     if (listed.isEmpty()) {
         observer.Refuse(
-            QCoreApplication::translate("Verify", "The checksum list %1 names no chunks of %2.")
-                .arg(list->Name, base));
+            list->FromRecovery()
+                ? QCoreApplication::translate("Verify", "The recovery files name no chunks of %1.")
+                      .arg(base)
+                : QCoreApplication::translate("Verify", "The checksum list %1 names no chunks of %2.")
+                      .arg(list->Name, base));
         return TJobOutcome::Refused;
     }
     for (auto it = listed.cbegin(); it != listed.cend(); ++it) {
@@ -155,8 +160,12 @@ TJobOutcome RunVerify(const TVerifyRequest &request, TCopier &copier, TJobObserv
     }
 
     observer.RunStarted();
-    observer.Log(QCoreApplication::translate("Verify", "Verifying the chunks of %1 against %2.")
-                     .arg(base, list->Name));
+    observer.Log(list->FromRecovery()
+                     ? QCoreApplication::translate(
+                           "Verify", "Verifying the chunks of %1 against the recovery files.")
+                           .arg(base)
+                     : QCoreApplication::translate("Verify", "Verifying the chunks of %1 against %2.")
+                           .arg(base, list->Name));
     observer.Status(QCoreApplication::translate("Verify", "Verifying..."));
 
     qint64 ok = 0;
@@ -236,16 +245,26 @@ TJobOutcome RunVerify(const TVerifyRequest &request, TCopier &copier, TJobObserv
     } else {
         if (failed + missing + unlisted > 0)
             outcome = TJobOutcome::Failed;
-        observer.Log(QCoreApplication::translate("Verify",
-                                                 "Verify complete: %1 of %2 listed chunk(s) in %3.")
-                         .arg(summary, QString::number(listed.size()), list->Name));
+        observer.Log(
+            list->FromRecovery()
+                ? QCoreApplication::translate(
+                      "Verify", "Verify complete: %1 of %2 listed chunk(s) in the recovery files.")
+                      .arg(summary, QString::number(listed.size()))
+                : QCoreApplication::translate("Verify",
+                                              "Verify complete: %1 of %2 listed chunk(s) in %3.")
+                      .arg(summary, QString::number(listed.size()), list->Name));
         if (failed + missing > 0)
             ReportRecovery(list->Folder, base, listed, observer);
-        observer.Status(
-            outcome == TJobOutcome::Done
-                ? QCoreApplication::translate("Verify", "Done. All %1 chunk(s) match %2.")
-                      .arg(QString::number(ok), list->Name)
-                : QCoreApplication::translate("Verify", "Verify found problems: %1.").arg(summary));
+        if (outcome != TJobOutcome::Done)
+            observer.Status(
+                QCoreApplication::translate("Verify", "Verify found problems: %1.").arg(summary));
+        else if (list->FromRecovery())
+            observer.Status(QCoreApplication::translate(
+                                "Verify", "Done. All %1 chunk(s) match the recovery files.")
+                                .arg(ok));
+        else
+            observer.Status(QCoreApplication::translate("Verify", "Done. All %1 chunk(s) match %2.")
+                                .arg(QString::number(ok), list->Name));
     }
     observer.RunEnded();
     return outcome;

@@ -6,6 +6,7 @@
 #include "recordingobserver.h"
 #include "repairjob.h"
 #include "splitjob.h"
+#include "verifyjob.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,6 +32,8 @@ private slots:
     void fileLayerMessages();
     void recoveryMessages_data();
     void recoveryMessages();
+    void verifyAgainstRecoveryFiles_data();
+    void verifyAgainstRecoveryFiles();
 };
 
 namespace {
@@ -248,6 +251,57 @@ void TJobTranslationsTest::recoveryMessages()
         QCOMPARE(RunRepair({{dir.filePath(u"s.bin.001"_s)}}, copier, observer),
                  TJobOutcome::Failed);
     QVERIFY2(observer.Events.contains(expected), qPrintable(observer.Events.join(u'\n')));
+}
+
+// Without a checksum list the recovery files are the list, named in whole sentences of their own.
+void TJobTranslationsTest::verifyAgainstRecoveryFiles_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("de") << u"de"_s
+                        << QStringList{
+                               u"log: Die Teile von s.bin werden anhand der "
+                               "Wiederherstellungsdateien geprüft."_s,
+                               u"log: Prüfung abgeschlossen: 2 OK, 0 FAILED, 0 MISSING von 2 in den "
+                               "Wiederherstellungsdateien aufgeführten Teil(en)."_s,
+                               u"status: Fertig. Alle 2 Teil(e) stimmen mit den "
+                               "Wiederherstellungsdateien überein."_s};
+    QTest::newRow("fr") << u"fr"_s
+                        << QStringList{
+                               u"log: Vérification des morceaux de s.bin par rapport aux fichiers "
+                               "de récupération."_s,
+                               u"log: Vérification terminée\u00a0: 2 OK, 0 FAILED, 0 MISSING sur 2 "
+                               "morceau(x) listé(s) dans les fichiers de récupération."_s,
+                               u"status: Terminé. Les 2 morceau(x) correspondent tous aux fichiers "
+                               "de récupération."_s};
+}
+
+void TJobTranslationsTest::verifyAgainstRecoveryFiles()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, expected);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    TCopier copier;
+    TRecordingObserver observer;
+    TSplitRequest split;
+    split.Source = dir.filePath(u"s.bin"_s);
+    split.OutDir = dir.path();
+    split.ChunkSize = 100;
+    split.RecoveryChunks = 1;
+    Write(split.Source, Pattern(200, 1));
+    QCOMPARE(RunSplit(split, copier, observer), TJobOutcome::Done);
+    QVERIFY(QFile::remove(dir.filePath(u"s.bin-parts.md5"_s)));
+
+    const TEngineLanguage engine(language);
+    QVERIFY(engine.Loaded);
+    observer.Events.clear();
+    QCOMPARE(RunVerify({{dir.filePath(u"s.bin.001"_s)}, {}}, copier, observer),
+             TJobOutcome::Done);
+    for (const QString &line : std::as_const(expected))
+        QVERIFY2(observer.Events.contains(line), qPrintable(observer.Events.join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(TJobTranslationsTest)

@@ -706,10 +706,6 @@
 <context>
     <name>Verify</name>
     <message>
-        <source>the recovery files</source>
-        <translation>die Wiederherstellungsdateien</translation>
-    </message>
-    <message>
         <source>There are no recovery files to rebuild the missing or damaged chunks.</source>
         <translation>Es gibt keine Wiederherstellungsdateien, um die fehlenden oder beschädigten Teile wiederherzustellen.</translation>
     </message>
@@ -752,6 +748,22 @@
     <message>
         <source>Verify found problems: %1.</source>
         <translation>Die Prüfung hat Probleme gefunden: %1.</translation>
+    </message>
+    <message>
+        <source>The recovery files name no chunks of %1.</source>
+        <translation>Die Wiederherstellungsdateien nennen keine Teile von %1.</translation>
+    </message>
+    <message>
+        <source>Verifying the chunks of %1 against the recovery files.</source>
+        <translation>Die Teile von %1 werden anhand der Wiederherstellungsdateien geprüft.</translation>
+    </message>
+    <message>
+        <source>Verify complete: %1 of %2 listed chunk(s) in the recovery files.</source>
+        <translation>Prüfung abgeschlossen: %1 von %2 in den Wiederherstellungsdateien aufgeführten Teil(en).</translation>
+    </message>
+    <message>
+        <source>Done. All %1 chunk(s) match the recovery files.</source>
+        <translation>Fertig. Alle %1 Teil(e) stimmen mit den Wiederherstellungsdateien überein.</translation>
     </message>
 </context>
 </TS>

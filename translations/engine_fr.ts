@@ -706,10 +706,6 @@
 <context>
     <name>Verify</name>
     <message>
-        <source>the recovery files</source>
-        <translation>les fichiers de récupération</translation>
-    </message>
-    <message>
         <source>There are no recovery files to rebuild the missing or damaged chunks.</source>
         <translation>Il n&apos;y a pas de fichiers de récupération pour reconstruire les morceaux manquants ou endommagés.</translation>
     </message>
@@ -752,6 +748,22 @@
     <message>
         <source>Verify found problems: %1.</source>
         <translation>La vérification a trouvé des problèmes&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The recovery files name no chunks of %1.</source>
+        <translation>Les fichiers de récupération ne nomment aucun morceau de %1.</translation>
+    </message>
+    <message>
+        <source>Verifying the chunks of %1 against the recovery files.</source>
+        <translation>Vérification des morceaux de %1 par rapport aux fichiers de récupération.</translation>
+    </message>
+    <message>
+        <source>Verify complete: %1 of %2 listed chunk(s) in the recovery files.</source>
+        <translation>Vérification terminée&#xa0;: %1 sur %2 morceau(x) listé(s) dans les fichiers de récupération.</translation>
+    </message>
+    <message>
+        <source>Done. All %1 chunk(s) match the recovery files.</source>
+        <translation>Terminé. Les %1 morceau(x) correspondent tous aux fichiers de récupération.</translation>
     </message>
 </context>
 </TS>
