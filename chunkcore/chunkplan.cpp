@@ -13,23 +13,30 @@ QString ByteCountText(qint64 size)
     return QCoreApplication::translate("ChunkPlan", "%1 bytes").arg(size);
 }
 
-QString FormatSize(qint64 size)
+TScaledSize ScaledSize(double bytes)
 {
-    if (size < 1024)
-        return ByteCountText(size);
-
     static const char *const units[] = {"KB", "MB", "GB", "TB"};
-    double value = double(size) / 1024.0;
+    double value = bytes / 1024.0;
     int unit = 0;
     while (value >= 1024.0 && unit < 3) {
         value /= 1024.0;
         ++unit;
     }
-    // "%.2f": ASCII digits and no grouping in every locale; only the decimal separator is
-    // regional (QLocale::toString would also bring the locale's own digits, e.g. Arabic-Indic).
-    QString text = QString::number(value, 'f', 2);
-    text.replace(QLatin1Char('.'), QLocale().decimalPoint());
-    return text + QLatin1Char(' ') + QLatin1String(units[unit]);
+    return {value, units[unit]};
+}
+
+QString WithLocalDecimalPoint(QString number)
+{
+    return number.replace(QLatin1Char('.'), QLocale().decimalPoint());
+}
+
+QString FormatSize(qint64 size)
+{
+    if (size < 1024)
+        return ByteCountText(size);
+    const auto [value, unit] = ScaledSize(double(size));
+    return WithLocalDecimalPoint(QString::number(value, 'f', 2)) + QLatin1Char(' ') +
+           QLatin1String(unit);
 }
 
 qint64 ComputeChunkSize(qint64 fileSize, qint64 chunkSize, qint64 chunkCount)

@@ -16,6 +16,18 @@ public:
 // "5119 bytes": an exact size, in the user's language.
 QString ByteCountText(qint64 size);
 
+// bytes (1024 or more) in the largest unit from KB to TB that leaves less than 1024 of them.
+struct TScaledSize
+{
+    double Value;
+    const char *Unit;
+};
+TScaledSize ScaledSize(double bytes);
+
+// A number from QString::number with the default locale's decimal separator for its ".": only the
+// separator is regional (QLocale::toString would also bring the locale's digits, e.g. Arabic-Indic).
+QString WithLocalDecimalPoint(QString number);
+
 // "1023 bytes", "1.50 KB", ... with the decimal separator of the default locale.
 QString FormatSize(qint64 size);
 

@@ -1,25 +1,22 @@
 #include "progresstext.h"
 
+#include "chunkplan.h"
+
 #include <QCoreApplication>
-#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
 
 QString FormatRate(double bytesPerSecond)
 {
-    static const char *const units[] = {"bytes", "KB", "MB", "GB", "TB"};
-    double value = std::max(bytesPerSecond, 0.0);
-    int unit = 0;
-    while (value >= 1024.0 && unit < 4) {
-        value /= 1024.0;
-        ++unit;
-    }
+    const double bytes = std::max(bytesPerSecond, 0.0);
+    if (bytes < 1024.0)
+        return ByteCountText(qint64(std::round(bytes))) + QStringLiteral("/s");
+    const auto [value, unit] = ScaledSize(bytes);
     // One decimal below 10, unless that rounds up to 10 itself.
-    const bool decimal = unit > 0 && std::round(value * 10.0) < 100.0;
-    QString text = QString::number(value, 'f', decimal ? 1 : 0);
-    text.replace(QLatin1Char('.'), QLocale().decimalPoint());
-    return text + QLatin1Char(' ') + QLatin1String(units[unit]) + QStringLiteral("/s");
+    const bool decimal = std::round(value * 10.0) < 100.0;
+    return WithLocalDecimalPoint(QString::number(value, 'f', decimal ? 1 : 0)) +
+           QLatin1Char(' ') + QLatin1String(unit) + QStringLiteral("/s");
 }
 
 QString FormatDuration(qint64 seconds)

@@ -1,12 +1,13 @@
 #include "translatedmessage.h"
 
+#include "chunkplan.h"
+
 #include <QCoreApplication>
-#include <QLocale>
 
 QString Translated(const TMessageText &text)
 {
     if (text.IsDecimal())
-        return QString::fromStdString(text.Text()).replace(u'.', QLocale().decimalPoint());
+        return WithLocalDecimalPoint(QString::fromStdString(text.Text()));
     if (text.IsVerbatim())
         return QString::fromStdString(text.Text());
     std::vector<std::string> arguments;
