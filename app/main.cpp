@@ -1,4 +1,5 @@
 #include "commandline.h"
+#include "console.h"
 #include "exitstatus.h"
 #include "mainform.h"
 #include "md5stitched.h"
@@ -82,7 +83,7 @@ std::optional<TOpenMode> ModeArgument(const QCommandLineParser &parser)
     }
     if (refusal.isEmpty())
         return mode;
-    std::fprintf(stderr, "%s\n", qPrintable(QStringLiteral("quillmere: ") + refusal));
+    PrintError(refusal);
     return std::nullopt;
 }
 
@@ -138,11 +139,7 @@ int RefuseOnConsole(const QCommandLineParser &parser, TOpenMode &mode, bool &fil
     filesMissing = false;
     for (const QString &path : parser.positionalArguments()) {
         if (!QFileInfo::exists(path)) {
-            std::fprintf(
-                stderr, "%s\n",
-                qPrintable(QStringLiteral("quillmere: ") +
-                           QCoreApplication::translate("CommandLine", "%1: no such file or folder")
-                               .arg(path)));
+            PrintError(NoSuchFileText(path));
             filesMissing = true;
         }
     }
@@ -182,6 +179,7 @@ int main(int argc, char *argv[])
 
     TOpenMode mode = TOpenMode::Auto;
     bool filesMissing = false;
+    QStringList paths;
     {
         // The console's answers come before any window, also where none can open; to speak
         // the user's language they need an application object, gone before the window's.
@@ -189,8 +187,7 @@ int main(int argc, char *argv[])
         QCommandLineParser parser;
         SetUpConsoleParser(parser);
         if (!parser.parse(QCoreApplication::arguments())) {
-            std::fprintf(stderr, "%s\n",
-                         qPrintable(QStringLiteral("quillmere: ") + parser.errorText()));
+            PrintError(parser.errorText());
             return ExitUsageError;
         }
         // --help and --version answer on the console, also where no display is available.
@@ -207,16 +204,13 @@ int main(int argc, char *argv[])
         }
         if (const int refused = RefuseOnConsole(parser, mode, filesMissing); refused != 0)
             return refused;
+        paths = parser.positionalArguments();
     }
 
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(appId);
     // The window ends the program itself when it closes, after any running operation stopped.
     QApplication::setQuitOnLastWindowClosed(false);
-    QCommandLineParser parser;
-    SetUpConsoleParser(parser);
-    parser.process(app);
-    const QStringList paths = parser.positionalArguments();
 
     TMainForm window;
     window.show();

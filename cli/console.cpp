@@ -1,5 +1,6 @@
 #include "console.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <cstdio>
@@ -56,6 +57,11 @@ void PrintError(const QString &message)
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     std::fputs((text + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
+}
+
+QString NoSuchFileText(const QString &path)
+{
+    return QCoreApplication::translate("CommandLine", "%1: no such file or folder").arg(path);
 }
 
 void PrintToTerminal(const QString &text)

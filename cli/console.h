@@ -16,5 +16,8 @@ void FlushOutput();
 // "quillmere: <message>" on stderr; CR LF in the message becomes LF.
 void PrintError(const QString &message);
 
+// "<path>: no such file or folder", in the user's language.
+QString NoSuchFileText(const QString &path);
+
 // Text for stderr as it is, without a line end.
 void PrintToTerminal(const QString &text);

@@ -59,8 +59,7 @@ QString ReadPartArguments(const QStringList &arguments, TPartArguments &result)
     for (const QString &argument : arguments) {
         const QFileInfo info(argument);
         if (!info.exists())
-            return QCoreApplication::translate("CommandLine", "%1: no such file or folder")
-                .arg(argument);
+            return NoSuchFileText(argument);
         if (info.isDir() && arguments.size() > 1)
             return QCoreApplication::translate("CommandLine",
                                                "%1 is a folder: give one folder or the part files")

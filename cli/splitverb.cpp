@@ -93,8 +93,7 @@ int RunSplitVerb(const QStringList &arguments)
     if (request.ChunkSize == 0 && request.ChunkCount == 0)
         request.ChunkSize = defaultChunkSize;
     if (!QFileInfo::exists(request.Source)) {
-        PrintError(QCoreApplication::translate("CommandLine", "%1: no such file or folder")
-                       .arg(request.Source));
+        PrintError(NoSuchFileText(request.Source));
         return ExitUsageError;
     }
 
