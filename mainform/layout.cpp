@@ -400,8 +400,9 @@ QWidget *TMainForm::BuildCombinePanel()
         buttons->addWidget(created);
     }
     buttons->AddStretch();
-    lblPartCount = new QLabel(tr("0 parts"), pnlCombine);
+    lblPartCount = new QLabel(pnlCombine);
     lblPartCount->setObjectName(QStringLiteral("lblPartCount"));
+    ShowPartCount();
     buttons->addWidget(lblPartCount);
     buttons->setContentsMargins(0, 0, 6 - 4, 0);
     layout->addLayout(buttons);

@@ -99,13 +99,11 @@ void TMainForm::UpdateSplitPreview()
             shown = ChunkNameTooLongMessage(elided);
         } else if (edRecovery->value() > 0) {
             try {
-                const QString recovery =
-                    tr(" + %1 recovery data.")
-                        .arg(FormatSize(
-                            RecoveryDataSize(input.SourceSize, chunkSize, edRecovery->value())));
+                const QString recovery = FormatSize(
+                    RecoveryDataSize(input.SourceSize, chunkSize, edRecovery->value()));
                 if (text.endsWith(u'.'))
                     text.chop(1);
-                text = shown = text + recovery;
+                text = shown = tr("%1 + %2 recovery data.").arg(text, recovery);
             } catch (const std::exception &error) {
                 // Said now, not only when Split is pressed.
                 text = shown = ErrorText(error);

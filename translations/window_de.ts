@@ -144,10 +144,6 @@
         <translation>Repar&amp;ieren</translation>
     </message>
     <message>
-        <source>0 parts</source>
-        <translation>0 Teile</translation>
-    </message>
-    <message>
         <source>O&amp;utput file:</source>
         <translation>Zielda&amp;tei:</translation>
     </message>
@@ -296,10 +292,6 @@
         <translation>Vorgaben für die Teilgröße</translation>
     </message>
     <message>
-        <source> + %1 recovery data.</source>
-        <translation> + %1 Wiederherstellungsdaten.</translation>
-    </message>
-    <message>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
     </message>
@@ -314,6 +306,10 @@
     <message>
         <source>&amp;Open containing folder</source>
         <translation>Übergeordneten &amp;Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>%1 + %2 recovery data.</source>
+        <translation>%1 + %2 Wiederherstellungsdaten.</translation>
     </message>
 </context>
 <context>

@@ -144,10 +144,6 @@
         <translation>Ré&amp;parer</translation>
     </message>
     <message>
-        <source>0 parts</source>
-        <translation>0 morceau(x)</translation>
-    </message>
-    <message>
         <source>O&amp;utput file:</source>
         <translation>Fichier de sor&amp;tie&#xa0;:</translation>
     </message>
@@ -296,10 +292,6 @@
         <translation>Tailles de morceau prédéfinies</translation>
     </message>
     <message>
-        <source> + %1 recovery data.</source>
-        <translation> + %1 de données de récupération.</translation>
-    </message>
-    <message>
         <source>&amp;Copy</source>
         <translation>&amp;Copier</translation>
     </message>
@@ -314,6 +306,10 @@
     <message>
         <source>&amp;Open containing folder</source>
         <translation>&amp;Ouvrir le dossier parent</translation>
+    </message>
+    <message>
+        <source>%1 + %2 recovery data.</source>
+        <translation>%1 + %2 de données de récupération.</translation>
     </message>
 </context>
 <context>
