@@ -406,9 +406,7 @@ TJobOutcome CombineOnce(const TCombineRequest &request, TCopier &copier, TJobObs
                                     : QCoreApplication::translate(
                                           "Combine", "Nothing was written under the name '%1'."))
                          .arg(outName));
-        observer.Log(QCoreApplication::translate("Jobs", "ERROR: %1").arg(text));
-        observer.Status(QCoreApplication::translate("Jobs", "Error."));
-        observer.RunFailed(text);
+        ReportFailure(observer, text);
         outcome = TJobOutcome::Failed;
     }
     observer.RunEnded();

@@ -49,3 +49,6 @@ public:
     // client may let its own events run, but must start no other job meanwhile.
     virtual void Waiting() {}
 };
+
+// A run that failed with message: its "ERROR: " log line, the status "Error." and RunFailed.
+void ReportFailure(TJobObserver &observer, const QString &message);

@@ -195,10 +195,7 @@ TJobOutcome RunRepair(const TRepairRequest &request, TCopier &copier, TJobObserv
         observer.Status(QCoreApplication::translate("Repair", "Stopped. Nothing was changed."));
         outcome = TJobOutcome::Stopped;
     } catch (const std::exception &error) {
-        const QString text = ErrorText(error);
-        observer.Log(QCoreApplication::translate("Jobs", "ERROR: %1").arg(text));
-        observer.Status(QCoreApplication::translate("Jobs", "Error."));
-        observer.RunFailed(text);
+        ReportFailure(observer, ErrorText(error));
         outcome = TJobOutcome::Failed;
     }
     observer.RunEnded();

@@ -227,9 +227,7 @@ TJobOutcome RunVerify(const TVerifyRequest &request, TCopier &copier, TJobObserv
         const QString text = ErrorText(error);
         if (!reading.isEmpty())
             observer.ItemFinished({reading, -1, QString(), TItemVerdict::Failed, {}, text});
-        observer.Log(QCoreApplication::translate("Jobs", "ERROR: %1").arg(text));
-        observer.Status(QCoreApplication::translate("Jobs", "Error."));
-        observer.RunFailed(text);
+        ReportFailure(observer, text);
         observer.RunEnded();
         return TJobOutcome::Failed;
     }
