@@ -60,12 +60,9 @@ TFileStream CreateChunk(const QString &chunkPath, const TFileIdentity &source)
     if (std::optional<TFileStream> chunk = TFileStream::CreateNew(path))
         return std::move(*chunk);
     if (IdentityOf(path) == source)
-        throw EFileError(TMessageText::Verbatim(
-            QCoreApplication::translate("Split",
-                                        "Unable to create file \"%1\": the chunk would overwrite "
-                                        "the source file (it is a link to it).")
-                .arg(chunkPath)
-                .toStdString()));
+        throw FileActionError(TFileAction::Create, path,
+                              TMessageText("Split", "the chunk would overwrite the source file "
+                                                    "(it is a link to it)."));
     return TFileStream::Create(path);
 }
 
@@ -250,10 +247,7 @@ TJobOutcome RunSplit(const TSplitRequest &request, TCopier &copier, TJobObserver
             ReportOlderChunks(outDir, chunkName, chunkNumber, observer);
         }
     } catch (const std::exception &error) {
-        const QString message = ErrorText(error);
-        observer.Log(QCoreApplication::translate("Jobs", "ERROR: %1").arg(message));
-        observer.Status(QCoreApplication::translate("Jobs", "Error."));
-        observer.RunFailed(message);
+        ReportFailure(observer, ErrorText(error));
         outcome = TJobOutcome::Failed;
     }
     observer.RunEnded();

@@ -71,10 +71,9 @@ TFileStream CreateTemporaryFor(const std::filesystem::path &path, std::filesyste
         return TFileStream::Create(temporary);
     } catch (const EFileError &error) {
         // The temporary name means nothing to the user; the reason is the same for path.
-        const std::vector<TMessageText> &named = error.Text().Arguments();
-        if (named.size() != 2 || named[0].English() != PathText(temporary))
+        if (!error.Reason())
             throw;
-        FailReplace(path, named[1]);
+        FailReplace(path, *error.Reason());
     }
 }
 

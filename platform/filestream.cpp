@@ -45,7 +45,7 @@ EFileError FileActionError(TFileAction action, const std::filesystem::path &path
         }
         return TMessageText("FileErrors", "Unable to delete file \"%1\": %2");
     }();
-    return EFileError(pattern.Arg(PathText(path)).Arg(reason));
+    return EFileError(pattern.Arg(PathText(path)).Arg(reason), reason);
 }
 
 namespace {

@@ -16,6 +16,16 @@ class EFileError : public EWordedError
 {
 public:
     using EWordedError::EWordedError;
+    EFileError(const TMessageText &text, const TMessageText &reason)
+        : EWordedError(text), FReason(std::make_shared<const TMessageText>(reason))
+    {
+    }
+
+    // Why the action failed, for an error made by FileActionError; null for others.
+    const TMessageText *Reason() const noexcept { return FReason.get(); }
+
+private:
+    std::shared_ptr<const TMessageText> FReason; // shared: copying an exception must not throw
 };
 
 // The path as UTF-8 text for a message.

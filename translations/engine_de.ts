@@ -631,10 +631,6 @@
         <translation>Hinweis: %1 ältere Teildatei(en) von %2 mit Nummern über %3 verbleiben in %4; sie stehen nicht in der neuen Liste.</translation>
     </message>
     <message>
-        <source>Unable to create file &quot;%1&quot;: the chunk would overwrite the source file (it is a link to it).</source>
-        <translation>Die Datei „%1“ kann nicht erstellt werden: Das Teil würde die Quelldatei überschreiben (es ist eine Verknüpfung zu ihr).</translation>
-    </message>
-    <message>
         <source>Please choose a valid source file.</source>
         <translation>Bitte wählen Sie eine gültige Quelldatei.</translation>
     </message>
@@ -701,6 +697,10 @@
     <message>
         <source>Choose a shorter chunk name: &apos;%1&apos; would be %2 bytes, and file names may be at most %3 bytes.</source>
         <translation>Wählen Sie einen kürzeren Namen für die Teile: „%1“ hätte %2 Byte, Dateinamen dürfen aber höchstens %3 Byte haben.</translation>
+    </message>
+    <message>
+        <source>the chunk would overwrite the source file (it is a link to it).</source>
+        <translation>Das Teil würde die Quelldatei überschreiben (es ist eine Verknüpfung zu ihr).</translation>
     </message>
 </context>
 <context>

@@ -631,10 +631,6 @@
         <translation>Remarque&#xa0;: %1 ancien(s) fichier(s) de morceau de %2 numérotés au-delà de %3 restent dans %4&#xa0;; ils ne figurent pas dans la nouvelle liste.</translation>
     </message>
     <message>
-        <source>Unable to create file &quot;%1&quot;: the chunk would overwrite the source file (it is a link to it).</source>
-        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;»&#xa0;: le morceau écraserait le fichier source (c&apos;est un lien vers lui).</translation>
-    </message>
-    <message>
         <source>Please choose a valid source file.</source>
         <translation>Veuillez choisir un fichier source valide.</translation>
     </message>
@@ -701,6 +697,10 @@
     <message>
         <source>Choose a shorter chunk name: &apos;%1&apos; would be %2 bytes, and file names may be at most %3 bytes.</source>
         <translation>Choisissez un nom de morceau plus court&#xa0;: «&#xa0;%1&#xa0;» ferait %2 octets, et les noms de fichier peuvent en avoir au plus %3.</translation>
+    </message>
+    <message>
+        <source>the chunk would overwrite the source file (it is a link to it).</source>
+        <translation>le morceau écraserait le fichier source (c&apos;est un lien vers lui).</translation>
     </message>
 </context>
 <context>
