@@ -5,29 +5,23 @@
 #include "jobobserver.h"
 #include "par2packets.h"
 #include "recoveryencoder.h"
-#include "recoveryerror.h"
 #include "recoveryfiles.h"
 #include "recoveryplan.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
-// The sizes of the chunks of a split. Throws ERecoveryError where recovery data cannot protect
-// that many.
+// The sizes of the chunks of a split. Throws ERecoveryError where recovery data cannot rebuild
+// chunksToRebuild of them.
 std::vector<std::uint64_t> ChunkSizes(qint64 sourceSize, qint64 chunkSize, int chunksToRebuild)
 {
-    if (chunksToRebuild < 0)
-        throw ERecoveryError(TMessageText("Recovery", "The number of chunks that recovery data "
-                                                      "can rebuild must be at least 1."));
     const qint64 count = PlannedChunkCount(sourceSize, chunkSize);
-    // Beyond what the format holds: no list of sizes that long is needed to say so.
-    if (count > qint64(par2::MaxInputSlices))
-        throw ERecoveryError(TMessageText("Recovery", "Recovery data can protect at most %1 "
-                                                      "chunks; this split has %2.")
-                                 .Arg(std::to_string(par2::MaxInputSlices))
-                                 .Arg(std::to_string(count)));
+    // Before the list of sizes: a count beyond what the format holds needs none to be refused.
+    CheckRecoveryCounts(std::uint64_t(count), std::uint64_t(std::max(chunksToRebuild, 0)));
     std::vector<std::uint64_t> sizes(static_cast<std::size_t>(count), std::uint64_t(chunkSize));
     sizes.back() = std::uint64_t(sourceSize - (count - 1) * chunkSize);
     return sizes;

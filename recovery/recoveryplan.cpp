@@ -28,30 +28,34 @@ std::uint64_t InputSlicesOf(std::span<const std::uint64_t> chunkSizes, std::uint
 
 } // namespace
 
-TRecoveryPlan PlanRecovery(std::span<const std::uint64_t> chunkSizes, std::uint32_t chunksToRebuild)
+void CheckRecoveryCounts(std::uint64_t chunkCount, std::uint64_t chunksToRebuild)
 {
-    if (chunkSizes.empty())
+    if (chunkCount == 0)
         throw ERecoveryError(TMessageText("Recovery", "Recovery data needs at least one chunk."));
-    if (chunkSizes.size() > par2::MaxInputSlices)
+    if (chunkCount > par2::MaxInputSlices)
         throw ERecoveryError(TMessageText("Recovery", "Recovery data can protect at most %1 "
                                                       "chunks; this split has %2.")
                                  .Arg(std::to_string(par2::MaxInputSlices))
-                                 .Arg(std::to_string(chunkSizes.size())));
+                                 .Arg(std::to_string(chunkCount)));
     if (chunksToRebuild == 0)
         throw ERecoveryError(TMessageText("Recovery", "The number of chunks that recovery data "
                                                       "can rebuild must be at least 1."));
-    if (chunksToRebuild > chunkSizes.size())
+    if (chunksToRebuild > chunkCount)
         throw ERecoveryError(
-            (chunkSizes.size() == 1
-                 ? TMessageText("Recovery", "Recovery data cannot rebuild %1 chunks of a split "
-                                            "into %2 chunk.")
-                 : TMessageText("Recovery", "Recovery data cannot rebuild %1 chunks of a split "
-                                            "into %2 chunks."))
+            (chunkCount == 1 ? TMessageText("Recovery", "Recovery data cannot rebuild %1 chunks of "
+                                                        "a split into %2 chunk.")
+                             : TMessageText("Recovery", "Recovery data cannot rebuild %1 chunks of "
+                                                        "a split into %2 chunks."))
                 .Arg(std::to_string(chunksToRebuild))
-                .Arg(std::to_string(chunkSizes.size())));
+                .Arg(std::to_string(chunkCount)));
     if (chunksToRebuild > MaxSolvedSlices)
         throw ERecoveryError(TMessageText("Recovery", "Recovery data can rebuild at most %1 chunks.")
                                  .Arg(std::to_string(MaxSolvedSlices)));
+}
+
+TRecoveryPlan PlanRecovery(std::span<const std::uint64_t> chunkSizes, std::uint32_t chunksToRebuild)
+{
+    CheckRecoveryCounts(chunkSizes.size(), chunksToRebuild);
     const std::uint64_t largest = *std::max_element(chunkSizes.begin(), chunkSizes.end());
     if (largest == 0)
         throw ERecoveryError(

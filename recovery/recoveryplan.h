@@ -14,12 +14,15 @@ struct TRecoveryPlan
     std::uint32_t ChunksToRebuild = 0;
 };
 
+// Throws ERecoveryError where recovery data cannot rebuild chunksToRebuild of chunkCount chunks:
+// no chunk, chunksToRebuild 0 or more than the chunks, more than 32,768 chunks; and more than
+// 2048 chunks to rebuild, more than one repair solves at once.
+void CheckRecoveryCounts(std::uint64_t chunkCount, std::uint64_t chunksToRebuild);
+
 // The largest chunk is cut into a few slices (more when fewer chunks are to be rebuilt), never
 // smaller than 64 KiB unless the chunk itself is: each input slice is multiplied into every
 // recovery slice, so their number sets the cost of creating the data, while other PAR2 clients
 // verify and repair faster and in less memory with smaller slices.
-// Throws ERecoveryError where the format cannot hold the set: no chunk, only empty chunks,
-// chunksToRebuild 0 or more than the chunks, more than 32,768 chunks; and more than 2048 chunks
-// to rebuild, more than one repair solves at once.
+// Throws ERecoveryError where CheckRecoveryCounts does, and for chunks that are all empty.
 TRecoveryPlan PlanRecovery(std::span<const std::uint64_t> chunkSizes,
                            std::uint32_t chunksToRebuild);
