@@ -56,11 +56,7 @@ constexpr qsizetype maxNamesShown = 5;
 
 QString NamesText(const QStringList &names)
 {
-    QString text = names.mid(0, maxNamesShown).join(QStringLiteral(", "));
-    if (names.size() > maxNamesShown)
-        text += QCoreApplication::translate("ChunkSet", ", ... and %1 more")
-                    .arg(names.size() - maxNamesShown);
-    return text;
+    return ShortListText(names.mid(0, maxNamesShown), names.size());
 }
 
 } // namespace

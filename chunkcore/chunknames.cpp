@@ -82,14 +82,19 @@ QString MissingNumbersText(const QList<TPartRec> &sorted)
             break;
         expected = part.Number + 1;
     }
-    QString text = shown.join(QStringLiteral(", "));
-    if (missingCount > shown.size())
-        text += QCoreApplication::translate("ChunkSet", ", ... and %1 more")
-                    .arg(missingCount - shown.size());
-    return text;
+    return ShortListText(shown, missingCount);
 }
 
 } // namespace
+
+QString ShortListText(const QStringList &shown, qint64 total)
+{
+    QString text = shown.join(QStringLiteral(", "));
+    if (total > shown.size())
+        text +=
+            QCoreApplication::translate("ChunkSet", ", ... and %1 more").arg(total - shown.size());
+    return text;
+}
 
 bool ParseChunkName(const QString &name, QString &base, qint64 &number)
 {

@@ -25,6 +25,9 @@ bool LooksLikeChunkName(const QString &name);
 // A message of several lines (as ValidateChunkSet gives them) on one line, for a log.
 QString OneLine(const QString &message);
 
+// "a, b, c", and ", ... and 4 more" after them where they are fewer than total.
+QString ShortListText(const QStringList &shown, qint64 total);
+
 // The base name of the lowest-numbered chunk among the paths (the first listed on a tie),
 // or "combined.out" when none is a chunk name.
 QString DefaultOutputName(const QStringList &parts);
