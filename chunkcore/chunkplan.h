@@ -24,8 +24,8 @@ struct TScaledSize
 };
 TScaledSize ScaledSize(double bytes);
 
-// A number from QString::number with the default locale's decimal separator for its ".": only the
-// separator is regional (QLocale::toString would also bring the locale's digits, e.g. Arabic-Indic).
+// A number from QString::number with the default locale's decimal separator for its ".". Only
+// the separator is regional: QLocale::toString would also bring the locale's digits.
 QString WithLocalDecimalPoint(QString number);
 
 // "1023 bytes", "1.50 KB", ... with the decimal separator of the default locale.

@@ -143,7 +143,8 @@ TJobOutcome RunVerify(const TVerifyRequest &request, TCopier &copier, TJobObserv
             list->FromRecovery()
                 ? QCoreApplication::translate("Verify", "The recovery files name no chunks of %1.")
                       .arg(base)
-                : QCoreApplication::translate("Verify", "The checksum list %1 names no chunks of %2.")
+                : QCoreApplication::translate("Verify",
+                                              "The checksum list %1 names no chunks of %2.")
                       .arg(list->Name, base));
         return TJobOutcome::Refused;
     }
@@ -160,12 +161,13 @@ TJobOutcome RunVerify(const TVerifyRequest &request, TCopier &copier, TJobObserv
     }
 
     observer.RunStarted();
-    observer.Log(list->FromRecovery()
-                     ? QCoreApplication::translate(
-                           "Verify", "Verifying the chunks of %1 against the recovery files.")
-                           .arg(base)
-                     : QCoreApplication::translate("Verify", "Verifying the chunks of %1 against %2.")
-                           .arg(base, list->Name));
+    observer.Log(
+        list->FromRecovery()
+            ? QCoreApplication::translate("Verify",
+                                          "Verifying the chunks of %1 against the recovery files.")
+                  .arg(base)
+            : QCoreApplication::translate("Verify", "Verifying the chunks of %1 against %2.")
+                  .arg(base, list->Name));
     observer.Status(QCoreApplication::translate("Verify", "Verifying..."));
 
     qint64 ok = 0;

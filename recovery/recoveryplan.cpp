@@ -49,8 +49,9 @@ void CheckRecoveryCounts(std::uint64_t chunkCount, std::uint64_t chunksToRebuild
                 .Arg(std::to_string(chunksToRebuild))
                 .Arg(std::to_string(chunkCount)));
     if (chunksToRebuild > MaxSolvedSlices)
-        throw ERecoveryError(TMessageText("Recovery", "Recovery data can rebuild at most %1 chunks.")
-                                 .Arg(std::to_string(MaxSolvedSlices)));
+        throw ERecoveryError(
+            TMessageText("Recovery", "Recovery data can rebuild at most %1 chunks.")
+                .Arg(std::to_string(MaxSolvedSlices)));
 }
 
 TRecoveryPlan PlanRecovery(std::span<const std::uint64_t> chunkSizes, std::uint32_t chunksToRebuild)
