@@ -13,6 +13,9 @@ TMainForm::TMainForm(std::unique_ptr<TDialogs> dialogs, QWidget *parent)
       FDialogs(dialogs ? std::move(dialogs) : std::make_unique<TQtDialogs>(this)),
       FCopier(std::make_unique<TCopier>())
 {
+    FKeepOnScreenTimer.setSingleShot(true);
+    FKeepOnScreenTimer.setInterval(0);
+    connect(&FKeepOnScreenTimer, &QTimer::timeout, this, &TMainForm::KeepOnScreen);
     BuildLayout();
     ReadSettings();
     ApplyMode();

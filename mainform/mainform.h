@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QSet>
 #include <QStringList>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -274,4 +275,5 @@ private:
     QString FLastOutputFolder; // where the last run wrote; empty before the first
     QString FTitle;            // the window's own title, shown again once the user is back
     QElapsedTimer FRestoredClock; // since the window was last restored from maximised
+    QTimer FKeepOnScreenTimer;    // one KeepOnScreen for a burst of moves and resizes
 };

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTimer>
 #include <QUrl>
 
 #ifdef QT_DBUS_LIB
@@ -92,7 +91,7 @@ bool TMainForm::event(QEvent *event)
     if ((event->type() == QEvent::WindowStateChange || event->type() == QEvent::Move ||
          event->type() == QEvent::Resize) &&
         FRestoredClock.isValid() && !FRestoredClock.hasExpired(restoreSettlesMs))
-        QTimer::singleShot(0, this, &TMainForm::KeepOnScreen);
+        FKeepOnScreenTimer.start();
     return QMainWindow::event(event);
 }
 
