@@ -394,4 +394,11 @@ std::uint64_t SliceCountOf(std::uint64_t length, std::uint64_t sliceSize)
     return length / sliceSize + (length % sliceSize != 0 ? 1 : 0);
 }
 
+std::uint64_t WarrantedSliceSize(std::uint64_t largestLength)
+{
+    if (largestLength > UINT64_MAX - 3)
+        return UINT64_MAX;
+    return std::max<std::uint64_t>(4, (largestLength + 3) / 4 * 4);
+}
+
 } // namespace par2

@@ -143,4 +143,8 @@ bool IsPlainFileName(std::string_view name);
 // The number of slices of a file of that length.
 std::uint64_t SliceCountOf(std::uint64_t length, std::uint64_t sliceSize);
 
+// The largest slice size that files of at most this length can need: the length rounded up to
+// a multiple of 4, and at least 4. A larger one only pads their last slices.
+std::uint64_t WarrantedSliceSize(std::uint64_t largestLength);
+
 } // namespace par2

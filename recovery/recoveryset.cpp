@@ -205,6 +205,16 @@ TRecoverySet Assemble(const TMd5 &setId, TCollected &collected)
                              std::move(checksums->second.Slices), std::uint32_t(slices)});
         slices += count;
     }
+    // A slice larger than every file it covers can only be claimed: padding a file's last slice
+    // to it would cost work that no byte of the set warrants.
+    std::uint64_t largest = 0;
+    for (const TProtectedFile &file : set.Files)
+        largest = std::max(largest, file.Length);
+    if (set.SliceSize > WarrantedSliceSize(largest))
+        throw ERecoveryError(TMessageText("Recovery", "The recovery files are damaged: their "
+                                                      "slices of %1 bytes are larger than any "
+                                                      "file they describe.")
+                                 .Arg(std::to_string(set.SliceSize)));
     for (auto &[exponent, slice] : collected.Slices)
         if (slice.DataSize == set.SliceSize)
             set.RecoverySlices.push_back(std::move(slice.Location));

@@ -50,11 +50,22 @@ std::optional<TFileStream> OpenIfThere(const std::filesystem::path &path)
     return TFileStream::OpenRead(path);
 }
 
+// The bytes of a file of this size that can hold slices of the described file. A short last
+// piece can match no slice unless it ends the file as described, so it is not read and padded
+// to the slice size for nothing.
+std::uint64_t ReadableForSlices(const TProtectedFile &file, std::uint64_t size,
+                                std::uint64_t sliceSize)
+{
+    if (size >= file.Length)
+        return file.Length;
+    return size - size % sliceSize;
+}
+
 // Checks each slice at its place and, when the length is right and digestWhole, the whole
 // file's MD5; without digestWhole the file is taken for damaged. The MD5s are stitched on a
 // second thread while this one takes the slices' CRCs.
 TFileVerdict CheckFile(TCheck &check, const TProtectedFile &file, const std::filesystem::path &path,
-                       bool digestWhole)
+                       std::uint64_t readableAtMost, bool digestWhole)
 {
     TFileVerdict verdict;
     verdict.Name = file.Name;
@@ -66,8 +77,9 @@ TFileVerdict CheckFile(TCheck &check, const TProtectedFile &file, const std::fil
     TFileStream &stream = *opened;
     const std::uint64_t size = std::uint64_t(stream.SizeAtOpen());
     const std::uint64_t sliceSize = check.Set.SliceSize;
-    const std::uint64_t readable = std::min(file.Length, size);
     const bool rightLength = size == file.Length;
+    const std::uint64_t readable =
+        std::min(readableAtMost, ReadableForSlices(file, size, sliceSize));
     const bool takeDigest = rightLength && digestWhole;
     TRecoveryDigests digests({readable}, sliceSize, takeDigest);
     std::vector<std::uint32_t> crcs;
@@ -239,7 +251,7 @@ TFileVerdict VerifyProtectedFile(const TRecoverySet &set, const TProtectedFile &
     TCheck check(set, progress, stop);
     std::error_code error;
     check.Total = std::min<std::uint64_t>(file.Length, std::filesystem::file_size(path, error));
-    return CheckFile(check, file, path, true);
+    return CheckFile(check, file, path, file.Length, true);
 }
 
 bool TVerifyReport::AllComplete() const
@@ -269,10 +281,16 @@ TVerifyReport VerifyRecoverySet(const TRecoverySet &set, const std::filesystem::
         paths.push_back(PathOfUtf8(folder, file.Name));
         std::error_code error;
         const std::uintmax_t size = std::filesystem::file_size(paths.back(), error);
-        readable.push_back(error ? 0 : std::min<std::uint64_t>(file.Length, size));
+        readable.push_back(error ? 0 : ReadableForSlices(file, size, set.SliceSize));
         check.Total += readable.back();
     }
     const std::vector<char> complete = WholeFilesMatch(check, paths);
+    // A slice size that neither a file there nor the recovery data holds is only claimed, and
+    // without recovery data the slices rebuild nothing: they are not padded to it.
+    const std::uint64_t largest =
+        readable.empty() ? 0 : *std::max_element(readable.begin(), readable.end());
+    if (set.RecoverySlices.empty() && set.SliceSize > WarrantedSliceSize(largest))
+        std::fill(readable.begin(), readable.end(), 0);
     // The files of the right length that did not match are read once more, slice by slice.
     for (std::size_t i = 0; i < set.Files.size(); ++i)
         if (!complete[i] && readable[i] == set.Files[i].Length)
@@ -281,8 +299,9 @@ TVerifyReport VerifyRecoverySet(const TRecoverySet &set, const std::filesystem::
     TVerifyReport report;
     report.RecoverySlicesAvailable = set.RecoverySlices.size();
     for (std::size_t i = 0; i < set.Files.size(); ++i) {
-        TFileVerdict verdict = complete[i] ? CompleteVerdict(set.Files[i])
-                                           : CheckFile(check, set.Files[i], paths[i], false);
+        TFileVerdict verdict = complete[i]
+                                   ? CompleteVerdict(set.Files[i])
+                                   : CheckFile(check, set.Files[i], paths[i], readable[i], false);
         report.SlicesNeeded += verdict.SliceCount - verdict.GoodSlices;
         report.Files.push_back(std::move(verdict));
         ReportProgress(progress, stop, check.Done, check.Total);

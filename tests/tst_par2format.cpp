@@ -153,6 +153,7 @@ private slots:
     void refusesNamesOutsideTheFolder_data();
     void refusesNamesOutsideTheFolder();
     void keepsSetsApart();
+    void claimedSizesArePaddedToNothing();
     void refusesRepairsBeyondTheSolvableSize();
     void mutatedRecoveryFilesNeverCrash();
 };
@@ -484,6 +485,28 @@ void TPar2FormatTest::malformedPackets_data()
                Bytes(fewerSlices.Checksums.Write(set.SetId()))
         << QStringLiteral("The recovery files describe \"data.001\" inconsistently.") << 0;
 
+    const QString claimedSlices =
+        QStringLiteral("The recovery files are damaged: their slices of %1 bytes are larger "
+                       "than any file they describe.");
+    TSmallSet hugeSlices;
+    hugeSlices.Main.SliceSize = 1ull << 48;
+    hugeSlices.Checksums.Slices.pop_back();
+    QTest::newRow("slice size 2^48 for a file of 1000 bytes")
+        << hugeSlices.MainBytes() + Bytes(hugeSlices.Description.Write(hugeSlices.SetId())) +
+               Bytes(hugeSlices.Checksums.Write(hugeSlices.SetId()))
+        << claimedSlices.arg(1ull << 48) << 0;
+    TSmallSet oneSlice = hugeSlices;
+    oneSlice.Main.SliceSize = 1000;
+    QTest::newRow("slice size the file's length: read")
+        << oneSlice.MainBytes() + Bytes(oneSlice.Description.Write(oneSlice.SetId())) +
+               Bytes(oneSlice.Checksums.Write(oneSlice.SetId()))
+        << QString() << 0;
+    oneSlice.Main.SliceSize = 1004;
+    QTest::newRow("slice size past the file's length by 4")
+        << oneSlice.MainBytes() + Bytes(oneSlice.Description.Write(oneSlice.SetId())) +
+               Bytes(oneSlice.Checksums.Write(oneSlice.SetId()))
+        << claimedSlices.arg(1004) << 0;
+
     TRecoverySlicePacket shortSlice{1, std::vector<std::uint8_t>(508)};
     QTest::newRow("recovery slice of another size: not used")
         << set.All() + Bytes(shortSlice.Write(set.SetId())) << QString() << 1;
@@ -571,6 +594,49 @@ void TPar2FormatTest::keepsSetsApart()
 }
 
 // Recovery files may claim thousands of slices; a repair never solves for more than a bound.
+// A set may claim a file of 2^48 bytes that is not there, and slices of that size. Checking the
+// 1-byte file that is there must not pad it to the claimed slice: without recovery data the
+// slices rebuild nothing. (Padding it would take hours.)
+void TPar2FormatTest::claimedSizesArePaddedToNothing()
+{
+    QTemporaryDir dir;
+    TMainPacket main{1ull << 48, {}, {}};
+    std::vector<TFileDescriptionPacket> descriptions(2);
+    std::vector<TSliceChecksumPacket> checksums(2);
+    const std::vector<std::pair<std::string, std::uint64_t>> files{{"data.001", 1},
+                                                                   {"data.002", 1ull << 48}};
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        TFileDescriptionPacket &description = descriptions[i];
+        description.Name = files[i].first;
+        description.Length = files[i].second;
+        description.Md5First16k = Md5Text("head");
+        description.FileMd5 = Md5Text("file");
+        description.FileId = TFileDescriptionPacket::ComputeFileId(
+            description.Md5First16k, description.Length, description.Name);
+        main.RecoveryFileIds.push_back(description.FileId);
+        checksums[i].FileId = description.FileId;
+        checksums[i].Slices = {{Md5Text("a"), 1}};
+    }
+    std::sort(main.RecoveryFileIds.begin(), main.RecoveryFileIds.end(), FileIdLess);
+    QByteArray bytes = Bytes(main.Write());
+    for (std::size_t i = 0; i < files.size(); ++i)
+        bytes += Bytes(descriptions[i].Write(main.SetId())) +
+                 Bytes(checksums[i].Write(main.SetId()));
+    WriteFileBytes(dir.filePath(QStringLiteral("data.par2")), bytes);
+    WriteFileBytes(dir.filePath(QStringLiteral("data.001")), QByteArray("x"));
+
+    const std::vector<TRecoverySet> sets = ReadRecoverySets(FindRecoveryFiles(FsPath(dir.path())));
+    const TVerifyReport report = VerifyRecoverySet(sets.front(), FsPath(dir.path()));
+    QCOMPARE(report.Files.size(), std::size_t(2));
+    for (const TFileVerdict &verdict : report.Files) {
+        QCOMPARE(verdict.Condition, verdict.Name == "data.001" ? TFileCondition::Damaged
+                                                               : TFileCondition::Missing);
+        QCOMPARE(verdict.GoodSlices, quint64(0));
+    }
+    QCOMPARE(report.SlicesNeeded, quint64(2));
+    QVERIFY(!report.CanRepair());
+}
+
 void TPar2FormatTest::refusesRepairsBeyondTheSolvableSize()
 {
     QTemporaryDir dir;

@@ -541,6 +541,10 @@
         <source>No recovery data was found in these files.</source>
         <translation>In diesen Dateien wurden keine Wiederherstellungsdaten gefunden.</translation>
     </message>
+    <message>
+        <source>The recovery files are damaged: their slices of %1 bytes are larger than any file they describe.</source>
+        <translation>Die Wiederherstellungsdateien sind beschädigt: ihre Blöcke von %1 Byte sind größer als jede Datei, die sie beschreiben.</translation>
+    </message>
 </context>
 <context>
     <name>Repair</name>

@@ -541,6 +541,10 @@
         <source>No recovery data was found in these files.</source>
         <translation>Aucune donnée de récupération n&apos;a été trouvée dans ces fichiers.</translation>
     </message>
+    <message>
+        <source>The recovery files are damaged: their slices of %1 bytes are larger than any file they describe.</source>
+        <translation>Les fichiers de récupération sont endommagés&#xa0;: leurs tranches de %1 octets sont plus grandes que tous les fichiers qu&apos;ils décrivent.</translation>
+    </message>
 </context>
 <context>
     <name>Repair</name>
