@@ -4,13 +4,14 @@
 # make test-windows  install mingw-w64 and Wine, cross-compile the file layer, check it under Wine,
 #                    compile the whole program for Windows (without linking: no Qt for Windows)
 # make package  install what is missing, build optimised, make a .deb in build/
+# make fuzz    install clang, build the fuzz targets, run each for FUZZ_SECONDS (60) in build-fuzz/
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 RELEASE_DIR := build
 TEST_DIR := build-test
 WINDOWS_DIR := build-windows
 
-.PHONY: all deps build run test test-windows bench package clean
+.PHONY: all deps build run test test-windows bench package fuzz clean
 
 all: build
 
@@ -38,9 +39,13 @@ bench: build
 	$(RELEASE_DIR)/bench/gf16_bench
 	$(RELEASE_DIR)/bench/recovery_bench
 
+fuzz:
+	@scripts/install-deps fuzz
+	JOBS=$(JOBS) FUZZ_SECONDS=$(or $(FUZZ_SECONDS),60) scripts/fuzz build-fuzz
+
 package: build
 	cd $(RELEASE_DIR) && cpack -G DEB
 	@ls $(RELEASE_DIR)/*.deb
 
 clean:
-	rm -rf $(RELEASE_DIR) $(TEST_DIR) $(WINDOWS_DIR)
+	rm -rf $(RELEASE_DIR) $(TEST_DIR) $(WINDOWS_DIR) build-fuzz
