@@ -378,10 +378,12 @@ private slots:
                                      QStringLiteral("--no-color"), metainfo});
         QVERIFY2(metainfoCheck.ExitCode == 0, qPrintable(metainfoCheck.Out + metainfoCheck.Err));
         const QString description = QString::fromUtf8(ReadAll(metainfo));
-        for (const QString &language : {QStringLiteral("de"), QStringLiteral("fr")})
+        for (const QString &language :
+             {QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es"),
+              QStringLiteral("it"), QStringLiteral("pt_BR"), QStringLiteral("pl")})
             for (const QString &element : {QStringLiteral("summary"), QStringLiteral("p")})
-                QVERIFY2(description.contains(QStringLiteral("<%1 xml:lang=\"%2\">")
-                                                  .arg(element, language)),
+                QVERIFY2(description.contains(
+                             QStringLiteral("<%1 xml:lang=\"%2\">").arg(element, language)),
                          qPrintable(element + QLatin1Char(' ') + language));
     }
 
@@ -443,8 +445,10 @@ private slots:
         const QMap<QString, QString> action = ReadKeyFile(path).value(group);
         QCOMPARE(action.value(QStringLiteral("Name")), name);
         QCOMPARE(action.value(QStringLiteral("Exec")), exec);
-        // Named in German and French too, where the file managers show them.
-        for (const QString &language : {QStringLiteral("de"), QStringLiteral("fr")}) {
+        // Named in every language of the window too, where the file managers show them.
+        for (const QString &language :
+             {QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es"),
+              QStringLiteral("it"), QStringLiteral("pt_BR"), QStringLiteral("pl")}) {
             const QString translated = action.value(QStringLiteral("Name[%1]").arg(language));
             QVERIFY2(!translated.isEmpty() && translated != name, qPrintable(language));
         }

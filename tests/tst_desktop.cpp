@@ -356,6 +356,10 @@ private slots:
         QTest::addRow("English") << QString();
         QTest::addRow("German") << QStringLiteral("de");
         QTest::addRow("French") << QStringLiteral("fr");
+        QTest::addRow("Spanish") << QStringLiteral("es");
+        QTest::addRow("Italian") << QStringLiteral("it");
+        QTest::addRow("Brazilian Portuguese") << QStringLiteral("pt_BR");
+        QTest::addRow("Polish") << QStringLiteral("pl");
     }
 
     void mnemonicsAreUnique()

@@ -35,7 +35,7 @@ const QString translationsDir = QStringLiteral(QUILLMERE_SOURCE_DIR "/translatio
 
 // Texts a translation may keep as they are in English.
 const QSet<QString> sameInEnglish = {
-    QStringLiteral("Status"), // German
+    QStringLiteral("Status"), // German, Brazilian Portuguese
     QStringLiteral("\u2026"), // the presets button's ellipsis
 };
 
@@ -180,7 +180,7 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<bool>("combine");
-        for (const char *language : {"de", "fr"})
+        for (const char *language : {"de", "fr", "es", "it", "pt_BR", "pl"})
             for (bool combine : {false, true})
                 QTest::addRow("%s %s", language, combine ? "combine" : "split")
                     << QString::fromLatin1(language) << combine;
@@ -266,6 +266,10 @@ private slots:
         QTest::addRow("French of Canada, then German")
             << QStringList{QStringLiteral("fr-CA"), QStringLiteral("de")}
             << QStringLiteral("&D\u00e9couper") << QStringLiteral("Annuler");
+        // A regional translation is found under the region's name.
+        QTest::addRow("Portuguese of Brazil")
+            << QStringList{QStringLiteral("pt-BR")} << QStringLiteral("&Dividir")
+            << QStringLiteral("Cancelar");
         QTest::addRow("a language without translation, then German")
             << QStringList{QStringLiteral("tlh"), QStringLiteral("de")}
             << QStringLiteral("&Aufteilen") << QStringLiteral("Abbrechen");

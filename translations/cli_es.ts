@@ -1,0 +1,187 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Checks that the parts are one complete chunk set, joins them in the order of their numbers and verifies the parts and the result against the checksum list beside them, where there is one.</source>
+        <translation>Comprueba que los fragmentos forman un conjunto completo, los une en el orden de sus números y verifica los fragmentos y el resultado con la lista de sumas de verificación que hay junto a ellos, si la hay.</translation>
+    </message>
+    <message>
+        <source>The chunk files, in any order; or one folder: its files, as the window&apos;s &quot;Add folder&quot; lists them.</source>
+        <translation>Los archivos de los fragmentos, en cualquier orden; o una carpeta: sus archivos, tal como los lista «Añadir carpeta» en la ventana.</translation>
+    </message>
+    <message>
+        <source>The joined file, or a folder to write it into. Default: the original file&apos;s name beside the first part, as the window suggests it.</source>
+        <translation>El archivo unido, o una carpeta donde escribirlo. Predeterminado: el nombre del archivo original junto al primer fragmento, como lo propone la ventana.</translation>
+    </message>
+    <message>
+        <source>Overwrite an existing output, and join parts whose sizes break the set&apos;s pattern.</source>
+        <translation>Sobrescribir una salida existente y unir también fragmentos cuyo tamaño rompe el patrón del conjunto.</translation>
+    </message>
+    <message>
+        <source>Where chunks are missing or damaged and recovery files beside them can rebuild them, repair them first.</source>
+        <translation>Si faltan fragmentos o están dañados y los archivos de recuperación que hay junto a ellos pueden reconstruirlos, repararlos primero.</translation>
+    </message>
+    <message>
+        <source>no parts to combine</source>
+        <translation>no hay fragmentos que unir</translation>
+    </message>
+    <message>
+        <source>Skipped %1: a checksum list is no part; the combine finds it beside the parts.</source>
+        <translation>Se omitió %1: una lista de sumas de verificación no es un fragmento; la unión la encuentra junto a los fragmentos.</translation>
+    </message>
+    <message>
+        <source>no parts to combine, only checksum lists</source>
+        <translation>no hay fragmentos que unir, solo listas de sumas de verificación</translation>
+    </message>
+    <message>
+        <source>Recovery files beside the parts can rebuild the missing or damaged chunks: add --repair to rebuild them, then combine.</source>
+        <translation>Los archivos de recuperación que hay junto a los fragmentos pueden reconstruir los fragmentos que faltan o están dañados: añada --repair para reconstruirlos y luego unirlos.</translation>
+    </message>
+    <message>
+        <source>%1 exists; add --force to overwrite it</source>
+        <translation>%1 ya existe; añada --force para sobrescribirlo</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Muestra esta ayuda.</translation>
+    </message>
+    <message>
+        <source>%1: no such file or folder</source>
+        <translation>%1: no existe el archivo o la carpeta</translation>
+    </message>
+    <message>
+        <source>%1: no part files in this folder</source>
+        <translation>%1: no hay archivos de fragmentos en esta carpeta</translation>
+    </message>
+    <message>
+        <source>%1 is a folder: give one folder or the part files</source>
+        <translation>%1 es una carpeta: indique una sola carpeta o los archivos de los fragmentos</translation>
+    </message>
+    <message>
+        <source>Rebuilds missing or damaged chunks in place from the recovery files (PAR2) beside them and checks them against the checksum list. Changes nothing when the damage is more than the recovery data can rebuild.</source>
+        <translation>Reconstruye en su sitio los fragmentos que faltan o están dañados a partir de los archivos de recuperación (PAR2) que hay junto a ellos y los comprueba con la lista de sumas de verificación. No cambia nada si los daños superan lo que pueden reconstruir los datos de recuperación.</translation>
+    </message>
+    <message>
+        <source>Chunk files of one original file, or one folder: its files, as the window&apos;s &quot;Add folder&quot; lists them.</source>
+        <translation>Archivos de fragmentos de un mismo archivo original, o una carpeta: sus archivos, tal como los lista «Añadir carpeta» en la ventana.</translation>
+    </message>
+    <message>
+        <source>nothing to repair</source>
+        <translation>no hay nada que reparar</translation>
+    </message>
+    <message>
+        <source>Cuts FILE into NAME.001, NAME.002, ... with the MD5 of every chunk and writes the checksum list NAME-parts.md5 beside the chunks; NAME is the file name of FILE unless --name gives another.</source>
+        <translation>Corta FILE en NAME.001, NAME.002, … con el MD5 de cada fragmento y escribe la lista de sumas de verificación NAME-parts.md5 junto a los fragmentos; NAME es el nombre de archivo de FILE, salvo que --name indique otro.</translation>
+    </message>
+    <message>
+        <source>The file to split.</source>
+        <translation>El archivo que dividir.</translation>
+    </message>
+    <message>
+        <source>Chunk size: bytes, or a number with K, M or G (1024-based) such as 100M, 1.5G or 700MB, or fat32 (4095 MB, the largest a FAT32 drive takes). Default: 10 MB, as in the window.</source>
+        <translation>Tamaño de fragmento: bytes, o un número con K, M o G (base 1024) como 100M, 1.5G o 700MB, o fat32 (4095 MB, lo máximo que admite una unidad FAT32). Predeterminado: 10 MB, como en la ventana.</translation>
+    </message>
+    <message>
+        <source>Number of chunks, instead of a size.</source>
+        <translation>Número de fragmentos, en lugar de un tamaño.</translation>
+    </message>
+    <message>
+        <source>Folder for the chunks and the list. Default: the folder of FILE.</source>
+        <translation>Carpeta para los fragmentos y la lista. Predeterminado: la carpeta de FILE.</translation>
+    </message>
+    <message>
+        <source>Name the chunks NAME.001, NAME.002, ..., the list NAME-parts.md5 and the recovery files after NAME, a file name without a folder. Default: the file name of FILE.</source>
+        <translation>Nombrar los fragmentos NAME.001, NAME.002, …, la lista NAME-parts.md5 y los archivos de recuperación a partir de NAME, un nombre de archivo sin carpeta. Predeterminado: el nombre de archivo de FILE.</translation>
+    </message>
+    <message>
+        <source>Also write recovery files (PAR2) from which any N lost or damaged chunks can be rebuilt. Default: 0, none.</source>
+        <translation>Escribir también archivos de recuperación (PAR2) con los que reconstruir cualesquiera N fragmentos perdidos o dañados. Predeterminado: 0, ninguno.</translation>
+    </message>
+    <message>
+        <source>no FILE to split</source>
+        <translation>no hay ningún FILE que dividir</translation>
+    </message>
+    <message>
+        <source>one FILE at a time</source>
+        <translation>un solo FILE cada vez</translation>
+    </message>
+    <message>
+        <source>--recovery takes a whole number of chunks</source>
+        <translation>--recovery admite un número entero de fragmentos</translation>
+    </message>
+    <message>
+        <source>Add --force to join it anyway.</source>
+        <translation>Añada --force para unirlo de todos modos.</translation>
+    </message>
+    <message>
+        <source>Print errors only.</source>
+        <translation>Mostrar solo los errores.</translation>
+    </message>
+    <message>
+        <source>Print one md5sum line (&quot;&lt;md5&gt;  &lt;name&gt;&quot;) per chunk or part instead of the log.</source>
+        <translation>Mostrar una línea de md5sum («&lt;md5&gt;  &lt;name&gt;») por fragmento en lugar del registro.</translation>
+    </message>
+    <message>
+        <source>Try &apos;quillmere %1 --help&apos;.</source>
+        <translation>Pruebe «quillmere %1 --help».</translation>
+    </message>
+    <message>
+        <source>Usage: quillmere %1 [options] %2</source>
+        <translation>Uso: quillmere %1 [opciones] %2</translation>
+    </message>
+    <message>
+        <source>Checks every chunk that is present against its checksum list, without writing anything: one line per chunk (OK, FAILED, MISSING or NOT LISTED) and a summary. The exit status is 0 only when every listed chunk is there and matches.</source>
+        <translation>Comprueba cada fragmento presente con su lista de sumas de verificación, sin escribir nada: una línea por fragmento (OK, FAILED, MISSING o NOT LISTED) y un resumen. El código de salida es 0 solo si todos los fragmentos de la lista están presentes y coinciden.</translation>
+    </message>
+    <message>
+        <source>Chunk files (checked against the list beside them, or against a list given with them); one folder: its files, as the window&apos;s &quot;Add folder&quot; lists them; or one checksum list (*.md5): the chunks it names, beside it.</source>
+        <translation>Archivos de fragmentos (comprobados con la lista que hay junto a ellos, o con una lista indicada con ellos); una carpeta: sus archivos, tal como los lista «Añadir carpeta» en la ventana; o una lista de sumas de verificación (*.md5): los fragmentos que nombra, junto a ella.</translation>
+    </message>
+    <message>
+        <source>nothing to verify</source>
+        <translation>no hay nada que verificar</translation>
+    </message>
+    <message>
+        <source>more than one checksum list: give one</source>
+        <translation>más de una lista de sumas de verificación: indique una</translation>
+    </message>
+    <message>
+        <source>Splits a large file into numbered chunks and combines them back.</source>
+        <translation>Divide un archivo grande en fragmentos numerados y vuelve a unirlos.</translation>
+    </message>
+    <message>
+        <source>Commands for scripts, without a window (see quillmere COMMAND --help):</source>
+        <translation>Comandos para scripts, sin ventana (véase «quillmere COMMAND --help»):</translation>
+    </message>
+    <message>
+        <source>Open the window in this mode: split (the one FILE is the source), combine (the files are the parts, each chunk with its whole set) or verify (as combine, then Verify starts at once).</source>
+        <translation>Abrir la ventana en este modo: split (el único FILE es el origen), combine (los archivos son los fragmentos, cada uno con su conjunto completo) o verify (como combine, y después «Verificar» empieza enseguida).</translation>
+    </message>
+    <message>
+        <source>One file opens as the source of a split; chunk files (each with its whole set), folders and several files open as the parts of a combine; a checksum list (*.md5) or recovery file (*.par2) opens the set it names and verifies it at once.</source>
+        <translation>Un solo archivo se abre como origen de una división; los archivos de fragmentos (cada uno con su conjunto completo), las carpetas y varios archivos se abren como fragmentos de una unión; una lista de sumas de verificación (*.md5) o un archivo de recuperación (*.par2) abre el conjunto que nombra y lo verifica enseguida.</translation>
+    </message>
+    <message>
+        <source>--mode takes split, combine or verify, not &apos;%1&apos;.</source>
+        <translation>--mode admite split, combine o verify, no «%1».</translation>
+    </message>
+    <message>
+        <source>--mode split takes one file.</source>
+        <translation>--mode split admite un solo archivo.</translation>
+    </message>
+    <message>
+        <source>MD5: %1 code, up to %2 streams side by side; %3 for one</source>
+        <translation>MD5: código %1, hasta %2 flujos en paralelo; %3 para uno solo</translation>
+    </message>
+    <message>
+        <source>GF(2^16): %1</source>
+        <translation>GF(2^16): %1</translation>
+    </message>
+    <message>
+        <source>Usage: quillmere [options] [FILE...]</source>
+        <translation>Uso: quillmere [opciones] [FILE...]</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,187 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Checks that the parts are one complete chunk set, joins them in the order of their numbers and verifies the parts and the result against the checksum list beside them, where there is one.</source>
+        <translation>Controlla che i frammenti formino un insieme completo, li unisce nell&apos;ordine dei loro numeri e verifica i frammenti e il risultato rispetto all&apos;elenco dei checksum accanto a essi, se c&apos;è.</translation>
+    </message>
+    <message>
+        <source>The chunk files, in any order; or one folder: its files, as the window&apos;s &quot;Add folder&quot; lists them.</source>
+        <translation>I file dei frammenti, in qualsiasi ordine; oppure una cartella: i suoi file, come li elenca «Aggiungi cartella» nella finestra.</translation>
+    </message>
+    <message>
+        <source>The joined file, or a folder to write it into. Default: the original file&apos;s name beside the first part, as the window suggests it.</source>
+        <translation>Il file unito, oppure una cartella in cui scriverlo. Predefinito: il nome del file originale accanto al primo frammento, come lo propone la finestra.</translation>
+    </message>
+    <message>
+        <source>Overwrite an existing output, and join parts whose sizes break the set&apos;s pattern.</source>
+        <translation>Sovrascrive un file di destinazione esistente e unisce anche frammenti la cui dimensione non segue lo schema dell&apos;insieme.</translation>
+    </message>
+    <message>
+        <source>Where chunks are missing or damaged and recovery files beside them can rebuild them, repair them first.</source>
+        <translation>Se mancano frammenti o sono danneggiati e i file di recupero accanto a essi possono ricostruirli, li ripara prima.</translation>
+    </message>
+    <message>
+        <source>no parts to combine</source>
+        <translation>nessun frammento da unire</translation>
+    </message>
+    <message>
+        <source>Skipped %1: a checksum list is no part; the combine finds it beside the parts.</source>
+        <translation>%1 saltato: un elenco dei checksum non è un frammento; l&apos;unione lo trova accanto ai frammenti.</translation>
+    </message>
+    <message>
+        <source>no parts to combine, only checksum lists</source>
+        <translation>nessun frammento da unire, solo elenchi dei checksum</translation>
+    </message>
+    <message>
+        <source>Recovery files beside the parts can rebuild the missing or damaged chunks: add --repair to rebuild them, then combine.</source>
+        <translation>I file di recupero accanto ai frammenti possono ricostruire i frammenti mancanti o danneggiati: aggiungi --repair per ricostruirli e poi unirli.</translation>
+    </message>
+    <message>
+        <source>%1 exists; add --force to overwrite it</source>
+        <translation>%1 esiste già; aggiungi --force per sovrascriverlo</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Mostra questo aiuto.</translation>
+    </message>
+    <message>
+        <source>%1: no such file or folder</source>
+        <translation>%1: file o cartella inesistente</translation>
+    </message>
+    <message>
+        <source>%1: no part files in this folder</source>
+        <translation>%1: nessun file di frammento in questa cartella</translation>
+    </message>
+    <message>
+        <source>%1 is a folder: give one folder or the part files</source>
+        <translation>%1 è una cartella: indica una sola cartella oppure i file dei frammenti</translation>
+    </message>
+    <message>
+        <source>Rebuilds missing or damaged chunks in place from the recovery files (PAR2) beside them and checks them against the checksum list. Changes nothing when the damage is more than the recovery data can rebuild.</source>
+        <translation>Ricostruisce sul posto i frammenti mancanti o danneggiati a partire dai file di recupero (PAR2) accanto a essi e li controlla rispetto all&apos;elenco dei checksum. Non modifica nulla se i danni superano ciò che i dati di recupero possono ricostruire.</translation>
+    </message>
+    <message>
+        <source>Chunk files of one original file, or one folder: its files, as the window&apos;s &quot;Add folder&quot; lists them.</source>
+        <translation>File dei frammenti di un solo file originale, oppure una cartella: i suoi file, come li elenca «Aggiungi cartella» nella finestra.</translation>
+    </message>
+    <message>
+        <source>nothing to repair</source>
+        <translation>niente da riparare</translation>
+    </message>
+    <message>
+        <source>Cuts FILE into NAME.001, NAME.002, ... with the MD5 of every chunk and writes the checksum list NAME-parts.md5 beside the chunks; NAME is the file name of FILE unless --name gives another.</source>
+        <translation>Taglia FILE in NAME.001, NAME.002, … con l&apos;MD5 di ogni frammento e scrive l&apos;elenco dei checksum NAME-parts.md5 accanto ai frammenti; NAME è il nome del file FILE, a meno che --name ne indichi un altro.</translation>
+    </message>
+    <message>
+        <source>The file to split.</source>
+        <translation>Il file da dividere.</translation>
+    </message>
+    <message>
+        <source>Chunk size: bytes, or a number with K, M or G (1024-based) such as 100M, 1.5G or 700MB, or fat32 (4095 MB, the largest a FAT32 drive takes). Default: 10 MB, as in the window.</source>
+        <translation>Dimensione dei frammenti: byte, oppure un numero con K, M o G (base 1024) come 100M, 1.5G o 700MB, oppure fat32 (4095 MB, il massimo che accetta un&apos;unità FAT32). Predefinito: 10 MB, come nella finestra.</translation>
+    </message>
+    <message>
+        <source>Number of chunks, instead of a size.</source>
+        <translation>Numero di frammenti, al posto di una dimensione.</translation>
+    </message>
+    <message>
+        <source>Folder for the chunks and the list. Default: the folder of FILE.</source>
+        <translation>Cartella per i frammenti e l&apos;elenco. Predefinito: la cartella di FILE.</translation>
+    </message>
+    <message>
+        <source>Name the chunks NAME.001, NAME.002, ..., the list NAME-parts.md5 and the recovery files after NAME, a file name without a folder. Default: the file name of FILE.</source>
+        <translation>Nomina i frammenti NAME.001, NAME.002, …, l&apos;elenco NAME-parts.md5 e i file di recupero secondo NAME, un nome di file senza cartella. Predefinito: il nome del file FILE.</translation>
+    </message>
+    <message>
+        <source>Also write recovery files (PAR2) from which any N lost or damaged chunks can be rebuilt. Default: 0, none.</source>
+        <translation>Scrive anche file di recupero (PAR2) da cui ricostruire N frammenti qualsiasi persi o danneggiati. Predefinito: 0, nessuno.</translation>
+    </message>
+    <message>
+        <source>no FILE to split</source>
+        <translation>nessun FILE da dividere</translation>
+    </message>
+    <message>
+        <source>one FILE at a time</source>
+        <translation>un solo FILE alla volta</translation>
+    </message>
+    <message>
+        <source>--recovery takes a whole number of chunks</source>
+        <translation>--recovery accetta un numero intero di frammenti</translation>
+    </message>
+    <message>
+        <source>Add --force to join it anyway.</source>
+        <translation>Aggiungi --force per unirlo comunque.</translation>
+    </message>
+    <message>
+        <source>Print errors only.</source>
+        <translation>Mostra solo gli errori.</translation>
+    </message>
+    <message>
+        <source>Print one md5sum line (&quot;&lt;md5&gt;  &lt;name&gt;&quot;) per chunk or part instead of the log.</source>
+        <translation>Mostra una riga di md5sum («&lt;md5&gt;  &lt;name&gt;») per frammento al posto del registro.</translation>
+    </message>
+    <message>
+        <source>Try &apos;quillmere %1 --help&apos;.</source>
+        <translation>Prova «quillmere %1 --help».</translation>
+    </message>
+    <message>
+        <source>Usage: quillmere %1 [options] %2</source>
+        <translation>Uso: quillmere %1 [opzioni] %2</translation>
+    </message>
+    <message>
+        <source>Checks every chunk that is present against its checksum list, without writing anything: one line per chunk (OK, FAILED, MISSING or NOT LISTED) and a summary. The exit status is 0 only when every listed chunk is there and matches.</source>
+        <translation>Controlla ogni frammento presente rispetto al suo elenco dei checksum, senza scrivere nulla: una riga per frammento (OK, FAILED, MISSING o NOT LISTED) e un riepilogo. Il codice di uscita è 0 solo se ogni frammento elencato è presente e corrisponde.</translation>
+    </message>
+    <message>
+        <source>Chunk files (checked against the list beside them, or against a list given with them); one folder: its files, as the window&apos;s &quot;Add folder&quot; lists them; or one checksum list (*.md5): the chunks it names, beside it.</source>
+        <translation>File dei frammenti (controllati rispetto all&apos;elenco accanto a essi, o a un elenco indicato insieme a loro); una cartella: i suoi file, come li elenca «Aggiungi cartella» nella finestra; oppure un elenco dei checksum (*.md5): i frammenti che nomina, accanto a esso.</translation>
+    </message>
+    <message>
+        <source>nothing to verify</source>
+        <translation>niente da verificare</translation>
+    </message>
+    <message>
+        <source>more than one checksum list: give one</source>
+        <translation>più di un elenco dei checksum: indicane uno</translation>
+    </message>
+    <message>
+        <source>Splits a large file into numbered chunks and combines them back.</source>
+        <translation>Divide un file grande in frammenti numerati e li riunisce.</translation>
+    </message>
+    <message>
+        <source>Commands for scripts, without a window (see quillmere COMMAND --help):</source>
+        <translation>Comandi per gli script, senza finestra (vedi «quillmere COMMAND --help»):</translation>
+    </message>
+    <message>
+        <source>Open the window in this mode: split (the one FILE is the source), combine (the files are the parts, each chunk with its whole set) or verify (as combine, then Verify starts at once).</source>
+        <translation>Apre la finestra in questa modalità: split (l&apos;unico FILE è l&apos;origine), combine (i file sono i frammenti, ognuno con il suo insieme completo) o verify (come combine, poi «Verifica» parte subito).</translation>
+    </message>
+    <message>
+        <source>One file opens as the source of a split; chunk files (each with its whole set), folders and several files open as the parts of a combine; a checksum list (*.md5) or recovery file (*.par2) opens the set it names and verifies it at once.</source>
+        <translation>Un solo file si apre come origine di una divisione; file di frammenti (ognuno con il suo insieme completo), cartelle e più file si aprono come frammenti di un&apos;unione; un elenco dei checksum (*.md5) o un file di recupero (*.par2) apre l&apos;insieme che nomina e lo verifica subito.</translation>
+    </message>
+    <message>
+        <source>--mode takes split, combine or verify, not &apos;%1&apos;.</source>
+        <translation>--mode accetta split, combine o verify, non «%1».</translation>
+    </message>
+    <message>
+        <source>--mode split takes one file.</source>
+        <translation>--mode split accetta un solo file.</translation>
+    </message>
+    <message>
+        <source>MD5: %1 code, up to %2 streams side by side; %3 for one</source>
+        <translation>MD5: codice %1, fino a %2 flussi in parallelo; %3 per uno solo</translation>
+    </message>
+    <message>
+        <source>GF(2^16): %1</source>
+        <translation>GF(2^16): %1</translation>
+    </message>
+    <message>
+        <source>Usage: quillmere [options] [FILE...]</source>
+        <translation>Uso: quillmere [opzioni] [FILE...]</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,187 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Checks that the parts are one complete chunk set, joins them in the order of their numbers and verifies the parts and the result against the checksum list beside them, where there is one.</source>
+        <translation>Confere se as partes formam um conjunto completo, junta-as na ordem dos números delas e verifica as partes e o resultado com a lista de somas de verificação ao lado delas, quando houver.</translation>
+    </message>
+    <message>
+        <source>The chunk files, in any order; or one folder: its files, as the window&apos;s &quot;Add folder&quot; lists them.</source>
+        <translation>Os arquivos das partes, em qualquer ordem; ou uma pasta: os arquivos dela, como “Adicionar pasta” da janela os lista.</translation>
+    </message>
+    <message>
+        <source>The joined file, or a folder to write it into. Default: the original file&apos;s name beside the first part, as the window suggests it.</source>
+        <translation>O arquivo juntado, ou uma pasta onde gravá-lo. Padrão: o nome do arquivo original ao lado da primeira parte, como a janela o sugere.</translation>
+    </message>
+    <message>
+        <source>Overwrite an existing output, and join parts whose sizes break the set&apos;s pattern.</source>
+        <translation>Sobrescrever uma saída existente e juntar também partes cujos tamanhos fogem do padrão do conjunto.</translation>
+    </message>
+    <message>
+        <source>Where chunks are missing or damaged and recovery files beside them can rebuild them, repair them first.</source>
+        <translation>Quando houver partes faltando ou danificadas e os arquivos de recuperação ao lado delas puderem reconstruí-las, repará-las primeiro.</translation>
+    </message>
+    <message>
+        <source>no parts to combine</source>
+        <translation>nenhuma parte para juntar</translation>
+    </message>
+    <message>
+        <source>Skipped %1: a checksum list is no part; the combine finds it beside the parts.</source>
+        <translation>%1 ignorado: uma lista de somas de verificação não é uma parte; a junção a encontra ao lado das partes.</translation>
+    </message>
+    <message>
+        <source>no parts to combine, only checksum lists</source>
+        <translation>nenhuma parte para juntar, apenas listas de somas de verificação</translation>
+    </message>
+    <message>
+        <source>Recovery files beside the parts can rebuild the missing or damaged chunks: add --repair to rebuild them, then combine.</source>
+        <translation>Os arquivos de recuperação ao lado das partes podem reconstruir as partes faltantes ou danificadas: adicione --repair para reconstruí-las e depois juntar.</translation>
+    </message>
+    <message>
+        <source>%1 exists; add --force to overwrite it</source>
+        <translation>%1 já existe; adicione --force para sobrescrevê-lo</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Mostra esta ajuda.</translation>
+    </message>
+    <message>
+        <source>%1: no such file or folder</source>
+        <translation>%1: arquivo ou pasta inexistente</translation>
+    </message>
+    <message>
+        <source>%1: no part files in this folder</source>
+        <translation>%1: nenhum arquivo de parte nesta pasta</translation>
+    </message>
+    <message>
+        <source>%1 is a folder: give one folder or the part files</source>
+        <translation>%1 é uma pasta: informe uma só pasta ou os arquivos das partes</translation>
+    </message>
+    <message>
+        <source>Rebuilds missing or damaged chunks in place from the recovery files (PAR2) beside them and checks them against the checksum list. Changes nothing when the damage is more than the recovery data can rebuild.</source>
+        <translation>Reconstrói no lugar as partes faltantes ou danificadas a partir dos arquivos de recuperação (PAR2) ao lado delas e as confere com a lista de somas de verificação. Não altera nada quando os danos são maiores do que os dados de recuperação conseguem reconstruir.</translation>
+    </message>
+    <message>
+        <source>Chunk files of one original file, or one folder: its files, as the window&apos;s &quot;Add folder&quot; lists them.</source>
+        <translation>Arquivos das partes de um mesmo arquivo original, ou uma pasta: os arquivos dela, como “Adicionar pasta” da janela os lista.</translation>
+    </message>
+    <message>
+        <source>nothing to repair</source>
+        <translation>nada a reparar</translation>
+    </message>
+    <message>
+        <source>Cuts FILE into NAME.001, NAME.002, ... with the MD5 of every chunk and writes the checksum list NAME-parts.md5 beside the chunks; NAME is the file name of FILE unless --name gives another.</source>
+        <translation>Corta FILE em NAME.001, NAME.002, … com o MD5 de cada parte e grava a lista de somas de verificação NAME-parts.md5 ao lado das partes; NAME é o nome de arquivo de FILE, a menos que --name informe outro.</translation>
+    </message>
+    <message>
+        <source>The file to split.</source>
+        <translation>O arquivo a dividir.</translation>
+    </message>
+    <message>
+        <source>Chunk size: bytes, or a number with K, M or G (1024-based) such as 100M, 1.5G or 700MB, or fat32 (4095 MB, the largest a FAT32 drive takes). Default: 10 MB, as in the window.</source>
+        <translation>Tamanho da parte: bytes, ou um número com K, M ou G (base 1024), como 100M, 1.5G ou 700MB, ou fat32 (4095 MB, o máximo que uma unidade FAT32 aceita). Padrão: 10 MB, como na janela.</translation>
+    </message>
+    <message>
+        <source>Number of chunks, instead of a size.</source>
+        <translation>Número de partes, em vez de um tamanho.</translation>
+    </message>
+    <message>
+        <source>Folder for the chunks and the list. Default: the folder of FILE.</source>
+        <translation>Pasta para as partes e a lista. Padrão: a pasta de FILE.</translation>
+    </message>
+    <message>
+        <source>Name the chunks NAME.001, NAME.002, ..., the list NAME-parts.md5 and the recovery files after NAME, a file name without a folder. Default: the file name of FILE.</source>
+        <translation>Nomear as partes NAME.001, NAME.002, …, a lista NAME-parts.md5 e os arquivos de recuperação a partir de NAME, um nome de arquivo sem pasta. Padrão: o nome de arquivo de FILE.</translation>
+    </message>
+    <message>
+        <source>Also write recovery files (PAR2) from which any N lost or damaged chunks can be rebuilt. Default: 0, none.</source>
+        <translation>Gravar também arquivos de recuperação (PAR2) com os quais quaisquer N partes perdidas ou danificadas podem ser reconstruídas. Padrão: 0, nenhum.</translation>
+    </message>
+    <message>
+        <source>no FILE to split</source>
+        <translation>nenhum FILE para dividir</translation>
+    </message>
+    <message>
+        <source>one FILE at a time</source>
+        <translation>um FILE de cada vez</translation>
+    </message>
+    <message>
+        <source>--recovery takes a whole number of chunks</source>
+        <translation>--recovery aceita um número inteiro de partes</translation>
+    </message>
+    <message>
+        <source>Add --force to join it anyway.</source>
+        <translation>Adicione --force para juntá-lo mesmo assim.</translation>
+    </message>
+    <message>
+        <source>Print errors only.</source>
+        <translation>Mostrar apenas erros.</translation>
+    </message>
+    <message>
+        <source>Print one md5sum line (&quot;&lt;md5&gt;  &lt;name&gt;&quot;) per chunk or part instead of the log.</source>
+        <translation>Mostrar uma linha do md5sum (“&lt;md5&gt;  &lt;name&gt;”) por parte em vez do registro.</translation>
+    </message>
+    <message>
+        <source>Try &apos;quillmere %1 --help&apos;.</source>
+        <translation>Tente “quillmere %1 --help”.</translation>
+    </message>
+    <message>
+        <source>Usage: quillmere %1 [options] %2</source>
+        <translation>Uso: quillmere %1 [opções] %2</translation>
+    </message>
+    <message>
+        <source>Checks every chunk that is present against its checksum list, without writing anything: one line per chunk (OK, FAILED, MISSING or NOT LISTED) and a summary. The exit status is 0 only when every listed chunk is there and matches.</source>
+        <translation>Confere cada parte presente com a lista de somas de verificação dela, sem gravar nada: uma linha por parte (OK, FAILED, MISSING ou NOT LISTED) e um resumo. O status de saída só é 0 quando todas as partes listadas estão presentes e correspondem.</translation>
+    </message>
+    <message>
+        <source>Chunk files (checked against the list beside them, or against a list given with them); one folder: its files, as the window&apos;s &quot;Add folder&quot; lists them; or one checksum list (*.md5): the chunks it names, beside it.</source>
+        <translation>Arquivos das partes (conferidos com a lista ao lado deles, ou com uma lista informada junto com eles); uma pasta: os arquivos dela, como “Adicionar pasta” da janela os lista; ou uma lista de somas de verificação (*.md5): as partes que ela nomeia, ao lado dela.</translation>
+    </message>
+    <message>
+        <source>nothing to verify</source>
+        <translation>nada a verificar</translation>
+    </message>
+    <message>
+        <source>more than one checksum list: give one</source>
+        <translation>mais de uma lista de somas de verificação: informe uma</translation>
+    </message>
+    <message>
+        <source>Splits a large file into numbered chunks and combines them back.</source>
+        <translation>Divide um arquivo grande em partes numeradas e as junta de volta.</translation>
+    </message>
+    <message>
+        <source>Commands for scripts, without a window (see quillmere COMMAND --help):</source>
+        <translation>Comandos para scripts, sem janela (veja “quillmere COMMAND --help”):</translation>
+    </message>
+    <message>
+        <source>Open the window in this mode: split (the one FILE is the source), combine (the files are the parts, each chunk with its whole set) or verify (as combine, then Verify starts at once).</source>
+        <translation>Abrir a janela neste modo: split (o único FILE é a origem), combine (os arquivos são as partes, cada uma com o conjunto completo) ou verify (como combine, e então “Verificar” começa imediatamente).</translation>
+    </message>
+    <message>
+        <source>One file opens as the source of a split; chunk files (each with its whole set), folders and several files open as the parts of a combine; a checksum list (*.md5) or recovery file (*.par2) opens the set it names and verifies it at once.</source>
+        <translation>Um único arquivo abre como origem de uma divisão; arquivos de partes (cada um com o conjunto completo), pastas e vários arquivos abrem como partes de uma junção; uma lista de somas de verificação (*.md5) ou um arquivo de recuperação (*.par2) abre o conjunto que nomeia e o verifica imediatamente.</translation>
+    </message>
+    <message>
+        <source>--mode takes split, combine or verify, not &apos;%1&apos;.</source>
+        <translation>--mode aceita split, combine ou verify, não “%1”.</translation>
+    </message>
+    <message>
+        <source>--mode split takes one file.</source>
+        <translation>--mode split aceita um único arquivo.</translation>
+    </message>
+    <message>
+        <source>MD5: %1 code, up to %2 streams side by side; %3 for one</source>
+        <translation>MD5: código %1, até %2 fluxos em paralelo; %3 para um só</translation>
+    </message>
+    <message>
+        <source>GF(2^16): %1</source>
+        <translation>GF(2^16): %1</translation>
+    </message>
+    <message>
+        <source>Usage: quillmere [options] [FILE...]</source>
+        <translation>Uso: quillmere [opções] [FILE...]</translation>
+    </message>
+</context>
+</TS>

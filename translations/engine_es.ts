@@ -1,0 +1,769 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="en">
+<context>
+    <name>ChecksumList</name>
+    <message>
+        <source>The selected parts do not match the checksum list %1:</source>
+        <translation>Los fragmentos seleccionados no coinciden con la lista de sumas de verificación %1:</translation>
+    </message>
+    <message>
+        <source>listed but not selected: %1</source>
+        <translation>en la lista pero no seleccionados: %1</translation>
+    </message>
+    <message>
+        <source>selected but not listed: %1</source>
+        <translation>seleccionados pero no en la lista: %1</translation>
+    </message>
+    <message>
+        <source>Select exactly the chunks that the list names, or remove chunks left from an earlier split, and try again.</source>
+        <translation>Seleccione exactamente los fragmentos que nombra la lista, o elimine los fragmentos que quedan de una división anterior, y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The checksum list %1 lists %2 twice with different checksums: %3 and %4. Correct or remove the list and try again.</source>
+        <translation>La lista de sumas de verificación %1 cita %2 dos veces con sumas de verificación distintas: %3 y %4. Corrija o elimine la lista y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The checksum list %1 is %2, larger than any list of %3 part(s) can be (%4 at most); it was not read. Remove or rename it and try again.</source>
+        <translation>La lista de sumas de verificación %1 ocupa %2, más de lo que puede ocupar una lista de %3 fragmento(s) (%4 como máximo); no se ha leído. Elimínela o cámbiele el nombre y vuelva a intentarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>ChunkPlan</name>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>Specify exactly one of chunk size or chunk count.</source>
+        <translation>Indique el tamaño de fragmento o el número de fragmentos, no ambos.</translation>
+    </message>
+    <message>
+        <source>The input file is empty; nothing to split.</source>
+        <translation>El archivo de entrada está vacío; no hay nada que dividir.</translation>
+    </message>
+    <message>
+        <source>Cannot create %1 chunks from a %2-byte file.</source>
+        <translation>No se pueden crear %1 fragmentos a partir de un archivo de %2 bytes.</translation>
+    </message>
+</context>
+<context>
+    <name>ChunkSet</name>
+    <message>
+        <source>&apos;%1&apos; is not a chunk file (no numeric extension).</source>
+        <translation>«%1» no es un archivo de fragmento (no tiene extensión numérica).</translation>
+    </message>
+    <message>
+        <source>The files are chunks of more than one original file (&apos;%1&apos; and &apos;%2&apos;).</source>
+        <translation>Los archivos son fragmentos de más de un archivo original («%1» y «%2»).</translation>
+    </message>
+    <message>
+        <source>Chunk %1 is given twice.</source>
+        <translation>El fragmento %1 aparece dos veces.</translation>
+    </message>
+    <message>
+        <source>%1 names no chunk files.</source>
+        <translation>%1 no nombra ningún archivo de fragmento.</translation>
+    </message>
+    <message>
+        <source>None of the chunks that %1 names is in %2.</source>
+        <translation>Ninguno de los fragmentos que nombra %1 está en %2.</translation>
+    </message>
+    <message>
+        <source>, ... and %1 more</source>
+        <translation>, … y %1 más</translation>
+    </message>
+    <message>
+        <source>No part files were selected.</source>
+        <translation>No se ha seleccionado ningún archivo de fragmento.</translation>
+    </message>
+    <message>
+        <source>These selected file(s) are not numbered chunks and don&apos;t belong to the set:</source>
+        <translation>Estos archivos seleccionados no son fragmentos numerados y no pertenecen al conjunto:</translation>
+    </message>
+    <message>
+        <source>Remove them and try again.</source>
+        <translation>Quítelos y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The selected chunks belong to more than one original file:</source>
+        <translation>Los fragmentos seleccionados pertenecen a más de un archivo original:</translation>
+    </message>
+    <message>
+        <source>Combine one set at a time.</source>
+        <translation>Una un solo conjunto cada vez.</translation>
+    </message>
+    <message>
+        <source>Duplicate chunk number %1 was selected:</source>
+        <translation>Se ha seleccionado dos veces el fragmento número %1:</translation>
+    </message>
+    <message>
+        <source>The chunk sequence must start at .001, but the lowest chunk found is %1.</source>
+        <translation>La secuencia de fragmentos debe empezar en .001, pero el fragmento más bajo encontrado es %1.</translation>
+    </message>
+    <message>
+        <source>The first part (.001) is missing.</source>
+        <translation>Falta el primer fragmento (.001).</translation>
+    </message>
+    <message>
+        <source>The chunk set is incomplete. Expected .001 through %1 (%2 parts) but these are missing:</source>
+        <translation>El conjunto de fragmentos está incompleto. Se esperaban de .001 a %1 (%2 fragmentos), pero faltan estos:</translation>
+    </message>
+</context>
+<context>
+    <name>ChunkSizes</name>
+    <message>
+        <source>Enter a valid chunk size.</source>
+        <translation>Introduzca un tamaño de fragmento válido.</translation>
+    </message>
+    <message>
+        <source>Enter a valid number of chunks.</source>
+        <translation>Introduzca un número de fragmentos válido.</translation>
+    </message>
+    <message>
+        <source>FAT32 drive (largest file 4 GB)</source>
+        <translation>Unidad FAT32 (archivo máximo de 4 GB)</translation>
+    </message>
+    <message>
+        <source>E-mail attachment (25 MB limit)</source>
+        <translation>Adjunto de correo electrónico (límite de 25 MB)</translation>
+    </message>
+    <message>
+        <source>CD (700 MB)</source>
+        <translation>CD (700 MB)</translation>
+    </message>
+    <message>
+        <source>DVD (4.7 GB)</source>
+        <translation>DVD (4,7 GB)</translation>
+    </message>
+    <message>
+        <source>Blu-ray (25 GB)</source>
+        <translation>Blu-ray (25 GB)</translation>
+    </message>
+    <message>
+        <source>Choose a source file to see the chunks a split makes.</source>
+        <translation>Elija un archivo de origen para ver los fragmentos que crea una división.</translation>
+    </message>
+    <message>
+        <source>The source file does not exist.</source>
+        <translation>El archivo de origen no existe.</translation>
+    </message>
+    <message>
+        <source>Source %1: 1 chunk(s) of %2.</source>
+        <translation>Origen %1: 1 fragmento de %2.</translation>
+    </message>
+    <message>
+        <source>Source %1: %2 chunk(s) of %3.</source>
+        <translation>Origen %1: %2 fragmento(s) de %3.</translation>
+    </message>
+    <message>
+        <source>Source %1: %2 chunk(s) of %3, the last %4.</source>
+        <translation>Origen %1: %2 fragmento(s) de %3, el último de %4.</translation>
+    </message>
+    <message>
+        <source>Names go past .999.</source>
+        <translation>Los nombres pasan de .999.</translation>
+    </message>
+</context>
+<context>
+    <name>Combine</name>
+    <message>
+        <source>Output file must differ from the parts.</source>
+        <translation>El archivo de salida debe ser distinto de los fragmentos.</translation>
+    </message>
+    <message>
+        <source>The output must differ from the checksum list %1, which is read to check the parts. Choose another output file name.</source>
+        <translation>La salida debe ser distinta de la lista de sumas de verificación %1, que se lee para comprobar los fragmentos. Elija otro nombre para el archivo de salida.</translation>
+    </message>
+    <message>
+        <source>Verified: the output matches %1.</source>
+        <translation>Verificado: la salida coincide con %1.</translation>
+    </message>
+    <message>
+        <source>Verified: all %1 part(s) and the output match %2.</source>
+        <translation>Verificado: los %1 fragmento(s) y la salida coinciden con %2.</translation>
+    </message>
+    <message>
+        <source>Verified: all %1 part(s) match %2; it has no line for the output.</source>
+        <translation>Verificado: los %1 fragmento(s) coinciden con %2; la lista no tiene ninguna línea para la salida.</translation>
+    </message>
+    <message>
+        <source>%1 is %2 where the parts before it are %3: it may be cut short.</source>
+        <translation>%1 ocupa %2, mientras que los fragmentos anteriores ocupan %3: puede estar truncado.</translation>
+    </message>
+    <message>
+        <source>Not verified: there is no checksum list beside the parts, so the joined file could not be checked.</source>
+        <translation>No verificado: no hay ninguna lista de sumas de verificación junto a los fragmentos, así que no se pudo comprobar el archivo unido.</translation>
+    </message>
+    <message>
+        <source>Not verified: %1 names neither these parts nor their original file, so the joined file could not be checked.</source>
+        <translation>No verificado: %1 no nombra ni estos fragmentos ni su archivo original, así que no se pudo comprobar el archivo unido.</translation>
+    </message>
+    <message>
+        <source>The last part is as large as the others: chunks after it, if there were any, would not be noticed.</source>
+        <translation>El último fragmento es tan grande como los demás: si hubiera fragmentos después de él, no se notaría.</translation>
+    </message>
+    <message>
+        <source>These chunks are missing: %1.</source>
+        <translation>Faltan estos fragmentos: %1.</translation>
+    </message>
+    <message>
+        <source>Recovery files beside the parts may rebuild the missing or damaged chunks. Repair the chunks, then combine them?</source>
+        <translation>Los archivos de recuperación que hay junto a los fragmentos pueden reconstruir los fragmentos que faltan o están dañados. ¿Reparar los fragmentos y luego unirlos?</translation>
+    </message>
+    <message>
+        <source>Choose an output file name.</source>
+        <translation>Elija un nombre para el archivo de salida.</translation>
+    </message>
+    <message>
+        <source>Invalid chunk set.</source>
+        <translation>Conjunto de fragmentos no válido.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a device name on Windows: an output of that name would store nothing. Choose another output file name.</source>
+        <translation>«%1» es un nombre de dispositivo en Windows: una salida con ese nombre no guardaría nada. Elija otro nombre para el archivo de salida.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; exists. Overwrite?</source>
+        <translation>«%1» ya existe. ¿Sobrescribirlo?</translation>
+    </message>
+    <message>
+        <source>Combining %1 part(s) into &apos;%2&apos; (order by numeric extension).</source>
+        <translation>Uniendo %1 fragmento(s) en «%2» (por orden de extensión numérica).</translation>
+    </message>
+    <message>
+        <source>Combining...</source>
+        <translation>Uniendo…</translation>
+    </message>
+    <message>
+        <source>Note: %1 names neither these parts nor their original file; it is not used.</source>
+        <translation>Nota: %1 no nombra ni estos fragmentos ni su archivo original; no se usa.</translation>
+    </message>
+    <message>
+        <source>Checking against %1.</source>
+        <translation>Comprobando con %1.</translation>
+    </message>
+    <message>
+        <source>Note: %1 names the original file &apos;%2&apos;; the output is named &apos;%3&apos;.</source>
+        <translation>Nota: %1 nombra el archivo original «%2»; la salida se llama «%3».</translation>
+    </message>
+    <message>
+        <source>Combine aborted by user.</source>
+        <translation>Unión cancelada por el usuario.</translation>
+    </message>
+    <message>
+        <source>%1 does not match the checksum list %2 (listed md5=%3, read md5=%4).</source>
+        <translation>%1 no coincide con la lista de sumas de verificación %2 (md5 de la lista=%3, md5 leído=%4).</translation>
+    </message>
+    <message>
+        <source>Appended %1  (%2)</source>
+        <translation>Añadido %1  (%2)</translation>
+    </message>
+    <message>
+        <source>The joined file %1 does not match the checksum list %2 (listed md5=%3, read md5=%4).</source>
+        <translation>El archivo unido %1 no coincide con la lista de sumas de verificación %2 (md5 de la lista=%3, md5 leído=%4).</translation>
+    </message>
+    <message>
+        <source>Stopped. Partial output at %1.</source>
+        <translation>Detenido. Salida parcial en %1.</translation>
+    </message>
+    <message>
+        <source>Done. %1 written to %2.</source>
+        <translation>Hecho. %1 escritos en %2.</translation>
+    </message>
+    <message>
+        <source>Combine complete. Output md5=%1  (%2)</source>
+        <translation>Unión completada. md5 de la salida=%1  (%2)</translation>
+    </message>
+    <message>
+        <source>Nothing was written under the name &apos;%1&apos;: the existing file is as it was.</source>
+        <translation>No se ha escrito nada con el nombre «%1»: el archivo existente sigue como estaba.</translation>
+    </message>
+    <message>
+        <source>Nothing was written under the name &apos;%1&apos;.</source>
+        <translation>No se ha escrito nada con el nombre «%1».</translation>
+    </message>
+    <message>
+        <source>Join anyway?</source>
+        <translation>¿Unir de todos modos?</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>Unable to open file &quot;%1&quot;: %2</source>
+        <translation>No se puede abrir el archivo «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Unable to read file &quot;%1&quot;: %2</source>
+        <translation>No se puede leer el archivo «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Unable to create file &quot;%1&quot;: %2</source>
+        <translation>No se puede crear el archivo «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Unable to delete file &quot;%1&quot;: %2</source>
+        <translation>No se puede eliminar el archivo «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Error de escritura</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the name is reserved for a device by Windows</source>
+        <translation>Windows reserva ese nombre para un dispositivo</translation>
+    </message>
+    <message>
+        <source>another program has it open for writing</source>
+        <translation>otro programa lo tiene abierto para escritura</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; changed while it was read.</source>
+        <translation>El archivo «%1» cambió mientras se leía.</translation>
+    </message>
+    <message>
+        <source>Unable to list folder &quot;%1&quot;: %2</source>
+        <translation>No se puede listar la carpeta «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FileNames</name>
+    <message>
+        <source>The name of &apos;%1&apos; in %2 is not valid UTF-8: it cannot be represented as text, so Quillmere cannot reach it by that name. Rename it and try again.</source>
+        <translation>El nombre de «%1» en %2 no es UTF-8 válido: no se puede representar como texto, así que Quillmere no puede acceder a él por ese nombre. Cámbiele el nombre y vuelva a intentarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderParts</name>
+    <message>
+        <source>Skipped %1: %2.</source>
+        <translation>Se omitió %1: %2.</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>a pipe, not a regular file</source>
+        <translation>una tubería, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>a device, not a regular file</source>
+        <translation>un dispositivo, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>a socket, not a regular file</source>
+        <translation>un socket, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>a link to a file that does not exist</source>
+        <translation>un enlace a un archivo que no existe</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>its name is not valid UTF-8</source>
+        <translation>su nombre no es UTF-8 válido</translation>
+    </message>
+    <message>
+        <source>Left out %1 file(s) not named like chunks, such as %2.</source>
+        <translation>Se dejaron fuera %1 archivo(s) sin nombre de fragmento, como %2.</translation>
+    </message>
+    <message>
+        <source>Added %1 chunk(s) of the set of %2 from %3</source>
+        <translation>%1 fragmento(s) del conjunto de %2 añadido(s) desde %3</translation>
+    </message>
+</context>
+<context>
+    <name>Jobs</name>
+    <message>
+        <source>Add the part files or a folder first.</source>
+        <translation>Añada primero los archivos de los fragmentos o una carpeta.</translation>
+    </message>
+    <message>
+        <source>ERROR: %1</source>
+        <translation>ERROR: %1</translation>
+    </message>
+    <message>
+        <source>Error.</source>
+        <translation>Error.</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>%1 left</source>
+        <translation>quedan %1</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>The recovery data can rebuild the %1 missing or damaged chunk(s).</source>
+        <translation>Los datos de recuperación pueden reconstruir los %1 fragmento(s) que faltan o están dañados.</translation>
+    </message>
+    <message>
+        <source>Writing recovery data...</source>
+        <translation>Escribiendo datos de recuperación…</translation>
+    </message>
+    <message>
+        <source>Recovery data for any %1 lost or damaged chunk(s) written to %2 (%3).</source>
+        <translation>Datos de recuperación escritos en %2 (%3): reconstruyen %1 fragmento(s) cualesquiera, perdidos o dañados.</translation>
+    </message>
+    <message>
+        <source>Removed the recovery files of an earlier split of %1; they would not match the new chunks.</source>
+        <translation>Se eliminaron los archivos de recuperación de una división anterior de %1; no coincidirían con los fragmentos nuevos.</translation>
+    </message>
+    <message>
+        <source>The chunk &quot;%1&quot; changed after it was written.</source>
+        <translation>El fragmento «%1» cambió después de escribirse.</translation>
+    </message>
+    <message>
+        <source>Recovery data cannot name the file &quot;%1&quot;.</source>
+        <translation>Los datos de recuperación no pueden nombrar el archivo «%1».</translation>
+    </message>
+    <message>
+        <source>Recovery data cannot protect two identical files named &quot;%1&quot;.</source>
+        <translation>Los datos de recuperación no pueden proteger dos archivos idénticos llamados «%1».</translation>
+    </message>
+    <message>
+        <source>Recovery data cannot cover these chunks: they would be cut into %1 pieces, more than the %2 the format allows.</source>
+        <translation>Los datos de recuperación no pueden cubrir estos fragmentos: se cortarían en %1 trozos, más de los %2 que permite el formato.</translation>
+    </message>
+    <message>
+        <source>The data of &quot;%1&quot; differs from its first 16 KiB read before.</source>
+        <translation>Los datos de «%1» difieren de sus primeros 16 KiB leídos antes.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Detenido.</translation>
+    </message>
+    <message>
+        <source>Recovery data needs at least one chunk.</source>
+        <translation>Los datos de recuperación necesitan al menos un fragmento.</translation>
+    </message>
+    <message>
+        <source>Recovery data can protect at most %1 chunks; this split has %2.</source>
+        <translation>Los datos de recuperación pueden proteger como máximo %1 fragmentos; esta división tiene %2.</translation>
+    </message>
+    <message>
+        <source>The number of chunks that recovery data can rebuild must be at least 1.</source>
+        <translation>El número de fragmentos que pueden reconstruir los datos de recuperación debe ser al menos 1.</translation>
+    </message>
+    <message>
+        <source>Recovery data cannot rebuild %1 chunks of a split into %2 chunk.</source>
+        <translation>Los datos de recuperación no pueden reconstruir %1 fragmentos de una división en %2 fragmento.</translation>
+    </message>
+    <message>
+        <source>Recovery data cannot rebuild %1 chunks of a split into %2 chunks.</source>
+        <translation>Los datos de recuperación no pueden reconstruir %1 fragmentos de una división en %2 fragmentos.</translation>
+    </message>
+    <message>
+        <source>Recovery data can rebuild at most %1 chunks.</source>
+        <translation>Los datos de recuperación pueden reconstruir como máximo %1 fragmentos.</translation>
+    </message>
+    <message>
+        <source>Recovery data cannot protect chunks that are all empty.</source>
+        <translation>Los datos de recuperación no pueden proteger fragmentos que están todos vacíos.</translation>
+    </message>
+    <message>
+        <source>%1 chunk&apos;s worth</source>
+        <translation>el equivalente a %1 fragmento</translation>
+    </message>
+    <message>
+        <source>%1 chunks&apos; worth</source>
+        <translation>el equivalente a %1 fragmentos</translation>
+    </message>
+    <message>
+        <source>The recovery file &quot;%1&quot; changed while it was read.</source>
+        <translation>El archivo de recuperación «%1» cambió mientras se leía.</translation>
+    </message>
+    <message>
+        <source>The rebuilt file &quot;%1&quot; does not match the recovery data: the files changed while they were repaired. Nothing was changed.</source>
+        <translation>El archivo reconstruido «%1» no coincide con los datos de recuperación: los archivos cambiaron mientras se reparaban. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>Too much damage to repair at once: %1 of data to rebuild, more than the %2 one repair can solve. Nothing was changed.</source>
+        <translation>Demasiados daños para repararlos de una vez: %1 de datos que reconstruir, más que %2, lo máximo que puede resolver una reparación. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>These recovery files cannot rebuild this damage: no combination of their recovery data rebuilds the %1 missing or damaged chunk. Nothing was changed.</source>
+        <translation>Estos archivos de recuperación no pueden reparar estos daños: ninguna combinación de sus datos de recuperación reconstruye el %1 fragmento que falta o está dañado. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>These recovery files cannot rebuild this damage: no combination of their recovery data rebuilds the %1 missing or damaged chunks. Nothing was changed.</source>
+        <translation>Estos archivos de recuperación no pueden reparar estos daños: ninguna combinación de sus datos de recuperación reconstruye los %1 fragmentos que faltan o están dañados. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>Too much damage to repair: %1 chunk is missing or damaged, with %2 of data to rebuild, but the recovery data can rebuild only %3. Nothing was changed.</source>
+        <translation>Demasiados daños para reparar: falta o está dañado %1 fragmento, con %2 de datos que reconstruir, pero los datos de recuperación solo pueden reconstruir %3. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>Too much damage to repair: %1 chunks are missing or damaged, with %2 of data to rebuild, but the recovery data can rebuild only %3. Nothing was changed.</source>
+        <translation>Demasiados daños para reparar: faltan o están dañados %1 fragmentos, con %2 de datos que reconstruir, pero los datos de recuperación solo pueden reconstruir %3. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>The recovery files lack the description of their set (its main packet is damaged or missing).</source>
+        <translation>A los archivos de recuperación les falta la descripción de su conjunto (su paquete principal está dañado o falta).</translation>
+    </message>
+    <message>
+        <source>The recovery files describe more files than the format allows.</source>
+        <translation>Los archivos de recuperación describen más archivos de los que permite el formato.</translation>
+    </message>
+    <message>
+        <source>The recovery files lack the description of a file they protect (its packets are damaged or missing).</source>
+        <translation>A los archivos de recuperación les falta la descripción de un archivo que protegen (sus paquetes están dañados o faltan).</translation>
+    </message>
+    <message>
+        <source>The recovery files name &quot;%1&quot;, which is not a plain file name in their folder.</source>
+        <translation>Los archivos de recuperación nombran «%1», que no es un simple nombre de archivo de su carpeta.</translation>
+    </message>
+    <message>
+        <source>The recovery files name &quot;%1&quot; twice.</source>
+        <translation>Los archivos de recuperación nombran «%1» dos veces.</translation>
+    </message>
+    <message>
+        <source>The recovery files describe &quot;%1&quot; inconsistently.</source>
+        <translation>Los archivos de recuperación describen «%1» de forma incoherente.</translation>
+    </message>
+    <message>
+        <source>The recovery files describe more data than the format allows.</source>
+        <translation>Los archivos de recuperación describen más datos de los que permite el formato.</translation>
+    </message>
+    <message>
+        <source>No recovery data was found in these files.</source>
+        <translation>No se encontraron datos de recuperación en estos archivos.</translation>
+    </message>
+</context>
+<context>
+    <name>Repair</name>
+    <message>
+        <source>There are no recovery files for the chunks of %1 beside them in %2.</source>
+        <translation>No hay archivos de recuperación para los fragmentos de %1 junto a ellos en %2.</translation>
+    </message>
+    <message>
+        <source>Checking the %1 chunk(s) of %2 against their recovery data.</source>
+        <translation>Comprobando los %1 fragmento(s) de %2 con sus datos de recuperación.</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>Comprobando…</translation>
+    </message>
+    <message>
+        <source>All %1 chunk(s) are intact; nothing to repair.</source>
+        <translation>Los %1 fragmento(s) están intactos; no hay nada que reparar.</translation>
+    </message>
+    <message>
+        <source>Done. Nothing to repair.</source>
+        <translation>Hecho. No hay nada que reparar.</translation>
+    </message>
+    <message>
+        <source>Repairing...</source>
+        <translation>Reparando…</translation>
+    </message>
+    <message>
+        <source>The rebuilt %1 does not match the checksum list (listed md5=%2, read md5=%3).</source>
+        <translation>El fragmento reconstruido %1 no coincide con la lista de sumas de verificación (md5 de la lista=%2, md5 leído=%3).</translation>
+    </message>
+    <message>
+        <source>Rebuilt %1  md5=%2</source>
+        <translation>Reconstruido %1  md5=%2</translation>
+    </message>
+    <message>
+        <source>Rebuilt %1  md5=%2 (matches the checksum list)</source>
+        <translation>Reconstruido %1  md5=%2 (coincide con la lista de sumas de verificación)</translation>
+    </message>
+    <message>
+        <source>Done. %1 chunk(s) rebuilt.</source>
+        <translation>Hecho. %1 fragmento(s) reconstruido(s).</translation>
+    </message>
+    <message>
+        <source>Repair aborted by user; nothing was changed.</source>
+        <translation>Reparación cancelada por el usuario; no se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>Stopped. Nothing was changed.</source>
+        <translation>Detenido. No se ha cambiado nada.</translation>
+    </message>
+</context>
+<context>
+    <name>SizeArgument</name>
+    <message>
+        <source>invalid chunk size &apos;%1&apos;: %2</source>
+        <translation>tamaño de fragmento no válido «%1»: %2</translation>
+    </message>
+    <message>
+        <source>give bytes, or a number with K, M or G (1024-based), or fat32</source>
+        <translation>indique bytes, o un número con K, M o G (base 1024), o fat32</translation>
+    </message>
+    <message>
+        <source>bytes come whole; give a unit for a fraction</source>
+        <translation>los bytes van enteros; indique una unidad para una fracción</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>demasiado grande</translation>
+    </message>
+    <message>
+        <source>a chunk holds at least 1 byte</source>
+        <translation>un fragmento contiene al menos 1 byte</translation>
+    </message>
+    <message>
+        <source>invalid number of chunks &apos;%1&apos;: give a whole number of at least 1</source>
+        <translation>número de fragmentos no válido «%1»: indique un número entero de al menos 1</translation>
+    </message>
+</context>
+<context>
+    <name>Split</name>
+    <message>
+        <source>Note: could not look for older chunks: %1</source>
+        <translation>Nota: no se pudieron buscar fragmentos anteriores: %1</translation>
+    </message>
+    <message>
+        <source>Note: %1 older chunk file(s) of %2 numbered above %3 remain in %4; they are not in the new list.</source>
+        <translation>Nota: %1 archivo(s) de fragmento anteriores de %2 numerados por encima de %3 siguen en %4; no están en la lista nueva.</translation>
+    </message>
+    <message>
+        <source>the chunk would overwrite the source file (it is a link to it).</source>
+        <translation>el fragmento sobrescribiría el archivo de origen (es un enlace a él).</translation>
+    </message>
+    <message>
+        <source>Please choose a valid source file.</source>
+        <translation>Elija un archivo de origen válido.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a device name on Windows: chunks of that name would store nothing. Choose another chunk name.</source>
+        <translation>«%1» es un nombre de dispositivo en Windows: unos fragmentos con ese nombre no guardarían nada. Elija otro nombre para los fragmentos.</translation>
+    </message>
+    <message>
+        <source>This will create %1 chunks, exceeding the 3-digit extension range (.999). Extensions above 999 will use 4+ digits. Continue?</source>
+        <translation>Se crearán %1 fragmentos, más de los que admiten las extensiones de 3 cifras (.999). Las extensiones por encima de 999 tendrán 4 cifras o más. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Splitting &apos;%1&apos; (%2) into ~%3 chunk(s) of %4 each.</source>
+        <translation>Dividiendo «%1» (%2) en ~%3 fragmento(s) de %4 cada uno.</translation>
+    </message>
+    <message>
+        <source>Splitting...</source>
+        <translation>Dividiendo…</translation>
+    </message>
+    <message>
+        <source>Split aborted by user.</source>
+        <translation>División cancelada por el usuario.</translation>
+    </message>
+    <message>
+        <source>Created %1  (%2)  md5=%3</source>
+        <translation>Creado %1  (%2)  md5=%3</translation>
+    </message>
+    <message>
+        <source>Stopped. %1 chunk(s) written to %2.</source>
+        <translation>Detenido. %1 fragmento(s) escrito(s) en %2.</translation>
+    </message>
+    <message>
+        <source>Done. %1 chunk(s) written to %2.</source>
+        <translation>Hecho. %1 fragmento(s) escrito(s) en %2.</translation>
+    </message>
+    <message>
+        <source>Split complete: %1 chunk(s) in %2</source>
+        <translation>División completada: %1 fragmento(s) en %2</translation>
+    </message>
+    <message>
+        <source>Checksums written to %1 (source md5=%2)</source>
+        <translation>Sumas de verificación escritas en %1 (md5 del origen=%2)</translation>
+    </message>
+    <message>
+        <source>Enter a chunk name.</source>
+        <translation>Introduzca un nombre para los fragmentos.</translation>
+    </message>
+    <message>
+        <source>The chunk name &apos;%1&apos; must be a file name: &apos;.&apos; and &apos;..&apos; name folders.</source>
+        <translation>El nombre de fragmento «%1» debe ser un nombre de archivo: «.» y «..» nombran carpetas.</translation>
+    </message>
+    <message>
+        <source>The chunk name &apos;%1&apos; must be a file name without a folder: it may not contain &apos;\&apos;, &apos;/&apos; or &apos;:&apos;.</source>
+        <translation>El nombre de fragmento «%1» debe ser un nombre de archivo sin carpeta: no puede contener «\», «/» ni «:».</translation>
+    </message>
+    <message>
+        <source>The chunk name &apos;%1&apos; must be a file name without a folder: it may not contain &apos;/&apos;.</source>
+        <translation>El nombre de fragmento «%1» debe ser un nombre de archivo sin carpeta: no puede contener «/».</translation>
+    </message>
+    <message>
+        <source>Choose a shorter chunk name: &apos;%1&apos; would be %2 characters, and file names may be at most %3 characters.</source>
+        <translation>Elija un nombre de fragmento más corto: «%1» tendría %2 caracteres, y los nombres de archivo pueden tener como máximo %3 caracteres.</translation>
+    </message>
+    <message>
+        <source>Choose a shorter chunk name: &apos;%1&apos; would be %2 bytes, and file names may be at most %3 bytes.</source>
+        <translation>Elija un nombre de fragmento más corto: «%1» tendría %2 bytes, y los nombres de archivo pueden tener como máximo %3 bytes.</translation>
+    </message>
+</context>
+<context>
+    <name>Verify</name>
+    <message>
+        <source>There are no recovery files to rebuild the missing or damaged chunks.</source>
+        <translation>No hay archivos de recuperación para reconstruir los fragmentos que faltan o están dañados.</translation>
+    </message>
+    <message>
+        <source>The recovery data could not be checked: %1</source>
+        <translation>No se pudieron comprobar los datos de recuperación: %1</translation>
+    </message>
+    <message>
+        <source>There is no checksum list beside the parts to verify them against.</source>
+        <translation>No hay ninguna lista de sumas de verificación junto a los fragmentos con la que verificarlos.</translation>
+    </message>
+    <message>
+        <source>The recovery files name no chunks of %1.</source>
+        <translation>Los archivos de recuperación no nombran ningún fragmento de %1.</translation>
+    </message>
+    <message>
+        <source>The checksum list %1 names no chunks of %2.</source>
+        <translation>La lista de sumas de verificación %1 no nombra ningún fragmento de %2.</translation>
+    </message>
+    <message>
+        <source>Verifying the chunks of %1 against the recovery files.</source>
+        <translation>Verificando los fragmentos de %1 con los archivos de recuperación.</translation>
+    </message>
+    <message>
+        <source>Verifying the chunks of %1 against %2.</source>
+        <translation>Verificando los fragmentos de %1 con %2.</translation>
+    </message>
+    <message>
+        <source>Verifying...</source>
+        <translation>Verificando…</translation>
+    </message>
+    <message>
+        <source>Verify aborted by user.</source>
+        <translation>Verificación cancelada por el usuario.</translation>
+    </message>
+    <message>
+        <source>Stopped. %1.</source>
+        <translation>Detenido. %1.</translation>
+    </message>
+    <message>
+        <source>Verify complete: %1 of %2 listed chunk(s) in the recovery files.</source>
+        <translation>Verificación completada: %1 de %2 fragmento(s) listado(s) en los archivos de recuperación.</translation>
+    </message>
+    <message>
+        <source>Verify complete: %1 of %2 listed chunk(s) in %3.</source>
+        <translation>Verificación completada: %1 de %2 fragmento(s) listado(s) en %3.</translation>
+    </message>
+    <message>
+        <source>Verify found problems: %1.</source>
+        <translation>La verificación ha encontrado problemas: %1.</translation>
+    </message>
+    <message>
+        <source>Done. All %1 chunk(s) match the recovery files.</source>
+        <translation>Hecho. Los %1 fragmento(s) coinciden con los archivos de recuperación.</translation>
+    </message>
+    <message>
+        <source>Done. All %1 chunk(s) match %2.</source>
+        <translation>Hecho. Los %1 fragmento(s) coinciden con %2.</translation>
+    </message>
+</context>
+</TS>

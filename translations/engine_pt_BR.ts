@@ -1,0 +1,769 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>ChecksumList</name>
+    <message>
+        <source>The selected parts do not match the checksum list %1:</source>
+        <translation>As partes selecionadas não correspondem à lista de somas de verificação %1:</translation>
+    </message>
+    <message>
+        <source>listed but not selected: %1</source>
+        <translation>na lista, mas não selecionadas: %1</translation>
+    </message>
+    <message>
+        <source>selected but not listed: %1</source>
+        <translation>selecionadas, mas não na lista: %1</translation>
+    </message>
+    <message>
+        <source>Select exactly the chunks that the list names, or remove chunks left from an earlier split, and try again.</source>
+        <translation>Selecione exatamente as partes que a lista nomeia, ou remova as partes que sobraram de uma divisão anterior, e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The checksum list %1 lists %2 twice with different checksums: %3 and %4. Correct or remove the list and try again.</source>
+        <translation>A lista de somas de verificação %1 cita %2 duas vezes com somas de verificação diferentes: %3 e %4. Corrija ou remova a lista e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The checksum list %1 is %2, larger than any list of %3 part(s) can be (%4 at most); it was not read. Remove or rename it and try again.</source>
+        <translation>A lista de somas de verificação %1 tem %2, mais do que qualquer lista de %3 parte(s) pode ter (%4 no máximo); ela não foi lida. Remova-a ou renomeie-a e tente novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>ChunkPlan</name>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>Specify exactly one of chunk size or chunk count.</source>
+        <translation>Informe o tamanho das partes ou o número de partes, não ambos.</translation>
+    </message>
+    <message>
+        <source>The input file is empty; nothing to split.</source>
+        <translation>O arquivo de entrada está vazio; não há nada a dividir.</translation>
+    </message>
+    <message>
+        <source>Cannot create %1 chunks from a %2-byte file.</source>
+        <translation>Não é possível criar %1 partes a partir de um arquivo de %2 bytes.</translation>
+    </message>
+</context>
+<context>
+    <name>ChunkSet</name>
+    <message>
+        <source>&apos;%1&apos; is not a chunk file (no numeric extension).</source>
+        <translation>“%1” não é um arquivo de parte (sem extensão numérica).</translation>
+    </message>
+    <message>
+        <source>The files are chunks of more than one original file (&apos;%1&apos; and &apos;%2&apos;).</source>
+        <translation>Os arquivos são partes de mais de um arquivo original (“%1” e “%2”).</translation>
+    </message>
+    <message>
+        <source>Chunk %1 is given twice.</source>
+        <translation>A parte %1 foi informada duas vezes.</translation>
+    </message>
+    <message>
+        <source>%1 names no chunk files.</source>
+        <translation>%1 não nomeia nenhum arquivo de parte.</translation>
+    </message>
+    <message>
+        <source>None of the chunks that %1 names is in %2.</source>
+        <translation>Nenhuma das partes que %1 nomeia está em %2.</translation>
+    </message>
+    <message>
+        <source>, ... and %1 more</source>
+        <translation>, … e mais %1</translation>
+    </message>
+    <message>
+        <source>No part files were selected.</source>
+        <translation>Nenhum arquivo de parte foi selecionado.</translation>
+    </message>
+    <message>
+        <source>These selected file(s) are not numbered chunks and don&apos;t belong to the set:</source>
+        <translation>Estes arquivos selecionados não são partes numeradas e não pertencem ao conjunto:</translation>
+    </message>
+    <message>
+        <source>Remove them and try again.</source>
+        <translation>Remova-os e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The selected chunks belong to more than one original file:</source>
+        <translation>As partes selecionadas pertencem a mais de um arquivo original:</translation>
+    </message>
+    <message>
+        <source>Combine one set at a time.</source>
+        <translation>Junte um conjunto de cada vez.</translation>
+    </message>
+    <message>
+        <source>Duplicate chunk number %1 was selected:</source>
+        <translation>A parte número %1 foi selecionada duas vezes:</translation>
+    </message>
+    <message>
+        <source>The chunk sequence must start at .001, but the lowest chunk found is %1.</source>
+        <translation>A sequência de partes deve começar em .001, mas a menor parte encontrada é %1.</translation>
+    </message>
+    <message>
+        <source>The first part (.001) is missing.</source>
+        <translation>A primeira parte (.001) está faltando.</translation>
+    </message>
+    <message>
+        <source>The chunk set is incomplete. Expected .001 through %1 (%2 parts) but these are missing:</source>
+        <translation>O conjunto de partes está incompleto. Esperadas de .001 a %1 (%2 partes), mas estas estão faltando:</translation>
+    </message>
+</context>
+<context>
+    <name>ChunkSizes</name>
+    <message>
+        <source>Enter a valid chunk size.</source>
+        <translation>Digite um tamanho de parte válido.</translation>
+    </message>
+    <message>
+        <source>Enter a valid number of chunks.</source>
+        <translation>Digite um número de partes válido.</translation>
+    </message>
+    <message>
+        <source>FAT32 drive (largest file 4 GB)</source>
+        <translation>Unidade FAT32 (arquivo máximo de 4 GB)</translation>
+    </message>
+    <message>
+        <source>E-mail attachment (25 MB limit)</source>
+        <translation>Anexo de e-mail (limite de 25 MB)</translation>
+    </message>
+    <message>
+        <source>CD (700 MB)</source>
+        <translation>CD (700 MB)</translation>
+    </message>
+    <message>
+        <source>DVD (4.7 GB)</source>
+        <translation>DVD (4,7 GB)</translation>
+    </message>
+    <message>
+        <source>Blu-ray (25 GB)</source>
+        <translation>Blu-ray (25 GB)</translation>
+    </message>
+    <message>
+        <source>Choose a source file to see the chunks a split makes.</source>
+        <translation>Escolha um arquivo de origem para ver as partes que uma divisão cria.</translation>
+    </message>
+    <message>
+        <source>The source file does not exist.</source>
+        <translation>O arquivo de origem não existe.</translation>
+    </message>
+    <message>
+        <source>Source %1: 1 chunk(s) of %2.</source>
+        <translation>Origem %1: 1 parte de %2.</translation>
+    </message>
+    <message>
+        <source>Source %1: %2 chunk(s) of %3.</source>
+        <translation>Origem %1: %2 parte(s) de %3.</translation>
+    </message>
+    <message>
+        <source>Source %1: %2 chunk(s) of %3, the last %4.</source>
+        <translation>Origem %1: %2 parte(s) de %3, a última de %4.</translation>
+    </message>
+    <message>
+        <source>Names go past .999.</source>
+        <translation>Os nomes passam de .999.</translation>
+    </message>
+</context>
+<context>
+    <name>Combine</name>
+    <message>
+        <source>Output file must differ from the parts.</source>
+        <translation>O arquivo de saída deve ser diferente das partes.</translation>
+    </message>
+    <message>
+        <source>The output must differ from the checksum list %1, which is read to check the parts. Choose another output file name.</source>
+        <translation>A saída deve ser diferente da lista de somas de verificação %1, que é lida para conferir as partes. Escolha outro nome para o arquivo de saída.</translation>
+    </message>
+    <message>
+        <source>Verified: the output matches %1.</source>
+        <translation>Verificado: a saída corresponde a %1.</translation>
+    </message>
+    <message>
+        <source>Verified: all %1 part(s) and the output match %2.</source>
+        <translation>Verificado: todas as %1 parte(s) e a saída correspondem a %2.</translation>
+    </message>
+    <message>
+        <source>Verified: all %1 part(s) match %2; it has no line for the output.</source>
+        <translation>Verificado: todas as %1 parte(s) correspondem a %2; a lista não tem nenhuma linha para a saída.</translation>
+    </message>
+    <message>
+        <source>%1 is %2 where the parts before it are %3: it may be cut short.</source>
+        <translation>%1 tem %2, enquanto as partes anteriores têm %3: pode estar truncado.</translation>
+    </message>
+    <message>
+        <source>Not verified: there is no checksum list beside the parts, so the joined file could not be checked.</source>
+        <translation>Não verificado: não há nenhuma lista de somas de verificação ao lado das partes, então o arquivo juntado não pôde ser conferido.</translation>
+    </message>
+    <message>
+        <source>Not verified: %1 names neither these parts nor their original file, so the joined file could not be checked.</source>
+        <translation>Não verificado: %1 não nomeia nem estas partes nem o arquivo original delas, então o arquivo juntado não pôde ser conferido.</translation>
+    </message>
+    <message>
+        <source>The last part is as large as the others: chunks after it, if there were any, would not be noticed.</source>
+        <translation>A última parte é tão grande quanto as outras: se houvesse partes depois dela, isso não seria notado.</translation>
+    </message>
+    <message>
+        <source>These chunks are missing: %1.</source>
+        <translation>Estas partes estão faltando: %1.</translation>
+    </message>
+    <message>
+        <source>Recovery files beside the parts may rebuild the missing or damaged chunks. Repair the chunks, then combine them?</source>
+        <translation>Os arquivos de recuperação ao lado das partes podem reconstruir as partes faltantes ou danificadas. Reparar as partes e depois juntá-las?</translation>
+    </message>
+    <message>
+        <source>Choose an output file name.</source>
+        <translation>Escolha um nome para o arquivo de saída.</translation>
+    </message>
+    <message>
+        <source>Invalid chunk set.</source>
+        <translation>Conjunto de partes inválido.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a device name on Windows: an output of that name would store nothing. Choose another output file name.</source>
+        <translation>“%1” é um nome de dispositivo no Windows: uma saída com esse nome não gravaria nada. Escolha outro nome para o arquivo de saída.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; exists. Overwrite?</source>
+        <translation>“%1” já existe. Sobrescrever?</translation>
+    </message>
+    <message>
+        <source>Combining %1 part(s) into &apos;%2&apos; (order by numeric extension).</source>
+        <translation>Juntando %1 parte(s) em “%2” (na ordem da extensão numérica).</translation>
+    </message>
+    <message>
+        <source>Combining...</source>
+        <translation>Juntando…</translation>
+    </message>
+    <message>
+        <source>Note: %1 names neither these parts nor their original file; it is not used.</source>
+        <translation>Observação: %1 não nomeia nem estas partes nem o arquivo original delas; ela não é usada.</translation>
+    </message>
+    <message>
+        <source>Checking against %1.</source>
+        <translation>Conferindo com %1.</translation>
+    </message>
+    <message>
+        <source>Note: %1 names the original file &apos;%2&apos;; the output is named &apos;%3&apos;.</source>
+        <translation>Observação: %1 nomeia o arquivo original “%2”; a saída se chama “%3”.</translation>
+    </message>
+    <message>
+        <source>Combine aborted by user.</source>
+        <translation>Junção cancelada pelo usuário.</translation>
+    </message>
+    <message>
+        <source>%1 does not match the checksum list %2 (listed md5=%3, read md5=%4).</source>
+        <translation>%1 não corresponde à lista de somas de verificação %2 (md5 na lista=%3, md5 lido=%4).</translation>
+    </message>
+    <message>
+        <source>Appended %1  (%2)</source>
+        <translation>Acrescentada %1  (%2)</translation>
+    </message>
+    <message>
+        <source>The joined file %1 does not match the checksum list %2 (listed md5=%3, read md5=%4).</source>
+        <translation>O arquivo juntado %1 não corresponde à lista de somas de verificação %2 (md5 na lista=%3, md5 lido=%4).</translation>
+    </message>
+    <message>
+        <source>Stopped. Partial output at %1.</source>
+        <translation>Parado. Saída parcial em %1.</translation>
+    </message>
+    <message>
+        <source>Done. %1 written to %2.</source>
+        <translation>Concluído. %1 gravados em %2.</translation>
+    </message>
+    <message>
+        <source>Combine complete. Output md5=%1  (%2)</source>
+        <translation>Junção concluída. md5 da saída=%1  (%2)</translation>
+    </message>
+    <message>
+        <source>Nothing was written under the name &apos;%1&apos;: the existing file is as it was.</source>
+        <translation>Nada foi gravado com o nome “%1”: o arquivo existente está como estava.</translation>
+    </message>
+    <message>
+        <source>Nothing was written under the name &apos;%1&apos;.</source>
+        <translation>Nada foi gravado com o nome “%1”.</translation>
+    </message>
+    <message>
+        <source>Join anyway?</source>
+        <translation>Juntar mesmo assim?</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>Unable to open file &quot;%1&quot;: %2</source>
+        <translation>Não é possível abrir o arquivo “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Unable to read file &quot;%1&quot;: %2</source>
+        <translation>Não é possível ler o arquivo “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Unable to create file &quot;%1&quot;: %2</source>
+        <translation>Não é possível criar o arquivo “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Unable to delete file &quot;%1&quot;: %2</source>
+        <translation>Não é possível excluir o arquivo “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Erro de gravação</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>the name is reserved for a device by Windows</source>
+        <translation>o Windows reserva esse nome para um dispositivo</translation>
+    </message>
+    <message>
+        <source>another program has it open for writing</source>
+        <translation>outro programa o mantém aberto para gravação</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; changed while it was read.</source>
+        <translation>O arquivo “%1” mudou enquanto era lido.</translation>
+    </message>
+    <message>
+        <source>Unable to list folder &quot;%1&quot;: %2</source>
+        <translation>Não é possível listar a pasta “%1”: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FileNames</name>
+    <message>
+        <source>The name of &apos;%1&apos; in %2 is not valid UTF-8: it cannot be represented as text, so Quillmere cannot reach it by that name. Rename it and try again.</source>
+        <translation>O nome de “%1” em %2 não é UTF-8 válido: ele não pode ser representado como texto, então o Quillmere não consegue acessá-lo por esse nome. Renomeie-o e tente novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderParts</name>
+    <message>
+        <source>Skipped %1: %2.</source>
+        <translation>%1 ignorado: %2.</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>ele não pode ser lido: %1</translation>
+    </message>
+    <message>
+        <source>a pipe, not a regular file</source>
+        <translation>um pipe, não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>a device, not a regular file</source>
+        <translation>um dispositivo, não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>a socket, not a regular file</source>
+        <translation>um socket, não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>a link to a file that does not exist</source>
+        <translation>um link para um arquivo que não existe</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>its name is not valid UTF-8</source>
+        <translation>o nome dele não é UTF-8 válido</translation>
+    </message>
+    <message>
+        <source>Left out %1 file(s) not named like chunks, such as %2.</source>
+        <translation>%1 arquivo(s) sem nome de parte deixado(s) de fora, como %2.</translation>
+    </message>
+    <message>
+        <source>Added %1 chunk(s) of the set of %2 from %3</source>
+        <translation>%1 parte(s) do conjunto de %2 adicionada(s) de %3</translation>
+    </message>
+</context>
+<context>
+    <name>Jobs</name>
+    <message>
+        <source>Add the part files or a folder first.</source>
+        <translation>Adicione primeiro os arquivos das partes ou uma pasta.</translation>
+    </message>
+    <message>
+        <source>ERROR: %1</source>
+        <translation>ERRO: %1</translation>
+    </message>
+    <message>
+        <source>Error.</source>
+        <translation>Erro.</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>%1 left</source>
+        <translation>faltam %1</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>The recovery data can rebuild the %1 missing or damaged chunk(s).</source>
+        <translation>Os dados de recuperação podem reconstruir as %1 parte(s) faltante(s) ou danificada(s).</translation>
+    </message>
+    <message>
+        <source>Writing recovery data...</source>
+        <translation>Gravando os dados de recuperação…</translation>
+    </message>
+    <message>
+        <source>Recovery data for any %1 lost or damaged chunk(s) written to %2 (%3).</source>
+        <translation>Dados de recuperação gravados em %2 (%3): reconstroem quaisquer %1 parte(s) perdida(s) ou danificada(s).</translation>
+    </message>
+    <message>
+        <source>Removed the recovery files of an earlier split of %1; they would not match the new chunks.</source>
+        <translation>Os arquivos de recuperação de uma divisão anterior de %1 foram removidos; eles não corresponderiam às novas partes.</translation>
+    </message>
+    <message>
+        <source>The chunk &quot;%1&quot; changed after it was written.</source>
+        <translation>A parte “%1” mudou depois de ser gravada.</translation>
+    </message>
+    <message>
+        <source>Recovery data cannot name the file &quot;%1&quot;.</source>
+        <translation>Os dados de recuperação não podem nomear o arquivo “%1”.</translation>
+    </message>
+    <message>
+        <source>Recovery data cannot protect two identical files named &quot;%1&quot;.</source>
+        <translation>Os dados de recuperação não podem proteger dois arquivos idênticos chamados “%1”.</translation>
+    </message>
+    <message>
+        <source>Recovery data cannot cover these chunks: they would be cut into %1 pieces, more than the %2 the format allows.</source>
+        <translation>Os dados de recuperação não podem cobrir estas partes: elas seriam cortadas em %1 pedaços, mais do que os %2 que o formato permite.</translation>
+    </message>
+    <message>
+        <source>The data of &quot;%1&quot; differs from its first 16 KiB read before.</source>
+        <translation>Os dados de “%1” diferem dos primeiros 16 KiB lidos antes.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Parado.</translation>
+    </message>
+    <message>
+        <source>Recovery data needs at least one chunk.</source>
+        <translation>Os dados de recuperação precisam de pelo menos uma parte.</translation>
+    </message>
+    <message>
+        <source>Recovery data can protect at most %1 chunks; this split has %2.</source>
+        <translation>Os dados de recuperação podem proteger no máximo %1 partes; esta divisão tem %2.</translation>
+    </message>
+    <message>
+        <source>The number of chunks that recovery data can rebuild must be at least 1.</source>
+        <translation>O número de partes que os dados de recuperação podem reconstruir deve ser pelo menos 1.</translation>
+    </message>
+    <message>
+        <source>Recovery data cannot rebuild %1 chunks of a split into %2 chunk.</source>
+        <translation>Os dados de recuperação não podem reconstruir %1 partes de uma divisão em %2 parte.</translation>
+    </message>
+    <message>
+        <source>Recovery data cannot rebuild %1 chunks of a split into %2 chunks.</source>
+        <translation>Os dados de recuperação não podem reconstruir %1 partes de uma divisão em %2 partes.</translation>
+    </message>
+    <message>
+        <source>Recovery data can rebuild at most %1 chunks.</source>
+        <translation>Os dados de recuperação podem reconstruir no máximo %1 partes.</translation>
+    </message>
+    <message>
+        <source>Recovery data cannot protect chunks that are all empty.</source>
+        <translation>Os dados de recuperação não podem proteger partes que estão todas vazias.</translation>
+    </message>
+    <message>
+        <source>%1 chunk&apos;s worth</source>
+        <translation>o equivalente a %1 parte</translation>
+    </message>
+    <message>
+        <source>%1 chunks&apos; worth</source>
+        <translation>o equivalente a %1 partes</translation>
+    </message>
+    <message>
+        <source>The recovery file &quot;%1&quot; changed while it was read.</source>
+        <translation>O arquivo de recuperação “%1” mudou enquanto era lido.</translation>
+    </message>
+    <message>
+        <source>The rebuilt file &quot;%1&quot; does not match the recovery data: the files changed while they were repaired. Nothing was changed.</source>
+        <translation>O arquivo reconstruído “%1” não corresponde aos dados de recuperação: os arquivos mudaram enquanto eram reparados. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>Too much damage to repair at once: %1 of data to rebuild, more than the %2 one repair can solve. Nothing was changed.</source>
+        <translation>Danos demais para reparar de uma vez: %1 de dados a reconstruir, enquanto um reparo consegue resolver no máximo %2. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>These recovery files cannot rebuild this damage: no combination of their recovery data rebuilds the %1 missing or damaged chunk. Nothing was changed.</source>
+        <translation>Estes arquivos de recuperação não podem reparar estes danos: nenhuma combinação dos dados de recuperação deles reconstrói %1 parte faltante ou danificada. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>These recovery files cannot rebuild this damage: no combination of their recovery data rebuilds the %1 missing or damaged chunks. Nothing was changed.</source>
+        <translation>Estes arquivos de recuperação não podem reparar estes danos: nenhuma combinação dos dados de recuperação deles reconstrói as %1 partes faltantes ou danificadas. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>Too much damage to repair: %1 chunk is missing or damaged, with %2 of data to rebuild, but the recovery data can rebuild only %3. Nothing was changed.</source>
+        <translation>Danos demais para reparar: %1 parte está faltando ou danificada, com %2 de dados a reconstruir, mas os dados de recuperação só podem reconstruir %3. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>Too much damage to repair: %1 chunks are missing or damaged, with %2 of data to rebuild, but the recovery data can rebuild only %3. Nothing was changed.</source>
+        <translation>Danos demais para reparar: %1 partes estão faltando ou danificadas, com %2 de dados a reconstruir, mas os dados de recuperação só podem reconstruir %3. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>The recovery files lack the description of their set (its main packet is damaged or missing).</source>
+        <translation>Falta aos arquivos de recuperação a descrição do conjunto deles (o pacote principal está danificado ou faltando).</translation>
+    </message>
+    <message>
+        <source>The recovery files describe more files than the format allows.</source>
+        <translation>Os arquivos de recuperação descrevem mais arquivos do que o formato permite.</translation>
+    </message>
+    <message>
+        <source>The recovery files lack the description of a file they protect (its packets are damaged or missing).</source>
+        <translation>Falta aos arquivos de recuperação a descrição de um arquivo que eles protegem (os pacotes dele estão danificados ou faltando).</translation>
+    </message>
+    <message>
+        <source>The recovery files name &quot;%1&quot;, which is not a plain file name in their folder.</source>
+        <translation>Os arquivos de recuperação nomeiam “%1”, que não é um nome de arquivo simples na pasta deles.</translation>
+    </message>
+    <message>
+        <source>The recovery files name &quot;%1&quot; twice.</source>
+        <translation>Os arquivos de recuperação nomeiam “%1” duas vezes.</translation>
+    </message>
+    <message>
+        <source>The recovery files describe &quot;%1&quot; inconsistently.</source>
+        <translation>Os arquivos de recuperação descrevem “%1” de forma inconsistente.</translation>
+    </message>
+    <message>
+        <source>The recovery files describe more data than the format allows.</source>
+        <translation>Os arquivos de recuperação descrevem mais dados do que o formato permite.</translation>
+    </message>
+    <message>
+        <source>No recovery data was found in these files.</source>
+        <translation>Nenhum dado de recuperação foi encontrado nestes arquivos.</translation>
+    </message>
+</context>
+<context>
+    <name>Repair</name>
+    <message>
+        <source>There are no recovery files for the chunks of %1 beside them in %2.</source>
+        <translation>Não há arquivos de recuperação para as partes de %1 ao lado delas em %2.</translation>
+    </message>
+    <message>
+        <source>Checking the %1 chunk(s) of %2 against their recovery data.</source>
+        <translation>Conferindo as %1 parte(s) de %2 com os dados de recuperação delas.</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>Conferindo…</translation>
+    </message>
+    <message>
+        <source>All %1 chunk(s) are intact; nothing to repair.</source>
+        <translation>Todas as %1 parte(s) estão intactas; não há nada a reparar.</translation>
+    </message>
+    <message>
+        <source>Done. Nothing to repair.</source>
+        <translation>Concluído. Nada a reparar.</translation>
+    </message>
+    <message>
+        <source>Repairing...</source>
+        <translation>Reparando…</translation>
+    </message>
+    <message>
+        <source>The rebuilt %1 does not match the checksum list (listed md5=%2, read md5=%3).</source>
+        <translation>A parte reconstruída %1 não corresponde à lista de somas de verificação (md5 na lista=%2, md5 lido=%3).</translation>
+    </message>
+    <message>
+        <source>Rebuilt %1  md5=%2</source>
+        <translation>Reconstruída %1  md5=%2</translation>
+    </message>
+    <message>
+        <source>Rebuilt %1  md5=%2 (matches the checksum list)</source>
+        <translation>Reconstruída %1  md5=%2 (corresponde à lista de somas de verificação)</translation>
+    </message>
+    <message>
+        <source>Done. %1 chunk(s) rebuilt.</source>
+        <translation>Concluído. %1 parte(s) reconstruída(s).</translation>
+    </message>
+    <message>
+        <source>Repair aborted by user; nothing was changed.</source>
+        <translation>Reparo cancelado pelo usuário; nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>Stopped. Nothing was changed.</source>
+        <translation>Parado. Nada foi alterado.</translation>
+    </message>
+</context>
+<context>
+    <name>SizeArgument</name>
+    <message>
+        <source>invalid chunk size &apos;%1&apos;: %2</source>
+        <translation>tamanho de parte inválido “%1”: %2</translation>
+    </message>
+    <message>
+        <source>give bytes, or a number with K, M or G (1024-based), or fat32</source>
+        <translation>informe bytes, ou um número com K, M ou G (base 1024), ou fat32</translation>
+    </message>
+    <message>
+        <source>bytes come whole; give a unit for a fraction</source>
+        <translation>bytes são inteiros; informe uma unidade para uma fração</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>grande demais</translation>
+    </message>
+    <message>
+        <source>a chunk holds at least 1 byte</source>
+        <translation>uma parte contém pelo menos 1 byte</translation>
+    </message>
+    <message>
+        <source>invalid number of chunks &apos;%1&apos;: give a whole number of at least 1</source>
+        <translation>número de partes inválido “%1”: informe um número inteiro de pelo menos 1</translation>
+    </message>
+</context>
+<context>
+    <name>Split</name>
+    <message>
+        <source>Note: could not look for older chunks: %1</source>
+        <translation>Observação: não foi possível procurar partes mais antigas: %1</translation>
+    </message>
+    <message>
+        <source>Note: %1 older chunk file(s) of %2 numbered above %3 remain in %4; they are not in the new list.</source>
+        <translation>Observação: %1 arquivo(s) de parte mais antigo(s) de %2 numerados acima de %3 continuam em %4; eles não estão na nova lista.</translation>
+    </message>
+    <message>
+        <source>the chunk would overwrite the source file (it is a link to it).</source>
+        <translation>a parte sobrescreveria o arquivo de origem (ela é um link para ele).</translation>
+    </message>
+    <message>
+        <source>Please choose a valid source file.</source>
+        <translation>Escolha um arquivo de origem válido.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a device name on Windows: chunks of that name would store nothing. Choose another chunk name.</source>
+        <translation>“%1” é um nome de dispositivo no Windows: partes com esse nome não gravariam nada. Escolha outro nome para as partes.</translation>
+    </message>
+    <message>
+        <source>This will create %1 chunks, exceeding the 3-digit extension range (.999). Extensions above 999 will use 4+ digits. Continue?</source>
+        <translation>Isto criará %1 partes, além do intervalo de extensões de 3 dígitos (.999). Extensões acima de 999 terão 4 ou mais dígitos. Continuar?</translation>
+    </message>
+    <message>
+        <source>Splitting &apos;%1&apos; (%2) into ~%3 chunk(s) of %4 each.</source>
+        <translation>Dividindo “%1” (%2) em ~%3 parte(s) de %4 cada.</translation>
+    </message>
+    <message>
+        <source>Splitting...</source>
+        <translation>Dividindo…</translation>
+    </message>
+    <message>
+        <source>Split aborted by user.</source>
+        <translation>Divisão cancelada pelo usuário.</translation>
+    </message>
+    <message>
+        <source>Created %1  (%2)  md5=%3</source>
+        <translation>Criada %1  (%2)  md5=%3</translation>
+    </message>
+    <message>
+        <source>Stopped. %1 chunk(s) written to %2.</source>
+        <translation>Parado. %1 parte(s) gravada(s) em %2.</translation>
+    </message>
+    <message>
+        <source>Done. %1 chunk(s) written to %2.</source>
+        <translation>Concluído. %1 parte(s) gravada(s) em %2.</translation>
+    </message>
+    <message>
+        <source>Split complete: %1 chunk(s) in %2</source>
+        <translation>Divisão concluída: %1 parte(s) em %2</translation>
+    </message>
+    <message>
+        <source>Checksums written to %1 (source md5=%2)</source>
+        <translation>Somas de verificação gravadas em %1 (md5 da origem=%2)</translation>
+    </message>
+    <message>
+        <source>Enter a chunk name.</source>
+        <translation>Digite um nome para as partes.</translation>
+    </message>
+    <message>
+        <source>The chunk name &apos;%1&apos; must be a file name: &apos;.&apos; and &apos;..&apos; name folders.</source>
+        <translation>O nome das partes “%1” deve ser um nome de arquivo: “.” e “..” nomeiam pastas.</translation>
+    </message>
+    <message>
+        <source>The chunk name &apos;%1&apos; must be a file name without a folder: it may not contain &apos;\&apos;, &apos;/&apos; or &apos;:&apos;.</source>
+        <translation>O nome das partes “%1” deve ser um nome de arquivo sem pasta: ele não pode conter “\”, “/” nem “:”.</translation>
+    </message>
+    <message>
+        <source>The chunk name &apos;%1&apos; must be a file name without a folder: it may not contain &apos;/&apos;.</source>
+        <translation>O nome das partes “%1” deve ser um nome de arquivo sem pasta: ele não pode conter “/”.</translation>
+    </message>
+    <message>
+        <source>Choose a shorter chunk name: &apos;%1&apos; would be %2 characters, and file names may be at most %3 characters.</source>
+        <translation>Escolha um nome de parte mais curto: “%1” teria %2 caracteres, e nomes de arquivo podem ter no máximo %3 caracteres.</translation>
+    </message>
+    <message>
+        <source>Choose a shorter chunk name: &apos;%1&apos; would be %2 bytes, and file names may be at most %3 bytes.</source>
+        <translation>Escolha um nome de parte mais curto: “%1” teria %2 bytes, e nomes de arquivo podem ter no máximo %3 bytes.</translation>
+    </message>
+</context>
+<context>
+    <name>Verify</name>
+    <message>
+        <source>There are no recovery files to rebuild the missing or damaged chunks.</source>
+        <translation>Não há arquivos de recuperação para reconstruir as partes faltantes ou danificadas.</translation>
+    </message>
+    <message>
+        <source>The recovery data could not be checked: %1</source>
+        <translation>Não foi possível conferir os dados de recuperação: %1</translation>
+    </message>
+    <message>
+        <source>There is no checksum list beside the parts to verify them against.</source>
+        <translation>Não há nenhuma lista de somas de verificação ao lado das partes com que verificá-las.</translation>
+    </message>
+    <message>
+        <source>The recovery files name no chunks of %1.</source>
+        <translation>Os arquivos de recuperação não nomeiam nenhuma parte de %1.</translation>
+    </message>
+    <message>
+        <source>The checksum list %1 names no chunks of %2.</source>
+        <translation>A lista de somas de verificação %1 não nomeia nenhuma parte de %2.</translation>
+    </message>
+    <message>
+        <source>Verifying the chunks of %1 against the recovery files.</source>
+        <translation>Verificando as partes de %1 com os arquivos de recuperação.</translation>
+    </message>
+    <message>
+        <source>Verifying the chunks of %1 against %2.</source>
+        <translation>Verificando as partes de %1 com %2.</translation>
+    </message>
+    <message>
+        <source>Verifying...</source>
+        <translation>Verificando…</translation>
+    </message>
+    <message>
+        <source>Verify aborted by user.</source>
+        <translation>Verificação cancelada pelo usuário.</translation>
+    </message>
+    <message>
+        <source>Stopped. %1.</source>
+        <translation>Parado. %1.</translation>
+    </message>
+    <message>
+        <source>Verify complete: %1 of %2 listed chunk(s) in the recovery files.</source>
+        <translation>Verificação concluída: %1 de %2 parte(s) listada(s) nos arquivos de recuperação.</translation>
+    </message>
+    <message>
+        <source>Verify complete: %1 of %2 listed chunk(s) in %3.</source>
+        <translation>Verificação concluída: %1 de %2 parte(s) listada(s) em %3.</translation>
+    </message>
+    <message>
+        <source>Verify found problems: %1.</source>
+        <translation>A verificação encontrou problemas: %1.</translation>
+    </message>
+    <message>
+        <source>Done. All %1 chunk(s) match the recovery files.</source>
+        <translation>Concluído. Todas as %1 parte(s) correspondem aos arquivos de recuperação.</translation>
+    </message>
+    <message>
+        <source>Done. All %1 chunk(s) match %2.</source>
+        <translation>Concluído. Todas as %1 parte(s) correspondem a %2.</translation>
+    </message>
+</context>
+</TS>
