@@ -541,6 +541,10 @@
         <source>No recovery data was found in these files.</source>
         <translation>No se encontraron datos de recuperación en estos archivos.</translation>
     </message>
+    <message>
+        <source>The recovery files are damaged: their slices of %1 bytes are larger than any file they describe.</source>
+        <translation>Los archivos de recuperación están dañados: sus bloques de %1 bytes son más grandes que cualquier archivo que describen.</translation>
+    </message>
 </context>
 <context>
     <name>Repair</name>

@@ -541,6 +541,10 @@
         <source>No recovery data was found in these files.</source>
         <translation>In questi file non sono stati trovati dati di recupero.</translation>
     </message>
+    <message>
+        <source>The recovery files are damaged: their slices of %1 bytes are larger than any file they describe.</source>
+        <translation>I file di recupero sono danneggiati: i loro blocchi di %1 byte sono più grandi di qualsiasi file che descrivono.</translation>
+    </message>
 </context>
 <context>
     <name>Repair</name>

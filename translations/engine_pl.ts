@@ -541,6 +541,10 @@
         <source>No recovery data was found in these files.</source>
         <translation>W tych plikach nie znaleziono danych odzyskiwania.</translation>
     </message>
+    <message>
+        <source>The recovery files are damaged: their slices of %1 bytes are larger than any file they describe.</source>
+        <translation>Pliki odzyskiwania są uszkodzone: ich bloki po %1 B są większe niż każdy opisywany przez nie plik.</translation>
+    </message>
 </context>
 <context>
     <name>Repair</name>

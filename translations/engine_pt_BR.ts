@@ -541,6 +541,10 @@
         <source>No recovery data was found in these files.</source>
         <translation>Nenhum dado de recuperação foi encontrado nestes arquivos.</translation>
     </message>
+    <message>
+        <source>The recovery files are damaged: their slices of %1 bytes are larger than any file they describe.</source>
+        <translation>Os arquivos de recuperação estão danificados: seus blocos de %1 bytes são maiores que qualquer arquivo que descrevem.</translation>
+    </message>
 </context>
 <context>
     <name>Repair</name>
