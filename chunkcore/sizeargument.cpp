@@ -41,6 +41,15 @@ qint64 ChunkSizeFromArgument(const QString &text)
         QStringLiteral("^([0-9]+\\.?[0-9]*|\\.[0-9]+)([A-Za-z]*)$"));
     const QRegularExpressionMatch match = form.match(text);
     const qint64 multiple = match.hasMatch() ? UnitMultiple(match.captured(2)) : 0;
+    // A decimal comma, as the window takes it in many languages.
+    if (multiple == 0 && text.count(u',') == 1) {
+        const QString withPoint = QString(text).replace(u',', u'.');
+        if (const QRegularExpressionMatch pointed = form.match(withPoint);
+            pointed.hasMatch() && UnitMultiple(pointed.captured(2)) > 1)
+            RefuseSize(text, QCoreApplication::translate("SizeArgument",
+                                                         "write decimals with a point, as in %1")
+                                 .arg(withPoint));
+    }
     if (multiple == 0)
         RefuseSize(text, QCoreApplication::translate(
                              "SizeArgument",

@@ -311,9 +311,9 @@ QWidget *TMainForm::BuildSplitPanel()
     edChunkSize = new QLineEdit(QStringLiteral("10"), pnlSplit);
     edChunkSize->setObjectName(QStringLiteral("edChunkSize"));
     FitNumberField(edChunkSize, 70);
-    // Sizes are read with a point whatever the locale writes; where it writes a comma, say so.
+    // Sizes are read as the locale writes them; where that is not with a point, say so.
     if (QLocale().decimalPoint() != QStringLiteral("."))
-        edChunkSize->setToolTip(tr("Decimals follow a point: 1.5"));
+        edChunkSize->setToolTip(tr("Write decimals as in %1").arg(QLocale().toString(1.5, 'f', 1)));
     cbSizeUnit = new QComboBox(pnlSplit);
     cbSizeUnit->setObjectName(QStringLiteral("cbSizeUnit"));
     cbSizeUnit->addItems({QStringLiteral("KB"), QStringLiteral("MB"), QStringLiteral("GB")});

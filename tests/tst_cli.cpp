@@ -281,7 +281,9 @@ void TCliTest::commands_data()
         << int(SourceOnly)
         << QStringList{QStringLiteral("split"), QStringLiteral("data.bin"), QStringLiteral("-s"),
                        QStringLiteral("1,5M")}
-        << 2 << QString() << QStringLiteral("quillmere: invalid chunk size '1,5M': ") + sizeHint
+        << 2 << QString()
+        << QStringLiteral("quillmere: invalid chunk size '1,5M': write decimals with a point, as "
+                          "in 1.5M\nTry 'quillmere split --help'.\n")
         << QStringList{Absent(chunk1)};
     QTest::newRow("zero chunks")
         << int(SourceOnly)

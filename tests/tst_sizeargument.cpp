@@ -75,7 +75,10 @@ private slots:
         row("negative", QStringLiteral("-5M"), form);
         row("plus sign", QStringLiteral("+5M"), form);
         row("blank inside", QStringLiteral("10 M"), form);
-        row("decimal comma", QStringLiteral("1,5G"), form);
+        row("decimal comma", QStringLiteral("1,5G"),
+            QStringLiteral("write decimals with a point, as in 1.5G"));
+        row("decimal comma in bytes", QStringLiteral("1,5"), form);
+        row("two commas", QStringLiteral("1,5,0M"), form);
         row("two points", QStringLiteral("1.2.3M"), form);
         row("exponent", QStringLiteral("1e3"), form);
         row("infinity", QStringLiteral("infM"), form);

@@ -191,13 +191,13 @@ private slots:
         QFETCH(QString, language);
         QFETCH(bool, combine);
 
-        // The language's own decimal comma, for which the chunk size explains its point.
+        // The language's own decimal comma, which the chunk size's tooltip shows.
         const QLocale savedLocale;
         QLocale::setDefault(QLocale(language));
         const auto restoreLocale =
             qScopeGuard([&savedLocale] { QLocale::setDefault(savedLocale); });
         const QMap<QString, QString> english = WindowTexts(combine);
-        QVERIFY(english.values().contains(QStringLiteral("Decimals follow a point: 1.5")));
+        QVERIFY(english.values().contains(QStringLiteral("Write decimals as in 1,5")));
         TInstalled installed{InstallTranslations({language})};
         QVERIFY(!installed.translators.isEmpty());
         const QMap<QString, QString> translated = WindowTexts(combine);

@@ -1413,7 +1413,7 @@ private slots:
         QTest::addColumn<QString>("toolTip");
         QTest::newRow("point") << QStringLiteral("en_US") << QString();
         QTest::newRow("comma") << QStringLiteral("de_DE")
-                               << QStringLiteral("Decimals follow a point: 1.5");
+                               << QStringLiteral("Write decimals as in 1,5");
     }
 
     void sizeFieldSaysHowDecimalsAreWritten()

@@ -623,6 +623,10 @@
         <source>invalid number of chunks &apos;%1&apos;: give a whole number of at least 1</source>
         <translation>ungültige Anzahl von Teilen „%1“: geben Sie eine ganze Zahl von mindestens 1 an</translation>
     </message>
+    <message>
+        <source>write decimals with a point, as in %1</source>
+        <translation>Dezimalzahlen mit Punkt schreiben, wie in %1</translation>
+    </message>
 </context>
 <context>
     <name>Split</name>

@@ -623,6 +623,10 @@
         <source>invalid number of chunks &apos;%1&apos;: give a whole number of at least 1</source>
         <translation>número de fragmentos no válido «%1»: indique un número entero de al menos 1</translation>
     </message>
+    <message>
+        <source>write decimals with a point, as in %1</source>
+        <translation>escriba los decimales con punto, como en %1</translation>
+    </message>
 </context>
 <context>
     <name>Split</name>

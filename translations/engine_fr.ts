@@ -623,6 +623,10 @@
         <source>invalid number of chunks &apos;%1&apos;: give a whole number of at least 1</source>
         <translation>nombre de morceaux «&#xa0;%1&#xa0;» non valide&#xa0;: indiquez un nombre entier d&apos;au moins 1</translation>
     </message>
+    <message>
+        <source>write decimals with a point, as in %1</source>
+        <translation>écrivez les décimales avec un point, comme dans %1</translation>
+    </message>
 </context>
 <context>
     <name>Split</name>

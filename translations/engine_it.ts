@@ -623,6 +623,10 @@
         <source>invalid number of chunks &apos;%1&apos;: give a whole number of at least 1</source>
         <translation>numero di frammenti «%1» non valido: indica un numero intero di almeno 1</translation>
     </message>
+    <message>
+        <source>write decimals with a point, as in %1</source>
+        <translation>scrivere i decimali con il punto, come in %1</translation>
+    </message>
 </context>
 <context>
     <name>Split</name>

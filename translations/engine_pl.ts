@@ -623,6 +623,10 @@
         <source>invalid number of chunks &apos;%1&apos;: give a whole number of at least 1</source>
         <translation>nieprawidłowa liczba fragmentów „%1”: podaj liczbę całkowitą nie mniejszą niż 1</translation>
     </message>
+    <message>
+        <source>write decimals with a point, as in %1</source>
+        <translation>ułamki dziesiętne zapisuj z kropką, jak w %1</translation>
+    </message>
 </context>
 <context>
     <name>Split</name>

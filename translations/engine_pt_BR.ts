@@ -623,6 +623,10 @@
         <source>invalid number of chunks &apos;%1&apos;: give a whole number of at least 1</source>
         <translation>número de partes inválido “%1”: informe um número inteiro de pelo menos 1</translation>
     </message>
+    <message>
+        <source>write decimals with a point, as in %1</source>
+        <translation>escreva os decimais com ponto, como em %1</translation>
+    </message>
 </context>
 <context>
     <name>Split</name>

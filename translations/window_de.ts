@@ -96,10 +96,6 @@
         <translation>Nach Teil&amp;größe:</translation>
     </message>
     <message>
-        <source>Decimals follow a point: 1.5</source>
-        <translation>Dezimaltrennzeichen ist der Punkt: 1.5</translation>
-    </message>
-    <message>
         <source>By &amp;number of chunks:</source>
         <translation>Nach Anzahl der &amp;Teile:</translation>
     </message>
@@ -310,6 +306,10 @@
     <message>
         <source>%1 + %2 recovery data.</source>
         <translation>%1 + %2 Wiederherstellungsdaten.</translation>
+    </message>
+    <message>
+        <source>Write decimals as in %1</source>
+        <translation>Dezimalzahlen schreiben Sie wie %1</translation>
     </message>
 </context>
 <context>

@@ -96,10 +96,6 @@
         <translation>&amp;Por tamaño:</translation>
     </message>
     <message>
-        <source>Decimals follow a point: 1.5</source>
-        <translation>El separador decimal es el punto: 1.5</translation>
-    </message>
-    <message>
         <source>By &amp;number of chunks:</source>
         <translation>Por nú&amp;mero de fragmentos:</translation>
     </message>
@@ -310,6 +306,10 @@
     <message>
         <source>&amp;Open containing folder</source>
         <translation>&amp;Abrir la carpeta contenedora</translation>
+    </message>
+    <message>
+        <source>Write decimals as in %1</source>
+        <translation>Escriba los decimales como en %1</translation>
     </message>
 </context>
 <context>

@@ -96,10 +96,6 @@
         <translation>Par &amp;taille de morceau&#xa0;:</translation>
     </message>
     <message>
-        <source>Decimals follow a point: 1.5</source>
-        <translation>Le séparateur décimal est le point&#xa0;: 1.5</translation>
-    </message>
-    <message>
         <source>By &amp;number of chunks:</source>
         <translation>Par nom&amp;bre de morceaux&#xa0;:</translation>
     </message>
@@ -310,6 +306,10 @@
     <message>
         <source>%1 + %2 recovery data.</source>
         <translation>%1 + %2 de données de récupération.</translation>
+    </message>
+    <message>
+        <source>Write decimals as in %1</source>
+        <translation>Écrivez les décimales comme dans %1</translation>
     </message>
 </context>
 <context>

@@ -96,10 +96,6 @@
         <translation>Pe&amp;r dimensione:</translation>
     </message>
     <message>
-        <source>Decimals follow a point: 1.5</source>
-        <translation>Il separatore decimale è il punto: 1.5</translation>
-    </message>
-    <message>
         <source>By &amp;number of chunks:</source>
         <translation>Per nu&amp;mero di frammenti:</translation>
     </message>
@@ -310,6 +306,10 @@
     <message>
         <source>&amp;Open containing folder</source>
         <translation>&amp;Apri la cartella che lo contiene</translation>
+    </message>
+    <message>
+        <source>Write decimals as in %1</source>
+        <translation>Scrivere i decimali come in %1</translation>
     </message>
 </context>
 <context>

@@ -96,10 +96,6 @@
         <translation>&amp;Rozmiar fragmentu:</translation>
     </message>
     <message>
-        <source>Decimals follow a point: 1.5</source>
-        <translation>Separatorem dziesiętnym jest kropka: 1.5</translation>
-    </message>
-    <message>
         <source>By &amp;number of chunks:</source>
         <translation>&amp;Liczba fragmentów:</translation>
     </message>
@@ -310,6 +306,10 @@
     <message>
         <source>&amp;Open containing folder</source>
         <translation>&amp;Otwórz folder nadrzędny</translation>
+    </message>
+    <message>
+        <source>Write decimals as in %1</source>
+        <translation>Wpisuj ułamki dziesiętne jak w %1</translation>
     </message>
 </context>
 <context>

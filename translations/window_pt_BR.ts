@@ -96,10 +96,6 @@
         <translation>Por tamanho da part&amp;e:</translation>
     </message>
     <message>
-        <source>Decimals follow a point: 1.5</source>
-        <translation>O separador decimal é o ponto: 1.5</translation>
-    </message>
-    <message>
         <source>By &amp;number of chunks:</source>
         <translation>Por nú&amp;mero de partes:</translation>
     </message>
@@ -310,6 +306,10 @@
     <message>
         <source>&amp;Open containing folder</source>
         <translation>&amp;Abrir a pasta que o contém</translation>
+    </message>
+    <message>
+        <source>Write decimals as in %1</source>
+        <translation>Escreva os decimais como em %1</translation>
     </message>
 </context>
 <context>
