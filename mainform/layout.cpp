@@ -2,6 +2,7 @@
 
 #include "flowlayout.h"
 #include "resulttablemodel.h"
+#include "tablecolumns.h"
 #include "tablelogsplitter.h"
 #include "wrappinglabel.h"
 
@@ -53,7 +54,7 @@ constexpr int optionsHeight = 195 + (chunkRowTop - 78);
 // The least the table and the log keep when the window is short or the splitter is dragged;
 // the rows the table keeps before the log gives up any of its height.
 constexpr int minimumTableRows = 3;
-constexpr int minimumLogLines = 3;
+constexpr int minimumLogLines = 4;
 constexpr int preferredTableRows = 5;
 // Fits between the unit box and "By number of chunks:".
 constexpr int presetsButtonWidth = 28;
@@ -127,6 +128,7 @@ void TMainForm::BuildLayout()
     scrolledLayout->addWidget(BuildOptionsPanel());
     QWidget *table = BuildTablePanel();
     QWidget *runBar = BuildRunBar();
+    FRunBar = runBar;
     runBar->setFixedHeight(runBar->sizeHint().height());
     FTableLogSplitter = new TTableLogSplitter(table, BuildLogPanel(),
                                               logPanelHeight - runBar->height(), scrolled);
@@ -176,10 +178,7 @@ void TMainForm::PlaceOnScreen()
     const QRect available = screen->availableGeometry();
     const QSize room = available.size() - QSize(frameWidth, frameHeight);
     // The options at their full height above the least the table and the log may have.
-    const auto neededSize = [this] {
-        return minimumSizeHint() + QSize(0, FClientScroll->sizeHint().height() -
-                                                FClientScroll->minimumSizeHint().height());
-    };
+    const auto neededSize = [this] { return NeededSize(); };
     QSize needed = neededSize();
     QSize wanted = designSize.expandedTo(needed);
     const bool roomy = wanted.width() <= room.width() && wanted.height() <= room.height();
@@ -200,6 +199,40 @@ void TMainForm::PlaceOnScreen()
         setWindowState(windowState() | Qt::WindowMaximized);
     move(available.center() -
          QPoint((size.width() + frameWidth) / 2, (size.height() + frameHeight) / 2) + QPoint(1, 1));
+}
+
+QSize TMainForm::NeededSize() const
+{
+    return minimumSizeHint() +
+           QSize(0, FClientScroll->sizeHint().height() - FClientScroll->minimumSizeHint().height());
+}
+
+void TMainForm::FitRunBar()
+{
+    // Decided by the height the full bar needs, whichever is shown, so that the switch holds.
+    const int saving = pbProgress->height() + FProgressGap->sizeHint().height();
+    const int fullNeeds = NeededSize().height() + (FRunBarCompact ? saving : 0);
+    const bool compact = height() < fullNeeds;
+    if (compact == FRunBarCompact)
+        return;
+    FRunBarCompact = compact;
+    auto *column = static_cast<QBoxLayout *>(FRunBar->layout());
+    if (compact) {
+        // The progress bar between the left and the right buttons, where the gap was.
+        column->removeWidget(pbProgress);
+        FButtonRow->insertWidget(2, pbProgress, 1, Qt::AlignVCenter);
+        FProgressGap->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    } else {
+        FButtonRow->removeWidget(pbProgress);
+        column->insertWidget(0, pbProgress);
+        FProgressGap->changeSize(0, 6, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    }
+    auto *buttonBar = FButtonRow->parentWidget();
+    FButtonRow->invalidate();
+    column->invalidate();
+    FRunBar->setFixedHeight(
+        (compact ? 0 : pbProgress->sizeHint().height() + FProgressGap->sizeHint().height()) +
+        buttonBar->minimumHeight());
 }
 
 void TMainForm::KeepOnScreen()
@@ -430,10 +463,14 @@ QWidget *TMainForm::BuildTablePanel()
     lvTable->setWordWrap(false);
     lvTable->verticalHeader()->hide();
     lvTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    lvTable->setColumnWidth(TResultTableModel::FileNameColumn, 300);
-    lvTable->setColumnWidth(TResultTableModel::SizeColumn, 120);
-    lvTable->setColumnWidth(TResultTableModel::DigestColumn, 300);
+    // A line of text and the fault icon, not the style's taller default: short screens keep
+    // more rows and the log in view.
+    lvTable->verticalHeader()->setDefaultSectionSize(
+        std::max(lvTable->fontMetrics().height(),
+                 lvTable->style()->pixelMetric(QStyle::PM_SmallIconSize)) +
+        6);
     lvTable->horizontalHeader()->setStretchLastSection(true);
+    new TTableColumns(lvTable);
     // Chunks of one long name differ only at the end: the number must stay in view.
     lvTable->setTextElideMode(Qt::ElideMiddle);
     // The rows in view also where a narrow window shows the horizontal scroll bar.
@@ -498,12 +535,14 @@ QWidget *TMainForm::BuildRunBar()
     AtLeast(pbProgress, 0, 18);
     pbProgress->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     layout->addWidget(pbProgress);
-    layout->addSpacing(6);
+    FProgressGap = new QSpacerItem(0, 6, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    layout->addItem(FProgressGap);
 
     auto *buttonBar = new QWidget(panel);
     buttonBar->setObjectName(QStringLiteral("pnlButtonBar"));
     buttonBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *buttons = new QHBoxLayout(buttonBar);
+    FButtonRow = buttons;
     buttons->setContentsMargins(0, 6, 0, 36 - 6 - buttonHeight);
     buttons->setSpacing(8);
     btnExport = MakeButton(buttonBar, tr("Export &table..."), 120, &TMainForm::ExportTableClick);

@@ -16,6 +16,7 @@
 
 struct TFolderParts;
 class QAbstractButton;
+class QBoxLayout;
 class QCloseEvent;
 class QComboBox;
 class QDragEnterEvent;
@@ -31,6 +32,7 @@ class QPushButton;
 class QRadioButton;
 class QScrollArea;
 class QShortcut;
+class QSpacerItem;
 class QSpinBox;
 class QTableView;
 class TCopier;
@@ -226,6 +228,11 @@ private:
     void PlaceOnScreen();
     // The whole frame on the screen the window is on, title bar first.
     void KeepOnScreen();
+    // The window's size with the options at their full height above the least the table and
+    // the log may have.
+    QSize NeededSize() const;
+    // On a window too short for it, the progress bar moves into the row of the run buttons.
+    void FitRunBar();
     void BuildKeyboard();
     void BuildAccessibility();
     void ChooseSource(const QString &path);
@@ -271,6 +278,10 @@ private:
     QElapsedTimer FRunClock;
     QElapsedTimer FProgressTextClock;
     QScrollArea *FClientScroll = nullptr; // the options, the table and the log
+    QWidget *FRunBar = nullptr;
+    QBoxLayout *FButtonRow = nullptr;
+    QSpacerItem *FProgressGap = nullptr; // between the progress bar and the buttons below it
+    bool FRunBarCompact = false;
     TTableLogSplitter *FTableLogSplitter = nullptr;
     QString FLastOutputFolder; // where the last run wrote; empty before the first
     QString FTitle;            // the window's own title, shown again once the user is back

@@ -26,6 +26,9 @@ void TMainForm::ApplyMode()
         btnRun->setText(tr("Co&mbine"));
         RefreshParts();
     }
+    // The other panel may need more or less height than the window has.
+    if (FRunBar)
+        FitRunBar();
 }
 
 void TMainForm::ApplyChunkBy()

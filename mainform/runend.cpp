@@ -92,7 +92,10 @@ bool TMainForm::event(QEvent *event)
          event->type() == QEvent::Resize) &&
         FRestoredClock.isValid() && !FRestoredClock.hasExpired(restoreSettlesMs))
         FKeepOnScreenTimer.start();
-    return QMainWindow::event(event);
+    const bool result = QMainWindow::event(event);
+    if (event->type() == QEvent::Resize)
+        FitRunBar();
+    return result;
 }
 
 void TMainForm::NotifyDesktop(const QString &text)

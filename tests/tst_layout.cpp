@@ -1,4 +1,5 @@
 #include "mainform.h"
+#include "resulttablemodel.h"
 #include "scripteddialogs.h"
 #include "testfiles.h"
 #include "uilanguage.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -209,6 +211,57 @@ private slots:
         }
     }
 
+    // The verdicts and the log in view: at 150 % on a 1366 x 768 screen the log showed two lines
+    // cut off by the progress bar, and at 1024 x 600 the Status column lay off screen.
+    void logAndVerdictsInView_data()
+    {
+        QTest::addColumn<bool>("combine");
+        QTest::newRow("split") << false;
+        QTest::newRow("combine") << true;
+    }
+
+    void logAndVerdictsInView()
+    {
+        QFETCH(bool, combine);
+        TTestWindow window;
+        TMainForm &form = *window.form;
+        if (combine)
+            form.rbCombine->setChecked(true);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTest::qWait(50);
+
+        const QHeaderView *header = form.lvTable->horizontalHeader();
+        const int status = TResultTableModel::StatusColumn;
+        QVERIFY2(header->sectionViewportPosition(status) + header->sectionSize(status) <=
+                     form.lvTable->viewport()->width(),
+                 qPrintable(QStringLiteral("Status ends at %1 of %2")
+                                .arg(header->sectionViewportPosition(status) +
+                                     header->sectionSize(status))
+                                .arg(form.lvTable->viewport()->width())));
+        const int rowHeight = form.lvTable->verticalHeader()->defaultSectionSize();
+        QVERIFY(form.lvTable->viewport()->height() >= 3 * rowHeight);
+
+        auto *client = form.findChild<QScrollArea *>(QStringLiteral("scrClient"));
+        QVERIFY(client);
+        // A screen of 500 pixels or more shows it all; on a shorter one the log is at the end.
+        if (form.screen()->availableGeometry().height() >= 500)
+            QCOMPARE(client->verticalScrollBar()->maximum(), 0);
+        client->verticalScrollBar()->setValue(client->verticalScrollBar()->maximum());
+        QTest::qWait(20);
+        const QRect log(form.memLog->mapTo(client->viewport(), QPoint(0, 0)),
+                        form.memLog->size());
+        QVERIFY2(client->viewport()->rect().contains(log),
+                 qPrintable(QStringLiteral("log at %1 high %2 in %3")
+                                .arg(log.y())
+                                .arg(log.height())
+                                .arg(client->viewport()->height())));
+        QVERIFY2(form.memLog->viewport()->height() >= 4 * form.memLog->fontMetrics().lineSpacing(),
+                 qPrintable(QString::number(form.memLog->viewport()->height())));
+        const QRect run(form.btnRun->mapTo(&form, QPoint(0, 0)), form.btnRun->size());
+        QVERIFY(form.rect().contains(run) && form.childAt(run.center()) == form.btnRun);
+    }
+
     // At the smallest size the window takes on this screen, Run and Stop can be clicked, the
     // progress and the status can be read and the table shows three rows. They were cut off
     // below the window at 150 % on a 1366 x 768 screen.
@@ -266,8 +319,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.setWindowState(Qt::WindowNoState);
         auto *log = form.findChild<QWidget *>(QStringLiteral("pnlLog"));
+        // Less the progress bar and the run buttons below it, also where a short window puts
+        // them in one row.
         const int logHeight =
-            250 - form.findChild<QWidget *>(QStringLiteral("pnlRunBar"))->height();
+            250 - form.pbProgress->sizeHint().height() - 6 -
+            form.findChild<QWidget *>(QStringLiteral("pnlButtonBar"))->height();
         const int logMinimum = log->minimumSizeHint().height();
         // Where the columns fit, the table's minimum holds no horizontal scroll bar.
         const int tablePreferred = form.lvTable->minimumHeight() -
