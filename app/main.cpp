@@ -1,9 +1,8 @@
 #include "commandline.h"
 #include "console.h"
+#include "engineinfo.h"
 #include "exitstatus.h"
 #include "mainform.h"
-#include "md5stitched.h"
-#include "regionkernels.h"
 #include "uilanguage.h"
 
 #include <QApplication>
@@ -149,19 +148,7 @@ int RefuseOnConsole(const QCommandLineParser &parser, TOpenMode &mode, bool &fil
 // The version, and which code takes the digests and the recovery arithmetic on this processor.
 QString VersionText()
 {
-#ifdef _WIN32
-    const char *system = "CNG";
-#else
-    const char *system = "OpenSSL";
-#endif
-    return QStringLiteral(QUILLMERE_VERSION "\n") +
-           QCoreApplication::translate("CommandLine",
-                                       "MD5: %1 code, up to %2 streams side by side; %3 for one")
-               .arg(QString::fromLatin1(md5::KernelName(md5::ActiveKernel())),
-                    QString::number(md5::MaxStitched), QString::fromLatin1(system)) +
-           QLatin1Char('\n') +
-           QCoreApplication::translate("CommandLine", "GF(2^16): %1")
-               .arg(QString::fromLatin1(gf16::KernelName(gf16::ActiveKernel())));
+    return QStringLiteral(QUILLMERE_VERSION "\n") + EngineKernelsText();
 }
 
 } // namespace

@@ -39,6 +39,7 @@ public:
 
     void Error(const QString &text) override { Fail(text); }
     void Information(const QString &text) override { Fail(text); }
+    void About(const QString &text) override { Fail(text); }
     bool Confirm(const QString &, TDefaultAnswer) override { return true; }
     QString OpenFile(const QString &) override { return {}; }
     QStringList OpenFiles(const QString &) override { return {}; }

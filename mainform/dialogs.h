@@ -13,6 +13,8 @@ public:
 
     virtual void Error(const QString &text) = 0;
     virtual void Information(const QString &text) = 0;
+    // The program's About box, titled "About Quillmere", with its icon.
+    virtual void About(const QString &text) = 0;
     enum class TDefaultAnswer { Yes, No };
     // Yes and No, the one Enter answers as given; true only for Yes.
     virtual bool Confirm(const QString &text, TDefaultAnswer defaultAnswer) = 0;

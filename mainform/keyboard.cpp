@@ -9,6 +9,7 @@
 #include <QShortcut>
 #include <QSpinBox>
 #include <QTableView>
+#include <QToolButton>
 
 void TMainForm::BuildKeyboard()
 {
@@ -40,6 +41,7 @@ void TMainForm::BuildKeyboard()
     const QList<QWidget *> readingOrder = {
         rbSplit,
         rbCombine,
+        btnHelp,
         edSource,
         find("btnBrowseSource"),
         edOutDir,

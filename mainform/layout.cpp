@@ -7,6 +7,8 @@
 #include "wrappinglabel.h"
 
 #include <QComboBox>
+#include <QMenu>
+#include <QToolButton>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -278,6 +280,7 @@ QWidget *TMainForm::BuildOptionsPanel()
     functionRow->addWidget(rbSplit);
     functionRow->addWidget(rbCombine);
     functionRow->addStretch();
+    functionRow->addWidget(BuildHelpButton(gbFunction));
     BindToggle(rbSplit, &TMainForm::ModeClick);
     BindToggle(rbCombine, &TMainForm::ModeClick);
     AtLeast(gbFunction, 0, 60);
@@ -519,6 +522,28 @@ QWidget *TMainForm::BuildLogPanel()
                              memLog->horizontalScrollBar()->sizeHint().height());
 
     return panel;
+}
+
+QToolButton *TMainForm::BuildHelpButton(QWidget *container)
+{
+    btnHelp = new QToolButton(container);
+    btnHelp->setObjectName(QStringLiteral("btnHelp"));
+    btnHelp->setText(QStringLiteral("?"));
+    btnHelp->setToolTip(tr("Help"));
+    btnHelp->setAccessibleName(tr("Help"));
+    btnHelp->setPopupMode(QToolButton::InstantPopup);
+    btnHelp->setFocusPolicy(Qt::TabFocus);
+    auto *menu = new QMenu(btnHelp);
+    QAction *manual = menu->addAction(tr("&Manual"));
+    manual->setShortcut(QKeySequence::HelpContents);
+    manual->setShortcutContext(Qt::WindowShortcut);
+    // The window has the shortcut also while the menu is closed.
+    addAction(manual);
+    connect(manual, &QAction::triggered, this, [this] { RunHandler(&TMainForm::HelpClick); });
+    QAction *about = menu->addAction(tr("&About Quillmere"));
+    connect(about, &QAction::triggered, this, [this] { RunHandler(&TMainForm::AboutClick); });
+    btnHelp->setMenu(menu);
+    return btnHelp;
 }
 
 QWidget *TMainForm::BuildRunBar()

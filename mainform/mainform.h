@@ -35,6 +35,7 @@ class QShortcut;
 class QSpacerItem;
 class QSpinBox;
 class QTableView;
+class QToolButton;
 class TCopier;
 class TTableLogSplitter;
 
@@ -78,6 +79,7 @@ public:
     QLabel *sbStatus = nullptr; // the status bar's one text
     QLabel *lblSplitPreview = nullptr;
     QPushButton *btnOpenFolder = nullptr;
+    QToolButton *btnHelp = nullptr;
 
     // Operation feedback
     void Log(const QString &text);
@@ -136,6 +138,10 @@ public:
     void ExportTableClick();
     void ClearLogClick();
 
+    // Help: the manual in the web browser, and the About box.
+    void HelpClick();
+    void AboutClick();
+
     // Files from the command line or a file manager. Split: the one file is the source. Combine:
     // the files join the parts list as AddForCombine takes them. Verify: as Combine, then Verify
     // starts as if its button were pressed. Auto: a checksum list or recovery file among them
@@ -190,6 +196,8 @@ private:
     QWidget *BuildLogPanel();
     // The progress bar and the run buttons, in view however the rest scrolls.
     QWidget *BuildRunBar();
+    // "?" with the manual (F1) and the About box.
+    QToolButton *BuildHelpButton(QWidget *container);
     void BuildStatusBar();
     QWidget *BuildSizePresets(int width, int height);
     void BuildSplitPreview();

@@ -110,6 +110,11 @@ void TQtDialogs::Information(const QString &text)
     ShowBox(FParent, QMessageBox::Information, text, QMessageBox::Ok, QMessageBox::NoButton);
 }
 
+void TQtDialogs::About(const QString &text)
+{
+    QMessageBox::about(FParent, QCoreApplication::translate("TMainForm", "About Quillmere"), text);
+}
+
 bool TQtDialogs::Confirm(const QString &text, TDefaultAnswer defaultAnswer)
 {
     return ShowBox(FParent, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No,

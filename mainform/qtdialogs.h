@@ -12,6 +12,7 @@ public:
 
     void Error(const QString &text) override;
     void Information(const QString &text) override;
+    void About(const QString &text) override;
     bool Confirm(const QString &text, TDefaultAnswer defaultAnswer) override;
     QString OpenFile(const QString &title) override;
     QStringList OpenFiles(const QString &title) override;

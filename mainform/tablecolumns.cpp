@@ -45,9 +45,9 @@ void TTableColumns::Fit(int viewportWidth)
         return width;
     };
     QStringList verdicts;
-    for (TItemVerdict verdict : {TItemVerdict::Written, TItemVerdict::Ok, TItemVerdict::Failed,
-                                 TItemVerdict::Missing, TItemVerdict::NotListed,
-                                 TItemVerdict::Repaired, TItemVerdict::NotVerified})
+    for (TItemVerdict verdict :
+         {TItemVerdict::Written, TItemVerdict::Ok, TItemVerdict::Failed, TItemVerdict::Missing,
+          TItemVerdict::NotListed, TItemVerdict::Repaired, TItemVerdict::NotVerified})
         verdicts << VerdictText(verdict);
     // The decoration of a fault row sits before its text.
     const int status = needed(TResultTableModel::StatusColumn, verdicts) +
@@ -58,8 +58,8 @@ void TTableColumns::Fit(int viewportWidth)
         FTable->setColumnWidth(TResultTableModel::DigestColumn, designDigestWidth);
         return;
     }
-    const int size = std::min(designSizeWidth,
-                              needed(TResultTableModel::SizeColumn, {QStringLiteral("1023.99 MB")}));
+    const int size = std::min(
+        designSizeWidth, needed(TResultTableModel::SizeColumn, {QStringLiteral("1023.99 MB")}));
     const int digest = std::min(designDigestWidth, needed(TResultTableModel::DigestColumn,
                                                           {QString(32, QLatin1Char('0'))}));
     const int name = std::max(leastNameWidth, viewportWidth - size - digest - status);

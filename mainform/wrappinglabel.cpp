@@ -17,7 +17,8 @@ int TWrappingLabel::HeightAt(int width) const
 
 QSize TWrappingLabel::sizeHint() const
 {
-    return {QLabel::minimumSizeHint().width(), HeightAt(width())};
+    FAskedHeight = HeightAt(width());
+    return {QLabel::minimumSizeHint().width(), FAskedHeight};
 }
 
 QSize TWrappingLabel::minimumSizeHint() const
@@ -28,6 +29,8 @@ QSize TWrappingLabel::minimumSizeHint() const
 void TWrappingLabel::resizeEvent(QResizeEvent *event)
 {
     QLabel::resizeEvent(event);
-    if (HeightAt(event->size().width()) != HeightAt(event->oldSize().width()))
+    // Against the height last asked for, which may have been taken at another width before
+    // this one was given.
+    if (HeightAt(event->size().width()) != FAskedHeight)
         updateGeometry();
 }

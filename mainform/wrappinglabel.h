@@ -20,4 +20,6 @@ protected:
 
 private:
     int HeightAt(int width) const;
+
+    mutable int FAskedHeight = -1; // what sizeHint last answered
 };

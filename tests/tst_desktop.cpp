@@ -11,10 +11,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QImage>
@@ -40,6 +42,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTranslator>
 #include <QUrl>
 #include <QWindow>
@@ -302,20 +305,20 @@ private slots:
                                     QStringLiteral("btnRun")};
         QTest::newRow("split")
             << false
-            << QStringList{QStringLiteral("rbSplit"),         QStringLiteral("edSource"),
-                           QStringLiteral("btnBrowseSource"), QStringLiteral("edOutDir"),
-                           QStringLiteral("btnBrowseOutDir"), QStringLiteral("edChunkName"),
-                           QStringLiteral("rbBySize"),        QStringLiteral("edChunkSize"),
-                           QStringLiteral("cbSizeUnit"),      QStringLiteral("btnSizePresets"),
-                           QStringLiteral("edRecovery")} +
+            << QStringList{QStringLiteral("rbSplit"),        QStringLiteral("btnHelp"),
+                           QStringLiteral("edSource"),       QStringLiteral("btnBrowseSource"),
+                           QStringLiteral("edOutDir"),       QStringLiteral("btnBrowseOutDir"),
+                           QStringLiteral("edChunkName"),    QStringLiteral("rbBySize"),
+                           QStringLiteral("edChunkSize"),    QStringLiteral("cbSizeUnit"),
+                           QStringLiteral("btnSizePresets"), QStringLiteral("edRecovery")} +
                    bottom;
         QTest::newRow("combine")
             << true
-            << QStringList{QStringLiteral("rbCombine"),    QStringLiteral("btnAddFolder"),
-                           QStringLiteral("btnAddFiles"),  QStringLiteral("btnRemoveSelected"),
-                           QStringLiteral("btnClearList"), QStringLiteral("btnVerify"),
-                           QStringLiteral("btnRepair"),    QStringLiteral("edOutFile"),
-                           QStringLiteral("btnSaveAs")} +
+            << QStringList{QStringLiteral("rbCombine"),         QStringLiteral("btnHelp"),
+                           QStringLiteral("btnAddFolder"),      QStringLiteral("btnAddFiles"),
+                           QStringLiteral("btnRemoveSelected"), QStringLiteral("btnClearList"),
+                           QStringLiteral("btnVerify"),         QStringLiteral("btnRepair"),
+                           QStringLiteral("edOutFile"),         QStringLiteral("btnSaveAs")} +
                    bottom;
     }
 
@@ -1137,6 +1140,66 @@ private slots:
         QCOMPARE(window.ErrorTexts(),
                  QStringList{QStringLiteral("Not found:\n") +
                              Native(FDir.filePath(QStringLiteral("named/gone.bin")))});
+    }
+
+    // --- Help -------------------------------------------------------------------------------
+
+    // F1 opens the manual beside the program in the web browser, and says so where it cannot;
+    // the About box names the version and the code in use.
+    void helpOpensTheManualAndTellsTheProgram()
+    {
+        TTestWindow window;
+        TMainForm &form = *window.form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QString beside =
+            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("quillmere.html"));
+        QFile::remove(beside);
+        QTest::keyClick(&form, Qt::Key_F1);
+        QCOMPARE(form.sbStatus->text(), QStringLiteral("The manual is not installed beside %1.")
+                                            .arg(QCoreApplication::applicationFilePath()));
+
+        QVERIFY(QFile::copy(QStringLiteral(QUILLMERE_SOURCE_DIR "/data/quillmere.html"), beside));
+        const auto removeManual = qScopeGuard([&beside] { QFile::remove(beside); });
+        TOpenedUrls opened;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "Open");
+        QTest::keyClick(&form, Qt::Key_F1);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QCOMPARE(opened.Urls,
+                 QList<QUrl>{QUrl::fromLocalFile(QFileInfo(beside).canonicalFilePath())});
+        // Offscreen no browser can be started: F1 is not lost without a word.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("openDocument")));
+        QTest::keyClick(&form, Qt::Key_F1);
+        QCOMPARE(LogTexts(form).constLast(),
+                 QStringLiteral("No web browser could be started to show the manual %1.")
+                     .arg(QFileInfo(beside).canonicalFilePath()));
+
+        QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
+        const QList<QAction *> help = form.btnHelp->menu()->actions();
+        QCOMPARE(help.size(), 2);
+        QCOMPARE(help.at(0)->shortcut(), QKeySequence(QKeySequence::HelpContents));
+        help.at(1)->trigger();
+        QCOMPARE(window.dialogs->Kinds(), QStringList{QStringLiteral("about")});
+        const QString about = window.dialogs->Texts().constFirst();
+        QVERIFY2(about.startsWith(QStringLiteral("Quillmere 1.0\n\n")) &&
+                     about.contains(QStringLiteral("\nMD5: ")) &&
+                     about.contains(QStringLiteral("\nGF(2^16): ")),
+                 qPrintable(about));
+    }
+
+    // The manual the window opens is the manual page, made by scripts/update-manual.
+    void manualIsTheManualPage()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString made = dir.filePath(QStringLiteral("quillmere.html"));
+        QProcess update;
+        update.start(QStringLiteral(QUILLMERE_SOURCE_DIR "/scripts/update-manual"), {made});
+        QVERIFY(update.waitForFinished(30000));
+        QVERIFY2(update.exitCode() == 0, update.readAllStandardError().constData());
+        QVERIFY2(ReadFileBytes(made) ==
+                     ReadFileBytes(QStringLiteral(QUILLMERE_SOURCE_DIR "/data/quillmere.html")),
+                 "data/quillmere.html is older than data/quillmere.1: run scripts/update-manual");
     }
 };
 

@@ -37,6 +37,7 @@ const QString translationsDir = QStringLiteral(QUILLMERE_SOURCE_DIR "/translatio
 const QSet<QString> sameInEnglish = {
     QStringLiteral("Status"), // German, Brazilian Portuguese
     QStringLiteral("\u2026"), // the presets button's ellipsis
+    QStringLiteral("?"),      // the help button
 };
 
 // Removes the translators it was given when it goes out of scope.

@@ -172,14 +172,6 @@
         <translation>--mode split erwartet genau eine Datei.</translation>
     </message>
     <message>
-        <source>MD5: %1 code, up to %2 streams side by side; %3 for one</source>
-        <translation>MD5: %1-Code, bis zu %2 Datenströme parallel; %3 für einen einzelnen</translation>
-    </message>
-    <message>
-        <source>GF(2^16): %1</source>
-        <translation>GF(2^16): %1</translation>
-    </message>
-    <message>
         <source>Usage: quillmere [options] [FILE...]</source>
         <translation>Aufruf: quillmere [Optionen] [FILE...]</translation>
     </message>

@@ -172,14 +172,6 @@
         <translation>--mode split attend un seul fichier.</translation>
     </message>
     <message>
-        <source>MD5: %1 code, up to %2 streams side by side; %3 for one</source>
-        <translation>MD5&#xa0;: code %1, jusqu&apos;à %2 flux en parallèle&#xa0;; %3 pour un seul</translation>
-    </message>
-    <message>
-        <source>GF(2^16): %1</source>
-        <translation>GF(2^16)&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>Usage: quillmere [options] [FILE...]</source>
         <translation>Utilisation&#xa0;: quillmere [options] [FILE...]</translation>
     </message>

@@ -172,14 +172,6 @@
         <translation>--mode split accetta un solo file.</translation>
     </message>
     <message>
-        <source>MD5: %1 code, up to %2 streams side by side; %3 for one</source>
-        <translation>MD5: codice %1, fino a %2 flussi in parallelo; %3 per uno solo</translation>
-    </message>
-    <message>
-        <source>GF(2^16): %1</source>
-        <translation>GF(2^16): %1</translation>
-    </message>
-    <message>
         <source>Usage: quillmere [options] [FILE...]</source>
         <translation>Uso: quillmere [opzioni] [FILE...]</translation>
     </message>

@@ -172,14 +172,6 @@
         <translation>--mode split przyjmuje jeden plik.</translation>
     </message>
     <message>
-        <source>MD5: %1 code, up to %2 streams side by side; %3 for one</source>
-        <translation>MD5: kod %1, do %2 strumieni równolegle; %3 dla jednego</translation>
-    </message>
-    <message>
-        <source>GF(2^16): %1</source>
-        <translation>GF(2^16): %1</translation>
-    </message>
-    <message>
         <source>Usage: quillmere [options] [FILE...]</source>
         <translation>Użycie: quillmere [opcje] [FILE...]</translation>
     </message>

@@ -172,14 +172,6 @@
         <translation>--mode split aceita um único arquivo.</translation>
     </message>
     <message>
-        <source>MD5: %1 code, up to %2 streams side by side; %3 for one</source>
-        <translation>MD5: código %1, até %2 fluxos em paralelo; %3 para um só</translation>
-    </message>
-    <message>
-        <source>GF(2^16): %1</source>
-        <translation>GF(2^16): %1</translation>
-    </message>
-    <message>
         <source>Usage: quillmere [options] [FILE...]</source>
         <translation>Uso: quillmere [opções] [FILE...]</translation>
     </message>

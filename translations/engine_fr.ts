@@ -289,6 +289,17 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>MD5: %1 code, up to %2 streams side by side; %3 for one</source>
+        <translation>MD5 : code %1, jusqu&apos;à %2 flux en parallèle ; %3 pour un seul</translation>
+    </message>
+    <message>
+        <source>GF(2^16): %1</source>
+        <translation>GF(2^16) : %1</translation>
+    </message>
+</context>
+<context>
     <name>FileErrors</name>
     <message>
         <source>Unable to open file &quot;%1&quot;: %2</source>

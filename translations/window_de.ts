@@ -311,6 +311,38 @@
         <source>Write decimals as in %1</source>
         <translation>Dezimalzahlen schreiben Sie wie %1</translation>
     </message>
+    <message>
+        <source>The manual is not installed beside %1.</source>
+        <translation>Das Handbuch ist neben %1 nicht installiert.</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show the manual %1.</source>
+        <translation>Es konnte kein Webbrowser gestartet werden, um das Handbuch %1 zu zeigen.</translation>
+    </message>
+    <message>
+        <source>Quillmere %1</source>
+        <translation>Quillmere %1</translation>
+    </message>
+    <message>
+        <source>Splits a large file into numbered chunks with their checksums and joins them back, checked.</source>
+        <translation>Teilt eine große Datei in nummerierte Teile mit ihren Prüfsummen auf und fügt sie geprüft wieder zusammen.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Handbuch</translation>
+    </message>
+    <message>
+        <source>&amp;About Quillmere</source>
+        <translation>Ü&amp;ber Quillmere</translation>
+    </message>
+    <message>
+        <source>About Quillmere</source>
+        <translation>Über Quillmere</translation>
+    </message>
 </context>
 <context>
     <name>TResultTableModel</name>

@@ -311,6 +311,38 @@
         <source>Write decimals as in %1</source>
         <translation>Escriba los decimales como en %1</translation>
     </message>
+    <message>
+        <source>The manual is not installed beside %1.</source>
+        <translation>El manual no está instalado junto a %1.</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show the manual %1.</source>
+        <translation>No se pudo iniciar ningún navegador web para mostrar el manual %1.</translation>
+    </message>
+    <message>
+        <source>Quillmere %1</source>
+        <translation>Quillmere %1</translation>
+    </message>
+    <message>
+        <source>Splits a large file into numbered chunks with their checksums and joins them back, checked.</source>
+        <translation>Divide un archivo grande en fragmentos numerados con sus sumas de verificación y los vuelve a unir, comprobados.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Manual</translation>
+    </message>
+    <message>
+        <source>&amp;About Quillmere</source>
+        <translation>&amp;Acerca de Quillmere</translation>
+    </message>
+    <message>
+        <source>About Quillmere</source>
+        <translation>Acerca de Quillmere</translation>
+    </message>
 </context>
 <context>
     <name>TResultTableModel</name>

@@ -311,6 +311,38 @@
         <source>Write decimals as in %1</source>
         <translation>Écrivez les décimales comme dans %1</translation>
     </message>
+    <message>
+        <source>The manual is not installed beside %1.</source>
+        <translation>Le manuel n’est pas installé à côté de %1.</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show the manual %1.</source>
+        <translation>Aucun navigateur web n’a pu être lancé pour afficher le manuel %1.</translation>
+    </message>
+    <message>
+        <source>Quillmere %1</source>
+        <translation>Quillmere %1</translation>
+    </message>
+    <message>
+        <source>Splits a large file into numbered chunks with their checksums and joins them back, checked.</source>
+        <translation>Découpe un gros fichier en morceaux numérotés avec leurs sommes de contrôle et les rassemble en les vérifiant.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Manuel</translation>
+    </message>
+    <message>
+        <source>&amp;About Quillmere</source>
+        <translation>À &amp;propos de Quillmere</translation>
+    </message>
+    <message>
+        <source>About Quillmere</source>
+        <translation>À propos de Quillmere</translation>
+    </message>
 </context>
 <context>
     <name>TResultTableModel</name>

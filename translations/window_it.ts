@@ -311,6 +311,38 @@
         <source>Write decimals as in %1</source>
         <translation>Scrivere i decimali come in %1</translation>
     </message>
+    <message>
+        <source>The manual is not installed beside %1.</source>
+        <translation>Il manuale non è installato accanto a %1.</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show the manual %1.</source>
+        <translation>Non è stato possibile avviare un browser web per mostrare il manuale %1.</translation>
+    </message>
+    <message>
+        <source>Quillmere %1</source>
+        <translation>Quillmere %1</translation>
+    </message>
+    <message>
+        <source>Splits a large file into numbered chunks with their checksums and joins them back, checked.</source>
+        <translation>Divide un file grande in frammenti numerati con i loro checksum e li riunisce, verificati.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Manuale</translation>
+    </message>
+    <message>
+        <source>&amp;About Quillmere</source>
+        <translation>&amp;Informazioni su Quillmere</translation>
+    </message>
+    <message>
+        <source>About Quillmere</source>
+        <translation>Informazioni su Quillmere</translation>
+    </message>
 </context>
 <context>
     <name>TResultTableModel</name>

@@ -311,6 +311,38 @@
         <source>Write decimals as in %1</source>
         <translation>Wpisuj ułamki dziesiętne jak w %1</translation>
     </message>
+    <message>
+        <source>The manual is not installed beside %1.</source>
+        <translation>Podręcznik nie jest zainstalowany obok %1.</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show the manual %1.</source>
+        <translation>Nie udało się uruchomić przeglądarki, aby pokazać podręcznik %1.</translation>
+    </message>
+    <message>
+        <source>Quillmere %1</source>
+        <translation>Quillmere %1</translation>
+    </message>
+    <message>
+        <source>Splits a large file into numbered chunks with their checksums and joins them back, checked.</source>
+        <translation>Dzieli duży plik na numerowane fragmenty z ich sumami kontrolnymi i łączy je z powrotem, po sprawdzeniu.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Podręcznik</translation>
+    </message>
+    <message>
+        <source>&amp;About Quillmere</source>
+        <translation>&amp;O programie Quillmere</translation>
+    </message>
+    <message>
+        <source>About Quillmere</source>
+        <translation>O programie Quillmere</translation>
+    </message>
 </context>
 <context>
     <name>TResultTableModel</name>

@@ -311,6 +311,38 @@
         <source>Write decimals as in %1</source>
         <translation>Escreva os decimais como em %1</translation>
     </message>
+    <message>
+        <source>The manual is not installed beside %1.</source>
+        <translation>O manual não está instalado junto a %1.</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show the manual %1.</source>
+        <translation>Nenhum navegador da web pôde ser iniciado para mostrar o manual %1.</translation>
+    </message>
+    <message>
+        <source>Quillmere %1</source>
+        <translation>Quillmere %1</translation>
+    </message>
+    <message>
+        <source>Splits a large file into numbered chunks with their checksums and joins them back, checked.</source>
+        <translation>Divide um arquivo grande em partes numeradas com suas somas de verificação e as junta de volta, verificadas.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Manual</translation>
+    </message>
+    <message>
+        <source>&amp;About Quillmere</source>
+        <translation>&amp;Sobre o Quillmere</translation>
+    </message>
+    <message>
+        <source>About Quillmere</source>
+        <translation>Sobre o Quillmere</translation>
+    </message>
 </context>
 <context>
     <name>TResultTableModel</name>

@@ -12,8 +12,7 @@
 
 namespace {
 
-template <typename Parse>
-void Try(Parse parse, const QString &text)
+template <typename Parse> void Try(Parse parse, const QString &text)
 {
     try {
         if (parse(text) < 1)
@@ -26,8 +25,7 @@ void Try(Parse parse, const QString &text)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const QString text =
-        QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
     Try(ChunkSizeFromArgument, text);
     Try(ChunkCountFromArgument, text);
     return 0;

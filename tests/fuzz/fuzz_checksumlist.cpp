@@ -56,6 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (match.NamesChunks && (!match.ListedNotChosen.isEmpty() || !match.ChosenNotListed.isEmpty()))
         FUZZ_REQUIRE(!ListMismatchMessage(match, QStringLiteral("set.bin.md5")).isEmpty());
     if (match.Conflict)
-        FUZZ_REQUIRE(!ListConflictMessage(*match.Conflict, QStringLiteral("set.bin.md5")).isEmpty());
+        FUZZ_REQUIRE(
+            !ListConflictMessage(*match.Conflict, QStringLiteral("set.bin.md5")).isEmpty());
     return 0;
 }

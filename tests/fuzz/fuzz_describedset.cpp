@@ -16,9 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     if (size < 1)
         return 0;
-    static const std::array<const char *, 5> names = {
-        "set.bin-parts.md5", "set.bin.md5", "sums.md5", "set.bin-recovery.par2",
-        "set.bin-recovery.vol0+1.par2"};
+    static const std::array<const char *, 5> names = {"set.bin-parts.md5", "set.bin.md5",
+                                                      "sums.md5", "set.bin-recovery.par2",
+                                                      "set.bin-recovery.vol0+1.par2"};
     const std::string name = names[data[0] % names.size()];
     std::vector<std::uint8_t> content(data + 1, data + size);
     if (name.ends_with(".par2"))

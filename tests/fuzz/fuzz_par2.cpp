@@ -5,8 +5,8 @@
 // the bytes before it are the recovery file.
 
 #include "fuzzinput.h"
-#include "par2fixup.h"
 #include "messagetext.h"
+#include "par2fixup.h"
 #include "recoveryrepair.h"
 #include "recoveryset.h"
 #include "recoveryverify.h"

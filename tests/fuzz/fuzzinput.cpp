@@ -5,9 +5,9 @@
 
 std::filesystem::path FreshScratchFolder(std::string_view target)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                         ("quillmere-fuzz-" + std::string(target) + "-" +
-                                          std::to_string(::getpid()));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("quillmere-fuzz-" + std::string(target) + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;

@@ -20,10 +20,10 @@ void WriteBytes(const std::filesystem::path &path, const std::uint8_t *data, std
 std::string_view AsText(const std::uint8_t *data, std::size_t size);
 
 // A property of the code under test that the input broke: named, then a crash for libFuzzer.
-#define FUZZ_REQUIRE(condition)                                                                  \
-    do {                                                                                         \
-        if (!(condition)) {                                                                      \
-            std::fprintf(stderr, "%s:%d: broken: %s\n", __FILE__, __LINE__, #condition);         \
-            std::abort();                                                                        \
-        }                                                                                        \
+#define FUZZ_REQUIRE(condition)                                                                    \
+    do {                                                                                           \
+        if (!(condition)) {                                                                        \
+            std::fprintf(stderr, "%s:%d: broken: %s\n", __FILE__, __LINE__, #condition);           \
+            std::abort();                                                                          \
+        }                                                                                          \
     } while (false)

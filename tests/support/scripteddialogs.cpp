@@ -42,6 +42,11 @@ void TScriptedDialogs::Information(const QString &text)
     Record({QStringLiteral("information"), boxTitle, text, {}, {}, {}});
 }
 
+void TScriptedDialogs::About(const QString &text)
+{
+    Record({QStringLiteral("about"), QStringLiteral("About Quillmere"), text, {}, {}, {}});
+}
+
 bool TScriptedDialogs::Confirm(const QString &text, TDefaultAnswer defaultAnswer)
 {
     Record({QStringLiteral("confirm"),

@@ -15,7 +15,7 @@ class TScriptedDialogs : public TDialogs
 public:
     struct TRequest
     {
-        QString Kind;  // "error", "information", "confirm", "openFile", "openFiles",
+        QString Kind;  // "error", "information", "about", "confirm", "openFile", "openFiles",
                        // "chooseFolder", "saveFile"
         QString Title; // "Quillmere" for message boxes; the dialog's title otherwise
         QString Text;  // the message; the initial folder of "chooseFolder"
@@ -35,6 +35,7 @@ public:
 
     void Error(const QString &text) override;
     void Information(const QString &text) override;
+    void About(const QString &text) override;
     bool Confirm(const QString &text, TDefaultAnswer defaultAnswer) override;
     QString OpenFile(const QString &title) override;
     QStringList OpenFiles(const QString &title) override;
