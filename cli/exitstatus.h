@@ -7,6 +7,7 @@ enum TExitStatus {
     ExitDone = 0,
     ExitDataError = 1,  // a failed run, an invalid chunk set, chunks that do not match their list
     ExitUsageError = 2, // the command is wrong: arguments, sizes, missing inputs, output in the way
+    ExitSystemError = 3, // the system failed: no space, read-only, no permission, an I/O error
     ExitStopped = 130,  // SIGINT or SIGTERM
 };
 
@@ -20,6 +21,8 @@ inline int ExitStatusOf(TJobOutcome outcome, TExitStatus whenRefused)
         return ExitStopped;
     case TJobOutcome::Failed:
         return ExitDataError;
+    case TJobOutcome::SystemFailed:
+        return ExitSystemError;
     case TJobOutcome::Refused:
         break;
     }

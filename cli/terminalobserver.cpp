@@ -4,6 +4,7 @@
 #include "chunknames.h"
 #include "combinejob.h"
 #include "console.h"
+#include "freespace.h"
 #include "pathnames.h"
 #include "stopsignal.h"
 
@@ -37,6 +38,13 @@ bool TTerminalObserver::Confirm(TQuestion kind, const QString &question)
         PrintError(QString(question).replace(
             UnevenPartQuestionEnd(),
             QCoreApplication::translate("CommandLine", "Add --force to join it anyway.")));
+        return false;
+    }
+    if (kind == TQuestion::LowSpace && !FOptions.Force) {
+        FLowSpaceDeclined = true;
+        PrintError(QString(question).replace(
+            LowSpaceQuestionEnd(),
+            QCoreApplication::translate("CommandLine", "Add --force to write anyway.")));
         return false;
     }
     return true;

@@ -9,6 +9,7 @@
 #include "fileservices.h"
 #include "filestream.h"
 #include "folderlisting.h"
+#include "freespace.h"
 #include "md5stitched.h"
 #include "pathnames.h"
 #include "recoveryerror.h"
@@ -19,9 +20,11 @@
 #include "unrepresentablename.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <system_error>
 
 namespace {
 
@@ -64,6 +67,60 @@ TFileStream CreateChunk(const QString &chunkPath, const TFileIdentity &source)
                               TMessageText("Split", "the chunk would overwrite the source file "
                                                     "(it is a link to it)."));
     return TFileStream::Create(path);
+}
+
+// What the split writes into outDir: the chunks, their list and the recovery data, less the
+// chunks of the same names that it replaces.
+qint64 SplitBytesNeeded(const QString &outDir, const QString &chunkName, qint64 sourceSize,
+                        qint64 plannedCount, qint64 recoveryBytes)
+{
+    const qint64 lineBytes =
+        ChecksumLine(QString(32, QLatin1Char('0')), ChunkFileName(chunkName, plannedCount)).size();
+    qint64 needed = sourceSize + (plannedCount + 1) * lineBytes + recoveryBytes;
+    if (!QFileInfo(outDir).isDir())
+        return needed;
+    try {
+        for (const std::filesystem::path &path :
+             RegularFilesIn(FsPath(outDir), [&](const std::filesystem::path &name) {
+                 QString base;
+                 qint64 number = 0;
+                 return ParseChunkName(QtPath(name), base, number) && number <= plannedCount &&
+                        SamePathName(base, chunkName);
+             }))
+            needed -= std::max<qint64>(0, FileSizeOf(QtPath(path)));
+    } catch (const std::exception &) {
+        // A folder that cannot be listed fails the split itself, with its reason.
+    }
+    return needed;
+}
+
+// What a failed split leaves: the chunks complete before the one being written, which is removed.
+QString LeftAfterFailure(const QString &chunkName, qint64 complete, const QString &unfinished)
+{
+    const QString first = ChunkFileName(chunkName, 1);
+    const QString last = ChunkFileName(chunkName, complete);
+    if (unfinished.isEmpty())
+        return complete == 0 ? QString()
+               : complete == 1
+                   ? QCoreApplication::translate("Split", "%1 is complete.").arg(first)
+                   : QCoreApplication::translate("Split", "%1 to %2 are complete.").arg(first, last);
+    std::error_code error;
+    std::filesystem::remove(FsPath(unfinished), error);
+    const QString unfinishedName = FileNamePart(unfinished);
+    if (error)
+        return QCoreApplication::translate("Split", "%1 is incomplete and could not be removed: %2")
+            .arg(unfinishedName, QString::fromStdString(error.message()));
+    if (complete == 0)
+        return QCoreApplication::translate("Split",
+                                           "No chunk is complete; the incomplete %1 was removed.")
+            .arg(unfinishedName);
+    if (complete == 1)
+        return QCoreApplication::translate("Split",
+                                           "%1 is complete; the incomplete %2 was removed.")
+            .arg(first, unfinishedName);
+    return QCoreApplication::translate("Split",
+                                       "%1 to %2 are complete; the incomplete %3 was removed.")
+        .arg(first, last, unfinishedName);
 }
 
 } // namespace
@@ -140,6 +197,11 @@ TJobOutcome RunSplit(const TSplitRequest &request, TCopier &copier, TJobObserver
                             .arg(firstChunk));
         return TJobOutcome::Refused;
     }
+    const QString fatRefusal = FatChunkRefusal(std::min(chunkSize, sourceSize), outDir);
+    if (!fatRefusal.isEmpty()) {
+        observer.Refuse(fatRefusal);
+        return TJobOutcome::Refused;
+    }
     if (plannedCount > 999 &&
         !observer.Confirm(TQuestion::ManyChunks,
                           QCoreApplication::translate(
@@ -148,8 +210,17 @@ TJobOutcome RunSplit(const TSplitRequest &request, TCopier &copier, TJobObserver
                                        "4+ digits. Continue?")
                               .arg(plannedCount)))
         return TJobOutcome::Refused;
-    if (!QFileInfo(outDir).isDir())
-        QDir().mkpath(outDir); // a failure shows as the failure to create the first chunk
+    const qint64 recoveryBytes =
+        recovery ? RecoveryDataSize(sourceSize, chunkSize, request.RecoveryChunks) : 0;
+    if (const std::optional<TSpaceShortage> shortage = SpaceShortage(
+            SplitBytesNeeded(outDir, chunkName, sourceSize, plannedCount, recoveryBytes), outDir);
+        shortage &&
+        !observer.Confirm(TQuestion::LowSpace,
+                          QCoreApplication::translate(
+                              "Split", "The split of '%1' needs %2, %3 is free on %4.")
+                                  .arg(baseName, shortage->Needed, shortage->Free, shortage->Root) +
+                              QLatin1Char(' ') + LowSpaceQuestionEnd()))
+        return TJobOutcome::Refused;
 
     observer.RunStarted();
     observer.Log(
@@ -161,7 +232,10 @@ TJobOutcome RunSplit(const TSplitRequest &request, TCopier &copier, TJobObserver
     TJobOutcome outcome = TJobOutcome::Done;
     qint64 chunkNumber = 0;
     qint64 totalCopied = 0;
+    qint64 completeChunks = 0;
+    QString unfinishedChunk; // created and not yet complete
     try {
+        CreateFolders(FsPath(outDir));
         TFileStream input = TFileStream::OpenRead(FsPath(source));
         input.CheckSizeAtOpen(sourceSize);
         const TFileIdentity sourceIdentity = input.Identity();
@@ -188,15 +262,18 @@ TJobOutcome RunSplit(const TSplitRequest &request, TCopier &copier, TJobObserver
             qint64 written = 0;
             {
                 TFileStream chunk = CreateChunk(chunkPath, sourceIdentity);
+                unfinishedChunk = chunkPath;
                 written = copier.Copy(input, &chunk, chunkSize, {&chunkDigest, &sourceDigest},
                                       totalCopied, sourceSize, observer, recovery.get());
                 chunk.Close();
             }
             if (written == 0) { // the source ended earlier than its size said
                 QFile::remove(chunkPath);
+                unfinishedChunk.clear();
                 --chunkNumber;
                 break;
             }
+            unfinishedChunk.clear();
             const QString digest = QString::fromStdString(chunkDigest.FinishHex());
             if (recovery)
                 recovery->ChunkDone(chunkNumber, digest);
@@ -204,6 +281,7 @@ TJobOutcome RunSplit(const TSplitRequest &request, TCopier &copier, TJobObserver
             observer.ItemFinished({chunkPath, written, digest});
             observer.Log(QCoreApplication::translate("Split", "Created %1  (%2)  md5=%3")
                              .arg(chunkFile, FormatSize(written), digest));
+            completeChunks = chunkNumber;
         } while (totalCopied < sourceSize);
         // A stop asked for during the last chunk or part: the run ends as stopped all the same.
         if (observer.StopRequested())
@@ -247,8 +325,9 @@ TJobOutcome RunSplit(const TSplitRequest &request, TCopier &copier, TJobObserver
             ReportOlderChunks(outDir, chunkName, chunkNumber, observer);
         }
     } catch (const std::exception &error) {
-        ReportFailure(observer, ErrorText(error));
-        outcome = TJobOutcome::Failed;
+        ReportFailure(observer, ErrorText(error),
+                      LeftAfterFailure(chunkName, completeChunks, unfinishedChunk));
+        outcome = FailureOutcome(error);
     }
     observer.RunEnded();
     return outcome;

@@ -886,7 +886,8 @@ void TestCombine::existingOutputIsWrittenAsWhatItIs_data()
         << QStringLiteral("Unable to create file \"%1\": ") + SystemReason(ENXIO);
     QTest::newRow("device that takes everything") << QStringLiteral("null") << QString();
     QTest::newRow("device that is always full")
-        << QStringLiteral("full") << QStringLiteral("Stream write error");
+        << QStringLiteral("full")
+        << QStringLiteral("Unable to write file \"%1\": ") + SystemReason(ENOSPC);
 }
 
 void TestCombine::existingOutputIsWrittenAsWhatItIs()

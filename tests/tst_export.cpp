@@ -348,7 +348,8 @@ void TestExport::failedWriteClaimsNoSuccess_data()
         << QStringLiteral("{dir}/sub")
         << QStringLiteral("Unable to create file \"{dir}/sub\": ") + SystemReason(EISDIR);
     QTest::newRow("disk full") << QStringLiteral("/dev/full")
-                               << QStringLiteral("Stream write error");
+                               << QStringLiteral("Unable to write file \"/dev/full\": ") +
+                                      SystemReason(ENOSPC);
 }
 
 void TestExport::failedWriteClaimsNoSuccess()

@@ -459,7 +459,7 @@ void TFileLayerTest::writeToFullDeviceFails()
     const QByteArray bytes = PatternBytes(size);
     TFileStream stream = TFileStream::Create(FsPath(fullDevice));
     QCOMPARE(ErrorOf([&] { stream.WriteAll(bytes.constData(), std::size_t(bytes.size())); }),
-             QStringLiteral("Stream write error"));
+             QStringLiteral("Unable to write file \"/dev/full\": ") + SystemReason(ENOSPC));
     QVERIFY_THROWS_EXCEPTION(EFileError,
                              stream.WriteAll(bytes.constData(), std::size_t(bytes.size())));
 }
@@ -689,7 +689,8 @@ void TFileLayerTest::digestThreadReportsAFailedWrite()
     TMd5Digest digest;
     const QByteArray bytes = PatternBytes(65536);
     thread.BeginUpdate(digest, bytes.constData(), std::size_t(bytes.size()), &full);
-    QCOMPARE(ErrorOf([&] { thread.Wait(); }), QStringLiteral("Stream write error"));
+    QCOMPARE(ErrorOf([&] { thread.Wait(); }),
+             QStringLiteral("Unable to write file \"/dev/full\": ") + SystemReason(ENOSPC));
     // The error is reported once; the thread takes the next update.
     thread.BeginUpdate(digest, bytes.constData(), std::size_t(bytes.size()));
     thread.Wait();

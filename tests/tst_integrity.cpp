@@ -518,8 +518,14 @@ void TIntegrityTest::splitNeverWritesIntoItsSource()
         QStringLiteral("Unable to create file \"%1\": the chunk would overwrite "
                        "the source file (it is a link to it).")
             .arg(chunkPath);
-    QCOMPARE(window.ErrorTexts(), QStringList{message});
-    QCOMPARE(window.Log().constLast(), QStringLiteral("ERROR: ") + message);
+    // The refused name is the source's: it stays, and the chunks before it are named.
+    const QString left = chunksBefore == 0
+                             ? QString()
+                             : QStringLiteral("movie.mkv.001 to movie.mkv.%1 are complete.")
+                                   .arg(chunksBefore, 3, 10, QLatin1Char('0'));
+    QCOMPARE(window.ErrorTexts(),
+             QStringList{left.isEmpty() ? message : message + QStringLiteral("\r\n\r\n") + left});
+    QCOMPARE(window.Log().constLast(), left.isEmpty() ? QStringLiteral("ERROR: ") + message : left);
     QCOMPARE(window.Status(), QStringLiteral("Error."));
     QCOMPARE(window.form->ResultTable()->rowCount(), chunksBefore);
     QVERIFY(ReadFileBytes(source) == original);
@@ -542,7 +548,11 @@ void TIntegrityTest::fullDiskKeepsTheOldList()
     TWindow window;
     window.Split(Path(QStringLiteral("movie.mkv")), disk, QStringLiteral("1"));
 
-    QCOMPARE(window.ErrorTexts(), QStringList{QStringLiteral("Stream write error")});
+    // The list is named, not the temporary file it is written to.
+    QCOMPARE(window.ErrorTexts(),
+             QStringList{QStringLiteral("Unable to write file \"%1\": %2\r\n\r\nmovie.mkv.001 is "
+                                        "complete.")
+                             .arg(oldList, SystemReason(ENOSPC))});
     QCOMPARE(window.Status(), QStringLiteral("Error."));
     QVERIFY(ReadFileBytes(disk + QStringLiteral("/movie.mkv.001")) == original);
     QCOMPARE(window.form->ResultTable()->rowCount(), 1);

@@ -144,22 +144,26 @@ void WatchErrorBoxes(TTestWindow &window, TErrorBoxView &view)
     };
 }
 
-// A copy failure: logged, then the status, then the box with the same message while still
-// busy; idle afterwards.
+// A copy failure: logged with what is left (detail), then the status, then the box with the
+// same message and detail while still busy; idle afterwards.
 void VerifyCopyFailure(const TTestWindow &window, const TErrorBoxView &view,
-                       const QStringList &linesBefore, const QString &message)
+                       const QStringList &linesBefore, const QString &message,
+                       const QString &detail = QString())
 {
     const TMainForm &form = *window.form;
-    QCOMPARE(LogTexts(form), linesBefore + QStringList{QStringLiteral("ERROR: ") + message});
+    QStringList failureLines{QStringLiteral("ERROR: ") + message};
+    if (!detail.isEmpty())
+        failureLines << detail;
+    QCOMPARE(LogTexts(form), linesBefore + failureLines);
     QCOMPARE(form.sbStatus->text(), QStringLiteral("Error."));
     QCOMPARE(window.dialogs->Requests.size(), 1);
     const TScriptedDialogs::TRequest &box = window.dialogs->Requests.constFirst();
     QCOMPARE(box.Kind, QStringLiteral("error"));
     QCOMPARE(box.Title, QStringLiteral("Quillmere"));
-    QCOMPARE(box.Text, message);
+    QCOMPARE(box.Text, detail.isEmpty() ? message : message + QStringLiteral("\r\n\r\n") + detail);
     QCOMPARE(view.Boxes, 1);
     QCOMPARE(view.Status, QStringLiteral("Error."));
-    QCOMPARE(view.LastLogLine, QStringLiteral("ERROR: ") + message);
+    QCOMPARE(view.LastLogLine, failureLines.constLast());
     QVERIFY(view.Busy);
     VerifyIdle(form);
 }
@@ -850,9 +854,9 @@ void TSplitTest::chunkFileThatCannotBeCreatedIsAnError()
     SetRequest(form, true, QStringLiteral("4"), 0, QString());
     form.RunClick();
 
+    // The folder that cannot be made is named, not the first chunk.
     const QString message =
-        QStringLiteral("Unable to create file \"%1\": %2")
-            .arg(InFolder(outDir, QStringLiteral("movie.mkv.001")), SystemReason(ENOTDIR));
+        QStringLiteral("Unable to create folder \"%1\": %2").arg(outDir, SystemReason(ENOTDIR));
     VerifyCopyFailure(
         window, view,
         {QStringLiteral("Splitting 'movie.mkv' (4.88 KB) into ~2 chunk(s) of 4.00 KB each.")},
@@ -890,7 +894,12 @@ void TSplitTest::failingWriteIsAnError()
                       QStringList{QStringLiteral(
                           "Splitting 'movie.mkv' (9.77 KB) into ~3 chunk(s) of 4.00 KB each.")} +
                           CreatedLines(sourceName, source, done, doneTexts),
-                      QStringLiteral("Stream write error"));
+                      QStringLiteral("Unable to write file \"%1\": %2")
+                          .arg(InFolder(outDir, QStringLiteral("movie.mkv.002")),
+                               SystemReason(ENOSPC)),
+                      QStringLiteral("movie.mkv.001 is complete; the incomplete movie.mkv.002 "
+                                     "was removed."));
+    QVERIFY(!QFileInfo(InFolder(outDir, QStringLiteral("movie.mkv.002"))).isSymLink());
     // The chunk finished before stays, with its row; the bar keeps its last value.
     QCOMPARE(TableTexts(form).size(), 1);
     QCOMPARE(TableTexts(form).constFirst(),
@@ -944,10 +953,12 @@ void TSplitTest::failingReadIsAnErrorNotAShortSplit()
     VerifyCopyFailure(window, view,
                       {QStringLiteral("Splitting '%1' (4.00 KB) into ~1 chunk(s) of 4.00 KB each.")
                            .arg(baseName)},
-                      QStringLiteral("Unable to read file \"%1\": %2").arg(sourcePath, reason));
+                      QStringLiteral("Unable to read file \"%1\": %2").arg(sourcePath, reason),
+                      QStringLiteral("No chunk is complete; the incomplete %1 was removed.")
+                          .arg(ChunkName(baseName, 1)));
     QCOMPARE(TableTexts(form), QList<QStringList>());
-    // The chunk being written stays with what it got: nothing.
-    QCOMPARE(QFileInfo(InFolder(outDir, ChunkName(baseName, 1))).size(), 0);
+    // No chunk of the name is left cut short.
+    QVERIFY(!QFileInfo::exists(InFolder(outDir, ChunkName(baseName, 1))));
 }
 
 void TSplitTest::sourceChangedDuringTheSplitIsAnError_data()
@@ -1018,7 +1029,9 @@ void TSplitTest::sourceChangedDuringTheSplitIsAnError()
     }
     QVERIFY(!QFileInfo::exists(InFolder(outDir, ChunkName(sourceName, chunksWritten + 1))));
     VerifyCopyFailure(window, view, lines,
-                      QStringLiteral("File \"%1\" changed while it was read.").arg(sourcePath));
+                      QStringLiteral("File \"%1\" changed while it was read.").arg(sourcePath),
+                      QStringLiteral("%1 to %2 are complete.")
+                          .arg(ChunkName(sourceName, 1), ChunkName(sourceName, chunksWritten)));
     QCOMPARE(ReadFileBytes(listPath), QByteArrayLiteral("earlier list\n"));
 }
 
