@@ -278,7 +278,7 @@ TJobOutcome CombineOnce(const TCombineRequest &request, TCopier &copier, TJobObs
             outFolder.isEmpty()
                 ? std::nullopt
                 : SpaceShortage(std::accumulate(sizes.cbegin(), sizes.cend(), qint64(0)),
-                                outFolder);
+                                VolumeSpaceOfFolder(outFolder));
         shortage &&
         !observer.Confirm(TQuestion::LowSpace,
                           QCoreApplication::translate("Combine", "'%1' needs %2, %3 is free on %4.")

@@ -2,7 +2,6 @@
 
 #include "chunkplan.h"
 #include "fileservices.h"
-#include "volumespace.h"
 
 #include <QCoreApplication>
 
@@ -10,12 +9,14 @@
 #include <cstdint>
 #include <limits>
 
-std::optional<TSpaceShortage> SpaceShortage(qint64 bytes, const QString &folder)
+std::optional<TVolumeSpace> VolumeSpaceOfFolder(const QString &folder)
 {
-    if (bytes <= 0)
-        return std::nullopt;
-    const std::optional<TVolumeSpace> space = VolumeSpaceOf(FsPath(folder));
-    if (!space || std::uint64_t(bytes) <= space->FreeBytes)
+    return VolumeSpaceOf(FsPath(folder));
+}
+
+std::optional<TSpaceShortage> SpaceShortage(qint64 bytes, const std::optional<TVolumeSpace> &space)
+{
+    if (bytes <= 0 || !space || std::uint64_t(bytes) <= space->FreeBytes)
         return std::nullopt;
     const qint64 free = qint64(std::min<std::uint64_t>(
         space->FreeBytes, std::uint64_t(std::numeric_limits<qint64>::max())));
@@ -27,12 +28,10 @@ QString LowSpaceQuestionEnd()
     return QCoreApplication::translate("Jobs", "Write anyway?");
 }
 
-QString FatChunkRefusal(qint64 largestChunk, const QString &folder)
+QString FatChunkRefusal(qint64 largestChunk, const std::optional<TVolumeSpace> &space)
 {
-    if (largestChunk <= 0 || std::uint64_t(largestChunk) <= fatLargestFile)
-        return QString();
-    const std::optional<TVolumeSpace> space = VolumeSpaceOf(FsPath(folder));
-    if (!space || !space->FatFileSizes)
+    if (largestChunk <= 0 || std::uint64_t(largestChunk) <= fatLargestFile || !space ||
+        !space->FatFileSizes)
         return QString();
     return QCoreApplication::translate("Jobs",
                                        "Chunks of %1 do not fit on %2: a FAT32 drive stores no "

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "volumespace.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -14,13 +16,16 @@ struct TSpaceShortage
     QString Root; // where the file system is reached
 };
 
-// Where bytes written into folder do not fit, what they need; none where they fit, or where the
-// system does not tell.
-std::optional<TSpaceShortage> SpaceShortage(qint64 bytes, const QString &folder);
+// The file system that a folder is on, or is about to be made on; none where the system does not
+// tell.
+std::optional<TVolumeSpace> VolumeSpaceOfFolder(const QString &folder);
+
+// Where bytes do not fit into space, what they need; none where they fit or space is unknown.
+std::optional<TSpaceShortage> SpaceShortage(qint64 bytes, const std::optional<TVolumeSpace> &space);
 
 // The last sentence of the question, which the command line answers with its own advice.
 QString LowSpaceQuestionEnd();
 
-// Why chunks of largestChunk bytes cannot be written into folder: its file system is FAT, which
-// stores no file of 4 GiB or more. Empty where they can.
-QString FatChunkRefusal(qint64 largestChunk, const QString &folder);
+// Why chunks of largestChunk bytes cannot be written into space: a FAT file system, which stores
+// no file of 4 GiB or more. Empty where they can, or where space is unknown.
+QString FatChunkRefusal(qint64 largestChunk, const std::optional<TVolumeSpace> &space);

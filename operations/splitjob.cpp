@@ -197,7 +197,8 @@ TJobOutcome RunSplit(const TSplitRequest &request, TCopier &copier, TJobObserver
                             .arg(firstChunk));
         return TJobOutcome::Refused;
     }
-    const QString fatRefusal = FatChunkRefusal(std::min(chunkSize, sourceSize), outDir);
+    const std::optional<TVolumeSpace> space = VolumeSpaceOfFolder(outDir);
+    const QString fatRefusal = FatChunkRefusal(std::min(chunkSize, sourceSize), space);
     if (!fatRefusal.isEmpty()) {
         observer.Refuse(fatRefusal);
         return TJobOutcome::Refused;
@@ -213,7 +214,7 @@ TJobOutcome RunSplit(const TSplitRequest &request, TCopier &copier, TJobObserver
     const qint64 recoveryBytes =
         recovery ? RecoveryDataSize(sourceSize, chunkSize, request.RecoveryChunks) : 0;
     if (const std::optional<TSpaceShortage> shortage = SpaceShortage(
-            SplitBytesNeeded(outDir, chunkName, sourceSize, plannedCount, recoveryBytes), outDir);
+            SplitBytesNeeded(outDir, chunkName, sourceSize, plannedCount, recoveryBytes), space);
         shortage &&
         !observer.Confirm(TQuestion::LowSpace,
                           QCoreApplication::translate(

@@ -3,6 +3,7 @@
 #include "mainform.h"
 #include "recordingobserver.h"
 #include "repairjob.h"
+#include "scratchdisk.h"
 #include "scripteddialogs.h"
 #include "splitjob.h"
 #include "splitnames.h"
@@ -234,6 +235,9 @@ private slots:
     void chunkFileThatCannotBeCreatedIsAnError();
     void failingWriteIsAnError();
     void failingReadIsAnErrorNotAShortSplit();
+    void asksWhenTheDiskLooksTooSmall_data();
+    void asksWhenTheDiskLooksTooSmall();
+    void outputFolderOnAReadOnlyDisk();
     void sourceChangedDuringTheSplitIsAnError_data();
     void sourceChangedDuringTheSplitIsAnError();
     void runWhileBusyDoesNothing();
@@ -959,6 +963,89 @@ void TSplitTest::failingReadIsAnErrorNotAShortSplit()
     QCOMPARE(TableTexts(form), QList<QStringList>());
     // No chunk of the name is left cut short.
     QVERIFY(!QFileInfo::exists(InFolder(outDir, ChunkName(baseName, 1))));
+}
+
+void TSplitTest::asksWhenTheDiskLooksTooSmall_data()
+{
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("no") << false;
+    QTest::newRow("yes") << true;
+}
+
+// 3 MiB for a disk of 2: the question comes before anything is written, with No as its default;
+// written anyway, the disk fills up in the third chunk, which goes.
+void TSplitTest::asksWhenTheDiskLooksTooSmall()
+{
+    QFETCH(bool, answer);
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QByteArray source = PatternBytes(3 * MiB, 23);
+    QVERIFY(WriteFileBytes(tmp.filePath(sourceName), source));
+    TScratchDisk disk(tmp.filePath(QStringLiteral("disk")), QStringLiteral("2m"));
+    if (!disk.IsMounted())
+        QSKIP(qPrintable(disk.Why()));
+
+    TTestWindow window;
+    TMainForm &form = *window.form;
+    window.dialogs->Confirmations << answer;
+    form.edSource->setText(tmp.filePath(sourceName));
+    form.edOutDir->setText(disk.Path());
+    SetRequest(form, true, QStringLiteral("1"), 1, QString());
+    form.RunClick();
+
+    QVERIFY(!window.dialogs->Requests.isEmpty());
+    const TScriptedDialogs::TRequest &question = window.dialogs->Requests.constFirst();
+    QCOMPARE(question.Kind, QStringLiteral("confirm"));
+    QCOMPARE(question.Text, QStringLiteral("The split of 'movie.mkv' needs 3.00 MB, 2.00 MB is "
+                                           "free on %1. Write anyway?")
+                                .arg(disk.Path()));
+    QCOMPARE(question.DefaultAnswer, QStringLiteral("No"));
+    const QStringList onDisk =
+        QDir(disk.Path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    if (!answer) {
+        QCOMPARE(window.dialogs->Requests.size(), 1);
+        QCOMPARE(LogTexts(form), QStringList());
+        QCOMPARE(form.sbStatus->text(), QStringLiteral("Ready."));
+        QCOMPARE(onDisk, QStringList());
+        return;
+    }
+    QCOMPARE(window.ErrorTexts(),
+             QStringList{QStringLiteral("Unable to write file \"%1\": %2\r\n\r\nmovie.mkv.001 to "
+                                        "movie.mkv.002 are complete; the incomplete movie.mkv.003 "
+                                        "was removed.")
+                             .arg(InFolder(disk.Path(), QStringLiteral("movie.mkv.003")),
+                                  SystemReason(ENOSPC))});
+    QCOMPARE(onDisk, (QStringList{QStringLiteral("movie.mkv.001"), QStringLiteral("movie.mkv.002")}));
+    QVERIFY(ReadFileBytes(InFolder(disk.Path(), QStringLiteral("movie.mkv.002"))) ==
+            source.mid(MiB, MiB));
+    QCOMPARE(TableTexts(form).size(), 2);
+}
+
+void TSplitTest::outputFolderOnAReadOnlyDisk()
+{
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    QVERIFY(WriteFileBytes(tmp.filePath(sourceName), PatternBytes(5000, 3)));
+    TScratchDisk disk(tmp.filePath(QStringLiteral("disk")), QStringLiteral("1m"));
+    if (!disk.IsMounted())
+        QSKIP(qPrintable(disk.Why()));
+    QVERIFY(disk.MakeReadOnly());
+    const QString outDir = InFolder(disk.Path(), QStringLiteral("new/chunks"));
+
+    TTestWindow window;
+    TMainForm &form = *window.form;
+    TErrorBoxView view;
+    WatchErrorBoxes(window, view);
+    form.edSource->setText(tmp.filePath(sourceName));
+    form.edOutDir->setText(outDir);
+    SetRequest(form, true, QStringLiteral("4"), 0, QString());
+    form.RunClick();
+
+    // The reason is the disk's, not "No such file or directory" for the first chunk.
+    VerifyCopyFailure(
+        window, view,
+        {QStringLiteral("Splitting 'movie.mkv' (4.88 KB) into ~2 chunk(s) of 4.00 KB each.")},
+        QStringLiteral("Unable to create folder \"%1\": %2").arg(outDir, SystemReason(EROFS)));
 }
 
 void TSplitTest::sourceChangedDuringTheSplitIsAnError_data()
