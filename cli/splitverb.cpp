@@ -64,7 +64,9 @@ int RunSplitVerb(const QStringList &arguments)
     parser.AddOption(QCommandLineOption(
         {QStringLiteral("f"), QStringLiteral("force")},
         QCoreApplication::translate("CommandLine",
-                                    "Write where the free space looks too small.")));
+                                    "Replace chunks of the same name in the folder, with their "
+                                    "list and recovery files, and write where the free space "
+                                    "looks too small.")));
     int status = ExitDone;
     if (!parser.Parse(arguments, status))
         return status;

@@ -23,6 +23,7 @@ enum class TQuestion {
     Repair,     // chunks are missing or damaged and recovery data can rebuild them
     UnevenPart, // a part but the last differs in size from the first: it may be cut short
     LowSpace,   // what the run writes looks larger than the free space of its file system
+    ReplaceChunks, // chunks of the name a split writes are in its folder
 };
 
 // What a job tells its client, and what it asks. A job calls RunStarted once its inputs are checked

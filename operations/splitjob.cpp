@@ -69,29 +69,87 @@ TFileStream CreateChunk(const QString &chunkPath, const TFileIdentity &source)
     return TFileStream::Create(path);
 }
 
-// What the split writes into outDir: the chunks, their list and the recovery data, less the
-// chunks of the same names that it replaces.
-qint64 SplitBytesNeeded(const QString &outDir, const QString &chunkName, qint64 sourceSize,
-                        qint64 plannedCount, qint64 recoveryBytes)
+struct TExistingChunk
 {
-    const qint64 lineBytes =
-        ChecksumLine(QString(32, QLatin1Char('0')), ChunkFileName(chunkName, plannedCount)).size();
-    qint64 needed = sourceSize + (plannedCount + 1) * lineBytes + recoveryBytes;
+    qint64 Number = 0;
+    QString Path;
+};
+
+// The chunks named chunkName in outDir, as an earlier split left them.
+QList<TExistingChunk> ExistingChunks(const QString &outDir, const QString &chunkName)
+{
+    QList<TExistingChunk> chunks;
     if (!QFileInfo(outDir).isDir())
-        return needed;
+        return chunks;
     try {
         for (const std::filesystem::path &path :
              RegularFilesIn(FsPath(outDir), [&](const std::filesystem::path &name) {
                  QString base;
                  qint64 number = 0;
-                 return ParseChunkName(QtPath(name), base, number) && number <= plannedCount &&
+                 return ParseChunkName(QtPath(name), base, number) &&
                         SamePathName(base, chunkName);
-             }))
-            needed -= std::max<qint64>(0, FileSizeOf(QtPath(path)));
+             })) {
+            QString base;
+            qint64 number = 0;
+            const QString text = QtPath(path);
+            ParseChunkName(FileNamePart(text), base, number);
+            chunks.append({number, text});
+        }
     } catch (const std::exception &) {
         // A folder that cannot be listed fails the split itself, with its reason.
     }
+    std::sort(chunks.begin(), chunks.end(),
+              [](const TExistingChunk &a, const TExistingChunk &b) { return a.Number < b.Number; });
+    return chunks;
+}
+
+// What the split writes into its folder: the chunks, their list and the recovery data, less the
+// chunks it replaces.
+qint64 SplitBytesNeeded(const QString &chunkName, qint64 sourceSize, qint64 plannedCount,
+                        qint64 recoveryBytes, const QList<TExistingChunk> &replaced)
+{
+    const qint64 lineBytes =
+        ChecksumLine(QString(32, QLatin1Char('0')), ChunkFileName(chunkName, plannedCount)).size();
+    qint64 needed = sourceSize + (plannedCount + 1) * lineBytes + recoveryBytes;
+    for (const TExistingChunk &chunk : replaced)
+        needed -= std::max<qint64>(0, FileSizeOf(chunk.Path));
     return needed;
+}
+
+QString ReplaceChunksQuestion(qint64 count, const QString &chunkName, const QString &outDir)
+{
+    return (count == 1 ? QCoreApplication::translate("Split", "%1 chunk of %2 exists in %3.")
+                       : QCoreApplication::translate("Split", "%1 chunks of %2 exist in %3."))
+               .arg(QString::number(count), chunkName, outDir) +
+           QLatin1Char(' ') + ReplaceChunksQuestionEnd(count);
+}
+
+// What replacing an earlier split removes besides the chunks it overwrites: its chunks numbered
+// above the new ones and its list, so that the folder holds one set.
+void RemoveReplacedSet(const QList<TExistingChunk> &existing, qint64 plannedCount,
+                       const QString &listPath, TJobObserver &observer)
+{
+    qint64 removed = 0;
+    for (const TExistingChunk &chunk : existing) {
+        if (chunk.Number <= plannedCount)
+            continue;
+        std::error_code error;
+        if (!std::filesystem::remove(FsPath(chunk.Path), error) && error)
+            throw FileActionError(TFileAction::Delete, FsPath(chunk.Path),
+                                  TMessageText::Verbatim(error.message()), true);
+        ++removed;
+    }
+    if (removed > 0)
+        observer.Log(QCoreApplication::translate(
+                         "Split", "Removed %1 chunk(s) of the earlier split numbered above %2.")
+                         .arg(QString::number(removed), ChunkExtension(plannedCount)));
+    std::error_code error;
+    if (std::filesystem::remove(FsPath(listPath), error))
+        observer.Log(QCoreApplication::translate("Split", "Removed the earlier split's list %1.")
+                         .arg(FileNamePart(listPath)));
+    else if (error)
+        throw FileActionError(TFileAction::Delete, FsPath(listPath),
+                              TMessageText::Verbatim(error.message()), true);
 }
 
 // What a failed split leaves: the chunks complete before the one being written, which is removed.
@@ -124,6 +182,12 @@ QString LeftAfterFailure(const QString &chunkName, qint64 complete, const QStrin
 }
 
 } // namespace
+
+QString ReplaceChunksQuestionEnd(qint64 count)
+{
+    return count == 1 ? QCoreApplication::translate("Split", "Replace it?")
+                      : QCoreApplication::translate("Split", "Replace them?");
+}
 
 QString SplitOutputFolder(const TSplitRequest &request)
 {
@@ -211,10 +275,15 @@ TJobOutcome RunSplit(const TSplitRequest &request, TCopier &copier, TJobObserver
                                        "4+ digits. Continue?")
                               .arg(plannedCount)))
         return TJobOutcome::Refused;
+    const QList<TExistingChunk> existing = ExistingChunks(outDir, chunkName);
+    if (!existing.isEmpty() &&
+        !observer.Confirm(TQuestion::ReplaceChunks,
+                          ReplaceChunksQuestion(existing.size(), chunkName, outDir)))
+        return TJobOutcome::Refused;
     const qint64 recoveryBytes =
         recovery ? RecoveryDataSize(sourceSize, chunkSize, request.RecoveryChunks) : 0;
     if (const std::optional<TSpaceShortage> shortage = SpaceShortage(
-            SplitBytesNeeded(outDir, chunkName, sourceSize, plannedCount, recoveryBytes), space);
+            SplitBytesNeeded(chunkName, sourceSize, plannedCount, recoveryBytes, existing), space);
         shortage &&
         !observer.Confirm(TQuestion::LowSpace,
                           QCoreApplication::translate(
@@ -241,11 +310,14 @@ TJobOutcome RunSplit(const TSplitRequest &request, TCopier &copier, TJobObserver
         input.CheckSizeAtOpen(sourceSize);
         const TFileIdentity sourceIdentity = input.Identity();
         RemoveEarlierRecovery(outDir, chunkName, observer);
+        const QString listName = ChecksumListName(chunkName);
+        if (!existing.isEmpty())
+            RemoveReplacedSet(existing, plannedCount, WithTrailingSeparator(outDir) + listName,
+                              observer);
         if (recovery)
             recovery->Prepare(source);
         TMd5Stream chunkDigest;
         TMd5Stream sourceDigest;
-        const QString listName = ChecksumListName(chunkName);
         TAtomicFileWriter checksums(FsPath(WithTrailingSeparator(outDir) + listName));
         const auto addChecksum = [&checksums](const QString &digest, const QString &name) {
             const QByteArray line = ChecksumLine(digest, name);

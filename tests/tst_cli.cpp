@@ -330,6 +330,31 @@ void TCliTest::commands_data()
         << QStringList{Absent(chunk1)};
     // A source whose name is too long for its chunks: split under a chunk name.
     const QString shortList = QStringLiteral("short.bin-parts.md5");
+    QTest::newRow("split over an earlier split")
+        << int(Parts)
+        << QStringList{QStringLiteral("split"), QStringLiteral("data.bin"), QStringLiteral("-s2M"),
+                       QStringLiteral("--out"), QStringLiteral("parts")}
+        << 2 << QString()
+        << QStringLiteral("quillmere: 3 chunks of data.bin exist in parts. Add --force to "
+                          "replace them.\n")
+        << QStringList{Holds(QStringLiteral("parts/") + chunk3, chunkMd5[2])};
+    // The earlier split's third chunk goes with its list, which the new one replaces.
+    QTest::newRow("split over an earlier split, forced")
+        << int(Parts)
+        << QStringList{QStringLiteral("split"), QStringLiteral("data.bin"), QStringLiteral("-s2M"),
+                       QStringLiteral("--out"), QStringLiteral("parts"), QStringLiteral("-q"),
+                       QStringLiteral("--force")}
+        << 0 << QString() << QString()
+        << QStringList{
+               Holds(QStringLiteral("parts/") + chunk1, Md5Of(source.left(2 * MiB))),
+               Holds(QStringLiteral("parts/") + chunk2, Md5Of(source.mid(2 * MiB))),
+               Absent(QStringLiteral("parts/") + chunk3),
+               Holds(QStringLiteral("parts/") + list,
+                     Md5Of((Md5Of(source.left(2 * MiB)) + QStringLiteral("  ") + chunk1 +
+                            QLatin1Char('\n') + Md5Of(source.mid(2 * MiB)) +
+                            QStringLiteral("  ") + chunk2 + QLatin1Char('\n') + sourceMd5 +
+                            QStringLiteral("  data.bin\n"))
+                               .toUtf8()))};
     QTest::newRow("split under a chunk name")
         << int(LongName) << QStringList{QStringLiteral("split"),  longName,
                                         QStringLiteral("--name"), QStringLiteral("short.bin"),

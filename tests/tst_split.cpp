@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMap>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -229,7 +230,8 @@ private slots:
     void asksAbove999Chunks();
     void outputFolder_data();
     void outputFolder();
-    void overwritesChunksAndKeepsHigherLeftovers();
+    void replacesAnEarlierSplitOnlyWhenAllowed_data();
+    void replacesAnEarlierSplitOnlyWhenAllowed();
     void stopFinishesCurrentChunk_data();
     void stopFinishesCurrentChunk();
     void chunkFileThatCannotBeCreatedIsAnError();
@@ -711,47 +713,75 @@ void TSplitTest::outputFolder()
     VerifyIdle(form);
 }
 
-void TSplitTest::overwritesChunksAndKeepsHigherLeftovers()
+void TSplitTest::replacesAnEarlierSplitOnlyWhenAllowed_data()
 {
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("no") << false;
+    QTest::newRow("yes") << true;
+}
+
+// An earlier split of the same name into more chunks, with its list and recovery files: asked
+// first, No by default; replaced, the folder holds the new set alone.
+void TSplitTest::replacesAnEarlierSplitOnlyWhenAllowed()
+{
+    QFETCH(bool, answer);
     QTemporaryDir tmp;
     QVERIFY(tmp.isValid());
     const QByteArray source = PatternBytes(5000, 5);
     QVERIFY(WriteFileBytes(tmp.filePath(sourceName), source));
     const QString outDir = tmp.filePath(QStringLiteral("out"));
-    // Longer than the new chunks, so a chunk that is not emptied first shows.
-    QVERIFY(
-        WriteFileBytes(InFolder(outDir, QStringLiteral("movie.mkv.001")), PatternBytes(10000, 21)));
-    QVERIFY(
-        WriteFileBytes(InFolder(outDir, QStringLiteral("movie.mkv.002")), PatternBytes(9000, 22)));
-    const QByteArray leftover3 = PatternBytes(77, 23);
-    const QByteArray leftover10 = PatternBytes(15, 24);
-    QVERIFY(WriteFileBytes(InFolder(outDir, QStringLiteral("movie.mkv.003")), leftover3));
-    QVERIFY(WriteFileBytes(InFolder(outDir, QStringLiteral("movie.mkv.010")), leftover10));
+    TCopier copier;
+    TRecordingObserver earlier;
+    QCOMPARE(RunSplit({tmp.filePath(sourceName), outDir, std::nullopt, 1024, 0, QString(), 1},
+                      copier, earlier),
+             TJobOutcome::Done);
+    const auto folderFiles = [&] {
+        QMap<QString, QByteArray> files;
+        for (const QString &name : QDir(outDir).entryList(QDir::Files | QDir::Hidden))
+            files.insert(name, ReadFileBytes(InFolder(outDir, name)));
+        return files;
+    };
+    const QMap<QString, QByteArray> before = folderFiles();
+    QCOMPARE(before.size(), 5 + 1 + 2); // the chunks, the list, the index and a volume file
 
     TTestWindow window;
     TMainForm &form = *window.form;
+    window.dialogs->Confirmations << answer;
     form.edSource->setText(tmp.filePath(sourceName));
     form.edOutDir->setText(outDir);
     SetRequest(form, true, QStringLiteral("4"), 0, QString());
     form.RunClick();
 
-    QCOMPARE(window.dialogs->Kinds(), QStringList());
+    QCOMPARE(window.dialogs->Kinds(), QStringList{QStringLiteral("confirm")});
+    QCOMPARE(window.dialogs->Texts(),
+             QStringList{QStringLiteral("5 chunks of movie.mkv exist in %1. Replace them?")
+                             .arg(outDir)});
+    QCOMPARE(window.dialogs->Requests.constFirst().DefaultAnswer, QStringLiteral("No"));
+    if (!answer) {
+        QCOMPARE(folderFiles(), before);
+        QCOMPARE(LogTexts(form), QStringList());
+        return;
+    }
     const QByteArray first = ReadFileBytes(InFolder(outDir, QStringLiteral("movie.mkv.001")));
     const QByteArray second = ReadFileBytes(InFolder(outDir, QStringLiteral("movie.mkv.002")));
-    QCOMPARE(first.size(), 4096);
-    QCOMPARE(second.size(), 904);
     QVERIFY(first + second == source);
     QCOMPARE(TableTexts(form),
              (QList<QStringList>{
                  {QStringLiteral("movie.mkv.001"), QStringLiteral("4.00 KB"), Md5Of(first)},
                  {QStringLiteral("movie.mkv.002"), QStringLiteral("904 bytes"), Md5Of(second)}}));
-    QVERIFY(ReadFileBytes(InFolder(outDir, QStringLiteral("movie.mkv.003"))) == leftover3);
-    QVERIFY(ReadFileBytes(InFolder(outDir, QStringLiteral("movie.mkv.010"))) == leftover10);
+    QCOMPARE(folderFiles().keys(),
+             (QStringList{QStringLiteral("movie.mkv-parts.md5"), QStringLiteral("movie.mkv.001"),
+                          QStringLiteral("movie.mkv.002")}));
+    QCOMPARE(ReadFileBytes(InFolder(outDir, QStringLiteral("movie.mkv-parts.md5"))),
+             ChecksumList(source, {4096, 904}));
+    const QStringList log = LogTexts(form);
+    QCOMPARE(log.mid(1, 3),
+             (QStringList{QStringLiteral("Removed the recovery files of an earlier split of "
+                                         "movie.mkv; they would not match the new chunks."),
+                          QStringLiteral("Removed 3 chunk(s) of the earlier split numbered above "
+                                         ".002."),
+                          QStringLiteral("Removed the earlier split's list movie.mkv-parts.md5.")}));
     QCOMPARE(form.sbStatus->text(), QStringLiteral("Done. 2 chunk(s) written to %1.").arg(outDir));
-    QCOMPARE(LogTexts(form).constLast(),
-             QStringLiteral("Note: 2 older chunk file(s) of movie.mkv numbered above .002 remain "
-                            "in %1; they are not in the new list.")
-                 .arg(outDir));
 }
 
 void TSplitTest::stopFinishesCurrentChunk_data()
@@ -824,8 +854,16 @@ void TSplitTest::stopFinishesCurrentChunk()
     QVERIFY(form.StopRequested());
     VerifyIdle(form);
 
-    // The request left over is cleared by the next run, which runs to its end.
+    // The request left over is cleared by the next run, which replaces the chunks and runs to
+    // its end.
+    window.dialogs->Confirmations << true;
     form.RunClick();
+    QCOMPARE(window.dialogs->Texts(),
+             QStringList{QStringLiteral("%1 %2 of movie.mkv %3 in %4. Replace %5?")
+                             .arg(chunksWritten)
+                             .arg(chunksWritten == 1 ? u"chunk" : u"chunks",
+                                  chunksWritten == 1 ? u"exists" : u"exist", outDir,
+                                  chunksWritten == 1 ? u"it" : u"them")});
     QVERIFY(!form.StopRequested());
     const QList<qint64> allSizes(5, 2 * MiB);
     const QStringList allTexts(5, QStringLiteral("2.00 MB"));

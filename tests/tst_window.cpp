@@ -1031,6 +1031,7 @@ private slots:
         // The request outlives the run and is cleared by the next one.
         QVERIFY(form.StopRequested());
 
+        window.dialogs->Confirmations << true; // the chunk of the stopped run is replaced
         form.btnRun->click();
         QVERIFY(!form.StopRequested());
         QCOMPARE(ChunkFilesIn(outDir).size(), 3);

@@ -184,10 +184,6 @@
         <translation>Eine vorhandene Ausgabe überschreiben, Teile zusammenfügen, deren Größen vom Muster des Satzes abweichen, und schreiben, wo der freie Platz zu klein aussieht.</translation>
     </message>
     <message>
-        <source>Write where the free space looks too small.</source>
-        <translation>Schreiben, wo der freie Platz zu klein aussieht.</translation>
-    </message>
-    <message>
         <source>Add --force to write anyway.</source>
         <translation>Geben Sie --force an, um trotzdem zu schreiben.</translation>
     </message>
@@ -213,6 +209,18 @@
        E/A-Fehler beim Schreiben
   130  gestoppt durch Strg+C oder SIGTERM
 </translation>
+    </message>
+    <message>
+        <source>Replace chunks of the same name in the folder, with their list and recovery files, and write where the free space looks too small.</source>
+        <translation>Teile desselben Namens im Ordner samt ihrer Liste und Wiederherstellungsdateien ersetzen, und schreiben, wo der freie Platz zu klein aussieht.</translation>
+    </message>
+    <message>
+        <source>Add --force to replace it.</source>
+        <translation>Geben Sie --force an, um es zu ersetzen.</translation>
+    </message>
+    <message>
+        <source>Add --force to replace them.</source>
+        <translation>Geben Sie --force an, um sie zu ersetzen.</translation>
     </message>
 </context>
 </TS>

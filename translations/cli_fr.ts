@@ -184,10 +184,6 @@
         <translation>Écraser une sortie existante, assembler des morceaux dont la taille rompt le modèle de l&apos;ensemble, et écrire là où l&apos;espace libre semble trop petit.</translation>
     </message>
     <message>
-        <source>Write where the free space looks too small.</source>
-        <translation>Écrire là où l&apos;espace libre semble trop petit.</translation>
-    </message>
-    <message>
         <source>Add --force to write anyway.</source>
         <translation>Ajoutez --force pour écrire quand même.</translation>
     </message>
@@ -213,6 +209,18 @@
        d&apos;E/S à l&apos;écriture
   130  arrêté par Ctrl+C ou SIGTERM
 </translation>
+    </message>
+    <message>
+        <source>Replace chunks of the same name in the folder, with their list and recovery files, and write where the free space looks too small.</source>
+        <translation>Remplacer les morceaux du même nom dans le dossier, avec leur liste et leurs fichiers de récupération, et écrire là où l&apos;espace libre semble trop petit.</translation>
+    </message>
+    <message>
+        <source>Add --force to replace it.</source>
+        <translation>Ajoutez --force pour le remplacer.</translation>
+    </message>
+    <message>
+        <source>Add --force to replace them.</source>
+        <translation>Ajoutez --force pour les remplacer.</translation>
     </message>
 </context>
 </TS>

@@ -750,6 +750,30 @@
         <source>The split of &apos;%1&apos; needs %2, %3 is free on %4.</source>
         <translation>Das Aufteilen von „%1“ braucht %2, auf %4 sind %3 frei.</translation>
     </message>
+    <message>
+        <source>%1 chunk of %2 exists in %3.</source>
+        <translation>%1 Teil von %2 ist bereits in %3.</translation>
+    </message>
+    <message>
+        <source>%1 chunks of %2 exist in %3.</source>
+        <translation>%1 Teile von %2 sind bereits in %3.</translation>
+    </message>
+    <message>
+        <source>Removed %1 chunk(s) of the earlier split numbered above %2.</source>
+        <translation>%1 Teil(e) des früheren Aufteilens mit Nummern über %2 entfernt.</translation>
+    </message>
+    <message>
+        <source>Removed the earlier split&apos;s list %1.</source>
+        <translation>Die Liste %1 des früheren Aufteilens wurde entfernt.</translation>
+    </message>
+    <message>
+        <source>Replace it?</source>
+        <translation>Dieses Teil ersetzen?</translation>
+    </message>
+    <message>
+        <source>Replace them?</source>
+        <translation>Diese Teile ersetzen?</translation>
+    </message>
 </context>
 <context>
     <name>Verify</name>

@@ -750,6 +750,30 @@
         <source>The split of &apos;%1&apos; needs %2, %3 is free on %4.</source>
         <translation>Le découpage de «&#xa0;%1&#xa0;» nécessite %2, %3 sont libres sur %4.</translation>
     </message>
+    <message>
+        <source>%1 chunk of %2 exists in %3.</source>
+        <translation>%1 morceau de %2 existe déjà dans %3.</translation>
+    </message>
+    <message>
+        <source>%1 chunks of %2 exist in %3.</source>
+        <translation>%1 morceaux de %2 existent déjà dans %3.</translation>
+    </message>
+    <message>
+        <source>Removed %1 chunk(s) of the earlier split numbered above %2.</source>
+        <translation>%1 morceau(x) du découpage précédent numéroté(s) au-delà de %2 supprimé(s).</translation>
+    </message>
+    <message>
+        <source>Removed the earlier split&apos;s list %1.</source>
+        <translation>La liste %1 du découpage précédent a été supprimée.</translation>
+    </message>
+    <message>
+        <source>Replace it?</source>
+        <translation>Le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Replace them?</source>
+        <translation>Les remplacer&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>Verify</name>
