@@ -1,5 +1,6 @@
 #include "mainform.h"
 
+#include "chunknames.h"
 #include "dialogs.h"
 #include "fileservices.h"
 #include "filestream.h"
@@ -28,6 +29,18 @@ QByteArray TableAsCsv(const TResultTableModel &table)
     return csv;
 }
 
+// "<name>-table.csv" beside the chunks the table shows, named after their set.
+QString ProposedTablePath(const TResultTableModel &table)
+{
+    const TResultTableModel::TRow &first = table.Row(0);
+    QString base;
+    qint64 number = 0;
+    const QString name =
+        (ParseChunkName(first.FileName, base, number) ? base : first.FileName) +
+        QStringLiteral("-table.csv");
+    return first.Folder.isEmpty() ? name : WithTrailingSeparator(first.Folder) + name;
+}
+
 } // namespace
 
 void TMainForm::ExportTableClick()
@@ -38,7 +51,8 @@ void TMainForm::ExportTableClick()
     }
     const QString path =
         FDialogs->SaveFile(QStringLiteral(QT_TR_NOOP("Export table to CSV")),
-                           {tr("CSV files (*.csv)"), tr("All files (*)")}, QStringLiteral("csv"));
+                           {tr("CSV files (*.csv)"), tr("All files (*)")}, QStringLiteral("csv"),
+                           ProposedTablePath(*FTable));
     if (path.isEmpty())
         return;
 

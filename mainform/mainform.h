@@ -273,6 +273,7 @@ private:
     QScrollArea *FClientScroll = nullptr; // the options, the table and the log
     TTableLogSplitter *FTableLogSplitter = nullptr;
     QString FLastOutputFolder; // where the last run wrote; empty before the first
+    QString FKeptOnStop;       // what stopping the run keeps, for the quit question
     QString FTitle;            // the window's own title, shown again once the user is back
     QElapsedTimer FRestoredClock; // since the window was last restored from maximised
     QTimer FKeepOnScreenTimer;    // one KeepOnScreen for a burst of moves and resizes

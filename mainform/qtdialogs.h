@@ -17,7 +17,7 @@ public:
     QStringList OpenFiles(const QString &title) override;
     QString ChooseFolder(const QString &caption, const QString &initialFolder) override;
     QString SaveFile(const QString &title, const QStringList &filters,
-                     const QString &defaultSuffix) override;
+                     const QString &defaultSuffix, const QString &proposed) override;
 
 private:
     QWidget *FParent;

@@ -157,11 +157,12 @@ QString LeftAfterFailure(const QString &chunkName, qint64 complete, const QStrin
 {
     const QString first = ChunkFileName(chunkName, 1);
     const QString last = ChunkFileName(chunkName, complete);
+    if (unfinished.isEmpty() && complete == 0)
+        return QString();
+    if (unfinished.isEmpty() && complete == 1)
+        return QCoreApplication::translate("Split", "%1 is complete.").arg(first);
     if (unfinished.isEmpty())
-        return complete == 0 ? QString()
-               : complete == 1
-                   ? QCoreApplication::translate("Split", "%1 is complete.").arg(first)
-                   : QCoreApplication::translate("Split", "%1 to %2 are complete.").arg(first, last);
+        return QCoreApplication::translate("Split", "%1 to %2 are complete.").arg(first, last);
     std::error_code error;
     std::filesystem::remove(FsPath(unfinished), error);
     const QString unfinishedName = FileNamePart(unfinished);

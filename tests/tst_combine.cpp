@@ -183,6 +183,7 @@ private slots:
     void existingOutputIsWrittenAsWhatItIs();
     void asksWhenTheDiskLooksTooSmall_data();
     void asksWhenTheDiskLooksTooSmall();
+    void quitQuestionSaysWhatIsKept();
     void listChangedDuringARunDoesNotReachIt();
     void failedPartIsAnErrorNeverDone_data();
     void failedPartIsAnErrorNeverDone();
@@ -924,6 +925,37 @@ void TestCombine::asksWhenTheDiskLooksTooSmall()
                     .contains(QStringLiteral("Nothing was written under the name 'joined.bin'.")));
     }
     QCOMPARE(QDir(disk.Path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
+}
+
+// Closing the window during a combine: No is the default, and the question says where the bytes
+// would stay.
+void TestCombine::quitQuestionSaysWhatIsKept()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QStringList paths{dir.filePath(QStringLiteral("q.bin.001")),
+                            dir.filePath(QStringLiteral("q.bin.002"))};
+    const QByteArray whole =
+        WritePart(paths.at(0), 2 * 1024 * 1024, 5) + WritePart(paths.at(1), 1024 * 1024, 6);
+    const QString output = dir.filePath(QStringLiteral("q.bin"));
+
+    TCombineWindow window;
+    window.AddFiles(paths);
+    window.form->edOutFile->setText(output);
+    const qsizetype requestsBefore = window.dialogs->Requests.size();
+    window.dialogs->Confirmations << false;
+    AtFirstProgress(*window.form, [&] { window.form->close(); });
+    window.Run();
+
+    const QList<TScriptedDialogs::TRequest> requests =
+        window.dialogs->Requests.mid(requestsBefore);
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests.constFirst().Text,
+             QStringLiteral("An operation is running. The bytes written so far are kept as "
+                            "%1.partial. Quit anyway?")
+                 .arg(output));
+    QCOMPARE(requests.constFirst().DefaultAnswer, QStringLiteral("No"));
+    QVERIFY(ReadFileBytes(output) == whole);
 }
 
 void TestCombine::existingOutputIsWrittenAsWhatItIs_data()

@@ -1072,8 +1072,9 @@ private slots:
 
         QCOMPARE(window.dialogs->Kinds(), QStringList{QStringLiteral("confirm")});
         QCOMPARE(window.dialogs->Requests.constFirst().Title, QStringLiteral("Quillmere"));
+        QCOMPARE(window.dialogs->Requests.constFirst().DefaultAnswer, QStringLiteral("No"));
         QCOMPARE(window.dialogs->Texts(),
-                 QStringList{QStringLiteral("An operation is running. Quit anyway?")});
+                 QStringList{QStringLiteral("An operation is running. The chunks written so far are kept. Quit anyway?")});
         QVERIFY(stillVisible);
         QVERIFY(form.isVisible());
         QVERIFY(!form.StopRequested());
@@ -1106,7 +1107,7 @@ private slots:
         QCOMPARE(RunEventLoop(), 0);
 
         QCOMPARE(window.dialogs->Texts(),
-                 QStringList{QStringLiteral("An operation is running. Quit anyway?")});
+                 QStringList{QStringLiteral("An operation is running. The chunks written so far are kept. Quit anyway?")});
         QVERIFY(hidden);
         QVERIFY(busyAfterClose);
         QVERIFY(form.StopRequested());
@@ -1318,10 +1319,10 @@ private slots:
 
         QVERIFY2(seen.Shown, qPrintable(seen.Instead));
         QCOMPARE(seen.Title, QStringLiteral("Quillmere"));
-        QCOMPARE(seen.Text, QStringLiteral("An operation is running. Quit anyway?"));
+        QCOMPARE(seen.Text, QStringLiteral("An operation is running. The chunks written so far are kept. Quit anyway?"));
         QCOMPARE(seen.Icon, QMessageBox::Question);
         QCOMPARE(seen.Buttons, QMessageBox::Yes | QMessageBox::No);
-        QCOMPARE(seen.DefaultButton, QMessageBox::Yes);
+        QCOMPARE(seen.DefaultButton, QMessageBox::No);
         QVERIFY(form.isVisible());
         QVERIFY(!form.StopRequested());
         QCOMPARE(ChunkFilesIn(outDir).size(), 3);

@@ -311,6 +311,22 @@
         <source>%1 + %2 recovery data.</source>
         <translation>%1 + %2 Wiederherstellungsdaten.</translation>
     </message>
+    <message>
+        <source>The bytes written so far are kept as %1.partial.</source>
+        <translation>Die bisher geschriebenen Bytes bleiben als %1.partial erhalten.</translation>
+    </message>
+    <message>
+        <source>An operation is running. %1 Quit anyway?</source>
+        <translation>Ein Vorgang läuft. %1 Trotzdem beenden?</translation>
+    </message>
+    <message>
+        <source>The chunks written so far are kept.</source>
+        <translation>Die bisher geschriebenen Teile bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>The chunks stay as they were.</source>
+        <translation>Die Teile bleiben, wie sie waren.</translation>
+    </message>
 </context>
 <context>
     <name>TResultTableModel</name>

@@ -311,6 +311,22 @@
         <source>%1 + %2 recovery data.</source>
         <translation>%1 + %2 de données de récupération.</translation>
     </message>
+    <message>
+        <source>The bytes written so far are kept as %1.partial.</source>
+        <translation>Les octets écrits jusqu&apos;ici sont conservés dans %1.partial.</translation>
+    </message>
+    <message>
+        <source>An operation is running. %1 Quit anyway?</source>
+        <translation>Une opération est en cours. %1 Quitter quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The chunks written so far are kept.</source>
+        <translation>Les morceaux écrits jusqu&apos;ici sont conservés.</translation>
+    </message>
+    <message>
+        <source>The chunks stay as they were.</source>
+        <translation>Les morceaux restent tels qu&apos;ils étaient.</translation>
+    </message>
 </context>
 <context>
     <name>TResultTableModel</name>
