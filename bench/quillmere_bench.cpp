@@ -43,7 +43,8 @@ public:
     QString OpenFile(const QString &) override { return {}; }
     QStringList OpenFiles(const QString &) override { return {}; }
     QString ChooseFolder(const QString &, const QString &) override { return Folder; }
-    QString SaveFile(const QString &, const QStringList &, const QString &, const QString &) override
+    QString SaveFile(const QString &, const QStringList &, const QString &,
+                     const QString &) override
     {
         return {};
     }

@@ -8,7 +8,7 @@ enum TExitStatus {
     ExitDataError = 1,  // a failed run, an invalid chunk set, chunks that do not match their list
     ExitUsageError = 2, // the command is wrong: arguments, sizes, missing inputs, output in the way
     ExitSystemError = 3, // the system failed: no space, read-only, no permission, an I/O error
-    ExitStopped = 130,  // SIGINT or SIGTERM
+    ExitStopped = 130,   // SIGINT or SIGTERM
 };
 
 // The status of a job's outcome; a refusal's depends on what was refused.

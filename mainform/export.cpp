@@ -35,9 +35,8 @@ QString ProposedTablePath(const TResultTableModel &table)
     const TResultTableModel::TRow &first = table.Row(0);
     QString base;
     qint64 number = 0;
-    const QString name =
-        (ParseChunkName(first.FileName, base, number) ? base : first.FileName) +
-        QStringLiteral("-table.csv");
+    const QString name = (ParseChunkName(first.FileName, base, number) ? base : first.FileName) +
+                         QStringLiteral("-table.csv");
     return first.Folder.isEmpty() ? name : WithTrailingSeparator(first.Folder) + name;
 }
 
@@ -49,10 +48,9 @@ void TMainForm::ExportTableClick()
         FDialogs->Information(tr("The table is empty."));
         return;
     }
-    const QString path =
-        FDialogs->SaveFile(QStringLiteral(QT_TR_NOOP("Export table to CSV")),
-                           {tr("CSV files (*.csv)"), tr("All files (*)")}, QStringLiteral("csv"),
-                           ProposedTablePath(*FTable));
+    const QString path = FDialogs->SaveFile(QStringLiteral(QT_TR_NOOP("Export table to CSV")),
+                                            {tr("CSV files (*.csv)"), tr("All files (*)")},
+                                            QStringLiteral("csv"), ProposedTablePath(*FTable));
     if (path.isEmpty())
         return;
 

@@ -71,10 +71,10 @@ void TMainForm::FormCloseQuery(bool &canClose)
     if (!FBusy)
         return;
     // Enter must not give up the work of a run.
-    canClose = FDialogs->Confirm(FKeptOnStop.isEmpty()
-                                     ? tr("An operation is running. Quit anyway?")
-                                     : tr("An operation is running. %1 Quit anyway?").arg(FKeptOnStop),
-                                 TDialogs::TDefaultAnswer::No);
+    canClose = FDialogs->Confirm(
+        FKeptOnStop.isEmpty() ? tr("An operation is running. Quit anyway?")
+                              : tr("An operation is running. %1 Quit anyway?").arg(FKeptOnStop),
+        TDialogs::TDefaultAnswer::No);
     if (canClose)
         FStopRequested = true;
 }

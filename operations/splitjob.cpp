@@ -86,8 +86,7 @@ QList<TExistingChunk> ExistingChunks(const QString &outDir, const QString &chunk
              RegularFilesIn(FsPath(outDir), [&](const std::filesystem::path &name) {
                  QString base;
                  qint64 number = 0;
-                 return ParseChunkName(QtPath(name), base, number) &&
-                        SamePathName(base, chunkName);
+                 return ParseChunkName(QtPath(name), base, number) && SamePathName(base, chunkName);
              })) {
             QString base;
             qint64 number = 0;
@@ -286,11 +285,11 @@ TJobOutcome RunSplit(const TSplitRequest &request, TCopier &copier, TJobObserver
     if (const std::optional<TSpaceShortage> shortage = SpaceShortage(
             SplitBytesNeeded(chunkName, sourceSize, plannedCount, recoveryBytes, existing), space);
         shortage &&
-        !observer.Confirm(TQuestion::LowSpace,
-                          QCoreApplication::translate(
-                              "Split", "The split of '%1' needs %2, %3 is free on %4.")
-                                  .arg(baseName, shortage->Needed, shortage->Free, shortage->Root) +
-                              QLatin1Char(' ') + LowSpaceQuestionEnd()))
+        !observer.Confirm(
+            TQuestion::LowSpace,
+            QCoreApplication::translate("Split", "The split of '%1' needs %2, %3 is free on %4.")
+                    .arg(baseName, shortage->Needed, shortage->Free, shortage->Root) +
+                QLatin1Char(' ') + LowSpaceQuestionEnd()))
         return TJobOutcome::Refused;
 
     observer.RunStarted();

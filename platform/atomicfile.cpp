@@ -22,7 +22,7 @@ const std::string temporaryPrefix = ".quillmere-";
 const std::string temporarySuffix = ".tmp";
 
 [[noreturn]] void FailReplace(const std::filesystem::path &path, const TMessageText &reason,
-                             bool systemFault = true)
+                              bool systemFault = true)
 {
     throw FileActionError(TFileAction::Create, path, reason, systemFault);
 }

@@ -44,8 +44,8 @@ std::optional<TVolumeSpace> VolumeSpaceOf(const std::filesystem::path &folder)
     if (GetVolumeInformationW(root.data(), nullptr, 0, nullptr, nullptr, nullptr, fileSystem,
                               MAX_PATH + 1)) {
         const std::wstring name = fileSystem;
-        space.FatFileSizes = name == L"FAT32" || name == L"FAT" || name == L"FAT16" ||
-                             name == L"FAT12";
+        space.FatFileSizes =
+            name == L"FAT32" || name == L"FAT" || name == L"FAT16" || name == L"FAT12";
     }
     return space;
 }

@@ -341,8 +341,8 @@ void TCliTest::commands_data()
     // The earlier split's third chunk goes with its list, which the new one replaces.
     QTest::newRow("split over an earlier split, forced")
         << int(Parts)
-        << QStringList{QStringLiteral("split"), QStringLiteral("data.bin"), QStringLiteral("-s2M"),
-                       QStringLiteral("--out"), QStringLiteral("parts"), QStringLiteral("-q"),
+        << QStringList{QStringLiteral("split"),  QStringLiteral("data.bin"), QStringLiteral("-s2M"),
+                       QStringLiteral("--out"),  QStringLiteral("parts"),    QStringLiteral("-q"),
                        QStringLiteral("--force")}
         << 0 << QString() << QString()
         << QStringList{
@@ -351,9 +351,8 @@ void TCliTest::commands_data()
                Absent(QStringLiteral("parts/") + chunk3),
                Holds(QStringLiteral("parts/") + list,
                      Md5Of((Md5Of(source.left(2 * MiB)) + QStringLiteral("  ") + chunk1 +
-                            QLatin1Char('\n') + Md5Of(source.mid(2 * MiB)) +
-                            QStringLiteral("  ") + chunk2 + QLatin1Char('\n') + sourceMd5 +
-                            QStringLiteral("  data.bin\n"))
+                            QLatin1Char('\n') + Md5Of(source.mid(2 * MiB)) + QStringLiteral("  ") +
+                            chunk2 + QLatin1Char('\n') + sourceMd5 + QStringLiteral("  data.bin\n"))
                                .toUtf8()))};
     QTest::newRow("split under a chunk name")
         << int(LongName) << QStringList{QStringLiteral("split"),  longName,
@@ -987,16 +986,16 @@ void TCliTest::helpListsEveryExitStatus()
         QStringList statuses;
         for (const QRegularExpressionMatch &match : statusLine.globalMatch(help.Out.mid(start)))
             statuses << match.captured(1);
-        QCOMPARE(statuses, (QStringList{QStringLiteral("0"), QStringLiteral("1"),
-                                        QStringLiteral("2"), QStringLiteral("3"),
-                                        QStringLiteral("130")}));
+        QCOMPARE(statuses,
+                 (QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
+                              QStringLiteral("3"), QStringLiteral("130")}));
     }
     // The manual page lists the same.
     const QString page =
         QString::fromUtf8(ReadFileBytes(QStringLiteral(QUILLMERE_SOURCE_DIR "/data/quillmere.1")));
-    const QString section =
-        page.mid(page.indexOf(QStringLiteral(".SH EXIT STATUS")),
-                 page.indexOf(QStringLiteral(".SH SIGNALS")) - page.indexOf(QStringLiteral(".SH EXIT STATUS")));
+    const QString section = page.mid(page.indexOf(QStringLiteral(".SH EXIT STATUS")),
+                                     page.indexOf(QStringLiteral(".SH SIGNALS")) -
+                                         page.indexOf(QStringLiteral(".SH EXIT STATUS")));
     QStringList listed;
     const QRegularExpression entry(QStringLiteral("^\\.TP\n\\.B (\\d+)$"),
                                    QRegularExpression::MultilineOption);

@@ -906,8 +906,7 @@ void TestCombine::asksWhenTheDiskLooksTooSmall()
     window.dialogs->Confirmations << answer;
     window.Run();
 
-    const QList<TScriptedDialogs::TRequest> requests =
-        window.dialogs->Requests.mid(requestsBefore);
+    const QList<TScriptedDialogs::TRequest> requests = window.dialogs->Requests.mid(requestsBefore);
     QVERIFY(!requests.isEmpty());
     QCOMPARE(requests.constFirst().Kind, QStringLiteral("confirm"));
     QCOMPARE(requests.constFirst().Text,
@@ -918,9 +917,8 @@ void TestCombine::asksWhenTheDiskLooksTooSmall()
         QCOMPARE(requests.size(), 1);
         QCOMPARE(window.LogSince(linesBefore), QStringList());
     } else {
-        QCOMPARE(window.ErrorTexts(),
-                 QStringList{QStringLiteral("Unable to write file \"%1\": %2")
-                                 .arg(output, SystemReason(ENOSPC))});
+        QCOMPARE(window.ErrorTexts(), QStringList{QStringLiteral("Unable to write file \"%1\": %2")
+                                                      .arg(output, SystemReason(ENOSPC))});
         QVERIFY(window.LogSince(linesBefore)
                     .contains(QStringLiteral("Nothing was written under the name 'joined.bin'.")));
     }
@@ -947,8 +945,7 @@ void TestCombine::quitQuestionSaysWhatIsKept()
     AtFirstProgress(*window.form, [&] { window.form->close(); });
     window.Run();
 
-    const QList<TScriptedDialogs::TRequest> requests =
-        window.dialogs->Requests.mid(requestsBefore);
+    const QList<TScriptedDialogs::TRequest> requests = window.dialogs->Requests.mid(requestsBefore);
     QCOMPARE(requests.size(), 1);
     QCOMPARE(requests.constFirst().Text,
              QStringLiteral("An operation is running. The bytes written so far are kept as "

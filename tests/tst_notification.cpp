@@ -82,8 +82,8 @@ private:
         QVERIFY(WriteFileBytes(source, PatternBytes(3000)));
         form.edSource->setText(source);
         // A folder of its own, so that no earlier chunks are asked about.
-        form.edOutDir->setText(FDir.filePath(active ? QStringLiteral("out-active")
-                                                    : QStringLiteral("out-elsewhere")));
+        form.edOutDir->setText(
+            FDir.filePath(active ? QStringLiteral("out-active") : QStringLiteral("out-elsewhere")));
         form.btnRun->click();
     }
 

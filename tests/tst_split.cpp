@@ -754,8 +754,8 @@ void TSplitTest::replacesAnEarlierSplitOnlyWhenAllowed()
 
     QCOMPARE(window.dialogs->Kinds(), QStringList{QStringLiteral("confirm")});
     QCOMPARE(window.dialogs->Texts(),
-             QStringList{QStringLiteral("5 chunks of movie.mkv exist in %1. Replace them?")
-                             .arg(outDir)});
+             QStringList{
+                 QStringLiteral("5 chunks of movie.mkv exist in %1. Replace them?").arg(outDir)});
     QCOMPARE(window.dialogs->Requests.constFirst().DefaultAnswer, QStringLiteral("No"));
     if (!answer) {
         QCOMPARE(folderFiles(), before);
@@ -775,12 +775,13 @@ void TSplitTest::replacesAnEarlierSplitOnlyWhenAllowed()
     QCOMPARE(ReadFileBytes(InFolder(outDir, QStringLiteral("movie.mkv-parts.md5"))),
              ChecksumList(source, {4096, 904}));
     const QStringList log = LogTexts(form);
-    QCOMPARE(log.mid(1, 3),
-             (QStringList{QStringLiteral("Removed the recovery files of an earlier split of "
-                                         "movie.mkv; they would not match the new chunks."),
-                          QStringLiteral("Removed 3 chunk(s) of the earlier split numbered above "
-                                         ".002."),
-                          QStringLiteral("Removed the earlier split's list movie.mkv-parts.md5.")}));
+    QCOMPARE(
+        log.mid(1, 3),
+        (QStringList{QStringLiteral("Removed the recovery files of an earlier split of "
+                                    "movie.mkv; they would not match the new chunks."),
+                     QStringLiteral("Removed 3 chunk(s) of the earlier split numbered above "
+                                    ".002."),
+                     QStringLiteral("Removed the earlier split's list movie.mkv-parts.md5.")}));
     QCOMPARE(form.sbStatus->text(), QStringLiteral("Done. 2 chunk(s) written to %1.").arg(outDir));
 }
 
@@ -932,15 +933,15 @@ void TSplitTest::failingWriteIsAnError()
 
     const QList<qint64> done{4096};
     const QStringList doneTexts{QStringLiteral("4.00 KB")};
-    VerifyCopyFailure(window, view,
-                      QStringList{QStringLiteral(
-                          "Splitting 'movie.mkv' (9.77 KB) into ~3 chunk(s) of 4.00 KB each.")} +
-                          CreatedLines(sourceName, source, done, doneTexts),
-                      QStringLiteral("Unable to write file \"%1\": %2")
-                          .arg(InFolder(outDir, QStringLiteral("movie.mkv.002")),
-                               SystemReason(ENOSPC)),
-                      QStringLiteral("movie.mkv.001 is complete; the incomplete movie.mkv.002 "
-                                     "was removed."));
+    VerifyCopyFailure(
+        window, view,
+        QStringList{
+            QStringLiteral("Splitting 'movie.mkv' (9.77 KB) into ~3 chunk(s) of 4.00 KB each.")} +
+            CreatedLines(sourceName, source, done, doneTexts),
+        QStringLiteral("Unable to write file \"%1\": %2")
+            .arg(InFolder(outDir, QStringLiteral("movie.mkv.002")), SystemReason(ENOSPC)),
+        QStringLiteral("movie.mkv.001 is complete; the incomplete movie.mkv.002 "
+                       "was removed."));
     QVERIFY(!QFileInfo(InFolder(outDir, QStringLiteral("movie.mkv.002"))).isSymLink());
     // The chunk finished before stays, with its row; the bar keeps its last value.
     QCOMPARE(TableTexts(form).size(), 1);
@@ -1053,7 +1054,8 @@ void TSplitTest::asksWhenTheDiskLooksTooSmall()
                                         "was removed.")
                              .arg(InFolder(disk.Path(), QStringLiteral("movie.mkv.003")),
                                   SystemReason(ENOSPC))});
-    QCOMPARE(onDisk, (QStringList{QStringLiteral("movie.mkv.001"), QStringLiteral("movie.mkv.002")}));
+    QCOMPARE(onDisk,
+             (QStringList{QStringLiteral("movie.mkv.001"), QStringLiteral("movie.mkv.002")}));
     QVERIFY(ReadFileBytes(InFolder(disk.Path(), QStringLiteral("movie.mkv.002"))) ==
             source.mid(MiB, MiB));
     QCOMPARE(TableTexts(form).size(), 2);

@@ -1074,7 +1074,8 @@ private slots:
         QCOMPARE(window.dialogs->Requests.constFirst().Title, QStringLiteral("Quillmere"));
         QCOMPARE(window.dialogs->Requests.constFirst().DefaultAnswer, QStringLiteral("No"));
         QCOMPARE(window.dialogs->Texts(),
-                 QStringList{QStringLiteral("An operation is running. The chunks written so far are kept. Quit anyway?")});
+                 QStringList{QStringLiteral(
+                     "An operation is running. The chunks written so far are kept. Quit anyway?")});
         QVERIFY(stillVisible);
         QVERIFY(form.isVisible());
         QVERIFY(!form.StopRequested());
@@ -1107,7 +1108,8 @@ private slots:
         QCOMPARE(RunEventLoop(), 0);
 
         QCOMPARE(window.dialogs->Texts(),
-                 QStringList{QStringLiteral("An operation is running. The chunks written so far are kept. Quit anyway?")});
+                 QStringList{QStringLiteral(
+                     "An operation is running. The chunks written so far are kept. Quit anyway?")});
         QVERIFY(hidden);
         QVERIFY(busyAfterClose);
         QVERIFY(form.StopRequested());
@@ -1319,7 +1321,9 @@ private slots:
 
         QVERIFY2(seen.Shown, qPrintable(seen.Instead));
         QCOMPARE(seen.Title, QStringLiteral("Quillmere"));
-        QCOMPARE(seen.Text, QStringLiteral("An operation is running. The chunks written so far are kept. Quit anyway?"));
+        QCOMPARE(seen.Text,
+                 QStringLiteral(
+                     "An operation is running. The chunks written so far are kept. Quit anyway?"));
         QCOMPARE(seen.Icon, QMessageBox::Question);
         QCOMPARE(seen.Buttons, QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(seen.DefaultButton, QMessageBox::No);

@@ -166,8 +166,8 @@ void CheckWritesAndFolders(const fs::path &root)
         }
     });
     CheckEqual(error,
-               "Unable to write file \"" + Utf8(file.native()) + "\": " +
-                   ReasonFor(ERROR_ACCESS_DENIED),
+               "Unable to write file \"" + Utf8(file.native()) +
+                   "\": " + ReasonFor(ERROR_ACCESS_DENIED),
                "a failed write names the file and the reason");
     Check(systemFault, "a failed write is the system's fault");
 
@@ -179,12 +179,12 @@ void CheckWritesAndFolders(const fs::path &root)
     Check(made.empty() && fs::is_directory(deep), "folders made with those above them, twice",
           made);
     CheckEqual(ErrorOf([&] { CreateFolders(file); }),
-               "Unable to create folder \"" + Utf8(file.native()) + "\": " +
-                   ReasonFor(ERROR_ALREADY_EXISTS),
+               "Unable to create folder \"" + Utf8(file.native()) +
+                   "\": " + ReasonFor(ERROR_ALREADY_EXISTS),
                "a file where the folder should be");
     const std::string under = ErrorOf([&] { CreateFolders(file / L"sub"); });
-    const std::string underStart = "Unable to create folder \"" + Utf8((file / L"sub").native()) +
-                                   "\": ";
+    const std::string underStart =
+        "Unable to create folder \"" + Utf8((file / L"sub").native()) + "\": ";
     Check(under.starts_with(underStart) && under.size() > underStart.size(),
           "a folder under a file is refused with the system's reason", under);
 }
@@ -210,8 +210,8 @@ void CheckVolumeSpace(const fs::path &root)
     const std::wstring folderText = fs::absolute(folder).native();
     Check(!rootText.empty() && rootText.back() == L'\\' &&
               CompareStringOrdinal(rootText.c_str(), int(rootText.size()), folderText.c_str(),
-                                   int(std::min(rootText.size(), folderText.size())), TRUE) ==
-                  CSTR_EQUAL,
+                                   int(std::min(rootText.size(), folderText.size())),
+                                   TRUE) == CSTR_EQUAL,
           "the volume's root holds the folder", Utf8(rootText) + " for " + Utf8(folderText));
     Check(!space->FatFileSizes, "the test drive takes files of 4 GiB and more");
 }
