@@ -28,7 +28,7 @@ void SetUpParser(QCommandLineParser &parser)
             "Commands for scripts, without a window (see quillmere COMMAND --help):") +
         QStringLiteral("\n"
                        "  quillmere split FILE [--size SIZE | --count N] [--out FOLDER] "
-                       "[--name NAME] [--recovery N]\n"
+                       "[--name NAME] [--recovery N] [--force]\n"
                        "  quillmere combine (PART... | FOLDER) [-o OUTPUT] [--force] [--repair]\n"
                        "  quillmere verify (PART... | FOLDER | LIST)\n"
                        "  quillmere repair (PART... | FOLDER)"));

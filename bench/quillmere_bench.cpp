@@ -44,7 +44,11 @@ public:
     QString OpenFile(const QString &) override { return {}; }
     QStringList OpenFiles(const QString &) override { return {}; }
     QString ChooseFolder(const QString &, const QString &) override { return Folder; }
-    QString SaveFile(const QString &, const QStringList &, const QString &) override { return {}; }
+    QString SaveFile(const QString &, const QStringList &, const QString &,
+                     const QString &) override
+    {
+        return {};
+    }
 
 private:
     [[noreturn]] static void Fail(const QString &text)

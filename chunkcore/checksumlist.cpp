@@ -261,6 +261,7 @@ TListMatch MatchChecksumList(const QList<TChecksumEntry> &entries, const QString
 QString ListMismatchMessage(const TListMatch &match, const QString &listName)
 {
     const QString lineBreak = QStringLiteral("\r\n");
+    // Each list ends its sentence, also where the lines are joined into one.
     QString message = QCoreApplication::translate(
                           "ChecksumList", "The selected parts do not match the checksum list %1:")
                           .arg(listName) +
@@ -268,11 +269,13 @@ QString ListMismatchMessage(const TListMatch &match, const QString &listName)
     if (!match.ListedNotChosen.isEmpty())
         message += lineBreak + QStringLiteral("  ") +
                    QCoreApplication::translate("ChecksumList", "listed but not selected: %1")
-                       .arg(NamesText(match.ListedNotChosen));
+                       .arg(NamesText(match.ListedNotChosen)) +
+                   QLatin1Char('.');
     if (!match.ChosenNotListed.isEmpty())
         message += lineBreak + QStringLiteral("  ") +
                    QCoreApplication::translate("ChecksumList", "selected but not listed: %1")
-                       .arg(NamesText(match.ChosenNotListed));
+                       .arg(NamesText(match.ChosenNotListed)) +
+                   QLatin1Char('.');
     return message + lineBreak + lineBreak +
            QCoreApplication::translate(
                "ChecksumList",

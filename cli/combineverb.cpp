@@ -53,9 +53,10 @@ int RunCombineVerb(const QStringList &arguments)
         QStringLiteral("output")));
     parser.AddOption(QCommandLineOption(
         {QStringLiteral("f"), QStringLiteral("force")},
-        QCoreApplication::translate("CommandLine", "Overwrite an existing output, and join "
+        QCoreApplication::translate("CommandLine", "Overwrite an existing output, join "
                                                    "parts whose sizes break the set's "
-                                                   "pattern.")));
+                                                   "pattern, and write where the free space "
+                                                   "looks too small.")));
     parser.AddOption(QCommandLineOption(
         QStringLiteral("repair"),
         QCoreApplication::translate(
@@ -98,6 +99,8 @@ int RunCombineVerb(const QStringList &arguments)
                            "damaged chunks: add --repair to rebuild them, then combine."));
     if (observer.UnevenPartDeclined())
         return ExitDataError;
+    if (observer.LowSpaceDeclined())
+        return ExitSystemError;
     if (observer.OverwriteDeclined()) {
         PrintError(
             QCoreApplication::translate("CommandLine", "%1 exists; add --force to overwrite it")

@@ -53,5 +53,16 @@ QString HelpText(const QCommandLineParser &parser, const QString &usage)
 {
     QString text = parser.helpText();
     text.replace(0, text.indexOf(QLatin1Char('\n')), usage);
-    return text;
+    return text + QLatin1Char('\n') +
+           QCoreApplication::translate(
+               "CommandLine",
+               "Exit status:\n"
+               "  0    done, and verified where there is a checksum list\n"
+               "  1    the data is wrong: an invalid chunk set, a mismatch, a missing or\n"
+               "       unreadable part\n"
+               "  2    the command is wrong: arguments, a size, a missing input, an output in\n"
+               "       the way\n"
+               "  3    the system failed: no space, a read-only file system, no permission, a\n"
+               "       folder that cannot be made, an I/O error while writing\n"
+               "  130  stopped by Ctrl+C or SIGTERM\n");
 }

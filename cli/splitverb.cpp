@@ -61,6 +61,12 @@ int RunSplitVerb(const QStringList &arguments)
             "Also write recovery files (PAR2) from which any N lost or damaged chunks "
             "can be rebuilt. Default: 0, none."),
         QStringLiteral("N")));
+    parser.AddOption(QCommandLineOption(
+        {QStringLiteral("f"), QStringLiteral("force")},
+        QCoreApplication::translate("CommandLine",
+                                    "Replace chunks of the same name in the folder, with their "
+                                    "list and recovery files, and write where the free space "
+                                    "looks too small.")));
     int status = ExitDone;
     if (!parser.Parse(arguments, status))
         return status;
@@ -97,8 +103,14 @@ int RunSplitVerb(const QStringList &arguments)
         return ExitUsageError;
     }
 
-    TTerminalObserver observer(parser.OutputOptions());
+    TOutputOptions options = parser.OutputOptions();
+    options.Force = parser.IsSet(QStringLiteral("force"));
+    TTerminalObserver observer(options);
     TCopier copier;
-    // Every refusal of a split is about what was asked: the source, the size or count, a name.
-    return ExitStatusOf(RunSplit(request, copier, observer), ExitUsageError);
+    const TJobOutcome outcome = RunSplit(request, copier, observer);
+    if (observer.LowSpaceDeclined())
+        return ExitSystemError;
+    // Every other refusal of a split is about what was asked: the source, the size or count, a
+    // name.
+    return ExitStatusOf(outcome, ExitUsageError);
 }

@@ -4,7 +4,9 @@
 #include "chunknames.h"
 #include "combinejob.h"
 #include "console.h"
+#include "freespace.h"
 #include "pathnames.h"
+#include "splitjob.h"
 #include "stopsignal.h"
 
 #include <QCoreApplication>
@@ -37,6 +39,22 @@ bool TTerminalObserver::Confirm(TQuestion kind, const QString &question)
         PrintError(QString(question).replace(
             UnevenPartQuestionEnd(),
             QCoreApplication::translate("CommandLine", "Add --force to join it anyway.")));
+        return false;
+    }
+    if (kind == TQuestion::ReplaceChunks && !FOptions.Force) {
+        FReplaceDeclined = true;
+        const bool one = question.endsWith(ReplaceChunksQuestionEnd(1));
+        PrintError(QString(question).replace(
+            ReplaceChunksQuestionEnd(one ? 1 : 2),
+            one ? QCoreApplication::translate("CommandLine", "Add --force to replace it.")
+                : QCoreApplication::translate("CommandLine", "Add --force to replace them.")));
+        return false;
+    }
+    if (kind == TQuestion::LowSpace && !FOptions.Force) {
+        FLowSpaceDeclined = true;
+        PrintError(QString(question).replace(
+            LowSpaceQuestionEnd(),
+            QCoreApplication::translate("CommandLine", "Add --force to write anyway.")));
         return false;
     }
     return true;

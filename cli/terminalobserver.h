@@ -16,7 +16,8 @@ struct TOutputOptions
 
 // A job's events on a terminal or in a pipe: the log lines on stdout in the window's words and
 // the final status after them; refusals and errors on stderr; progress on stderr when it is a
-// terminal. Says yes to the > 999 chunks question, and to overwriting only with Force.
+// terminal. Says yes to the > 999 chunks question, and to overwriting, replacing chunks or
+// writing where the space looks too small only with Force.
 class TTerminalObserver : public TJobObserver
 {
 public:
@@ -36,6 +37,10 @@ public:
     // The job wanted to overwrite its output and Force was not given.
     bool OverwriteDeclined() const { return FOverwriteDeclined; }
     bool UnevenPartDeclined() const { return FUnevenPartDeclined; }
+    // The run would not fit in the free space, and Force was not given.
+    bool LowSpaceDeclined() const { return FLowSpaceDeclined; }
+    // Chunks of the split's name were there, and Force was not given.
+    bool ReplaceDeclined() const { return FReplaceDeclined; }
     // Recovery files could have rebuilt what is missing or damaged, and --repair was not given.
     bool RepairDeclined() const { return FRepairDeclined; }
     // The job gave a status before it refused: the inputs themselves were found wrong, as the
@@ -51,6 +56,8 @@ private:
     bool FRunFailed = false;
     bool FOverwriteDeclined = false;
     bool FUnevenPartDeclined = false;
+    bool FLowSpaceDeclined = false;
+    bool FReplaceDeclined = false;
     bool FRepairDeclined = false;
     bool FRefusedWithStatus = false;
     QString FStatus;

@@ -32,7 +32,7 @@ void TMainForm::BrowseOutDirClick()
 void TMainForm::SaveAsClick()
 {
     const QString chosen =
-        FDialogs->SaveFile(QStringLiteral(QT_TR_NOOP("Save combined file as")), {}, {});
+        FDialogs->SaveFile(QStringLiteral(QT_TR_NOOP("Save combined file as")), {}, {}, {});
     if (!chosen.isEmpty()) {
         FSuggestedOutFile.clear(); // chosen, even where it is the suggested name
         edOutFile->setText(chosen);

@@ -25,7 +25,8 @@ public:
     // Several files, each of which must exist.
     virtual QStringList OpenFiles(const QString &title) = 0;
     virtual QString ChooseFolder(const QString &caption, const QString &initialFolder) = 0;
-    // No overwrite question. filters as "CSV files (*.csv)"; defaultSuffix without the dot.
+    // No overwrite question. filters as "CSV files (*.csv)"; defaultSuffix without the dot;
+    // proposed: the path the dialog opens with, or empty for the folder it was last used in.
     virtual QString SaveFile(const QString &title, const QStringList &filters,
-                             const QString &defaultSuffix) = 0;
+                             const QString &defaultSuffix, const QString &proposed) = 0;
 };

@@ -24,8 +24,9 @@ void TJobView::Refuse(const QString &message)
 bool TJobView::Confirm(TQuestion kind, const QString &question)
 {
     FForm.FlushFeedback();
-    // Enter must not replace a file, nor join a part that may be cut short.
-    const bool risky = kind == TQuestion::Overwrite || kind == TQuestion::UnevenPart;
+    // Enter must not replace a file or chunks, join a part that may be cut short, or fill a disk.
+    const bool risky = kind == TQuestion::Overwrite || kind == TQuestion::UnevenPart ||
+                       kind == TQuestion::LowSpace || kind == TQuestion::ReplaceChunks;
     const bool yes = FForm.FDialogs->Confirm(question, risky ? TDialogs::TDefaultAnswer::No
                                                              : TDialogs::TDefaultAnswer::Yes);
     FRepairAccepted = FRepairAccepted || (kind == TQuestion::Repair && yes);

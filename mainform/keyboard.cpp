@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QMenu>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QTableView>
@@ -27,6 +28,23 @@ void TMainForm::BuildKeyboard()
     connect(remove, &QShortcut::activated, this, [this] {
         if (!FSplitShown)
             RunHandler(&TMainForm::RemoveSelectedClick);
+    });
+
+    // Ctrl+S saves the log where it has the focus; its menu offers the same. (The row of the run
+    // buttons has no room for one more at 150 % on a small screen.)
+    auto *saveLog =
+        new QShortcut(QKeySequence::Save, memLog, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(saveLog, &QShortcut::activated, this, [this] { RunHandler(&TMainForm::SaveLogClick); });
+    memLog->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(memLog, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        QMenu *menu = memLog->createStandardContextMenu(at);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->addSeparator();
+        QAction *save = menu->addAction(tr("Save log..."),
+                                        [this] { RunHandler(&TMainForm::SaveLogClick); });
+        save->setShortcut(QKeySequence::Save);
+        menu->addAction(tr("Clear log"), [this] { RunHandler(&TMainForm::ClearLogClick); });
+        menu->popup(memLog->viewport()->mapToGlobal(at));
     });
 
     // Enter that no field of the options uses itself reaches their panel and runs.

@@ -222,7 +222,8 @@ void TMainForm::FitRunBar()
     if (compact) {
         // The progress bar between the left and the right buttons, where the gap was.
         column->removeWidget(pbProgress);
-        FButtonRow->insertWidget(2, pbProgress, 1, Qt::AlignVCenter);
+        FButtonRow->insertWidget(FButtonRow->indexOf(btnClearLog) + 1, pbProgress, 1,
+                                 Qt::AlignVCenter);
         FProgressGap->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
     } else {
         FButtonRow->removeWidget(pbProgress);

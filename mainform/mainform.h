@@ -137,6 +137,8 @@ public:
     // Table export and log
     void ExportTableClick();
     void ClearLogClick();
+    // The log's lines as shown, into a file the user chooses.
+    void SaveLogClick();
 
     // Help: the manual in the web browser, and the About box.
     void HelpClick();
@@ -292,6 +294,7 @@ private:
     bool FRunBarCompact = false;
     TTableLogSplitter *FTableLogSplitter = nullptr;
     QString FLastOutputFolder; // where the last run wrote; empty before the first
+    QString FKeptOnStop;       // what stopping the run keeps, for the quit question
     QString FTitle;            // the window's own title, shown again once the user is back
     QElapsedTimer FRestoredClock; // since the window was last restored from maximised
     QTimer FKeepOnScreenTimer;    // one KeepOnScreen for a burst of moves and resizes

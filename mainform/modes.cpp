@@ -73,8 +73,11 @@ void TMainForm::FormCloseQuery(bool &canClose)
 {
     if (!FBusy)
         return;
-    canClose = FDialogs->Confirm(tr("An operation is running. Quit anyway?"),
-                                 TDialogs::TDefaultAnswer::Yes);
+    // Enter must not give up the work of a run.
+    canClose = FDialogs->Confirm(
+        FKeptOnStop.isEmpty() ? tr("An operation is running. Quit anyway?")
+                              : tr("An operation is running. %1 Quit anyway?").arg(FKeptOnStop),
+        TDialogs::TDefaultAnswer::No);
     if (canClose)
         FStopRequested = true;
 }

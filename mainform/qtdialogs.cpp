@@ -86,9 +86,17 @@ void StartInRememberedFolder(QFileDialog &dialog, const QString &title)
         dialog.setDirectory(folder);
 }
 
-QString RunFileDialog(QFileDialog &dialog, const QString &title)
+QString RunFileDialog(QFileDialog &dialog, const QString &title,
+                      const QString &proposed = QString())
 {
     StartInRememberedFolder(dialog, title);
+    // A name alone stays in the remembered folder.
+    if (!proposed.isEmpty()) {
+        const QFileInfo info(proposed);
+        if (info.isAbsolute() && info.absoluteDir().exists())
+            dialog.setDirectory(info.absolutePath());
+        dialog.selectFile(info.fileName());
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     const QString chosen = dialog.selectedFiles().constFirst();
@@ -155,7 +163,7 @@ QString TQtDialogs::ChooseFolder(const QString &caption, const QString &initialF
 }
 
 QString TQtDialogs::SaveFile(const QString &title, const QStringList &filters,
-                             const QString &defaultSuffix)
+                             const QString &defaultSuffix, const QString &proposed)
 {
     QFileDialog dialog(FParent, Shown(title));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -164,5 +172,5 @@ QString TQtDialogs::SaveFile(const QString &title, const QStringList &filters,
     if (!filters.isEmpty())
         dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(defaultSuffix);
-    return RunFileDialog(dialog, title);
+    return RunFileDialog(dialog, title, proposed);
 }

@@ -17,8 +17,8 @@ public:
     QString OpenFile(const QString &title) override;
     QStringList OpenFiles(const QString &title) override;
     QString ChooseFolder(const QString &caption, const QString &initialFolder) override;
-    QString SaveFile(const QString &title, const QStringList &filters,
-                     const QString &defaultSuffix) override;
+    QString SaveFile(const QString &title, const QStringList &filters, const QString &defaultSuffix,
+                     const QString &proposed) override;
 
 private:
     QWidget *FParent;

@@ -32,6 +32,7 @@ void TMainForm::DoSplit()
     }
     request.RecoveryChunks = edRecovery->value();
     FLastOutputFolder = AbsolutePath(SplitOutputFolder(request));
+    FKeptOnStop = tr("The chunks written so far are kept.");
     TJobView view(*this);
     RunSplit(request, *FCopier, view);
 }

@@ -11,6 +11,7 @@ void TMainForm::VerifyClick()
 {
     if (FBusy || FJobActive)
         return;
+    FKeptOnStop.clear(); // a verify writes nothing
     TJobView view(*this);
     RunVerify(TVerifyRequest{FParts, QString()}, *FCopier, view);
 }
@@ -19,6 +20,7 @@ void TMainForm::RepairClick()
 {
     if (FBusy)
         return;
+    FKeptOnStop = tr("The chunks stay as they were.");
     TJobView view(*this, TJobView::TShownRows::AsShown);
     if (RunRepair(TRepairRequest{FParts}, *FCopier, view) == TJobOutcome::Done)
         ListRebuiltChunks();

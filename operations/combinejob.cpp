@@ -7,6 +7,7 @@
 #include "fileidentity.h"
 #include "fileservices.h"
 #include "filestream.h"
+#include "freespace.h"
 #include "joinedoutput.h"
 #include "md5stitched.h"
 #include "pathnames.h"
@@ -271,9 +272,21 @@ TJobOutcome CombineOnce(const TCombineRequest &request, TCopier &copier, TJobObs
             TQuestion::Overwrite,
             QCoreApplication::translate("Combine", "'%1' exists. Overwrite?").arg(outPath)))
         return TJobOutcome::Refused;
+    const QString outName = FileNamePart(outPath);
+    const QString outFolder = JoinedOutputFolder(outPath);
+    if (const std::optional<TSpaceShortage> shortage =
+            outFolder.isEmpty()
+                ? std::nullopt
+                : SpaceShortage(std::accumulate(sizes.cbegin(), sizes.cend(), qint64(0)),
+                                VolumeSpaceOfFolder(outFolder));
+        shortage &&
+        !observer.Confirm(TQuestion::LowSpace,
+                          QCoreApplication::translate("Combine", "'%1' needs %2, %3 is free on %4.")
+                                  .arg(outName, shortage->Needed, shortage->Free, shortage->Root) +
+                              QLatin1Char(' ') + LowSpaceQuestionEnd()))
+        return TJobOutcome::Refused;
 
     observer.RunStarted();
-    const QString outName = FileNamePart(outPath);
     observer.Log(QCoreApplication::translate(
                      "Combine", "Combining %1 part(s) into '%2' (order by numeric extension).")
                      .arg(QString::number(ordered.size()), outName));
@@ -407,7 +420,7 @@ TJobOutcome CombineOnce(const TCombineRequest &request, TCopier &copier, TJobObs
                                           "Combine", "Nothing was written under the name '%1'."))
                          .arg(outName));
         ReportFailure(observer, text);
-        outcome = TJobOutcome::Failed;
+        outcome = FailureOutcome(error);
     }
     observer.RunEnded();
     if (damagedPart && mayRepair) {

@@ -5,20 +5,25 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <exception>
+
 // How a job ended.
 enum class TJobOutcome {
     Refused, // the inputs were refused before anything was written
     Done,
     Stopped,
-    Failed,
+    Failed,       // the data is wrong: an invalid set, a mismatch, a part missing or unreadable
+    SystemFailed, // the system could not write: no space, read-only, no permission, an I/O error
 };
 
 // What a job may ask before it starts.
 enum class TQuestion {
-    ManyChunks, // more than 999 chunks
-    Overwrite,  // the output exists
-    Repair,     // chunks are missing or damaged and recovery data can rebuild them
-    UnevenPart, // a part but the last differs in size from the first: it may be cut short
+    ManyChunks,    // more than 999 chunks
+    Overwrite,     // the output exists
+    Repair,        // chunks are missing or damaged and recovery data can rebuild them
+    UnevenPart,    // a part but the last differs in size from the first: it may be cut short
+    LowSpace,      // what the run writes looks larger than the free space of its file system
+    ReplaceChunks, // chunks of the name a split writes are in its folder
 };
 
 // What a job tells its client, and what it asks. A job calls RunStarted once its inputs are checked
@@ -51,4 +56,9 @@ public:
 };
 
 // A run that failed with message: its "ERROR: " log line, the status "Error." and RunFailed.
-void ReportFailure(TJobObserver &observer, const QString &message);
+// A detail (what is left of the run) follows as a log line of its own and in the message.
+void ReportFailure(TJobObserver &observer, const QString &message, const QString &detail = {});
+
+// How a run that met this error ends: SystemFailed for what the system refused to write,
+// Failed for the rest.
+TJobOutcome FailureOutcome(const std::exception &error);

@@ -16,6 +16,15 @@ bool WrittenStraightThrough(const std::filesystem::path &path)
 
 } // namespace
 
+QString JoinedOutputFolder(const QString &outPath)
+{
+    const std::filesystem::path target = FollowLinks(FsPath(outPath));
+    if (WrittenStraightThrough(target))
+        return QString();
+    const std::filesystem::path folder = target.parent_path();
+    return folder.empty() ? QStringLiteral(".") : QtPath(folder);
+}
+
 TJoinedOutput::TJoinedOutput(const QString &outPath) : FTarget(FollowLinks(FsPath(outPath)))
 {
     if (WrittenStraightThrough(FTarget))

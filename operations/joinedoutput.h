@@ -7,6 +7,10 @@
 #include <filesystem>
 #include <optional>
 
+// The folder whose file system takes the bytes of a join into outPath; empty where they are written
+// straight through.
+QString JoinedOutputFolder(const QString &outPath);
+
 // Where a combine writes. A regular file, or a new one, is written under a temporary name beside
 // it and takes its name only when complete, so that nothing under that name is ever a part of
 // the join; a device, pipe or socket there is written straight through. A symbolic link is

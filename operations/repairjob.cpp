@@ -196,7 +196,7 @@ TJobOutcome RunRepair(const TRepairRequest &request, TCopier &copier, TJobObserv
         outcome = TJobOutcome::Stopped;
     } catch (const std::exception &error) {
         ReportFailure(observer, ErrorText(error));
-        outcome = TJobOutcome::Failed;
+        outcome = FailureOutcome(error);
     }
     observer.RunEnded();
     return outcome;

@@ -29,6 +29,10 @@ struct TSplitRequest
 // The folder the chunks go to: the one asked for, or else the source's.
 QString SplitOutputFolder(const TSplitRequest &request);
 
+// The last sentence of the question before chunks of count files are replaced, which the command
+// line answers with its own advice.
+QString ReplaceChunksQuestionEnd(qint64 count);
+
 // Cuts the source into <chunk name>.001, .002, ... in the output folder with the MD5 of every
 // chunk, then writes the recovery files <chunk name>-recovery.par2 and .vol*.par2 where asked
 // for, and the checksum list <chunk name>-parts.md5, whose last line names the source file.

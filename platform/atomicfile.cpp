@@ -21,9 +21,10 @@ namespace {
 const std::string temporaryPrefix = ".quillmere-";
 const std::string temporarySuffix = ".tmp";
 
-[[noreturn]] void FailReplace(const std::filesystem::path &path, const TMessageText &reason)
+[[noreturn]] void FailReplace(const std::filesystem::path &path, const TMessageText &reason,
+                              bool systemFault = true)
 {
-    throw FileActionError(TFileAction::Create, path, reason);
+    throw FileActionError(TFileAction::Create, path, reason, systemFault);
 }
 
 } // namespace
@@ -68,12 +69,14 @@ TFileStream CreateTemporaryFor(const std::filesystem::path &path, std::filesyste
 {
     temporary = TemporaryPathBeside(path);
     try {
-        return TFileStream::Create(temporary);
+        TFileStream stream = TFileStream::Create(temporary);
+        stream.NameErrorsAfter(path);
+        return stream;
     } catch (const EFileError &error) {
         // The temporary name means nothing to the user; the reason is the same for path.
         if (!error.Reason())
             throw;
-        FailReplace(path, *error.Reason());
+        FailReplace(path, *error.Reason(), error.SystemFault());
     }
 }
 

@@ -18,7 +18,8 @@ bool IsTemporaryFileName(const std::filesystem::path &name);
 
 // Creates a new file under a temporary name beside path (TemporaryPathBeside) and tells that
 // name. A failure is reported for path, as creating path itself would be:
-// "Unable to create file "<path>": <reason>".
+// "Unable to create file "<path>": <reason>"; so are the file's own errors, "Unable to write file
+// "<path>": <reason>".
 TFileStream CreateTemporaryFor(const std::filesystem::path &path, std::filesystem::path &temporary);
 
 // Renames the closed temporary file over path, replacing a file there, whose permission bits the

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -29,7 +30,7 @@ std::string PathText(const std::filesystem::path &path)
 }
 
 EFileError FileActionError(TFileAction action, const std::filesystem::path &path,
-                           const TMessageText &reason)
+                           const TMessageText &reason, bool systemFault)
 {
     // Whole sentences, so that each reads naturally once translated.
     const TMessageText pattern = [action] {
@@ -40,12 +41,16 @@ EFileError FileActionError(TFileAction action, const std::filesystem::path &path
             return TMessageText("FileErrors", "Unable to read file \"%1\": %2");
         case TFileAction::Create:
             return TMessageText("FileErrors", "Unable to create file \"%1\": %2");
+        case TFileAction::Write:
+            return TMessageText("FileErrors", "Unable to write file \"%1\": %2");
+        case TFileAction::CreateFolder:
+            return TMessageText("FileErrors", "Unable to create folder \"%1\": %2");
         case TFileAction::Delete:
             break;
         }
         return TMessageText("FileErrors", "Unable to delete file \"%1\": %2");
     }();
-    return EFileError(pattern.Arg(PathText(path)).Arg(reason), reason);
+    return EFileError(pattern.Arg(PathText(path)).Arg(reason), reason, systemFault);
 }
 
 namespace {
@@ -56,16 +61,42 @@ const HANDLE noHandle = INVALID_HANDLE_VALUE;
 constexpr int noHandle = -1;
 #endif
 
+// Reasons that lie with the system wherever they come: a full or read-only file system, missing
+// rights, a file larger than the file system takes.
+bool IsSystemFaultCode()
+{
+#ifdef _WIN32
+    switch (GetLastError()) {
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT:
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+    case ERROR_FILE_TOO_LARGE:
+        return true;
+    default:
+        return false;
+    }
+#else
+    return errno == EACCES || errno == EPERM || errno == EROFS || errno == ENOSPC ||
+           errno == EDQUOT || errno == EFBIG;
+#endif
+}
+
 [[noreturn]] void Fail(TFileAction action, const std::filesystem::path &path)
 {
     // Taken first: building the rest of the message may overwrite the error code.
+    const bool systemFault = IsSystemFaultCode() || action == TFileAction::Create ||
+                             action == TFileAction::Write || action == TFileAction::Delete ||
+                             action == TFileAction::CreateFolder;
     const std::string reason = LastSystemErrorText();
-    throw FileActionError(action, path, TMessageText::Verbatim(reason));
+    throw FileActionError(action, path, TMessageText::Verbatim(reason), systemFault);
 }
 
-[[noreturn]] void FailWrite()
+// A write that the system took without an error and without a byte.
+[[noreturn]] void FailWriteNothing(const std::filesystem::path &path)
 {
-    throw EFileError(TMessageText("FileErrors", "Stream write error"));
+    throw FileActionError(TFileAction::Write, path,
+                          TMessageText("FileErrors", "the system took none of the bytes"), true);
 }
 
 [[noreturn]] void Refuse(const std::filesystem::path &path, const TMessageText &reason,
@@ -206,6 +237,30 @@ std::optional<TFileStream> TFileStream::CreateNew(const std::filesystem::path &p
     return Create(path);
 }
 
+void CreateFolders(const std::filesystem::path &path)
+{
+    std::vector<std::filesystem::path> missing;
+    for (std::filesystem::path current = path; !current.empty();) {
+        const DWORD attributes = GetFileAttributesW(current.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES) {
+            if (current == path && !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+                SetLastError(ERROR_ALREADY_EXISTS);
+                Fail(TFileAction::CreateFolder, path);
+            }
+            break;
+        }
+        missing.push_back(current);
+        std::filesystem::path parent = current.parent_path();
+        if (parent == current)
+            break;
+        current = std::move(parent);
+    }
+    for (auto folder = missing.rbegin(); folder != missing.rend(); ++folder) {
+        if (!CreateDirectoryW(folder->c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
+            Fail(TFileAction::CreateFolder, path);
+    }
+}
+
 std::size_t TFileStream::ReadSome(void *buffer, std::size_t size)
 {
     DWORD done = 0;
@@ -221,8 +276,10 @@ void TFileStream::WriteAll(const void *buffer, std::size_t size)
     while (size > 0) {
         DWORD done = 0;
         const DWORD wanted = size > 0x7fffffffu ? 0x7fffffffu : DWORD(size);
-        if (!WriteFile(FHandle, data, wanted, &done, nullptr) || done == 0)
-            FailWrite();
+        if (!WriteFile(FHandle, data, wanted, &done, nullptr))
+            Fail(TFileAction::Write, FPath);
+        if (done == 0)
+            FailWriteNothing(FPath);
         data += done;
         size -= done;
     }
@@ -260,8 +317,10 @@ void TFileStream::WriteAllAt(std::uint64_t offset, const void *buffer, std::size
         at.OffsetHigh = DWORD(offset >> 32);
         DWORD done = 0;
         const DWORD wanted = size > 0x7fffffffu ? 0x7fffffffu : DWORD(size);
-        if (!WriteFile(FHandle, data, wanted, &done, &at) || done == 0)
-            FailWrite();
+        if (!WriteFile(FHandle, data, wanted, &done, &at))
+            Fail(TFileAction::Write, FPath);
+        if (done == 0)
+            FailWriteNothing(FPath);
         data += done;
         offset += done;
         size -= done;
@@ -271,7 +330,7 @@ void TFileStream::WriteAllAt(std::uint64_t offset, const void *buffer, std::size
 void TFileStream::Flush()
 {
     if (!FlushFileBuffers(FHandle))
-        FailWrite();
+        Fail(TFileAction::Write, FPath);
 }
 
 void TFileStream::Close()
@@ -279,7 +338,7 @@ void TFileStream::Close()
     // The handle is gone whatever CloseHandle answers; a failure may have lost written data.
     if (FHandle != INVALID_HANDLE_VALUE &&
         !CloseHandle(std::exchange(FHandle, INVALID_HANDLE_VALUE)))
-        FailWrite();
+        Fail(TFileAction::Write, FPath);
 }
 
 #else
@@ -343,6 +402,32 @@ TFileStream TFileStream::Create(const std::filesystem::path &path)
     return stream;
 }
 
+void CreateFolders(const std::filesystem::path &path)
+{
+    // From the nearest folder that exists down, so that the reason is the one of the first
+    // folder that could not be made (a read-only file system, not "No such file or directory").
+    std::vector<std::filesystem::path> missing;
+    for (std::filesystem::path current = path; !current.empty();) {
+        struct stat info;
+        if (::stat(current.c_str(), &info) == 0) {
+            if (current == path && !S_ISDIR(info.st_mode)) {
+                errno = EEXIST;
+                Fail(TFileAction::CreateFolder, path);
+            }
+            break;
+        }
+        missing.push_back(current);
+        std::filesystem::path parent = current.parent_path();
+        if (parent == current)
+            break;
+        current = std::move(parent);
+    }
+    for (auto folder = missing.rbegin(); folder != missing.rend(); ++folder) {
+        if (::mkdir(folder->c_str(), 0777) != 0 && errno != EEXIST)
+            Fail(TFileAction::CreateFolder, path);
+    }
+}
+
 std::optional<TFileStream> TFileStream::CreateNew(const std::filesystem::path &path)
 {
     int handle;
@@ -374,8 +459,10 @@ void TFileStream::WriteAll(const void *buffer, std::size_t size)
         const ssize_t done = ::write(FHandle, data, size);
         if (done < 0 && errno == EINTR)
             continue;
-        if (done <= 0)
-            FailWrite();
+        if (done < 0)
+            Fail(TFileAction::Write, FPath);
+        if (done == 0)
+            FailWriteNothing(FPath);
         data += done;
         size -= std::size_t(done);
     }
@@ -406,8 +493,10 @@ void TFileStream::WriteAllAt(std::uint64_t offset, const void *buffer, std::size
         const ssize_t done = ::pwrite(FHandle, data, size, off_t(offset));
         if (done < 0 && errno == EINTR)
             continue;
-        if (done <= 0)
-            FailWrite();
+        if (done < 0)
+            Fail(TFileAction::Write, FPath);
+        if (done == 0)
+            FailWriteNothing(FPath);
         data += done;
         offset += std::uint64_t(done);
         size -= std::size_t(done);
@@ -417,7 +506,7 @@ void TFileStream::WriteAllAt(std::uint64_t offset, const void *buffer, std::size
 void TFileStream::Flush()
 {
     if (::fsync(FHandle) != 0)
-        FailWrite();
+        Fail(TFileAction::Write, FPath);
 }
 
 void TFileStream::Close()
@@ -427,7 +516,7 @@ void TFileStream::Close()
     // The descriptor is gone whatever close() answers; retrying could close another file.
     // Any failure but an interruption may have lost written data (EIO, ENOSPC, EDQUOT).
     if (::close(std::exchange(FHandle, noHandle)) != 0 && errno != EINTR)
-        FailWrite();
+        Fail(TFileAction::Write, FPath);
 }
 
 #endif

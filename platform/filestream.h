@@ -16,26 +16,36 @@ class EFileError : public EWordedError
 {
 public:
     using EWordedError::EWordedError;
-    EFileError(const TMessageText &text, const TMessageText &reason)
-        : EWordedError(text), FReason(std::make_shared<const TMessageText>(reason))
+    EFileError(const TMessageText &text, const TMessageText &reason, bool systemFault = false)
+        : EWordedError(text), FReason(std::make_shared<const TMessageText>(reason)),
+          FSystemFault(systemFault)
     {
     }
 
     // Why the action failed, for an error made by FileActionError; null for others.
     const TMessageText *Reason() const noexcept { return FReason.get(); }
 
+    // The system could not do what was asked (no space, a read-only file system, no permission,
+    // a failed write), as against files that are missing or wrong.
+    bool SystemFault() const noexcept { return FSystemFault; }
+
 private:
     std::shared_ptr<const TMessageText> FReason; // shared: copying an exception must not throw
+    bool FSystemFault = false;
 };
 
 // The path as UTF-8 text for a message.
 std::string PathText(const std::filesystem::path &path);
 
-enum class TFileAction { Open, Read, Create, Delete };
+enum class TFileAction { Open, Read, Create, Write, Delete, CreateFolder };
 
-// "Unable to <action> file "<path>": <reason>"
+// "Unable to <action> file "<path>": <reason>"; "Unable to create folder "<path>": <reason>".
 EFileError FileActionError(TFileAction action, const std::filesystem::path &path,
-                           const TMessageText &reason);
+                           const TMessageText &reason, bool systemFault = false);
+
+// Creates the folder with every missing folder above it; nothing where it exists.
+// "Unable to create folder "<path>": <reason>", a system fault.
+void CreateFolders(const std::filesystem::path &path);
 
 // A file opened for one copy: read with writing denied to others, or created anew.
 // Every failure throws EFileError; a read of 0 bytes means the end of the data, never a failure.
@@ -64,7 +74,7 @@ public:
     // Up to size bytes; 0 at the end of the data. "Unable to read file "<path>": <reason>"
     std::size_t Read(void *buffer, std::size_t size);
 
-    // All size bytes or "Stream write error".
+    // All size bytes or "Unable to write file "<path>": <reason>".
     void WriteAll(const void *buffer, std::size_t size);
 
     // Positional forms for files read or written out of order. ReadAt gives fewer bytes than
@@ -80,6 +90,9 @@ public:
     void Close();
 
     TFileIdentity Identity() const;
+
+    // Errors from now on name path: the file this one is written for under a temporary name.
+    void NameErrorsAfter(const std::filesystem::path &path) { FPath = path; }
 
     // The size of a file opened for reading, as it was at the open.
     std::int64_t SizeAtOpen() const { return FStateAtOpen.Size; }

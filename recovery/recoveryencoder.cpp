@@ -451,7 +451,7 @@ TRecoveryFilesWritten TRecoveryEncoder::Write(const std::filesystem::path &folde
     TTemporaryFiles temporaries;
     const std::filesystem::path index = PathOfUtf8(folder, std::string(stem) + ".par2");
     {
-        TFileStream stream = TFileStream::Create(temporaries.Add(TemporaryPathFor(index)));
+        TFileStream stream = temporaries.Create(index);
         stream.WriteAll(critical.data(), critical.size());
         stream.Close();
     }

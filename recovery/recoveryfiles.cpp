@@ -58,7 +58,7 @@ void RemoveRecoveryFiles(const std::filesystem::path &folder, std::string_view s
         std::error_code error;
         if (!std::filesystem::remove(path, error) && error)
             throw FileActionError(TFileAction::Delete, path,
-                                  TMessageText::Verbatim(error.message()));
+                                  TMessageText::Verbatim(error.message()), true);
     }
 }
 
@@ -111,7 +111,8 @@ void RenameOver(const std::filesystem::path &temporary, const std::filesystem::p
     std::error_code error;
     std::filesystem::rename(temporary, path, error);
     if (error)
-        throw FileActionError(TFileAction::Create, path, TMessageText::Verbatim(error.message()));
+        throw FileActionError(TFileAction::Create, path, TMessageText::Verbatim(error.message()),
+                              true);
 }
 
 TTemporaryFiles::~TTemporaryFiles()
@@ -126,4 +127,17 @@ const std::filesystem::path &TTemporaryFiles::Add(std::filesystem::path path)
 {
     FPaths.push_back(std::move(path));
     return FPaths.back();
+}
+
+TFileStream TTemporaryFiles::Create(const std::filesystem::path &path)
+{
+    try {
+        TFileStream stream = TFileStream::Create(Add(TemporaryPathFor(path)));
+        stream.NameErrorsAfter(path);
+        return stream;
+    } catch (const EFileError &error) {
+        if (!error.Reason())
+            throw;
+        throw FileActionError(TFileAction::Create, path, *error.Reason(), error.SystemFault());
+    }
 }

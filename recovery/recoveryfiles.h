@@ -3,6 +3,8 @@
 // The recovery files of a folder: their names, finding them, removing them, and writing them
 // under a temporary name first.
 
+#include "filestream.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -55,6 +57,9 @@ public:
     TTemporaryFiles &operator=(const TTemporaryFiles &) = delete;
     ~TTemporaryFiles();
     const std::filesystem::path &Add(std::filesystem::path path);
+    // Creates the temporary file of path (TemporaryPathFor) and adds it; its errors name path,
+    // the file the user will see.
+    TFileStream Create(const std::filesystem::path &path);
     void Keep() { FPaths.clear(); }
 
 private:

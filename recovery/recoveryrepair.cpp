@@ -125,7 +125,7 @@ void TRepair::StartFiles()
         const TProtectedFile &protectedFile = FSet.Files[file];
         const std::filesystem::path path = PathOfUtf8(FFolder, protectedFile.Name);
         FOutputOf[file] = FOutputs.size();
-        FOutputs.push_back(TFileStream::Create(FTemporaries.Add(TemporaryPathFor(path))));
+        FOutputs.push_back(FTemporaries.Create(path));
         const TFileVerdict &verdict = FReport.Files[file];
         if (verdict.GoodSlices == 0)
             continue;

@@ -85,8 +85,7 @@ void WriteVolumesFromMemory(const std::vector<TVolume> &volumes, const std::stri
     const std::uint64_t packetSize = TRecoverySlicePacket::DataOffset + sliceSize;
     try {
         for (const TVolume &volume : volumes) {
-            TFileStream stream =
-                TFileStream::Create(temporaries.Add(TemporaryPathFor(volume.Path)));
+            TFileStream stream = temporaries.Create(volume.Path);
             stream.WriteAll(critical.data(), critical.size());
             for (std::uint32_t k = 0; k < volume.Count; ++k) {
                 stream.WriteAllAt(critical.size() + k * packetSize +
@@ -122,7 +121,7 @@ TStripedVolumes::TStripedVolumes(const std::vector<TVolume> &volumes, const std:
     : FVolumes(volumes), FCriticalSize(critical.size()), FSetId(setId), FSliceSize(sliceSize)
 {
     for (std::size_t v = 0; v < volumes.size(); ++v) {
-        FStreams.push_back(TFileStream::Create(temporaries.Add(TemporaryPathFor(volumes[v].Path))));
+        FStreams.push_back(temporaries.Create(volumes[v].Path));
         FStreams.back().WriteAll(critical.data(), critical.size());
         for (std::uint32_t k = 0; k < volumes[v].Count; ++k) {
             FVolumeOf.push_back(std::uint32_t(v));

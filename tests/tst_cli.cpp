@@ -1,3 +1,4 @@
+#include "scratchdisk.h"
 #include "testfiles.h"
 
 #include <QDir>
@@ -181,6 +182,9 @@ private slots:
     void progressOnlyOnATerminal();
     void manualPageIsInstalled();
     void combineNamesRepairWhereRecoveryCanRebuild();
+    void systemFailuresExitWithThree_data();
+    void systemFailuresExitWithThree();
+    void helpListsEveryExitStatus();
     void helpAgreesWithTheManualPage_data();
     void helpAgreesWithTheManualPage();
 };
@@ -328,6 +332,30 @@ void TCliTest::commands_data()
         << QStringList{Absent(chunk1)};
     // A source whose name is too long for its chunks: split under a chunk name.
     const QString shortList = QStringLiteral("short.bin-parts.md5");
+    QTest::newRow("split over an earlier split")
+        << int(Parts)
+        << QStringList{QStringLiteral("split"), QStringLiteral("data.bin"), QStringLiteral("-s2M"),
+                       QStringLiteral("--out"), QStringLiteral("parts")}
+        << 2 << QString()
+        << QStringLiteral("quillmere: 3 chunks of data.bin exist in parts. Add --force to "
+                          "replace them.\n")
+        << QStringList{Holds(QStringLiteral("parts/") + chunk3, chunkMd5[2])};
+    // The earlier split's third chunk goes with its list, which the new one replaces.
+    QTest::newRow("split over an earlier split, forced")
+        << int(Parts)
+        << QStringList{QStringLiteral("split"),  QStringLiteral("data.bin"), QStringLiteral("-s2M"),
+                       QStringLiteral("--out"),  QStringLiteral("parts"),    QStringLiteral("-q"),
+                       QStringLiteral("--force")}
+        << 0 << QString() << QString()
+        << QStringList{
+               Holds(QStringLiteral("parts/") + chunk1, Md5Of(source.left(2 * MiB))),
+               Holds(QStringLiteral("parts/") + chunk2, Md5Of(source.mid(2 * MiB))),
+               Absent(QStringLiteral("parts/") + chunk3),
+               Holds(QStringLiteral("parts/") + list,
+                     Md5Of((Md5Of(source.left(2 * MiB)) + QStringLiteral("  ") + chunk1 +
+                            QLatin1Char('\n') + Md5Of(source.mid(2 * MiB)) + QStringLiteral("  ") +
+                            chunk2 + QLatin1Char('\n') + sourceMd5 + QStringLiteral("  data.bin\n"))
+                               .toUtf8()))};
     QTest::newRow("split under a chunk name")
         << int(LongName) << QStringList{QStringLiteral("split"),  longName,
                                         QStringLiteral("--name"), QStringLiteral("short.bin"),
@@ -855,6 +883,128 @@ void TCliTest::combineNamesRepairWhereRecoveryCanRebuild()
     QCOMPARE(repaired.ExitCode, 0);
     QCOMPARE(Md5Of(ReadFileBytes(folder.filePath(QStringLiteral("joined.bin")))), sourceMd5);
     QCOMPARE(Md5Of(ReadFileBytes(folder.filePath(QStringLiteral("data.bin.002")))), chunkMd5[1]);
+}
+
+void TCliTest::systemFailuresExitWithThree_data()
+{
+    QTest::addColumn<QString>("disk"); // "small": 2 MiB free, for 2.5 MiB; "read-only": 8 MiB
+    QTest::addColumn<QStringList>("arguments"); // "%DISK%" stands for the disk's folder
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<QStringList>("onDisk"); // every file on the disk afterwards, "name md5"
+
+    const QStringList split{QStringLiteral("split"), QStringLiteral("-q"), QStringLiteral("-s1M"),
+                            QStringLiteral("data.bin"), QStringLiteral("--out")};
+    const QStringList combine{QStringLiteral("combine"), QStringLiteral("-q"),
+                              QStringLiteral("parts"), QStringLiteral("-o")};
+    const QString force = QStringLiteral("--force");
+
+    QTest::newRow("split that does not fit")
+        << QStringLiteral("small") << split + QStringList{QStringLiteral("%DISK%")} << 3
+        << QStringLiteral("quillmere: The split of 'data.bin' needs 2.50 MB, 2.00 MB is free on "
+                          "%DISK%. Add --force to write anyway.\n")
+        << QStringList();
+    // The disk fills up in the third chunk: it goes, the two before it stay.
+    QTest::newRow("split that does not fit, forced")
+        << QStringLiteral("small") << split + QStringList{QStringLiteral("%DISK%"), force} << 3
+        << QStringLiteral("quillmere: Unable to write file \"%DISK%/data.bin.003\": ") +
+               SystemReason(ENOSPC) +
+               QStringLiteral("\n\ndata.bin.001 to data.bin.002 are complete; the incomplete "
+                              "data.bin.003 was removed.\n")
+        << QStringList{Holds(QStringLiteral("data.bin.001"), chunkMd5[0]),
+                       Holds(QStringLiteral("data.bin.002"), chunkMd5[1])};
+    QTest::newRow("combine that does not fit")
+        << QStringLiteral("small") << combine + QStringList{QStringLiteral("%DISK%/joined.bin")}
+        << 3
+        << QStringLiteral("quillmere: 'joined.bin' needs 2.50 MB, 2.00 MB is free on %DISK%. Add "
+                          "--force to write anyway.\n")
+        << QStringList();
+    QTest::newRow("combine that does not fit, forced")
+        << QStringLiteral("small")
+        << combine + QStringList{QStringLiteral("%DISK%/joined.bin"), force} << 3
+        << QStringLiteral("quillmere: Unable to write file \"%DISK%/joined.bin\": ") +
+               SystemReason(ENOSPC) + QLatin1Char('\n')
+        << QStringList();
+    QTest::newRow("split into a new folder on a read-only disk")
+        << QStringLiteral("read-only") << split + QStringList{QStringLiteral("%DISK%/new")} << 3
+        << QStringLiteral("quillmere: Unable to create folder \"%DISK%/new\": ") +
+               SystemReason(EROFS) + QLatin1Char('\n')
+        << QStringList();
+    QTest::newRow("combine onto a read-only disk")
+        << QStringLiteral("read-only") << combine + QStringList{QStringLiteral("%DISK%/joined.bin")}
+        << 3
+        << QStringLiteral("quillmere: Unable to create file \"%DISK%/joined.bin\": ") +
+               SystemReason(EROFS) + QLatin1Char('\n')
+        << QStringList();
+}
+
+// A full or read-only disk is the system's failure, told apart from wrong data (1) and a wrong
+// command (2); what was written and what was refused says why, with the figures.
+void TCliTest::systemFailuresExitWithThree()
+{
+    QFETCH(QString, disk);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, err);
+    QFETCH(QStringList, onDisk);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(MakeFixture(folder.path(), Parts));
+    const bool readOnly = disk == QStringLiteral("read-only");
+    TScratchDisk scratch(folder.filePath(QStringLiteral("disk")),
+                         readOnly ? QStringLiteral("8m") : QStringLiteral("2m"));
+    if (!scratch.IsMounted())
+        QSKIP(qPrintable(scratch.Why()));
+    if (readOnly)
+        QVERIFY(scratch.MakeReadOnly());
+    for (QString &argument : arguments)
+        argument.replace(QStringLiteral("%DISK%"), scratch.Path());
+
+    const TRun run = Run(folder.path(), arguments);
+    QCOMPARE(run.Err, QString(err).replace(QStringLiteral("%DISK%"), scratch.Path()));
+    QCOMPARE(run.Out, QString());
+    QCOMPARE(run.ExitCode, exitCode);
+    QStringList found;
+    for (const QString &name : AllFiles(scratch.Path()))
+        found << Holds(name, Md5Of(ReadFileBytes(QDir(scratch.Path()).filePath(name))));
+    QCOMPARE(found, onDisk);
+}
+
+void TCliTest::helpListsEveryExitStatus()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    for (const char *command : {"split", "combine", "verify", "repair", ""}) {
+        QStringList arguments{QStringLiteral("--help")};
+        if (*command)
+            arguments.prepend(QString::fromLatin1(command));
+        const TRun help = Run(folder.path(), arguments);
+        QCOMPARE(help.ExitCode, 0);
+        const qsizetype start = help.Out.indexOf(QStringLiteral("\nExit status:\n"));
+        QVERIFY2(start >= 0, command);
+        const QRegularExpression statusLine(QStringLiteral("^  (\\d+) +\\S"),
+                                            QRegularExpression::MultilineOption);
+        QStringList statuses;
+        for (const QRegularExpressionMatch &match : statusLine.globalMatch(help.Out.mid(start)))
+            statuses << match.captured(1);
+        QCOMPARE(statuses,
+                 (QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
+                              QStringLiteral("3"), QStringLiteral("130")}));
+    }
+    // The manual page lists the same.
+    const QString page =
+        QString::fromUtf8(ReadFileBytes(QStringLiteral(QUILLMERE_SOURCE_DIR "/data/quillmere.1")));
+    const QString section = page.mid(page.indexOf(QStringLiteral(".SH EXIT STATUS")),
+                                     page.indexOf(QStringLiteral(".SH SIGNALS")) -
+                                         page.indexOf(QStringLiteral(".SH EXIT STATUS")));
+    QStringList listed;
+    const QRegularExpression entry(QStringLiteral("^\\.TP\n\\.B (\\d+)$"),
+                                   QRegularExpression::MultilineOption);
+    for (const QRegularExpressionMatch &match : entry.globalMatch(section))
+        listed << match.captured(1);
+    QCOMPARE(listed, (QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
+                                  QStringLiteral("3"), QStringLiteral("130")}));
 }
 
 void TCliTest::helpAgreesWithTheManualPage_data()

@@ -4,6 +4,7 @@
 #include "mainform.h"
 #include "modaldialogs.h"
 #include "resulttablemodel.h"
+#include "scratchdisk.h"
 #include "scripteddialogs.h"
 #include "testfiles.h"
 
@@ -180,6 +181,9 @@ private slots:
     void renamedSetSuggestsItsSourceName();
     void existingOutputIsWrittenAsWhatItIs_data();
     void existingOutputIsWrittenAsWhatItIs();
+    void asksWhenTheDiskLooksTooSmall_data();
+    void asksWhenTheDiskLooksTooSmall();
+    void quitQuestionSaysWhatIsKept();
     void listChangedDuringARunDoesNotReachIt();
     void failedPartIsAnErrorNeverDone_data();
     void failedPartIsAnErrorNeverDone();
@@ -871,6 +875,86 @@ void TestCombine::renamedSetSuggestsItsSourceName()
                  QStringLiteral("Verified: all 2 part(s) and the output match short-parts.md5."));
 }
 
+void TestCombine::asksWhenTheDiskLooksTooSmall_data()
+{
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("no") << false;
+    QTest::newRow("yes") << true;
+}
+
+// 3 MiB of parts for a disk of 2: asked before anything is written, No being the default;
+// written anyway, the write that fills the disk is named, and nothing is left on it.
+void TestCombine::asksWhenTheDiskLooksTooSmall()
+{
+    QFETCH(bool, answer);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QStringList paths{dir.filePath(QStringLiteral("j.bin.001")),
+                            dir.filePath(QStringLiteral("j.bin.002"))};
+    WritePart(paths.at(0), 2 * 1024 * 1024, 1);
+    WritePart(paths.at(1), 1024 * 1024, 2);
+    TScratchDisk disk(dir.filePath(QStringLiteral("disk")), QStringLiteral("2m"));
+    if (!disk.IsMounted())
+        QSKIP(qPrintable(disk.Why()));
+    const QString output = disk.Path() + QStringLiteral("/joined.bin");
+
+    TCombineWindow window;
+    window.AddFiles(paths);
+    window.form->edOutFile->setText(output);
+    const qsizetype requestsBefore = window.dialogs->Requests.size();
+    const qsizetype linesBefore = LogTexts(*window.form).size();
+    window.dialogs->Confirmations << answer;
+    window.Run();
+
+    const QList<TScriptedDialogs::TRequest> requests = window.dialogs->Requests.mid(requestsBefore);
+    QVERIFY(!requests.isEmpty());
+    QCOMPARE(requests.constFirst().Kind, QStringLiteral("confirm"));
+    QCOMPARE(requests.constFirst().Text,
+             QStringLiteral("'joined.bin' needs 3.00 MB, 2.00 MB is free on %1. Write anyway?")
+                 .arg(disk.Path()));
+    QCOMPARE(requests.constFirst().DefaultAnswer, QStringLiteral("No"));
+    if (!answer) {
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(window.LogSince(linesBefore), QStringList());
+    } else {
+        QCOMPARE(window.ErrorTexts(), QStringList{QStringLiteral("Unable to write file \"%1\": %2")
+                                                      .arg(output, SystemReason(ENOSPC))});
+        QVERIFY(window.LogSince(linesBefore)
+                    .contains(QStringLiteral("Nothing was written under the name 'joined.bin'.")));
+    }
+    QCOMPARE(QDir(disk.Path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
+}
+
+// Closing the window during a combine: No is the default, and the question says where the bytes
+// would stay.
+void TestCombine::quitQuestionSaysWhatIsKept()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QStringList paths{dir.filePath(QStringLiteral("q.bin.001")),
+                            dir.filePath(QStringLiteral("q.bin.002"))};
+    const QByteArray whole =
+        WritePart(paths.at(0), 2 * 1024 * 1024, 5) + WritePart(paths.at(1), 1024 * 1024, 6);
+    const QString output = dir.filePath(QStringLiteral("q.bin"));
+
+    TCombineWindow window;
+    window.AddFiles(paths);
+    window.form->edOutFile->setText(output);
+    const qsizetype requestsBefore = window.dialogs->Requests.size();
+    window.dialogs->Confirmations << false;
+    AtFirstProgress(*window.form, [&] { window.form->close(); });
+    window.Run();
+
+    const QList<TScriptedDialogs::TRequest> requests = window.dialogs->Requests.mid(requestsBefore);
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests.constFirst().Text,
+             QStringLiteral("An operation is running. The bytes written so far are kept as "
+                            "%1.partial. Quit anyway?")
+                 .arg(output));
+    QCOMPARE(requests.constFirst().DefaultAnswer, QStringLiteral("No"));
+    QVERIFY(ReadFileBytes(output) == whole);
+}
+
 void TestCombine::existingOutputIsWrittenAsWhatItIs_data()
 {
     QTest::addColumn<QString>("kind");
@@ -886,7 +970,8 @@ void TestCombine::existingOutputIsWrittenAsWhatItIs_data()
         << QStringLiteral("Unable to create file \"%1\": ") + SystemReason(ENXIO);
     QTest::newRow("device that takes everything") << QStringLiteral("null") << QString();
     QTest::newRow("device that is always full")
-        << QStringLiteral("full") << QStringLiteral("Stream write error");
+        << QStringLiteral("full")
+        << QStringLiteral("Unable to write file \"%1\": ") + SystemReason(ENOSPC);
 }
 
 void TestCombine::existingOutputIsWrittenAsWhatItIs()

@@ -218,7 +218,7 @@ private slots:
                        "zusammen.\n\n"
                        "Befehle für Skripte, ohne Fenster (siehe „quillmere COMMAND --help“):\n"
                        "  quillmere split FILE [--size SIZE | --count N] [--out FOLDER] "
-                       "[--name NAME] [--recovery N]\n"),
+                       "[--name NAME] [--recovery N] [--force]\n"),
                    QStringLiteral("\n  -h, --help     Zeigt diese Hilfe an.\n"),
                    QStringLiteral(
                        "\n  --mode <MODE>  Das Fenster in diesem Modus öffnen: split (das eine "
@@ -240,7 +240,7 @@ private slots:
                        "Commandes pour les scripts, sans fenêtre (voir «\u00a0quillmere COMMAND "
                        "--help\u00a0»)\u00a0:\n"
                        "  quillmere split FILE [--size SIZE | --count N] [--out FOLDER] "
-                       "[--name NAME] [--recovery N]\n"),
+                       "[--name NAME] [--recovery N] [--force]\n"),
                    QStringLiteral("\n  -h, --help     Affiche cette aide.\n"),
                    QStringLiteral(
                        "\n  --mode <MODE>  Ouvrir la fenêtre dans ce mode\u00a0: split (l'unique "

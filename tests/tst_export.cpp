@@ -5,6 +5,7 @@
 #include "testfiles.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -48,6 +49,7 @@ struct TSaveDialogSeen
     QString DefaultSuffix;
     QFileDialog::AcceptMode AcceptMode = QFileDialog::AcceptOpen;
     bool ConfirmsOverwrite = true;
+    QString Proposed; // the file it opened with
 };
 
 // Notes what the save dialog shows, then types the name into it and saves.
@@ -61,6 +63,7 @@ TModalAnswer AnswerSaveDialog(TSaveDialogSeen &seen, const QString &folder, cons
         seen.DefaultSuffix = dialog->defaultSuffix();
         seen.AcceptMode = dialog->acceptMode();
         seen.ConfirmsOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+        seen.Proposed = dialog->selectedFiles().value(0);
         dialog->setDirectory(folder);
         auto *nameEdit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         if (nameEdit)
@@ -88,6 +91,8 @@ private slots:
     void exportsThePartsListWithEmDash();
     void emptyTableOnlyInforms();
     void cancelledDialogWritesNothing();
+    void proposesANameBesideTheChunks_data();
+    void proposesANameBesideTheChunks();
     void existingFileIsReplaced();
     void rowsAreReadAfterTheDialogCloses();
     void exportDuringACombineWritesTheRowsSoFar();
@@ -246,6 +251,52 @@ void TestExport::cancelledDialogWritesNothing()
     QCOMPARE(FilesIn(dir.path()), QStringList());
 }
 
+void TestExport::proposesANameBesideTheChunks_data()
+{
+    QTest::addColumn<QString>("run"); // what filled the table
+
+    QTest::newRow("split") << QStringLiteral("split");
+    QTest::newRow("combine") << QStringLiteral("combine");
+}
+
+// "<name>-table.csv" in the chunks' folder, whichever run listed them.
+void TestExport::proposesANameBesideTheChunks()
+{
+    QFETCH(QString, run);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString source = dir.filePath(QStringLiteral("film.mkv"));
+    QVERIFY(WriteFileBytes(source, PatternBytes(5000, 4)));
+    const QString chunks = dir.filePath(QStringLiteral("chunks"));
+    TTestWindow window;
+    TMainForm &form = *window.form;
+    form.edSource->setText(source);
+    form.edOutDir->setText(chunks);
+    form.edChunkSize->setText(QStringLiteral("2"));
+    form.cbSizeUnit->setCurrentIndex(0);
+    form.btnRun->click();
+    QCOMPARE(TableTexts(form).size(), 3);
+    if (run == u"combine") {
+        form.rbCombine->setChecked(true);
+        window.dialogs->Answers = {{chunks + QStringLiteral("/film.mkv.002"),
+                                    chunks + QStringLiteral("/film.mkv.001"),
+                                    chunks + QStringLiteral("/film.mkv.003")}};
+        form.AddFilesClick();
+        form.edOutFile->setText(dir.filePath(QStringLiteral("joined.mkv")));
+        form.btnRun->click();
+        QVERIFY2(form.sbStatus->text().startsWith(QStringLiteral("Done.")),
+                 qPrintable(LogTexts(form).join(u'\n')));
+    }
+    window.dialogs->Requests.clear();
+
+    form.btnExport->click(); // and cancelled
+
+    QCOMPARE(window.dialogs->Kinds(), QStringList{QStringLiteral("saveFile")});
+    QCOMPARE(window.dialogs->Requests.constFirst().Text,
+             chunks + QStringLiteral("/film.mkv-table.csv"));
+    QVERIFY(!QFileInfo::exists(chunks + QStringLiteral("/film.mkv-table.csv")));
+}
+
 void TestExport::existingFileIsReplaced()
 {
     QTemporaryDir dir;
@@ -348,7 +399,8 @@ void TestExport::failedWriteClaimsNoSuccess_data()
         << QStringLiteral("{dir}/sub")
         << QStringLiteral("Unable to create file \"{dir}/sub\": ") + SystemReason(EISDIR);
     QTest::newRow("disk full") << QStringLiteral("/dev/full")
-                               << QStringLiteral("Stream write error");
+                               << QStringLiteral("Unable to write file \"/dev/full\": ") +
+                                      SystemReason(ENOSPC);
 }
 
 void TestExport::failedWriteClaimsNoSuccess()
@@ -445,6 +497,7 @@ void TestExport::realSaveDialogAddsTheCsvSuffix()
     QCOMPARE(seen.DefaultSuffix, QStringLiteral("csv"));
     QCOMPARE(seen.AcceptMode, QFileDialog::AcceptSave);
     QVERIFY(!seen.ConfirmsOverwrite);
+    QCOMPARE(QFileInfo(seen.Proposed).fileName(), QStringLiteral("t-table.csv"));
     QCOMPARE(answerer.Unexpected, QStringList());
     const QString path = dir.filePath(QStringLiteral("table.csv"));
     QCOMPARE(FilesIn(dir.path()), QStringList{QStringLiteral("table.csv")});

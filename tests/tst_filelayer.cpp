@@ -4,8 +4,10 @@
 #include "folderlisting.h"
 #include "md5digest.h"
 #include "reservednames.h"
+#include "scratchdisk.h"
 #include "systemtext.h"
 #include "testfiles.h"
+#include "volumespace.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -18,8 +20,11 @@
 #include <cerrno>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -93,6 +98,11 @@ private slots:
     void utf16TextForMessages();
     void writeToFullDeviceFails_data();
     void writeToFullDeviceFails();
+    void createFoldersSaysWhyNot_data();
+    void createFoldersSaysWhyNot();
+    void systemFaultsAreToldFromMissingFiles_data();
+    void systemFaultsAreToldFromMissingFiles();
+    void volumeSpaceOfAFolderToBeMade();
 
     void sameExistingFile_data();
     void sameExistingFile();
@@ -459,9 +469,127 @@ void TFileLayerTest::writeToFullDeviceFails()
     const QByteArray bytes = PatternBytes(size);
     TFileStream stream = TFileStream::Create(FsPath(fullDevice));
     QCOMPARE(ErrorOf([&] { stream.WriteAll(bytes.constData(), std::size_t(bytes.size())); }),
-             QStringLiteral("Stream write error"));
+             QStringLiteral("Unable to write file \"/dev/full\": ") + SystemReason(ENOSPC));
     QVERIFY_THROWS_EXCEPTION(EFileError,
                              stream.WriteAll(bytes.constData(), std::size_t(bytes.size())));
+}
+
+void TFileLayerTest::createFoldersSaysWhyNot_data()
+{
+    QTest::addColumn<QString>("where"); // "disk", "read-only disk" or "plain"; made below it
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<int>("error"); // 0: made
+
+    QTest::newRow("new, with the folders above") << u"plain"_s << u"a/b/c"_s << 0;
+    QTest::newRow("there already") << u"plain"_s << u"."_s << 0;
+    QTest::newRow("with a trailing separator") << u"plain"_s << u"a/b/"_s << 0;
+    QTest::newRow("a file in its place") << u"plain"_s << u"file"_s << EEXIST;
+    QTest::newRow("below a file") << u"plain"_s << u"file/sub"_s << ENOTDIR;
+    QTest::newRow("on a read-only disk") << u"read-only disk"_s << u"a/b"_s << EROFS;
+}
+
+// The reason is the one of the first folder that cannot be made, for the folder asked for.
+void TFileLayerTest::createFoldersSaysWhyNot()
+{
+    QFETCH(QString, where);
+    QFETCH(QString, folder);
+    QFETCH(int, error);
+
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    std::optional<TScratchDisk> disk;
+    QString base = tmp.path();
+    if (where != u"plain") {
+        disk.emplace(tmp.filePath(u"disk"_s), u"1m"_s);
+        if (!disk->IsMounted())
+            QSKIP(qPrintable(disk->Why()));
+        QVERIFY(disk->MakeReadOnly());
+        base = disk->Path();
+    } else {
+        QVERIFY(WriteFileBytes(tmp.filePath(u"file"_s), "x"));
+    }
+    const QString path = base + QLatin1Char('/') + folder;
+
+    const QString message = ErrorOf([&] { CreateFolders(FsPath(path)); });
+    if (error == 0) {
+        QCOMPARE(message, QString());
+        QVERIFY(QFileInfo(path).isDir());
+    } else {
+        QCOMPARE(message, u"Unable to create folder \"%1\": %2"_s.arg(path, SystemReason(error)));
+    }
+}
+
+void TFileLayerTest::systemFaultsAreToldFromMissingFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("systemFault");
+
+    QTest::newRow("open a missing file") << u"open missing"_s << false;
+    QTest::newRow("open a folder") << u"open folder"_s << false;
+    QTest::newRow("create in a missing folder") << u"create missing"_s << true;
+    QTest::newRow("write to a full device") << u"write full"_s << true;
+    QTest::newRow("create on a read-only disk") << u"create read-only"_s << true;
+}
+
+// What a script's exit status rests on: a file that is missing or wrong is the data's fault, a
+// write the system refused the system's.
+void TFileLayerTest::systemFaultsAreToldFromMissingFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, systemFault);
+
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    std::optional<TScratchDisk> disk;
+    std::function<void()> action;
+    if (kind == u"open missing") {
+        action = [&] { TFileStream::OpenRead(FsPath(tmp.filePath(u"none.001"_s))); };
+    } else if (kind == u"open folder") {
+        action = [&] { TFileStream::OpenRead(FsPath(tmp.path())); };
+    } else if (kind == u"create missing") {
+        action = [&] { TFileStream::Create(FsPath(tmp.filePath(u"none/a.001"_s))); };
+    } else if (kind == u"write full") {
+        if (!QFileInfo::exists(u"/dev/full"_s))
+            QSKIP("No /dev/full here to stand for a full disk.");
+        action = [] {
+            TFileStream full = TFileStream::Create("/dev/full");
+            full.WriteAll("x", 1);
+        };
+    } else {
+        disk.emplace(tmp.filePath(u"disk"_s), u"1m"_s);
+        if (!disk->IsMounted())
+            QSKIP(qPrintable(disk->Why()));
+        QVERIFY(disk->MakeReadOnly());
+        action = [&] { TFileStream::Create(FsPath(disk->Path() + u"/a.001"_s)); };
+    }
+    try {
+        action();
+        QFAIL("no error");
+    } catch (const EFileError &error) {
+        QCOMPARE(error.SystemFault(), systemFault);
+    }
+}
+
+void TFileLayerTest::volumeSpaceOfAFolderToBeMade()
+{
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    TScratchDisk disk(tmp.filePath(u"disk"_s), u"2m"_s);
+    if (!disk.IsMounted())
+        QSKIP(qPrintable(disk.Why()));
+    const QString toBeMade = disk.Path() + u"/not/yet/made"_s;
+
+    std::optional<TVolumeSpace> space = VolumeSpaceOf(FsPath(toBeMade));
+    QVERIFY(space);
+    QCOMPARE(space->FreeBytes, std::uint64_t(2 * 1024 * 1024));
+    // The mount point, however deep the folder.
+    QCOMPARE(QString::fromStdString(space->Root.string()), disk.Path());
+    QVERIFY(!space->FatFileSizes);
+
+    QVERIFY(WriteFileBytes(disk.Path() + u"/half"_s, PatternBytes(1024 * 1024)));
+    space = VolumeSpaceOf(FsPath(toBeMade));
+    QVERIFY(space);
+    QCOMPARE(space->FreeBytes, std::uint64_t(1024 * 1024));
 }
 
 void TFileLayerTest::sameExistingFile_data()
@@ -689,7 +817,8 @@ void TFileLayerTest::digestThreadReportsAFailedWrite()
     TMd5Digest digest;
     const QByteArray bytes = PatternBytes(65536);
     thread.BeginUpdate(digest, bytes.constData(), std::size_t(bytes.size()), &full);
-    QCOMPARE(ErrorOf([&] { thread.Wait(); }), QStringLiteral("Stream write error"));
+    QCOMPARE(ErrorOf([&] { thread.Wait(); }),
+             QStringLiteral("Unable to write file \"/dev/full\": ") + SystemReason(ENOSPC));
     // The error is reported once; the thread takes the next update.
     thread.BeginUpdate(digest, bytes.constData(), std::size_t(bytes.size()));
     thread.Wait();

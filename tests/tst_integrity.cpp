@@ -252,12 +252,12 @@ void TIntegrityTest::combineChecksAgainstTheList_data()
     QTest::newRow("a chunk of the list not selected")
         << QStringLiteral("drop last")
         << QStringLiteral("The selected parts do not match the checksum list %1:\r\n\r\n"
-                          "  listed but not selected: movie.mkv.003\r\n\r\n"
+                          "  listed but not selected: movie.mkv.003.\r\n\r\n"
                           "Select exactly the chunks that the list names, or remove chunks left "
                           "from an earlier split, and try again.")
                .arg(partList)
         << QStringLiteral("ERROR: The selected parts do not match the checksum list %1: listed "
-                          "but not selected: movie.mkv.003 Select exactly the chunks that the "
+                          "but not selected: movie.mkv.003. Select exactly the chunks that the "
                           "list names, or remove chunks left from an earlier split, and try "
                           "again.")
                .arg(partList);
@@ -450,18 +450,19 @@ void TIntegrityTest::listsAsOtherToolsWriteThem()
 
 void TIntegrityTest::staleChunksOfALongerSplitAreRefused()
 {
-    // A 10 MiB file cut at 1 MB, then the same name cut anew at 4 MB into the same folder.
+    // A 10 MiB file cut at 1 MB, and a cut at 4 MB copied over it by hand, list and all.
     const QString source = Path(QStringLiteral("movie.mkv"));
     QVERIFY(WriteFileBytes(source, PatternBytes(10 * MiB, 8)));
     const QString chunks = Path(QStringLiteral("chunks"));
+    const QString newer = Path(QStringLiteral("newer"));
     TWindow window;
     window.Split(source, chunks, QStringLiteral("1"));
-    window.Split(source, chunks, QStringLiteral("4"));
+    window.Split(source, newer, QStringLiteral("4"));
     QCOMPARE(window.ErrorTexts(), QStringList());
-    QCOMPARE(window.Log().constLast(),
-             QStringLiteral("Note: 7 older chunk file(s) of movie.mkv numbered above .003 remain "
-                            "in %1; they are not in the new list.")
-                 .arg(chunks));
+    for (const QString &name : QDir(newer).entryList(QDir::Files)) {
+        QVERIFY(QFile::remove(chunks + QLatin1Char('/') + name));
+        QVERIFY(QFile::copy(newer + QLatin1Char('/') + name, chunks + QLatin1Char('/') + name));
+    }
 
     const QString output = Path(QStringLiteral("joined.mkv"));
     window.CombineFolder(chunks, output);
@@ -471,7 +472,7 @@ void TIntegrityTest::staleChunksOfALongerSplitAreRefused()
              QStringList{QStringLiteral(
                  "The selected parts do not match the checksum list movie.mkv-parts.md5:\r\n\r\n"
                  "  selected but not listed: movie.mkv.004, movie.mkv.005, movie.mkv.006, "
-                 "movie.mkv.007, movie.mkv.008, ... and 2 more\r\n\r\n"
+                 "movie.mkv.007, movie.mkv.008, ... and 2 more.\r\n\r\n"
                  "Select exactly the chunks that the list names, or remove chunks left from an "
                  "earlier split, and try again.")});
     QCOMPARE(window.Status(), QStringLiteral("Invalid chunk set."));
@@ -512,14 +513,22 @@ void TIntegrityTest::splitNeverWritesIntoItsSource()
         QCOMPARE(::symlink("../movie.mkv", to.constData()), 0);
 
     TWindow window;
+    // Replacing the chunk that is the source is asked, and still refused.
+    window.dialogs->Confirmations << true;
     window.Split(source, chunks, QStringLiteral("1"));
 
     const QString message =
         QStringLiteral("Unable to create file \"%1\": the chunk would overwrite "
                        "the source file (it is a link to it).")
             .arg(chunkPath);
-    QCOMPARE(window.ErrorTexts(), QStringList{message});
-    QCOMPARE(window.Log().constLast(), QStringLiteral("ERROR: ") + message);
+    // The refused name is the source's: it stays, and the chunks before it are named.
+    const QString left = chunksBefore == 0
+                             ? QString()
+                             : QStringLiteral("movie.mkv.001 to movie.mkv.%1 are complete.")
+                                   .arg(chunksBefore, 3, 10, QLatin1Char('0'));
+    QCOMPARE(window.ErrorTexts(),
+             QStringList{left.isEmpty() ? message : message + QStringLiteral("\r\n\r\n") + left});
+    QCOMPARE(window.Log().constLast(), left.isEmpty() ? QStringLiteral("ERROR: ") + message : left);
     QCOMPARE(window.Status(), QStringLiteral("Error."));
     QCOMPARE(window.form->ResultTable()->rowCount(), chunksBefore);
     QVERIFY(ReadFileBytes(source) == original);
@@ -542,7 +551,11 @@ void TIntegrityTest::fullDiskKeepsTheOldList()
     TWindow window;
     window.Split(Path(QStringLiteral("movie.mkv")), disk, QStringLiteral("1"));
 
-    QCOMPARE(window.ErrorTexts(), QStringList{QStringLiteral("Stream write error")});
+    // The list is named, not the temporary file it is written to.
+    QCOMPARE(window.ErrorTexts(),
+             QStringList{QStringLiteral("Unable to write file \"%1\": %2\r\n\r\nmovie.mkv.001 is "
+                                        "complete.")
+                             .arg(oldList, SystemReason(ENOSPC))});
     QCOMPARE(window.Status(), QStringLiteral("Error."));
     QVERIFY(ReadFileBytes(disk + QStringLiteral("/movie.mkv.001")) == original);
     QCOMPARE(window.form->ResultTable()->rowCount(), 1);

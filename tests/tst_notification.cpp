@@ -81,7 +81,9 @@ private:
         const QString source = FDir.filePath(QStringLiteral("movie.bin"));
         QVERIFY(WriteFileBytes(source, PatternBytes(3000)));
         form.edSource->setText(source);
-        form.edOutDir->setText(FDir.filePath(QStringLiteral("out")));
+        // A folder of its own, so that no earlier chunks are asked about.
+        form.edOutDir->setText(
+            FDir.filePath(active ? QStringLiteral("out-active") : QStringLiteral("out-elsewhere")));
         form.btnRun->click();
     }
 

@@ -2,6 +2,7 @@
 // tell their observer, event by event.
 #include "combinejob.h"
 #include "copier.h"
+#include "freespace.h"
 #include "jobobserver.h"
 #include "jobtestfiles.h"
 #include "recordingobserver.h"
@@ -26,6 +27,9 @@ private slots:
     void splitRefusals_data();
     void splitRefusals();
     void splitStopsBetweenChunks();
+    void fatDrivesRefuseChunksOf4GiB_data();
+    void fatDrivesRefuseChunksOf4GiB();
+    void shortageGivesTheFigures();
     void combineJoinsAndVerifies();
     void combineFailsOnDamagedPart();
     void combineAsksBeforeOverwriting();
@@ -338,6 +342,53 @@ void TOperationsTest::verifyRefusals()
     TRecordingObserver observer;
     QCOMPARE(RunVerify({parts, QString()}, FCopier, observer), TJobOutcome::Refused);
     QCOMPARE(observer.Events, QStringList{QStringLiteral("refuse: ") + message});
+}
+
+void TOperationsTest::fatDrivesRefuseChunksOf4GiB_data()
+{
+    QTest::addColumn<qint64>("largestChunk");
+    QTest::addColumn<bool>("fat");
+    QTest::addColumn<bool>("refused");
+
+    constexpr qint64 GiB = qint64(1) << 30;
+    QTest::newRow("the largest a FAT file may be") << 4 * GiB - 1 << true << false;
+    QTest::newRow("4 GiB") << 4 * GiB << true << true;
+    QTest::newRow("the fat32 size") << qint64(4095) * 1024 * 1024 << true << false;
+    QTest::newRow("5 GiB elsewhere") << 5 * GiB << false << false;
+}
+
+void TOperationsTest::fatDrivesRefuseChunksOf4GiB()
+{
+    QFETCH(qint64, largestChunk);
+    QFETCH(bool, fat);
+    QFETCH(bool, refused);
+
+    TVolumeSpace space;
+    space.FreeBytes = std::uint64_t(1) << 40;
+    space.Root = "/media/usb";
+    space.FatFileSizes = fat;
+    QCOMPARE(FatChunkRefusal(largestChunk, space),
+             refused ? QStringLiteral("Chunks of 4.00 GB do not fit on /media/usb: a FAT32 drive "
+                                      "stores no file of 4 GiB or more. Choose 4095 MB (fat32) "
+                                      "or less.")
+                     : QString());
+    // Where the system does not tell, nothing is refused.
+    QCOMPARE(FatChunkRefusal(largestChunk, std::nullopt), QString());
+}
+
+void TOperationsTest::shortageGivesTheFigures()
+{
+    TVolumeSpace space;
+    space.FreeBytes = std::uint64_t(1) << 30;
+    space.Root = "/media/usb";
+    const std::optional<TSpaceShortage> shortage = SpaceShortage(qint64(2) << 30, space);
+    QVERIFY(shortage);
+    QCOMPARE(shortage->Needed, QStringLiteral("2.00 GB"));
+    QCOMPARE(shortage->Free, QStringLiteral("1.00 GB"));
+    QCOMPARE(shortage->Root, QStringLiteral("/media/usb"));
+    // Exactly what is free fits.
+    QVERIFY(!SpaceShortage(qint64(1) << 30, space));
+    QVERIFY(!SpaceShortage(qint64(2) << 30, std::nullopt));
 }
 
 QTEST_GUILESS_MAIN(TOperationsTest)

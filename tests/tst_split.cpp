@@ -3,6 +3,7 @@
 #include "mainform.h"
 #include "recordingobserver.h"
 #include "repairjob.h"
+#include "scratchdisk.h"
 #include "scripteddialogs.h"
 #include "splitjob.h"
 #include "splitnames.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMap>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -144,22 +146,26 @@ void WatchErrorBoxes(TTestWindow &window, TErrorBoxView &view)
     };
 }
 
-// A copy failure: logged, then the status, then the box with the same message while still
-// busy; idle afterwards.
+// A copy failure: logged with what is left (detail), then the status, then the box with the
+// same message and detail while still busy; idle afterwards.
 void VerifyCopyFailure(const TTestWindow &window, const TErrorBoxView &view,
-                       const QStringList &linesBefore, const QString &message)
+                       const QStringList &linesBefore, const QString &message,
+                       const QString &detail = QString())
 {
     const TMainForm &form = *window.form;
-    QCOMPARE(LogTexts(form), linesBefore + QStringList{QStringLiteral("ERROR: ") + message});
+    QStringList failureLines{QStringLiteral("ERROR: ") + message};
+    if (!detail.isEmpty())
+        failureLines << detail;
+    QCOMPARE(LogTexts(form), linesBefore + failureLines);
     QCOMPARE(form.sbStatus->text(), QStringLiteral("Error."));
     QCOMPARE(window.dialogs->Requests.size(), 1);
     const TScriptedDialogs::TRequest &box = window.dialogs->Requests.constFirst();
     QCOMPARE(box.Kind, QStringLiteral("error"));
     QCOMPARE(box.Title, QStringLiteral("Quillmere"));
-    QCOMPARE(box.Text, message);
+    QCOMPARE(box.Text, detail.isEmpty() ? message : message + QStringLiteral("\r\n\r\n") + detail);
     QCOMPARE(view.Boxes, 1);
     QCOMPARE(view.Status, QStringLiteral("Error."));
-    QCOMPARE(view.LastLogLine, QStringLiteral("ERROR: ") + message);
+    QCOMPARE(view.LastLogLine, failureLines.constLast());
     QVERIFY(view.Busy);
     VerifyIdle(form);
 }
@@ -224,12 +230,16 @@ private slots:
     void asksAbove999Chunks();
     void outputFolder_data();
     void outputFolder();
-    void overwritesChunksAndKeepsHigherLeftovers();
+    void replacesAnEarlierSplitOnlyWhenAllowed_data();
+    void replacesAnEarlierSplitOnlyWhenAllowed();
     void stopFinishesCurrentChunk_data();
     void stopFinishesCurrentChunk();
     void chunkFileThatCannotBeCreatedIsAnError();
     void failingWriteIsAnError();
     void failingReadIsAnErrorNotAShortSplit();
+    void asksWhenTheDiskLooksTooSmall_data();
+    void asksWhenTheDiskLooksTooSmall();
+    void outputFolderOnAReadOnlyDisk();
     void sourceChangedDuringTheSplitIsAnError_data();
     void sourceChangedDuringTheSplitIsAnError();
     void runWhileBusyDoesNothing();
@@ -703,47 +713,76 @@ void TSplitTest::outputFolder()
     VerifyIdle(form);
 }
 
-void TSplitTest::overwritesChunksAndKeepsHigherLeftovers()
+void TSplitTest::replacesAnEarlierSplitOnlyWhenAllowed_data()
 {
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("no") << false;
+    QTest::newRow("yes") << true;
+}
+
+// An earlier split of the same name into more chunks, with its list and recovery files: asked
+// first, No by default; replaced, the folder holds the new set alone.
+void TSplitTest::replacesAnEarlierSplitOnlyWhenAllowed()
+{
+    QFETCH(bool, answer);
     QTemporaryDir tmp;
     QVERIFY(tmp.isValid());
     const QByteArray source = PatternBytes(5000, 5);
     QVERIFY(WriteFileBytes(tmp.filePath(sourceName), source));
     const QString outDir = tmp.filePath(QStringLiteral("out"));
-    // Longer than the new chunks, so a chunk that is not emptied first shows.
-    QVERIFY(
-        WriteFileBytes(InFolder(outDir, QStringLiteral("movie.mkv.001")), PatternBytes(10000, 21)));
-    QVERIFY(
-        WriteFileBytes(InFolder(outDir, QStringLiteral("movie.mkv.002")), PatternBytes(9000, 22)));
-    const QByteArray leftover3 = PatternBytes(77, 23);
-    const QByteArray leftover10 = PatternBytes(15, 24);
-    QVERIFY(WriteFileBytes(InFolder(outDir, QStringLiteral("movie.mkv.003")), leftover3));
-    QVERIFY(WriteFileBytes(InFolder(outDir, QStringLiteral("movie.mkv.010")), leftover10));
+    TCopier copier;
+    TRecordingObserver earlier;
+    QCOMPARE(RunSplit({tmp.filePath(sourceName), outDir, std::nullopt, 1024, 0, QString(), 1},
+                      copier, earlier),
+             TJobOutcome::Done);
+    const auto folderFiles = [&] {
+        QMap<QString, QByteArray> files;
+        for (const QString &name : QDir(outDir).entryList(QDir::Files | QDir::Hidden))
+            files.insert(name, ReadFileBytes(InFolder(outDir, name)));
+        return files;
+    };
+    const QMap<QString, QByteArray> before = folderFiles();
+    QCOMPARE(before.size(), 5 + 1 + 2); // the chunks, the list, the index and a volume file
 
     TTestWindow window;
     TMainForm &form = *window.form;
+    window.dialogs->Confirmations << answer;
     form.edSource->setText(tmp.filePath(sourceName));
     form.edOutDir->setText(outDir);
     SetRequest(form, true, QStringLiteral("4"), 0, QString());
     form.RunClick();
 
-    QCOMPARE(window.dialogs->Kinds(), QStringList());
+    QCOMPARE(window.dialogs->Kinds(), QStringList{QStringLiteral("confirm")});
+    QCOMPARE(window.dialogs->Texts(),
+             QStringList{
+                 QStringLiteral("5 chunks of movie.mkv exist in %1. Replace them?").arg(outDir)});
+    QCOMPARE(window.dialogs->Requests.constFirst().DefaultAnswer, QStringLiteral("No"));
+    if (!answer) {
+        QCOMPARE(folderFiles(), before);
+        QCOMPARE(LogTexts(form), QStringList());
+        return;
+    }
     const QByteArray first = ReadFileBytes(InFolder(outDir, QStringLiteral("movie.mkv.001")));
     const QByteArray second = ReadFileBytes(InFolder(outDir, QStringLiteral("movie.mkv.002")));
-    QCOMPARE(first.size(), 4096);
-    QCOMPARE(second.size(), 904);
     QVERIFY(first + second == source);
     QCOMPARE(TableTexts(form),
              (QList<QStringList>{
                  {QStringLiteral("movie.mkv.001"), QStringLiteral("4.00 KB"), Md5Of(first)},
                  {QStringLiteral("movie.mkv.002"), QStringLiteral("904 bytes"), Md5Of(second)}}));
-    QVERIFY(ReadFileBytes(InFolder(outDir, QStringLiteral("movie.mkv.003"))) == leftover3);
-    QVERIFY(ReadFileBytes(InFolder(outDir, QStringLiteral("movie.mkv.010"))) == leftover10);
+    QCOMPARE(folderFiles().keys(),
+             (QStringList{QStringLiteral("movie.mkv-parts.md5"), QStringLiteral("movie.mkv.001"),
+                          QStringLiteral("movie.mkv.002")}));
+    QCOMPARE(ReadFileBytes(InFolder(outDir, QStringLiteral("movie.mkv-parts.md5"))),
+             ChecksumList(source, {4096, 904}));
+    const QStringList log = LogTexts(form);
+    QCOMPARE(
+        log.mid(1, 3),
+        (QStringList{QStringLiteral("Removed the recovery files of an earlier split of "
+                                    "movie.mkv; they would not match the new chunks."),
+                     QStringLiteral("Removed 3 chunk(s) of the earlier split numbered above "
+                                    ".002."),
+                     QStringLiteral("Removed the earlier split's list movie.mkv-parts.md5.")}));
     QCOMPARE(form.sbStatus->text(), QStringLiteral("Done. 2 chunk(s) written to %1.").arg(outDir));
-    QCOMPARE(LogTexts(form).constLast(),
-             QStringLiteral("Note: 2 older chunk file(s) of movie.mkv numbered above .002 remain "
-                            "in %1; they are not in the new list.")
-                 .arg(outDir));
 }
 
 void TSplitTest::stopFinishesCurrentChunk_data()
@@ -816,8 +855,16 @@ void TSplitTest::stopFinishesCurrentChunk()
     QVERIFY(form.StopRequested());
     VerifyIdle(form);
 
-    // The request left over is cleared by the next run, which runs to its end.
+    // The request left over is cleared by the next run, which replaces the chunks and runs to
+    // its end.
+    window.dialogs->Confirmations << true;
     form.RunClick();
+    QCOMPARE(window.dialogs->Texts(),
+             QStringList{QStringLiteral("%1 %2 of movie.mkv %3 in %4. Replace %5?")
+                             .arg(chunksWritten)
+                             .arg(chunksWritten == 1 ? u"chunk" : u"chunks",
+                                  chunksWritten == 1 ? u"exists" : u"exist", outDir,
+                                  chunksWritten == 1 ? u"it" : u"them")});
     QVERIFY(!form.StopRequested());
     const QList<qint64> allSizes(5, 2 * MiB);
     const QStringList allTexts(5, QStringLiteral("2.00 MB"));
@@ -850,9 +897,9 @@ void TSplitTest::chunkFileThatCannotBeCreatedIsAnError()
     SetRequest(form, true, QStringLiteral("4"), 0, QString());
     form.RunClick();
 
+    // The folder that cannot be made is named, not the first chunk.
     const QString message =
-        QStringLiteral("Unable to create file \"%1\": %2")
-            .arg(InFolder(outDir, QStringLiteral("movie.mkv.001")), SystemReason(ENOTDIR));
+        QStringLiteral("Unable to create folder \"%1\": %2").arg(outDir, SystemReason(ENOTDIR));
     VerifyCopyFailure(
         window, view,
         {QStringLiteral("Splitting 'movie.mkv' (4.88 KB) into ~2 chunk(s) of 4.00 KB each.")},
@@ -886,11 +933,16 @@ void TSplitTest::failingWriteIsAnError()
 
     const QList<qint64> done{4096};
     const QStringList doneTexts{QStringLiteral("4.00 KB")};
-    VerifyCopyFailure(window, view,
-                      QStringList{QStringLiteral(
-                          "Splitting 'movie.mkv' (9.77 KB) into ~3 chunk(s) of 4.00 KB each.")} +
-                          CreatedLines(sourceName, source, done, doneTexts),
-                      QStringLiteral("Stream write error"));
+    VerifyCopyFailure(
+        window, view,
+        QStringList{
+            QStringLiteral("Splitting 'movie.mkv' (9.77 KB) into ~3 chunk(s) of 4.00 KB each.")} +
+            CreatedLines(sourceName, source, done, doneTexts),
+        QStringLiteral("Unable to write file \"%1\": %2")
+            .arg(InFolder(outDir, QStringLiteral("movie.mkv.002")), SystemReason(ENOSPC)),
+        QStringLiteral("movie.mkv.001 is complete; the incomplete movie.mkv.002 "
+                       "was removed."));
+    QVERIFY(!QFileInfo(InFolder(outDir, QStringLiteral("movie.mkv.002"))).isSymLink());
     // The chunk finished before stays, with its row; the bar keeps its last value.
     QCOMPARE(TableTexts(form).size(), 1);
     QCOMPARE(TableTexts(form).constFirst(),
@@ -944,10 +996,96 @@ void TSplitTest::failingReadIsAnErrorNotAShortSplit()
     VerifyCopyFailure(window, view,
                       {QStringLiteral("Splitting '%1' (4.00 KB) into ~1 chunk(s) of 4.00 KB each.")
                            .arg(baseName)},
-                      QStringLiteral("Unable to read file \"%1\": %2").arg(sourcePath, reason));
+                      QStringLiteral("Unable to read file \"%1\": %2").arg(sourcePath, reason),
+                      QStringLiteral("No chunk is complete; the incomplete %1 was removed.")
+                          .arg(ChunkName(baseName, 1)));
     QCOMPARE(TableTexts(form), QList<QStringList>());
-    // The chunk being written stays with what it got: nothing.
-    QCOMPARE(QFileInfo(InFolder(outDir, ChunkName(baseName, 1))).size(), 0);
+    // No chunk of the name is left cut short.
+    QVERIFY(!QFileInfo::exists(InFolder(outDir, ChunkName(baseName, 1))));
+}
+
+void TSplitTest::asksWhenTheDiskLooksTooSmall_data()
+{
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("no") << false;
+    QTest::newRow("yes") << true;
+}
+
+// 3 MiB for a disk of 2: the question comes before anything is written, with No as its default;
+// written anyway, the disk fills up in the third chunk, which goes.
+void TSplitTest::asksWhenTheDiskLooksTooSmall()
+{
+    QFETCH(bool, answer);
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QByteArray source = PatternBytes(3 * MiB, 23);
+    QVERIFY(WriteFileBytes(tmp.filePath(sourceName), source));
+    TScratchDisk disk(tmp.filePath(QStringLiteral("disk")), QStringLiteral("2m"));
+    if (!disk.IsMounted())
+        QSKIP(qPrintable(disk.Why()));
+
+    TTestWindow window;
+    TMainForm &form = *window.form;
+    window.dialogs->Confirmations << answer;
+    form.edSource->setText(tmp.filePath(sourceName));
+    form.edOutDir->setText(disk.Path());
+    SetRequest(form, true, QStringLiteral("1"), 1, QString());
+    form.RunClick();
+
+    QVERIFY(!window.dialogs->Requests.isEmpty());
+    const TScriptedDialogs::TRequest &question = window.dialogs->Requests.constFirst();
+    QCOMPARE(question.Kind, QStringLiteral("confirm"));
+    QCOMPARE(question.Text, QStringLiteral("The split of 'movie.mkv' needs 3.00 MB, 2.00 MB is "
+                                           "free on %1. Write anyway?")
+                                .arg(disk.Path()));
+    QCOMPARE(question.DefaultAnswer, QStringLiteral("No"));
+    const QStringList onDisk =
+        QDir(disk.Path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    if (!answer) {
+        QCOMPARE(window.dialogs->Requests.size(), 1);
+        QCOMPARE(LogTexts(form), QStringList());
+        QCOMPARE(form.sbStatus->text(), QStringLiteral("Ready."));
+        QCOMPARE(onDisk, QStringList());
+        return;
+    }
+    QCOMPARE(window.ErrorTexts(),
+             QStringList{QStringLiteral("Unable to write file \"%1\": %2\r\n\r\nmovie.mkv.001 to "
+                                        "movie.mkv.002 are complete; the incomplete movie.mkv.003 "
+                                        "was removed.")
+                             .arg(InFolder(disk.Path(), QStringLiteral("movie.mkv.003")),
+                                  SystemReason(ENOSPC))});
+    QCOMPARE(onDisk,
+             (QStringList{QStringLiteral("movie.mkv.001"), QStringLiteral("movie.mkv.002")}));
+    QVERIFY(ReadFileBytes(InFolder(disk.Path(), QStringLiteral("movie.mkv.002"))) ==
+            source.mid(MiB, MiB));
+    QCOMPARE(TableTexts(form).size(), 2);
+}
+
+void TSplitTest::outputFolderOnAReadOnlyDisk()
+{
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    QVERIFY(WriteFileBytes(tmp.filePath(sourceName), PatternBytes(5000, 3)));
+    TScratchDisk disk(tmp.filePath(QStringLiteral("disk")), QStringLiteral("1m"));
+    if (!disk.IsMounted())
+        QSKIP(qPrintable(disk.Why()));
+    QVERIFY(disk.MakeReadOnly());
+    const QString outDir = InFolder(disk.Path(), QStringLiteral("new/chunks"));
+
+    TTestWindow window;
+    TMainForm &form = *window.form;
+    TErrorBoxView view;
+    WatchErrorBoxes(window, view);
+    form.edSource->setText(tmp.filePath(sourceName));
+    form.edOutDir->setText(outDir);
+    SetRequest(form, true, QStringLiteral("4"), 0, QString());
+    form.RunClick();
+
+    // The reason is the disk's, not "No such file or directory" for the first chunk.
+    VerifyCopyFailure(
+        window, view,
+        {QStringLiteral("Splitting 'movie.mkv' (4.88 KB) into ~2 chunk(s) of 4.00 KB each.")},
+        QStringLiteral("Unable to create folder \"%1\": %2").arg(outDir, SystemReason(EROFS)));
 }
 
 void TSplitTest::sourceChangedDuringTheSplitIsAnError_data()
@@ -1018,7 +1156,9 @@ void TSplitTest::sourceChangedDuringTheSplitIsAnError()
     }
     QVERIFY(!QFileInfo::exists(InFolder(outDir, ChunkName(sourceName, chunksWritten + 1))));
     VerifyCopyFailure(window, view, lines,
-                      QStringLiteral("File \"%1\" changed while it was read.").arg(sourcePath));
+                      QStringLiteral("File \"%1\" changed while it was read.").arg(sourcePath),
+                      QStringLiteral("%1 to %2 are complete.")
+                          .arg(ChunkName(sourceName, 1), ChunkName(sourceName, chunksWritten)));
     QCOMPARE(ReadFileBytes(listPath), QByteArrayLiteral("earlier list\n"));
 }
 

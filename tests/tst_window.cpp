@@ -1031,6 +1031,7 @@ private slots:
         // The request outlives the run and is cleared by the next one.
         QVERIFY(form.StopRequested());
 
+        window.dialogs->Confirmations << true; // the chunk of the stopped run is replaced
         form.btnRun->click();
         QVERIFY(!form.StopRequested());
         QCOMPARE(ChunkFilesIn(outDir).size(), 3);
@@ -1071,8 +1072,10 @@ private slots:
 
         QCOMPARE(window.dialogs->Kinds(), QStringList{QStringLiteral("confirm")});
         QCOMPARE(window.dialogs->Requests.constFirst().Title, QStringLiteral("Quillmere"));
+        QCOMPARE(window.dialogs->Requests.constFirst().DefaultAnswer, QStringLiteral("No"));
         QCOMPARE(window.dialogs->Texts(),
-                 QStringList{QStringLiteral("An operation is running. Quit anyway?")});
+                 QStringList{QStringLiteral(
+                     "An operation is running. The chunks written so far are kept. Quit anyway?")});
         QVERIFY(stillVisible);
         QVERIFY(form.isVisible());
         QVERIFY(!form.StopRequested());
@@ -1105,7 +1108,8 @@ private slots:
         QCOMPARE(RunEventLoop(), 0);
 
         QCOMPARE(window.dialogs->Texts(),
-                 QStringList{QStringLiteral("An operation is running. Quit anyway?")});
+                 QStringList{QStringLiteral(
+                     "An operation is running. The chunks written so far are kept. Quit anyway?")});
         QVERIFY(hidden);
         QVERIFY(busyAfterClose);
         QVERIFY(form.StopRequested());
@@ -1317,10 +1321,12 @@ private slots:
 
         QVERIFY2(seen.Shown, qPrintable(seen.Instead));
         QCOMPARE(seen.Title, QStringLiteral("Quillmere"));
-        QCOMPARE(seen.Text, QStringLiteral("An operation is running. Quit anyway?"));
+        QCOMPARE(seen.Text,
+                 QStringLiteral(
+                     "An operation is running. The chunks written so far are kept. Quit anyway?"));
         QCOMPARE(seen.Icon, QMessageBox::Question);
         QCOMPARE(seen.Buttons, QMessageBox::Yes | QMessageBox::No);
-        QCOMPARE(seen.DefaultButton, QMessageBox::Yes);
+        QCOMPARE(seen.DefaultButton, QMessageBox::No);
         QVERIFY(form.isVisible());
         QVERIFY(!form.StopRequested());
         QCOMPARE(ChunkFilesIn(outDir).size(), 3);
@@ -1405,6 +1411,46 @@ private slots:
         QVERIFY2(!startFile.contains(QStringLiteral("suggested")), qPrintable(startFile));
         QVERIFY2(answerer.Unexpected.isEmpty(), qPrintable(answerer.Unexpected.join(u',')));
         QCOMPARE(form.edOutFile->text(), QDir::toNativeSeparators(FSource));
+    }
+
+    // Ctrl+S in the log saves its lines as shown, through the real save dialog, under a name
+    // with the date and time; an empty log is not saved.
+    void logSavedThroughTheRealDialog()
+    {
+        TTestWindow empty;
+        empty.form->SaveLogClick();
+        QCOMPARE(empty.dialogs->Texts(), QStringList{QStringLiteral("The log is empty.")});
+
+        TMainForm form;
+        form.Log(QStringLiteral("first line"));
+        form.Log(QStringLiteral("second line"));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("run.log"));
+        QString title;
+        QString proposed;
+        QStringList filters;
+        TModalAnswerer answerer({InFileDialog([&](QFileDialog *dialog) {
+            title = dialog->windowTitle();
+            proposed = dialog->selectedFiles().value(0);
+            filters = dialog->nameFilters();
+            Choose(dialog, path);
+        })});
+        form.memLog->setFocus();
+        QTest::keyClick(form.memLog, Qt::Key_S, Qt::ControlModifier);
+
+        QVERIFY2(answerer.Unexpected.isEmpty(), qPrintable(answerer.Unexpected.join(u',')));
+        QCOMPARE(title, QStringLiteral("Save log"));
+        QVERIFY(filters.contains(QStringLiteral("Log files (*.log)")));
+        QVERIFY2(QRegularExpression(QStringLiteral("/quillmere-\\d{8}-\\d{6}\\.log$"))
+                     .match(proposed)
+                     .hasMatch(),
+                 qPrintable(proposed));
+        QCOMPARE(QString::fromUtf8(ReadFileBytes(path)), form.memLog->toPlainText() + u'\n');
+        QVERIFY(form.memLog->toPlainText().endsWith(QStringLiteral("] second line")));
+        QCOMPARE(form.sbStatus->text(), QStringLiteral("Log saved to run.log."));
     }
 
     void sizeFieldSaysHowDecimalsAreWritten_data()

@@ -16,10 +16,6 @@
         <translation>Die zusammengefügte Datei oder ein Ordner, in den sie geschrieben wird. Vorgabe: der Name der Originaldatei neben dem ersten Teil, wie das Fenster ihn vorschlägt.</translation>
     </message>
     <message>
-        <source>Overwrite an existing output, and join parts whose sizes break the set&apos;s pattern.</source>
-        <translation>Eine vorhandene Ausgabedatei überschreiben und auch Teile zusammenfügen, deren Größen aus dem Muster des Satzes fallen.</translation>
-    </message>
-    <message>
         <source>Where chunks are missing or damaged and recovery files beside them can rebuild them, repair them first.</source>
         <translation>Wenn Teile fehlen oder beschädigt sind und Wiederherstellungsdateien daneben sie wiederherstellen können, sie zuerst reparieren.</translation>
     </message>
@@ -174,6 +170,49 @@
     <message>
         <source>Usage: quillmere [options] [FILE...]</source>
         <translation>Aufruf: quillmere [Optionen] [FILE...]</translation>
+    </message>
+    <message>
+        <source>Overwrite an existing output, join parts whose sizes break the set&apos;s pattern, and write where the free space looks too small.</source>
+        <translation>Eine vorhandene Ausgabe überschreiben, Teile zusammenfügen, deren Größen vom Muster des Satzes abweichen, und schreiben, wo der freie Platz zu klein aussieht.</translation>
+    </message>
+    <message>
+        <source>Add --force to write anyway.</source>
+        <translation>Geben Sie --force an, um trotzdem zu schreiben.</translation>
+    </message>
+    <message>
+        <source>Exit status:
+  0    done, and verified where there is a checksum list
+  1    the data is wrong: an invalid chunk set, a mismatch, a missing or
+       unreadable part
+  2    the command is wrong: arguments, a size, a missing input, an output in
+       the way
+  3    the system failed: no space, a read-only file system, no permission, a
+       folder that cannot be made, an I/O error while writing
+  130  stopped by Ctrl+C or SIGTERM
+</source>
+        <translation>Exit-Status:
+  0    fertig, und geprüft, wo eine Prüfsummenliste vorliegt
+  1    die Daten sind falsch: ein ungültiger Teilesatz, eine Abweichung, ein
+       fehlendes oder unlesbares Teil
+  2    der Befehl ist falsch: Argumente, eine Größe, eine fehlende Eingabe, eine
+       Ausgabe im Weg
+  3    das System hat versagt: kein Platz, ein schreibgeschütztes Dateisystem,
+       keine Berechtigung, ein Ordner, der nicht erstellt werden kann, ein
+       E/A-Fehler beim Schreiben
+  130  gestoppt durch Strg+C oder SIGTERM
+</translation>
+    </message>
+    <message>
+        <source>Replace chunks of the same name in the folder, with their list and recovery files, and write where the free space looks too small.</source>
+        <translation>Teile desselben Namens im Ordner samt ihrer Liste und Wiederherstellungsdateien ersetzen, und schreiben, wo der freie Platz zu klein aussieht.</translation>
+    </message>
+    <message>
+        <source>Add --force to replace it.</source>
+        <translation>Geben Sie --force an, um es zu ersetzen.</translation>
+    </message>
+    <message>
+        <source>Add --force to replace them.</source>
+        <translation>Geben Sie --force an, um sie zu ersetzen.</translation>
     </message>
 </context>
 </TS>

@@ -16,10 +16,6 @@
         <translation>El archivo unido, o una carpeta donde escribirlo. Predeterminado: el nombre del archivo original junto al primer fragmento, como lo propone la ventana.</translation>
     </message>
     <message>
-        <source>Overwrite an existing output, and join parts whose sizes break the set&apos;s pattern.</source>
-        <translation>Sobrescribir una salida existente y unir también fragmentos cuyo tamaño rompe el patrón del conjunto.</translation>
-    </message>
-    <message>
         <source>Where chunks are missing or damaged and recovery files beside them can rebuild them, repair them first.</source>
         <translation>Si faltan fragmentos o están dañados y los archivos de recuperación que hay junto a ellos pueden reconstruirlos, repararlos primero.</translation>
     </message>
@@ -174,6 +170,48 @@
     <message>
         <source>Usage: quillmere [options] [FILE...]</source>
         <translation>Uso: quillmere [opciones] [FILE...]</translation>
+    </message>
+    <message>
+        <source>Overwrite an existing output, join parts whose sizes break the set&apos;s pattern, and write where the free space looks too small.</source>
+        <translation>Sobrescribir una salida existente, unir también fragmentos cuyo tamaño rompe el patrón del conjunto y escribir aunque el espacio libre parezca insuficiente.</translation>
+    </message>
+    <message>
+        <source>Exit status:
+  0    done, and verified where there is a checksum list
+  1    the data is wrong: an invalid chunk set, a mismatch, a missing or
+       unreadable part
+  2    the command is wrong: arguments, a size, a missing input, an output in
+       the way
+  3    the system failed: no space, a read-only file system, no permission, a
+       folder that cannot be made, an I/O error while writing
+  130  stopped by Ctrl+C or SIGTERM
+</source>
+        <translation>Código de salida:
+  0    hecho, y verificado si hay una lista de sumas de verificación
+  1    los datos son erróneos: un conjunto de fragmentos no válido, una
+       discrepancia, un fragmento que falta o que no se puede leer
+  2    el comando es erróneo: argumentos, un tamaño, una entrada que falta,
+       una salida que estorba
+  3    el sistema falló: sin espacio, sistema de archivos de solo lectura, sin
+       permiso, una carpeta imposible de crear, un error de E/S al escribir
+  130  detenido con Ctrl+C o SIGTERM
+</translation>
+    </message>
+    <message>
+        <source>Replace chunks of the same name in the folder, with their list and recovery files, and write where the free space looks too small.</source>
+        <translation>Reemplazar los fragmentos con el mismo nombre que haya en la carpeta, junto con su lista y sus archivos de recuperación, y escribir aunque el espacio libre parezca insuficiente.</translation>
+    </message>
+    <message>
+        <source>Add --force to replace it.</source>
+        <translation>Añada --force para reemplazarlo.</translation>
+    </message>
+    <message>
+        <source>Add --force to replace them.</source>
+        <translation>Añada --force para reemplazarlos.</translation>
+    </message>
+    <message>
+        <source>Add --force to write anyway.</source>
+        <translation>Añada --force para escribir de todos modos.</translation>
     </message>
 </context>
 </TS>

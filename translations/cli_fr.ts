@@ -16,10 +16,6 @@
         <translation>Le fichier assemblé, ou un dossier où l&apos;écrire. Par défaut&#xa0;: le nom du fichier d&apos;origine à côté du premier morceau, comme le propose la fenêtre.</translation>
     </message>
     <message>
-        <source>Overwrite an existing output, and join parts whose sizes break the set&apos;s pattern.</source>
-        <translation>Écraser un fichier de sortie existant, et assembler aussi des morceaux dont la taille rompt le modèle de l&apos;ensemble.</translation>
-    </message>
-    <message>
         <source>Where chunks are missing or damaged and recovery files beside them can rebuild them, repair them first.</source>
         <translation>Si des morceaux manquent ou sont endommagés et que des fichiers de récupération à côté d&apos;eux peuvent les reconstruire, les réparer d&apos;abord.</translation>
     </message>
@@ -174,6 +170,49 @@
     <message>
         <source>Usage: quillmere [options] [FILE...]</source>
         <translation>Utilisation&#xa0;: quillmere [options] [FILE...]</translation>
+    </message>
+    <message>
+        <source>Overwrite an existing output, join parts whose sizes break the set&apos;s pattern, and write where the free space looks too small.</source>
+        <translation>Écraser une sortie existante, assembler des morceaux dont la taille rompt le modèle de l&apos;ensemble, et écrire là où l&apos;espace libre semble trop petit.</translation>
+    </message>
+    <message>
+        <source>Add --force to write anyway.</source>
+        <translation>Ajoutez --force pour écrire quand même.</translation>
+    </message>
+    <message>
+        <source>Exit status:
+  0    done, and verified where there is a checksum list
+  1    the data is wrong: an invalid chunk set, a mismatch, a missing or
+       unreadable part
+  2    the command is wrong: arguments, a size, a missing input, an output in
+       the way
+  3    the system failed: no space, a read-only file system, no permission, a
+       folder that cannot be made, an I/O error while writing
+  130  stopped by Ctrl+C or SIGTERM
+</source>
+        <translation>Code de sortie&#xa0;:
+  0    terminé, et vérifié là où il y a une liste de sommes de contrôle
+  1    les données sont fausses&#xa0;: un ensemble invalide, une différence, un
+       morceau manquant ou illisible
+  2    la commande est fausse&#xa0;: arguments, une taille, une entrée manquante,
+       une sortie qui gêne
+  3    le système a échoué&#xa0;: pas de place, un système de fichiers en lecture
+       seule, pas de permission, un dossier impossible à créer, une erreur
+       d&apos;E/S à l&apos;écriture
+  130  arrêté par Ctrl+C ou SIGTERM
+</translation>
+    </message>
+    <message>
+        <source>Replace chunks of the same name in the folder, with their list and recovery files, and write where the free space looks too small.</source>
+        <translation>Remplacer les morceaux du même nom dans le dossier, avec leur liste et leurs fichiers de récupération, et écrire là où l&apos;espace libre semble trop petit.</translation>
+    </message>
+    <message>
+        <source>Add --force to replace it.</source>
+        <translation>Ajoutez --force pour le remplacer.</translation>
+    </message>
+    <message>
+        <source>Add --force to replace them.</source>
+        <translation>Ajoutez --force pour les remplacer.</translation>
     </message>
 </context>
 </TS>

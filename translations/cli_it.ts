@@ -16,10 +16,6 @@
         <translation>Il file unito, oppure una cartella in cui scriverlo. Predefinito: il nome del file originale accanto al primo frammento, come lo propone la finestra.</translation>
     </message>
     <message>
-        <source>Overwrite an existing output, and join parts whose sizes break the set&apos;s pattern.</source>
-        <translation>Sovrascrive un file di destinazione esistente e unisce anche frammenti la cui dimensione non segue lo schema dell&apos;insieme.</translation>
-    </message>
-    <message>
         <source>Where chunks are missing or damaged and recovery files beside them can rebuild them, repair them first.</source>
         <translation>Se mancano frammenti o sono danneggiati e i file di recupero accanto a essi possono ricostruirli, li ripara prima.</translation>
     </message>
@@ -174,6 +170,48 @@
     <message>
         <source>Usage: quillmere [options] [FILE...]</source>
         <translation>Uso: quillmere [opzioni] [FILE...]</translation>
+    </message>
+    <message>
+        <source>Overwrite an existing output, join parts whose sizes break the set&apos;s pattern, and write where the free space looks too small.</source>
+        <translation>Sovrascrive un file di destinazione esistente, unisce anche frammenti la cui dimensione non segue lo schema dell&apos;insieme e scrive anche quando lo spazio libero sembra insufficiente.</translation>
+    </message>
+    <message>
+        <source>Exit status:
+  0    done, and verified where there is a checksum list
+  1    the data is wrong: an invalid chunk set, a mismatch, a missing or
+       unreadable part
+  2    the command is wrong: arguments, a size, a missing input, an output in
+       the way
+  3    the system failed: no space, a read-only file system, no permission, a
+       folder that cannot be made, an I/O error while writing
+  130  stopped by Ctrl+C or SIGTERM
+</source>
+        <translation>Codice di uscita:
+  0    fatto, e verificato se c&apos;è un elenco dei checksum
+  1    i dati sono errati: un insieme di frammenti non valido, una mancata
+       corrispondenza, un frammento mancante o illeggibile
+  2    il comando è errato: argomenti, una dimensione, un file di ingresso
+       mancante, un file di destinazione d&apos;intralcio
+  3    il sistema ha fallito: niente spazio, file system di sola lettura,
+       permesso negato, cartella impossibile da creare, errore I/O in scrittura
+  130  interrotto da Ctrl+C o SIGTERM
+</translation>
+    </message>
+    <message>
+        <source>Replace chunks of the same name in the folder, with their list and recovery files, and write where the free space looks too small.</source>
+        <translation>Sostituisce i frammenti con lo stesso nome nella cartella, insieme al loro elenco e ai loro file di recupero, e scrive anche quando lo spazio libero sembra insufficiente.</translation>
+    </message>
+    <message>
+        <source>Add --force to replace it.</source>
+        <translation>Aggiungi --force per sostituirlo.</translation>
+    </message>
+    <message>
+        <source>Add --force to replace them.</source>
+        <translation>Aggiungi --force per sostituirli.</translation>
+    </message>
+    <message>
+        <source>Add --force to write anyway.</source>
+        <translation>Aggiungi --force per scrivere comunque.</translation>
     </message>
 </context>
 </TS>

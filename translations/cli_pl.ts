@@ -16,10 +16,6 @@
         <translation>Połączony plik albo folder, w którym ma zostać zapisany. Domyślnie: nazwa pliku oryginalnego obok pierwszego fragmentu, tak jak proponuje ją okno.</translation>
     </message>
     <message>
-        <source>Overwrite an existing output, and join parts whose sizes break the set&apos;s pattern.</source>
-        <translation>Zastąp istniejący plik wynikowy i łącz także fragmenty, których rozmiary odbiegają od wzorca zestawu.</translation>
-    </message>
-    <message>
         <source>Where chunks are missing or damaged and recovery files beside them can rebuild them, repair them first.</source>
         <translation>Jeśli brakuje fragmentów lub są uszkodzone, a pliki odzyskiwania obok nich mogą je odtworzyć, najpierw je napraw.</translation>
     </message>
@@ -174,6 +170,48 @@
     <message>
         <source>Usage: quillmere [options] [FILE...]</source>
         <translation>Użycie: quillmere [opcje] [FILE...]</translation>
+    </message>
+    <message>
+        <source>Overwrite an existing output, join parts whose sizes break the set&apos;s pattern, and write where the free space looks too small.</source>
+        <translation>Zastąp istniejący plik wynikowy, łącz także fragmenty, których rozmiary odbiegają od wzorca zestawu, i zapisuj nawet wtedy, gdy wolnego miejsca wydaje się za mało.</translation>
+    </message>
+    <message>
+        <source>Exit status:
+  0    done, and verified where there is a checksum list
+  1    the data is wrong: an invalid chunk set, a mismatch, a missing or
+       unreadable part
+  2    the command is wrong: arguments, a size, a missing input, an output in
+       the way
+  3    the system failed: no space, a read-only file system, no permission, a
+       folder that cannot be made, an I/O error while writing
+  130  stopped by Ctrl+C or SIGTERM
+</source>
+        <translation>Kod wyjścia:
+  0    gotowe, a jeśli jest lista sum kontrolnych, także sprawdzone
+  1    dane są błędne: nieprawidłowy zestaw fragmentów, niezgodność, brakujący
+       lub nieczytelny fragment
+  2    polecenie jest błędne: argumenty, rozmiar, brakujące dane wejściowe,
+       przeszkadzający plik wynikowy
+  3    system zawiódł: brak miejsca, system plików tylko do odczytu, brak
+       uprawnień, folder, którego nie da się utworzyć, błąd we/wy przy zapisie
+  130  zatrzymano przez Ctrl+C lub SIGTERM
+</translation>
+    </message>
+    <message>
+        <source>Replace chunks of the same name in the folder, with their list and recovery files, and write where the free space looks too small.</source>
+        <translation>Zastąp fragmenty o tej samej nazwie w folderze wraz z ich listą i plikami odzyskiwania oraz zapisuj nawet wtedy, gdy wolnego miejsca wydaje się za mało.</translation>
+    </message>
+    <message>
+        <source>Add --force to replace it.</source>
+        <translation>Dodaj --force, aby go zastąpić.</translation>
+    </message>
+    <message>
+        <source>Add --force to replace them.</source>
+        <translation>Dodaj --force, aby je zastąpić.</translation>
+    </message>
+    <message>
+        <source>Add --force to write anyway.</source>
+        <translation>Dodaj --force, aby mimo to zapisać.</translation>
     </message>
 </context>
 </TS>

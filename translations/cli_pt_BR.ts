@@ -16,10 +16,6 @@
         <translation>O arquivo juntado, ou uma pasta onde gravá-lo. Padrão: o nome do arquivo original ao lado da primeira parte, como a janela o sugere.</translation>
     </message>
     <message>
-        <source>Overwrite an existing output, and join parts whose sizes break the set&apos;s pattern.</source>
-        <translation>Sobrescrever uma saída existente e juntar também partes cujos tamanhos fogem do padrão do conjunto.</translation>
-    </message>
-    <message>
         <source>Where chunks are missing or damaged and recovery files beside them can rebuild them, repair them first.</source>
         <translation>Quando houver partes faltando ou danificadas e os arquivos de recuperação ao lado delas puderem reconstruí-las, repará-las primeiro.</translation>
     </message>
@@ -174,6 +170,48 @@
     <message>
         <source>Usage: quillmere [options] [FILE...]</source>
         <translation>Uso: quillmere [opções] [FILE...]</translation>
+    </message>
+    <message>
+        <source>Overwrite an existing output, join parts whose sizes break the set&apos;s pattern, and write where the free space looks too small.</source>
+        <translation>Sobrescrever uma saída existente, juntar também partes cujos tamanhos fogem do padrão do conjunto e gravar mesmo quando o espaço livre parece insuficiente.</translation>
+    </message>
+    <message>
+        <source>Exit status:
+  0    done, and verified where there is a checksum list
+  1    the data is wrong: an invalid chunk set, a mismatch, a missing or
+       unreadable part
+  2    the command is wrong: arguments, a size, a missing input, an output in
+       the way
+  3    the system failed: no space, a read-only file system, no permission, a
+       folder that cannot be made, an I/O error while writing
+  130  stopped by Ctrl+C or SIGTERM
+</source>
+        <translation>Status de saída:
+  0    concluído, e verificado quando há uma lista de somas de verificação
+  1    os dados estão errados: um conjunto de partes inválido, uma
+       divergência, uma parte faltando ou ilegível
+  2    o comando está errado: argumentos, um tamanho, uma entrada faltando,
+       uma saída que atrapalha
+  3    o sistema falhou: sem espaço, um sistema de arquivos somente leitura,
+       sem permissão, uma pasta impossível de criar, um erro de E/S ao gravar
+  130  interrompido por Ctrl+C ou SIGTERM
+</translation>
+    </message>
+    <message>
+        <source>Replace chunks of the same name in the folder, with their list and recovery files, and write where the free space looks too small.</source>
+        <translation>Substituir as partes com o mesmo nome na pasta, junto com a lista e os arquivos de recuperação delas, e gravar mesmo quando o espaço livre parece insuficiente.</translation>
+    </message>
+    <message>
+        <source>Add --force to replace it.</source>
+        <translation>Adicione --force para substituí-la.</translation>
+    </message>
+    <message>
+        <source>Add --force to replace them.</source>
+        <translation>Adicione --force para substituí-las.</translation>
+    </message>
+    <message>
+        <source>Add --force to write anyway.</source>
+        <translation>Adicione --force para gravar mesmo assim.</translation>
     </message>
 </context>
 </TS>

@@ -287,6 +287,10 @@
         <source>Join anyway?</source>
         <translation>Trotzdem zusammenfügen?</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; needs %2, %3 is free on %4.</source>
+        <translation>„%1“ braucht %2, auf %4 sind %3 frei.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -318,10 +322,6 @@
         <translation>Die Datei „%1“ kann nicht gelöscht werden: %2</translation>
     </message>
     <message>
-        <source>Stream write error</source>
-        <translation>Fehler beim Schreiben</translation>
-    </message>
-    <message>
         <source>the name is reserved for a device by Windows</source>
         <translation>Windows hält den Namen für ein Gerät frei</translation>
     </message>
@@ -340,6 +340,18 @@
     <message>
         <source>not a regular file</source>
         <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;: %2</source>
+        <translation>Die Datei „%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Unable to create folder &quot;%1&quot;: %2</source>
+        <translation>Der Ordner „%1“ kann nicht erstellt werden: %2</translation>
+    </message>
+    <message>
+        <source>the system took none of the bytes</source>
+        <translation>das System hat keines der Bytes angenommen</translation>
     </message>
 </context>
 <context>
@@ -405,6 +417,14 @@
     <message>
         <source>Error.</source>
         <translation>Fehler.</translation>
+    </message>
+    <message>
+        <source>Write anyway?</source>
+        <translation>Trotzdem schreiben?</translation>
+    </message>
+    <message>
+        <source>Chunks of %1 do not fit on %2: a FAT32 drive stores no file of 4 GiB or more. Choose 4095 MB (fat32) or less.</source>
+        <translation>Teile von %1 passen nicht auf %2: Ein FAT32-Laufwerk speichert keine Datei von 4 GiB oder mehr. Wählen Sie 4095 MB (fat32) oder weniger.</translation>
     </message>
 </context>
 <context>
@@ -720,6 +740,58 @@
     <message>
         <source>the chunk would overwrite the source file (it is a link to it).</source>
         <translation>Das Teil würde die Quelldatei überschreiben (es ist eine Verknüpfung zu ihr).</translation>
+    </message>
+    <message>
+        <source>%1 is complete.</source>
+        <translation>%1 ist vollständig.</translation>
+    </message>
+    <message>
+        <source>%1 to %2 are complete.</source>
+        <translation>%1 bis %2 sind vollständig.</translation>
+    </message>
+    <message>
+        <source>%1 is incomplete and could not be removed: %2</source>
+        <translation>%1 ist unvollständig und konnte nicht entfernt werden: %2</translation>
+    </message>
+    <message>
+        <source>No chunk is complete; the incomplete %1 was removed.</source>
+        <translation>Kein Teil ist vollständig; das unvollständige %1 wurde entfernt.</translation>
+    </message>
+    <message>
+        <source>%1 is complete; the incomplete %2 was removed.</source>
+        <translation>%1 ist vollständig; das unvollständige %2 wurde entfernt.</translation>
+    </message>
+    <message>
+        <source>%1 to %2 are complete; the incomplete %3 was removed.</source>
+        <translation>%1 bis %2 sind vollständig; das unvollständige %3 wurde entfernt.</translation>
+    </message>
+    <message>
+        <source>The split of &apos;%1&apos; needs %2, %3 is free on %4.</source>
+        <translation>Das Aufteilen von „%1“ braucht %2, auf %4 sind %3 frei.</translation>
+    </message>
+    <message>
+        <source>%1 chunk of %2 exists in %3.</source>
+        <translation>%1 Teil von %2 ist bereits in %3.</translation>
+    </message>
+    <message>
+        <source>%1 chunks of %2 exist in %3.</source>
+        <translation>%1 Teile von %2 sind bereits in %3.</translation>
+    </message>
+    <message>
+        <source>Removed %1 chunk(s) of the earlier split numbered above %2.</source>
+        <translation>%1 Teil(e) des früheren Aufteilens mit Nummern über %2 entfernt.</translation>
+    </message>
+    <message>
+        <source>Removed the earlier split&apos;s list %1.</source>
+        <translation>Die Liste %1 des früheren Aufteilens wurde entfernt.</translation>
+    </message>
+    <message>
+        <source>Replace it?</source>
+        <translation>Dieses Teil ersetzen?</translation>
+    </message>
+    <message>
+        <source>Replace them?</source>
+        <translation>Diese Teile ersetzen?</translation>
     </message>
 </context>
 <context>

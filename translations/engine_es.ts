@@ -287,6 +287,10 @@
         <source>Join anyway?</source>
         <translation>¿Unir de todos modos?</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; needs %2, %3 is free on %4.</source>
+        <translation>«%1» necesita %2, en %4 hay %3 libres.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -318,10 +322,6 @@
         <translation>No se puede eliminar el archivo «%1»: %2</translation>
     </message>
     <message>
-        <source>Stream write error</source>
-        <translation>Error de escritura</translation>
-    </message>
-    <message>
         <source>not a regular file</source>
         <translation>no es un archivo normal</translation>
     </message>
@@ -340,6 +340,18 @@
     <message>
         <source>Unable to list folder &quot;%1&quot;: %2</source>
         <translation>No se puede listar la carpeta «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;: %2</source>
+        <translation>No se puede escribir el archivo «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Unable to create folder &quot;%1&quot;: %2</source>
+        <translation>No se puede crear la carpeta «%1»: %2</translation>
+    </message>
+    <message>
+        <source>the system took none of the bytes</source>
+        <translation>el sistema no ha aceptado ninguno de los bytes</translation>
     </message>
 </context>
 <context>
@@ -405,6 +417,14 @@
     <message>
         <source>Error.</source>
         <translation>Error.</translation>
+    </message>
+    <message>
+        <source>Write anyway?</source>
+        <translation>¿Escribir de todos modos?</translation>
+    </message>
+    <message>
+        <source>Chunks of %1 do not fit on %2: a FAT32 drive stores no file of 4 GiB or more. Choose 4095 MB (fat32) or less.</source>
+        <translation>Los fragmentos de %1 no caben en %2: una unidad FAT32 no admite archivos de 4 GiB o más. Elija 4095 MB (fat32) o menos.</translation>
     </message>
 </context>
 <context>
@@ -720,6 +740,58 @@
     <message>
         <source>Choose a shorter chunk name: &apos;%1&apos; would be %2 bytes, and file names may be at most %3 bytes.</source>
         <translation>Elija un nombre de fragmento más corto: «%1» tendría %2 bytes, y los nombres de archivo pueden tener como máximo %3 bytes.</translation>
+    </message>
+    <message>
+        <source>%1 chunk of %2 exists in %3.</source>
+        <translation>Ya existe %1 fragmento de %2 en %3.</translation>
+    </message>
+    <message>
+        <source>%1 chunks of %2 exist in %3.</source>
+        <translation>Ya existen %1 fragmentos de %2 en %3.</translation>
+    </message>
+    <message>
+        <source>Removed %1 chunk(s) of the earlier split numbered above %2.</source>
+        <translation>Se eliminaron %1 fragmento(s) de la división anterior con números por encima de %2.</translation>
+    </message>
+    <message>
+        <source>Removed the earlier split&apos;s list %1.</source>
+        <translation>Se eliminó la lista %1 de la división anterior.</translation>
+    </message>
+    <message>
+        <source>%1 is complete.</source>
+        <translation>El fragmento %1 está completo.</translation>
+    </message>
+    <message>
+        <source>%1 to %2 are complete.</source>
+        <translation>Los fragmentos de %1 a %2 están completos.</translation>
+    </message>
+    <message>
+        <source>%1 is incomplete and could not be removed: %2</source>
+        <translation>El fragmento %1 está incompleto y no se pudo eliminar: %2</translation>
+    </message>
+    <message>
+        <source>No chunk is complete; the incomplete %1 was removed.</source>
+        <translation>Ningún fragmento está completo; se ha eliminado el fragmento incompleto %1.</translation>
+    </message>
+    <message>
+        <source>%1 is complete; the incomplete %2 was removed.</source>
+        <translation>El fragmento %1 está completo; se ha eliminado el fragmento incompleto %2.</translation>
+    </message>
+    <message>
+        <source>%1 to %2 are complete; the incomplete %3 was removed.</source>
+        <translation>Los fragmentos de %1 a %2 están completos; se ha eliminado el fragmento incompleto %3.</translation>
+    </message>
+    <message>
+        <source>Replace it?</source>
+        <translation>¿Reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Replace them?</source>
+        <translation>¿Reemplazarlos?</translation>
+    </message>
+    <message>
+        <source>The split of &apos;%1&apos; needs %2, %3 is free on %4.</source>
+        <translation>La división de «%1» necesita %2, en %4 hay %3 libres.</translation>
     </message>
 </context>
 <context>

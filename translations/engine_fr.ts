@@ -287,16 +287,20 @@
         <source>Join anyway?</source>
         <translation>Assembler quand même&#xa0;?</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; needs %2, %3 is free on %4.</source>
+        <translation>«&#xa0;%1&#xa0;» nécessite %2, %3 sont libres sur %4.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>MD5: %1 code, up to %2 streams side by side; %3 for one</source>
-        <translation>MD5 : code %1, jusqu&apos;à %2 flux en parallèle ; %3 pour un seul</translation>
+        <translation>MD5&#xa0;: code %1, jusqu&apos;à %2 flux en parallèle&#xa0;; %3 pour un seul</translation>
     </message>
     <message>
         <source>GF(2^16): %1</source>
-        <translation>GF(2^16) : %1</translation>
+        <translation>GF(2^16)&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -318,10 +322,6 @@
         <translation>Impossible de supprimer le fichier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
-        <source>Stream write error</source>
-        <translation>Erreur d&apos;écriture</translation>
-    </message>
-    <message>
         <source>the name is reserved for a device by Windows</source>
         <translation>Windows réserve ce nom à un périphérique</translation>
     </message>
@@ -340,6 +340,18 @@
     <message>
         <source>not a regular file</source>
         <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;écrire le fichier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Unable to create folder &quot;%1&quot;: %2</source>
+        <translation>Impossible de créer le dossier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the system took none of the bytes</source>
+        <translation>le système n&apos;a accepté aucun des octets</translation>
     </message>
 </context>
 <context>
@@ -405,6 +417,14 @@
     <message>
         <source>Error.</source>
         <translation>Erreur.</translation>
+    </message>
+    <message>
+        <source>Write anyway?</source>
+        <translation>Écrire quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Chunks of %1 do not fit on %2: a FAT32 drive stores no file of 4 GiB or more. Choose 4095 MB (fat32) or less.</source>
+        <translation>Des morceaux de %1 ne tiennent pas sur %2&#xa0;: un lecteur FAT32 n&apos;enregistre aucun fichier de 4 Gio ou plus. Choisissez 4095 Mo (fat32) ou moins.</translation>
     </message>
 </context>
 <context>
@@ -720,6 +740,58 @@
     <message>
         <source>the chunk would overwrite the source file (it is a link to it).</source>
         <translation>le morceau écraserait le fichier source (c&apos;est un lien vers lui).</translation>
+    </message>
+    <message>
+        <source>%1 is complete.</source>
+        <translation>%1 est complet.</translation>
+    </message>
+    <message>
+        <source>%1 to %2 are complete.</source>
+        <translation>%1 à %2 sont complets.</translation>
+    </message>
+    <message>
+        <source>%1 is incomplete and could not be removed: %2</source>
+        <translation>%1 est incomplet et n&apos;a pas pu être supprimé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>No chunk is complete; the incomplete %1 was removed.</source>
+        <translation>Aucun morceau n&apos;est complet&#xa0;; le morceau incomplet %1 a été supprimé.</translation>
+    </message>
+    <message>
+        <source>%1 is complete; the incomplete %2 was removed.</source>
+        <translation>%1 est complet&#xa0;; le morceau incomplet %2 a été supprimé.</translation>
+    </message>
+    <message>
+        <source>%1 to %2 are complete; the incomplete %3 was removed.</source>
+        <translation>%1 à %2 sont complets&#xa0;; le morceau incomplet %3 a été supprimé.</translation>
+    </message>
+    <message>
+        <source>The split of &apos;%1&apos; needs %2, %3 is free on %4.</source>
+        <translation>Le découpage de «&#xa0;%1&#xa0;» nécessite %2, %3 sont libres sur %4.</translation>
+    </message>
+    <message>
+        <source>%1 chunk of %2 exists in %3.</source>
+        <translation>%1 morceau de %2 existe déjà dans %3.</translation>
+    </message>
+    <message>
+        <source>%1 chunks of %2 exist in %3.</source>
+        <translation>%1 morceaux de %2 existent déjà dans %3.</translation>
+    </message>
+    <message>
+        <source>Removed %1 chunk(s) of the earlier split numbered above %2.</source>
+        <translation>%1 morceau(x) du découpage précédent numéroté(s) au-delà de %2 supprimé(s).</translation>
+    </message>
+    <message>
+        <source>Removed the earlier split&apos;s list %1.</source>
+        <translation>La liste %1 du découpage précédent a été supprimée.</translation>
+    </message>
+    <message>
+        <source>Replace it?</source>
+        <translation>Le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Replace them?</source>
+        <translation>Les remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>

@@ -287,6 +287,10 @@
         <source>Join anyway?</source>
         <translation>Unire comunque?</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; needs %2, %3 is free on %4.</source>
+        <translation>«%1» richiede %2, su %4 ci sono %3 liberi.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -318,10 +322,6 @@
         <translation>Impossibile eliminare il file «%1»: %2</translation>
     </message>
     <message>
-        <source>Stream write error</source>
-        <translation>Errore di scrittura</translation>
-    </message>
-    <message>
         <source>not a regular file</source>
         <translation>non è un file normale</translation>
     </message>
@@ -340,6 +340,18 @@
     <message>
         <source>Unable to list folder &quot;%1&quot;: %2</source>
         <translation>Impossibile elencare la cartella «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;: %2</source>
+        <translation>Impossibile scrivere il file «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Unable to create folder &quot;%1&quot;: %2</source>
+        <translation>Impossibile creare la cartella «%1»: %2</translation>
+    </message>
+    <message>
+        <source>the system took none of the bytes</source>
+        <translation>il sistema non ha accettato nessuno dei byte</translation>
     </message>
 </context>
 <context>
@@ -405,6 +417,14 @@
     <message>
         <source>Error.</source>
         <translation>Errore.</translation>
+    </message>
+    <message>
+        <source>Write anyway?</source>
+        <translation>Scrivere comunque?</translation>
+    </message>
+    <message>
+        <source>Chunks of %1 do not fit on %2: a FAT32 drive stores no file of 4 GiB or more. Choose 4095 MB (fat32) or less.</source>
+        <translation>I frammenti da %1 non possono stare su %2: un&apos;unità FAT32 non accetta file di 4 GiB o più. Scegli 4095 MB (fat32) o meno.</translation>
     </message>
 </context>
 <context>
@@ -720,6 +740,58 @@
     <message>
         <source>Choose a shorter chunk name: &apos;%1&apos; would be %2 bytes, and file names may be at most %3 bytes.</source>
         <translation>Scegli un nome dei frammenti più corto: «%1» avrebbe %2 byte, e i nomi di file possono averne al massimo %3.</translation>
+    </message>
+    <message>
+        <source>%1 chunk of %2 exists in %3.</source>
+        <translation>In %3 esiste già %1 frammento di %2.</translation>
+    </message>
+    <message>
+        <source>%1 chunks of %2 exist in %3.</source>
+        <translation>In %3 esistono già %1 frammenti di %2.</translation>
+    </message>
+    <message>
+        <source>Removed %1 chunk(s) of the earlier split numbered above %2.</source>
+        <translation>Rimossi i frammenti della divisione precedente numerati oltre %2: %1.</translation>
+    </message>
+    <message>
+        <source>Removed the earlier split&apos;s list %1.</source>
+        <translation>Rimosso l&apos;elenco %1 della divisione precedente.</translation>
+    </message>
+    <message>
+        <source>%1 is complete.</source>
+        <translation>Il frammento %1 è completo.</translation>
+    </message>
+    <message>
+        <source>%1 to %2 are complete.</source>
+        <translation>I frammenti da %1 a %2 sono completi.</translation>
+    </message>
+    <message>
+        <source>%1 is incomplete and could not be removed: %2</source>
+        <translation>Il frammento %1 è incompleto e non è stato possibile rimuoverlo: %2</translation>
+    </message>
+    <message>
+        <source>No chunk is complete; the incomplete %1 was removed.</source>
+        <translation>Nessun frammento è completo; il frammento incompleto %1 è stato rimosso.</translation>
+    </message>
+    <message>
+        <source>%1 is complete; the incomplete %2 was removed.</source>
+        <translation>Il frammento %1 è completo; il frammento incompleto %2 è stato rimosso.</translation>
+    </message>
+    <message>
+        <source>%1 to %2 are complete; the incomplete %3 was removed.</source>
+        <translation>I frammenti da %1 a %2 sono completi; il frammento incompleto %3 è stato rimosso.</translation>
+    </message>
+    <message>
+        <source>Replace it?</source>
+        <translation>Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>Replace them?</source>
+        <translation>Sostituirli?</translation>
+    </message>
+    <message>
+        <source>The split of &apos;%1&apos; needs %2, %3 is free on %4.</source>
+        <translation>La divisione di «%1» richiede %2, su %4 ci sono %3 liberi.</translation>
     </message>
 </context>
 <context>

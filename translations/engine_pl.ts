@@ -287,6 +287,10 @@
         <source>Join anyway?</source>
         <translation>Połączyć mimo to?</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; needs %2, %3 is free on %4.</source>
+        <translation>„%1” wymaga %2, a wolne miejsce na %4 to %3.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -318,10 +322,6 @@
         <translation>Nie można usunąć pliku „%1”: %2</translation>
     </message>
     <message>
-        <source>Stream write error</source>
-        <translation>Błąd zapisu</translation>
-    </message>
-    <message>
         <source>not a regular file</source>
         <translation>to nie jest zwykły plik</translation>
     </message>
@@ -340,6 +340,18 @@
     <message>
         <source>Unable to list folder &quot;%1&quot;: %2</source>
         <translation>Nie można wyświetlić zawartości folderu „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;: %2</source>
+        <translation>Nie można zapisać pliku „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Unable to create folder &quot;%1&quot;: %2</source>
+        <translation>Nie można utworzyć folderu „%1”: %2</translation>
+    </message>
+    <message>
+        <source>the system took none of the bytes</source>
+        <translation>system nie przyjął ani jednego bajtu</translation>
     </message>
 </context>
 <context>
@@ -405,6 +417,14 @@
     <message>
         <source>Error.</source>
         <translation>Błąd.</translation>
+    </message>
+    <message>
+        <source>Write anyway?</source>
+        <translation>Zapisać mimo to?</translation>
+    </message>
+    <message>
+        <source>Chunks of %1 do not fit on %2: a FAT32 drive stores no file of 4 GiB or more. Choose 4095 MB (fat32) or less.</source>
+        <translation>Fragmenty o rozmiarze %1 nie zmieszczą się na %2: dysk FAT32 nie przyjmuje plików o rozmiarze 4 GiB lub większym. Wybierz 4095 MB (fat32) lub mniej.</translation>
     </message>
 </context>
 <context>
@@ -720,6 +740,58 @@
     <message>
         <source>Choose a shorter chunk name: &apos;%1&apos; would be %2 bytes, and file names may be at most %3 bytes.</source>
         <translation>Wybierz krótszą nazwę fragmentów: „%1” miałaby %2 B, a nazwy plików mogą mieć najwyżej %3 B.</translation>
+    </message>
+    <message>
+        <source>%1 chunk of %2 exists in %3.</source>
+        <translation>%1 fragment %2 już istnieje w %3.</translation>
+    </message>
+    <message>
+        <source>%1 chunks of %2 exist in %3.</source>
+        <translation>Fragmenty %2 (%1) już istnieją w %3.</translation>
+    </message>
+    <message>
+        <source>Removed %1 chunk(s) of the earlier split numbered above %2.</source>
+        <translation>Usunięto fragmenty wcześniejszego podziału o numerach powyżej %2: %1.</translation>
+    </message>
+    <message>
+        <source>Removed the earlier split&apos;s list %1.</source>
+        <translation>Usunięto listę %1 z wcześniejszego podziału.</translation>
+    </message>
+    <message>
+        <source>%1 is complete.</source>
+        <translation>Fragment %1 jest kompletny.</translation>
+    </message>
+    <message>
+        <source>%1 to %2 are complete.</source>
+        <translation>Fragmenty od %1 do %2 są kompletne.</translation>
+    </message>
+    <message>
+        <source>%1 is incomplete and could not be removed: %2</source>
+        <translation>Fragment %1 jest niekompletny i nie udało się go usunąć: %2</translation>
+    </message>
+    <message>
+        <source>No chunk is complete; the incomplete %1 was removed.</source>
+        <translation>Żaden fragment nie jest kompletny; niekompletny fragment %1 został usunięty.</translation>
+    </message>
+    <message>
+        <source>%1 is complete; the incomplete %2 was removed.</source>
+        <translation>Fragment %1 jest kompletny; niekompletny fragment %2 został usunięty.</translation>
+    </message>
+    <message>
+        <source>%1 to %2 are complete; the incomplete %3 was removed.</source>
+        <translation>Fragmenty od %1 do %2 są kompletne; niekompletny fragment %3 został usunięty.</translation>
+    </message>
+    <message>
+        <source>Replace it?</source>
+        <translation>Zastąpić go?</translation>
+    </message>
+    <message>
+        <source>Replace them?</source>
+        <translation>Zastąpić je?</translation>
+    </message>
+    <message>
+        <source>The split of &apos;%1&apos; needs %2, %3 is free on %4.</source>
+        <translation>Podział „%1” wymaga %2, a wolne miejsce na %4 to %3.</translation>
     </message>
 </context>
 <context>

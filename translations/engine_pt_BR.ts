@@ -287,6 +287,10 @@
         <source>Join anyway?</source>
         <translation>Juntar mesmo assim?</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; needs %2, %3 is free on %4.</source>
+        <translation>“%1” precisa de %2, há %3 livres em %4.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -318,10 +322,6 @@
         <translation>Não é possível excluir o arquivo “%1”: %2</translation>
     </message>
     <message>
-        <source>Stream write error</source>
-        <translation>Erro de gravação</translation>
-    </message>
-    <message>
         <source>not a regular file</source>
         <translation>não é um arquivo comum</translation>
     </message>
@@ -340,6 +340,18 @@
     <message>
         <source>Unable to list folder &quot;%1&quot;: %2</source>
         <translation>Não é possível listar a pasta “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;: %2</source>
+        <translation>Não é possível gravar o arquivo “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Unable to create folder &quot;%1&quot;: %2</source>
+        <translation>Não é possível criar a pasta “%1”: %2</translation>
+    </message>
+    <message>
+        <source>the system took none of the bytes</source>
+        <translation>o sistema não aceitou nenhum dos bytes</translation>
     </message>
 </context>
 <context>
@@ -405,6 +417,14 @@
     <message>
         <source>Error.</source>
         <translation>Erro.</translation>
+    </message>
+    <message>
+        <source>Write anyway?</source>
+        <translation>Gravar mesmo assim?</translation>
+    </message>
+    <message>
+        <source>Chunks of %1 do not fit on %2: a FAT32 drive stores no file of 4 GiB or more. Choose 4095 MB (fat32) or less.</source>
+        <translation>Partes de %1 não cabem em %2: uma unidade FAT32 não aceita arquivos de 4 GiB ou mais. Escolha 4095 MB (fat32) ou menos.</translation>
     </message>
 </context>
 <context>
@@ -720,6 +740,58 @@
     <message>
         <source>Choose a shorter chunk name: &apos;%1&apos; would be %2 bytes, and file names may be at most %3 bytes.</source>
         <translation>Escolha um nome de parte mais curto: “%1” teria %2 bytes, e nomes de arquivo podem ter no máximo %3 bytes.</translation>
+    </message>
+    <message>
+        <source>%1 chunk of %2 exists in %3.</source>
+        <translation>Já existe %1 parte de %2 em %3.</translation>
+    </message>
+    <message>
+        <source>%1 chunks of %2 exist in %3.</source>
+        <translation>Já existem %1 partes de %2 em %3.</translation>
+    </message>
+    <message>
+        <source>Removed %1 chunk(s) of the earlier split numbered above %2.</source>
+        <translation>%1 parte(s) da divisão anterior numerada(s) acima de %2 removida(s).</translation>
+    </message>
+    <message>
+        <source>Removed the earlier split&apos;s list %1.</source>
+        <translation>A lista %1 da divisão anterior foi removida.</translation>
+    </message>
+    <message>
+        <source>%1 is complete.</source>
+        <translation>A parte %1 está completa.</translation>
+    </message>
+    <message>
+        <source>%1 to %2 are complete.</source>
+        <translation>As partes de %1 a %2 estão completas.</translation>
+    </message>
+    <message>
+        <source>%1 is incomplete and could not be removed: %2</source>
+        <translation>A parte %1 está incompleta e não pôde ser removida: %2</translation>
+    </message>
+    <message>
+        <source>No chunk is complete; the incomplete %1 was removed.</source>
+        <translation>Nenhuma parte está completa; a parte incompleta %1 foi removida.</translation>
+    </message>
+    <message>
+        <source>%1 is complete; the incomplete %2 was removed.</source>
+        <translation>A parte %1 está completa; a parte incompleta %2 foi removida.</translation>
+    </message>
+    <message>
+        <source>%1 to %2 are complete; the incomplete %3 was removed.</source>
+        <translation>As partes de %1 a %2 estão completas; a parte incompleta %3 foi removida.</translation>
+    </message>
+    <message>
+        <source>Replace it?</source>
+        <translation>Substituí-la?</translation>
+    </message>
+    <message>
+        <source>Replace them?</source>
+        <translation>Substituí-las?</translation>
+    </message>
+    <message>
+        <source>The split of &apos;%1&apos; needs %2, %3 is free on %4.</source>
+        <translation>A divisão de “%1” precisa de %2, há %3 livres em %4.</translation>
     </message>
 </context>
 <context>

@@ -340,8 +340,48 @@
         <translation>Ü&amp;ber Quillmere</translation>
     </message>
     <message>
+        <source>The bytes written so far are kept as %1.partial.</source>
+        <translation>Die bisher geschriebenen Bytes bleiben als %1.partial erhalten.</translation>
+    </message>
+    <message>
+        <source>An operation is running. %1 Quit anyway?</source>
+        <translation>Ein Vorgang läuft. %1 Trotzdem beenden?</translation>
+    </message>
+    <message>
+        <source>The chunks written so far are kept.</source>
+        <translation>Die bisher geschriebenen Teile bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>The chunks stay as they were.</source>
+        <translation>Die Teile bleiben, wie sie waren.</translation>
+    </message>
+    <message>
         <source>About Quillmere</source>
         <translation>Über Quillmere</translation>
+    </message>
+    <message>
+        <source>The log is empty.</source>
+        <translation>Das Protokoll ist leer.</translation>
+    </message>
+    <message>
+        <source>Save log</source>
+        <translation>Protokoll speichern</translation>
+    </message>
+    <message>
+        <source>Log files (*.log)</source>
+        <translation>Protokolldateien (*.log)</translation>
+    </message>
+    <message>
+        <source>Log saved to %1.</source>
+        <translation>Protokoll in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Save log...</source>
+        <translation>Protokoll speichern...</translation>
+    </message>
+    <message>
+        <source>Clear log</source>
+        <translation>Protokoll leeren</translation>
     </message>
 </context>
 <context>

@@ -343,6 +343,46 @@
         <source>About Quillmere</source>
         <translation>Acerca de Quillmere</translation>
     </message>
+    <message>
+        <source>The bytes written so far are kept as %1.partial.</source>
+        <translation>Los bytes escritos hasta ahora se conservan como %1.partial.</translation>
+    </message>
+    <message>
+        <source>An operation is running. %1 Quit anyway?</source>
+        <translation>Hay una operación en curso. %1 ¿Salir de todos modos?</translation>
+    </message>
+    <message>
+        <source>The chunks written so far are kept.</source>
+        <translation>Los fragmentos escritos hasta ahora se conservan.</translation>
+    </message>
+    <message>
+        <source>The chunks stay as they were.</source>
+        <translation>Los fragmentos quedan como estaban.</translation>
+    </message>
+    <message>
+        <source>The log is empty.</source>
+        <translation>El registro está vacío.</translation>
+    </message>
+    <message>
+        <source>Save log</source>
+        <translation>Guardar registro</translation>
+    </message>
+    <message>
+        <source>Log files (*.log)</source>
+        <translation>Archivos de registro (*.log)</translation>
+    </message>
+    <message>
+        <source>Log saved to %1.</source>
+        <translation>Registro guardado en %1.</translation>
+    </message>
+    <message>
+        <source>Save log...</source>
+        <translation>Guardar registro...</translation>
+    </message>
+    <message>
+        <source>Clear log</source>
+        <translation>Vaciar registro</translation>
+    </message>
 </context>
 <context>
     <name>TResultTableModel</name>

@@ -340,8 +340,48 @@
         <translation>À &amp;propos de Quillmere</translation>
     </message>
     <message>
+        <source>The bytes written so far are kept as %1.partial.</source>
+        <translation>Les octets écrits jusqu&apos;ici sont conservés dans %1.partial.</translation>
+    </message>
+    <message>
+        <source>An operation is running. %1 Quit anyway?</source>
+        <translation>Une opération est en cours. %1 Quitter quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The chunks written so far are kept.</source>
+        <translation>Les morceaux écrits jusqu&apos;ici sont conservés.</translation>
+    </message>
+    <message>
+        <source>The chunks stay as they were.</source>
+        <translation>Les morceaux restent tels qu&apos;ils étaient.</translation>
+    </message>
+    <message>
         <source>About Quillmere</source>
         <translation>À propos de Quillmere</translation>
+    </message>
+    <message>
+        <source>The log is empty.</source>
+        <translation>Le journal est vide.</translation>
+    </message>
+    <message>
+        <source>Save log</source>
+        <translation>Enregistrer le journal</translation>
+    </message>
+    <message>
+        <source>Log files (*.log)</source>
+        <translation>Fichiers journaux (*.log)</translation>
+    </message>
+    <message>
+        <source>Log saved to %1.</source>
+        <translation>Journal enregistré dans %1.</translation>
+    </message>
+    <message>
+        <source>Save log...</source>
+        <translation>Enregistrer le journal...</translation>
+    </message>
+    <message>
+        <source>Clear log</source>
+        <translation>Effacer le journal</translation>
     </message>
 </context>
 <context>

@@ -343,6 +343,46 @@
         <source>About Quillmere</source>
         <translation>Informazioni su Quillmere</translation>
     </message>
+    <message>
+        <source>The bytes written so far are kept as %1.partial.</source>
+        <translation>I byte scritti finora vengono conservati come %1.partial.</translation>
+    </message>
+    <message>
+        <source>An operation is running. %1 Quit anyway?</source>
+        <translation>È in corso un&apos;operazione. %1 Uscire comunque?</translation>
+    </message>
+    <message>
+        <source>The chunks written so far are kept.</source>
+        <translation>I frammenti scritti finora vengono conservati.</translation>
+    </message>
+    <message>
+        <source>The chunks stay as they were.</source>
+        <translation>I frammenti restano com&apos;erano.</translation>
+    </message>
+    <message>
+        <source>The log is empty.</source>
+        <translation>Il registro è vuoto.</translation>
+    </message>
+    <message>
+        <source>Save log</source>
+        <translation>Salva registro</translation>
+    </message>
+    <message>
+        <source>Log files (*.log)</source>
+        <translation>File di registro (*.log)</translation>
+    </message>
+    <message>
+        <source>Log saved to %1.</source>
+        <translation>Registro salvato in %1.</translation>
+    </message>
+    <message>
+        <source>Save log...</source>
+        <translation>Salva registro...</translation>
+    </message>
+    <message>
+        <source>Clear log</source>
+        <translation>Svuota registro</translation>
+    </message>
 </context>
 <context>
     <name>TResultTableModel</name>

@@ -343,6 +343,46 @@
         <source>About Quillmere</source>
         <translation>O programie Quillmere</translation>
     </message>
+    <message>
+        <source>The bytes written so far are kept as %1.partial.</source>
+        <translation>Zapisane dotąd bajty zostaną zachowane jako %1.partial.</translation>
+    </message>
+    <message>
+        <source>An operation is running. %1 Quit anyway?</source>
+        <translation>Trwa operacja. %1 Zakończyć mimo to?</translation>
+    </message>
+    <message>
+        <source>The chunks written so far are kept.</source>
+        <translation>Zapisane dotąd fragmenty zostaną zachowane.</translation>
+    </message>
+    <message>
+        <source>The chunks stay as they were.</source>
+        <translation>Fragmenty pozostaną bez zmian.</translation>
+    </message>
+    <message>
+        <source>The log is empty.</source>
+        <translation>Dziennik jest pusty.</translation>
+    </message>
+    <message>
+        <source>Save log</source>
+        <translation>Zapisz dziennik</translation>
+    </message>
+    <message>
+        <source>Log files (*.log)</source>
+        <translation>Pliki dziennika (*.log)</translation>
+    </message>
+    <message>
+        <source>Log saved to %1.</source>
+        <translation>Dziennik zapisano w %1.</translation>
+    </message>
+    <message>
+        <source>Save log...</source>
+        <translation>Zapisz dziennik...</translation>
+    </message>
+    <message>
+        <source>Clear log</source>
+        <translation>Wyczyść dziennik</translation>
+    </message>
 </context>
 <context>
     <name>TResultTableModel</name>

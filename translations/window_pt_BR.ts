@@ -343,6 +343,46 @@
         <source>About Quillmere</source>
         <translation>Sobre o Quillmere</translation>
     </message>
+    <message>
+        <source>The bytes written so far are kept as %1.partial.</source>
+        <translation>Os bytes gravados até agora são mantidos como %1.partial.</translation>
+    </message>
+    <message>
+        <source>An operation is running. %1 Quit anyway?</source>
+        <translation>Uma operação está em andamento. %1 Sair mesmo assim?</translation>
+    </message>
+    <message>
+        <source>The chunks written so far are kept.</source>
+        <translation>As partes gravadas até agora são mantidas.</translation>
+    </message>
+    <message>
+        <source>The chunks stay as they were.</source>
+        <translation>As partes ficam como estavam.</translation>
+    </message>
+    <message>
+        <source>The log is empty.</source>
+        <translation>O registro está vazio.</translation>
+    </message>
+    <message>
+        <source>Save log</source>
+        <translation>Salvar registro</translation>
+    </message>
+    <message>
+        <source>Log files (*.log)</source>
+        <translation>Arquivos de registro (*.log)</translation>
+    </message>
+    <message>
+        <source>Log saved to %1.</source>
+        <translation>Registro salvo em %1.</translation>
+    </message>
+    <message>
+        <source>Save log...</source>
+        <translation>Salvar registro...</translation>
+    </message>
+    <message>
+        <source>Clear log</source>
+        <translation>Limpar registro</translation>
+    </message>
 </context>
 <context>
     <name>TResultTableModel</name>

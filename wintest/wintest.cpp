@@ -17,6 +17,7 @@
 #include "md5digest.h"
 #include "recoverychecks.h"
 #include "reservednames.h"
+#include "volumespace.h"
 
 #include <windows.h>
 
@@ -26,6 +27,7 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -145,6 +147,73 @@ void CheckErrorTexts(const fs::path &root)
                "Unable to open file \"" + Utf8(folder.native()) +
                    "\\bad\xEF\xBF\xBDname.bin\": " + ReasonFor(ERROR_FILE_NOT_FOUND),
                "error text: unpaired surrogate in the name");
+}
+
+void CheckWritesAndFolders(const fs::path &root)
+{
+    const fs::path folder = Fresh(root, L"writes");
+    const fs::path file = folder / L"data.bin";
+    WriteBytes(file, "data");
+    // A handle opened for reading takes no write: the system's own refusal, with the file named.
+    bool systemFault = false;
+    const std::string error = ErrorOf([&] {
+        TFileStream stream = TFileStream::OpenRead(file);
+        try {
+            stream.WriteAll("x", 1);
+        } catch (const EFileError &failure) {
+            systemFault = failure.SystemFault();
+            throw;
+        }
+    });
+    CheckEqual(error,
+               "Unable to write file \"" + Utf8(file.native()) +
+                   "\": " + ReasonFor(ERROR_ACCESS_DENIED),
+               "a failed write names the file and the reason");
+    Check(systemFault, "a failed write is the system's fault");
+
+    const fs::path deep = folder / L"made" / L"\u00C4" / L"chunks";
+    const std::string made = ErrorOf([&] {
+        CreateFolders(deep);
+        CreateFolders(deep);
+    });
+    Check(made.empty() && fs::is_directory(deep), "folders made with those above them, twice",
+          made);
+    CheckEqual(ErrorOf([&] { CreateFolders(file); }),
+               "Unable to create folder \"" + Utf8(file.native()) +
+                   "\": " + ReasonFor(ERROR_ALREADY_EXISTS),
+               "a file where the folder should be");
+    const std::string under = ErrorOf([&] { CreateFolders(file / L"sub"); });
+    const std::string underStart =
+        "Unable to create folder \"" + Utf8((file / L"sub").native()) + "\": ";
+    Check(under.starts_with(underStart) && under.size() > underStart.size(),
+          "a folder under a file is refused with the system's reason", under);
+}
+
+void CheckVolumeSpace(const fs::path &root)
+{
+    const fs::path folder = Fresh(root, L"space");
+    // A folder not made yet is on the file system of the nearest one that is.
+    const std::optional<TVolumeSpace> space = VolumeSpaceOf(folder / L"not" / L"yet");
+    Check(space.has_value(), "free space of a folder about to be made");
+    if (!space)
+        return;
+    ULARGE_INTEGER available;
+    Check(GetDiskFreeSpaceExW(folder.c_str(), &available, nullptr, nullptr) != 0,
+          "the system tells the free space itself");
+    const std::uint64_t difference = space->FreeBytes > available.QuadPart
+                                         ? space->FreeBytes - available.QuadPart
+                                         : available.QuadPart - space->FreeBytes;
+    Check(space->FreeBytes > 0 && difference < 64 * 1024 * 1024,
+          "free space as the system tells it",
+          std::to_string(space->FreeBytes) + " against " + std::to_string(available.QuadPart));
+    const std::wstring rootText = space->Root.native();
+    const std::wstring folderText = fs::absolute(folder).native();
+    Check(!rootText.empty() && rootText.back() == L'\\' &&
+              CompareStringOrdinal(rootText.c_str(), int(rootText.size()), folderText.c_str(),
+                                   int(std::min(rootText.size(), folderText.size())),
+                                   TRUE) == CSTR_EQUAL,
+          "the volume's root holds the folder", Utf8(rootText) + " for " + Utf8(folderText));
+    Check(!space->FatFileSizes, "the test drive takes files of 4 GiB and more");
 }
 
 void CheckReservedNames(const fs::path &root)
@@ -548,6 +617,8 @@ int wmain(int argc, wchar_t **argv)
     const std::pair<const char *, std::function<void()>> groups[] = {
         {"error texts", [&] { CheckErrorTexts(root); }},
         {"reserved names", [&] { CheckReservedNames(root); }},
+        {"writes and folders", [&] { CheckWritesAndFolders(root); }},
+        {"volume space", [&] { CheckVolumeSpace(root); }},
         {"share modes", [&] { CheckShareModes(root); }},
         {"wide names", [&] { CheckWideNames(root, second); }},
         {"identity", [&] { CheckIdentity(root, second); }},

@@ -79,9 +79,9 @@ QString TScriptedDialogs::ChooseFolder(const QString &caption, const QString &in
 }
 
 QString TScriptedDialogs::SaveFile(const QString &title, const QStringList &filters,
-                                   const QString &defaultSuffix)
+                                   const QString &defaultSuffix, const QString &proposed)
 {
-    Record({QStringLiteral("saveFile"), title, {}, filters, defaultSuffix, {}});
+    Record({QStringLiteral("saveFile"), title, proposed, filters, defaultSuffix, {}});
     const QStringList answer = NextAnswer();
     return answer.isEmpty() ? QString() : answer.constFirst();
 }

@@ -18,7 +18,8 @@ public:
         QString Kind;  // "error", "information", "about", "confirm", "openFile", "openFiles",
                        // "chooseFolder", "saveFile"
         QString Title; // "Quillmere" for message boxes; the dialog's title otherwise
-        QString Text;  // the message; the initial folder of "chooseFolder"
+        QString Text;  // the message; the initial folder of "chooseFolder"; the proposed path of
+                       // "saveFile"
         QStringList Filters;
         QString DefaultSuffix;
         QString DefaultAnswer; // "Yes" or "No" for "confirm"
@@ -40,8 +41,8 @@ public:
     QString OpenFile(const QString &title) override;
     QStringList OpenFiles(const QString &title) override;
     QString ChooseFolder(const QString &caption, const QString &initialFolder) override;
-    QString SaveFile(const QString &title, const QStringList &filters,
-                     const QString &defaultSuffix) override;
+    QString SaveFile(const QString &title, const QStringList &filters, const QString &defaultSuffix,
+                     const QString &proposed) override;
 
 private:
     void Record(TRequest request);
