@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QMap>
 #include <QSet>
+#include <QStringDecoder>
 #include <QStringList>
 
 #include <algorithm>
@@ -165,11 +166,15 @@ void TChecksumListParser::ParseLine(QByteArrayView line)
     } else {
         name = field.toByteArray();
     }
-    while (name.startsWith("./"))
-        name.remove(0, 2);
-    if (name.isEmpty())
+    // A mark inside a line belongs to the name: decoded as it stands, then checked.
+    QString decoded =
+        QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom)
+            .decode(name);
+    while (decoded.startsWith(QStringLiteral("./")))
+        decoded.remove(0, 2);
+    if (decoded.isEmpty())
         return;
-    FEntries.append({QString::fromLatin1(digest).toLower(), QString::fromUtf8(name)});
+    FEntries.append({QString::fromLatin1(digest).toLower(), decoded});
 }
 
 QList<TChecksumEntry> ParseChecksumList(QByteArrayView text)

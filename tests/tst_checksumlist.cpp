@@ -73,6 +73,11 @@ void TChecksumListTest::lineIsWhatMd5sumWrites_data()
     QTest::newRow("carriage return escaped")
         << QStringLiteral("a\rb.001")
         << QByteArray("\\0123456789abcdef0123456789abcdef  a\\rb.001\n");
+    // Decoding must not take the marks for a start of text and drop one.
+    QTest::newRow("name starting with two byte-order marks")
+        << (QStringLiteral("\uFEFF\uFEFF") + QStringLiteral("a.001"))
+        << QByteArray("0123456789abcdef0123456789abcdef  \xEF\xBB\xBF\xEF\xBB\xBF"
+                      "a.001\n");
 }
 
 void TChecksumListTest::lineIsWhatMd5sumWrites()
@@ -167,6 +172,13 @@ void TChecksumListTest::parsesLines_data()
                       "\xEF\xBB\xBF"
                       "fedcba9876543210fedcba9876543210  a.002\n")
         << QStringList{digestA} << QStringList{QStringLiteral("a.001")};
+    // As md5sum -c reads them: the mark is the name, or the name's first character.
+    QTest::newRow("byte-order mark as the whole name")
+        << QByteArray("0123456789abcdef0123456789abcdef *\xEF\xBB\xBF\n") << QStringList{digestA}
+        << QStringList{QStringLiteral("\uFEFF")};
+    QTest::newRow("byte-order mark before ./ in a name")
+        << QByteArray("0123456789abcdef0123456789abcdef  \xEF\xBB\xBF./a.bin.002\n")
+        << QStringList{digestA} << QStringList{QStringLiteral("\uFEFF./a.bin.002")};
     QTest::newRow("leading ./ as md5sum ./x.* writes it")
         << QByteArray("0123456789abcdef0123456789abcdef  ./a.001\n"
                       "fedcba9876543210fedcba9876543210 *./a.002\r\n"
