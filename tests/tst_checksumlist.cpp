@@ -189,8 +189,8 @@ void TChecksumListTest::parsesLines_data()
         << QByteArray("0123456789abcdef0123456789abcdef  sub/a.001\n") << QStringList{digestA}
         << QStringList{QStringLiteral("sub/a.001")};
     QTest::newRow("a line longer than any name can make is passed over")
-        << QByteArray("0123456789abcdef0123456789abcdef  " + QByteArray(800, 'x') + ".001\n" +
-                      "fedcba9876543210fedcba9876543210  a.002\n")
+        << QByteArray("0123456789abcdef0123456789abcdef  " + QByteArray(MaxChecksumLineBytes, 'x') +
+                      ".001\n" + "fedcba9876543210fedcba9876543210  a.002\n")
         << QStringList{digestB} << QStringList{QStringLiteral("a.002")};
 }
 
@@ -447,9 +447,10 @@ void TChecksumListTest::listLargerThanTheSetCanNeedIsRefused_data()
     QTest::addColumn<QString>("refusal");
 
     const qint64 MiB = 1024 * 1024;
-    QTest::newRow("3 parts, at the bound") << qint64(3) << 4 * 804 + MiB << QString();
+    QTest::newRow("3 parts, at the bound")
+        << qint64(3) << 4 * MaxChecksumLineBytes + MiB << QString();
     QTest::newRow("3 parts, one byte more")
-        << qint64(3) << 4 * 804 + MiB + 1
+        << qint64(3) << 4 * MaxChecksumLineBytes + MiB + 1
         << QStringLiteral("The checksum list x.md5 is 1.00 MB, larger than any list of 3 part(s) "
                           "can be (1.00 MB at most); it was not read. Remove or rename it and try "
                           "again.");

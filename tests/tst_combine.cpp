@@ -321,7 +321,9 @@ void TestCombine::joinsPartsInChunkOrder()
              QStringList(joinOrder.size(), QStringLiteral("not verified")));
     QCOMPARE(window.LogSince(logBefore), expectedLog);
     QCOMPARE(window.form->sbStatus->text(),
-             QStringLiteral("Done. %1 written to joined.bin.").arg(totalText));
+             QStringLiteral(
+                 "Done, not verified: no checksums beside the parts. %1 written to joined.bin.")
+                 .arg(totalText));
     QCOMPARE(window.form->pbProgress->value(), 100);
     QVERIFY(!window.form->IsBusy());
     QVERIFY(window.form->btnRun->isEnabled());
@@ -630,7 +632,9 @@ void TestCombine::asksBeforeOverwriting()
         return;
     }
     QCOMPARE(ReadFileBytes(outPath), first + second);
-    QCOMPARE(window.form->sbStatus->text(), QStringLiteral("Done. 4.88 KB written to out.bin."));
+    QCOMPARE(window.form->sbStatus->text(),
+             QStringLiteral(
+                 "Done, not verified: no checksums beside the parts. 4.88 KB written to out.bin."));
     QCOMPARE(
         LogTexts(*window.form).at(LogTexts(*window.form).size() - 2),
         QStringLiteral("Combine complete. Output md5=%1  (4.88 KB)").arg(Md5Of(first + second)));
@@ -963,7 +967,10 @@ void TestCombine::existingOutputIsWrittenAsWhatItIs()
         QCOMPARE(window.form->sbStatus->text(), QStringLiteral("Error."));
     } else {
         QCOMPARE(window.ErrorTexts(), QStringList());
-        QCOMPARE(window.form->sbStatus->text(), QStringLiteral("Done. 293.95 KB written to out."));
+        QCOMPARE(
+            window.form->sbStatus->text(),
+            QStringLiteral(
+                "Done, not verified: no checksums beside the parts. 293.95 KB written to out."));
     }
     if (kind == QStringLiteral("regular") || kind == QStringLiteral("read-only")) {
         QVERIFY(ReadFileBytes(outPath) == whole);
@@ -1027,7 +1034,9 @@ void TestCombine::listChangedDuringARunDoesNotReachIt()
              (QList<QStringList>{
                  {QStringLiteral("live.002"), QStringLiteral("2.00 MB"), Md5Of(contents.at(1))},
                  {QStringLiteral("live.003"), QStringLiteral("2.00 MB"), Md5Of(contents.at(2))}}));
-    QCOMPARE(form.sbStatus->text(), QStringLiteral("Done. 6.00 MB written to live."));
+    QCOMPARE(form.sbStatus->text(),
+             QStringLiteral(
+                 "Done, not verified: no checksums beside the parts. 6.00 MB written to live."));
 }
 
 void TestCombine::failedPartIsAnErrorNeverDone_data()
@@ -1396,33 +1405,37 @@ void TestCombine::unverifiedCombineSaysSo_data()
     QTest::addColumn<QList<qint64>>("sizes");
     QTest::addColumn<QString>("list"); // "name=text" beside the parts; empty for none
     QTest::addColumn<QString>("lastLine");
+    QTest::addColumn<bool>("verified");
 
     const QString noList = QStringLiteral("Not verified: there is no checksum list beside the "
                                           "parts, so the joined file could not be checked.");
     const QString unnoticed = QStringLiteral(" The last part is as large as the others: chunks "
                                              "after it, if there were any, would not be noticed.");
     QTest::newRow("no list, the last part smaller")
-        << QList<qint64>{100, 100, 50} << QString() << noList;
+        << QList<qint64>{100, 100, 50} << QString() << noList << false;
     QTest::newRow("no list, every part of one size")
-        << QList<qint64>{100, 100, 100} << QString() << noList + unnoticed;
-    QTest::newRow("no list, one part") << QList<qint64>{100} << QString() << noList;
+        << QList<qint64>{100, 100, 100} << QString() << noList + unnoticed << false;
+    QTest::newRow("no list, one part") << QList<qint64>{100} << QString() << noList << false;
     QTest::newRow("a list of other files")
         << QList<qint64>{100, 100, 100}
         << QStringLiteral("t.md5=0123456789abcdef0123456789abcdef  other.iso\n")
         << QStringLiteral("Not verified: t.md5 names neither these parts nor their original "
                           "file, so the joined file could not be checked.") +
-               unnoticed;
+               unnoticed
+        << false;
     QTest::newRow("a list of the set")
         << QList<qint64>{100, 100, 50}
         << QStringLiteral("t-parts.md5={1}  t.001\n{2}  t.002\n{3}  t.003\n")
         << QStringLiteral("Verified: all 3 part(s) match t-parts.md5; it has no line for the "
-                          "output.");
+                          "output.")
+        << true;
 }
 
 void TestCombine::unverifiedCombineSaysSo()
 {
     QFETCH(QList<qint64>, sizes);
     QFETCH(QString, list);
+    QFETCH(bool, verified);
     QFETCH(QString, lastLine);
 
     QTemporaryDir dir;
@@ -1446,7 +1459,10 @@ void TestCombine::unverifiedCombineSaysSo()
                               .arg(Md5Of(contents.join()), FormatSize(contents.join().size())),
                           lastLine}));
     QCOMPARE(window.form->sbStatus->text(),
-             QStringLiteral("Done. %1 written to t.").arg(FormatSize(contents.join().size())));
+             (verified ? QStringLiteral("Done. %1 written to t.")
+                       : QStringLiteral("Done, not verified: no checksums beside the parts. %1 "
+                                        "written to t."))
+                 .arg(FormatSize(contents.join().size())));
 }
 
 void TestCombine::outputNamedOtherwiseThanTheListSaysIsNoted_data()

@@ -311,6 +311,10 @@
         <source>%1 + %2 recovery data.</source>
         <translation>%1 + %2 Wiederherstellungsdaten.</translation>
     </message>
+    <message>
+        <source>Listed %1: %2</source>
+        <translation>%1 laut Liste: %2</translation>
+    </message>
 </context>
 <context>
     <name>TResultTableModel</name>

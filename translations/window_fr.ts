@@ -311,6 +311,10 @@
         <source>%1 + %2 recovery data.</source>
         <translation>%1 + %2 de données de récupération.</translation>
     </message>
+    <message>
+        <source>Listed %1: %2</source>
+        <translation>%1 de la liste&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>TResultTableModel</name>
