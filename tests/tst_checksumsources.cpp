@@ -1,6 +1,7 @@
 // Combine and verify against every kind of checksum that can lie beside a set: our list, the
 // recovery files, the lists of sha*sum and b2sum, SFV and a file manager's ".crc", each made by
 // the real tool, each with the set intact, one byte changed and the last chunk missing.
+#include "blake2b.h"
 #include "combinejob.h"
 #include "copier.h"
 #include "jobtestfiles.h"
@@ -117,6 +118,8 @@ private slots:
     void combineAndVerifyAgainstTheChecksums_data();
     void combineAndVerifyAgainstTheChecksums();
     void everyListBesideTheSetIsChecked();
+    void ownBlake2bIsB2sums_data();
+    void ownBlake2bIsB2sums();
 
 private:
     TCopier FCopier;
@@ -299,6 +302,36 @@ void TChecksumSourcesTest::everyListBesideTheSetIsChecked()
                      QString::fromLatin1(QCryptographicHash::hash(Pattern(sourceSize, 9),
                                                                   QCryptographicHash::Blake2b_512)
                                              .toHex()))});
+}
+
+void TChecksumSourcesTest::ownBlake2bIsB2sums_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("piece");
+
+    // Around the 128-byte block, whose last one is compressed only at the end.
+    for (const int size : {0, 1, 127, 128, 129, 256, 1000003})
+        for (const int piece : {1, 128, 65536})
+            QTest::addRow("%d bytes in pieces of %d", size, piece) << size << piece;
+}
+
+// Windows has no BLAKE2b of its own; ours stands in there and is checked against b2sum here.
+void TChecksumSourcesTest::ownBlake2bIsB2sums()
+{
+    QFETCH(int, size);
+    QFETCH(int, piece);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray bytes = Pattern(size, quint32(size));
+    Write(dir.filePath(u"f"_s), bytes);
+    if (!RunTool(dir.path(), u"b2sum"_s, {u"f"_s}, u"f.b2"_s))
+        QSKIP("b2sum is not installed.");
+    TBlake2b digest;
+    for (int at = 0; at < size; at += piece)
+        digest.Update(bytes.constData() + at, std::size_t(std::min(piece, size - at)));
+    QCOMPARE(QString::fromStdString(digest.FinishHex()),
+             QString::fromLatin1(Read(dir.filePath(u"f.b2"_s)).left(128)));
 }
 
 QTEST_GUILESS_MAIN(TChecksumSourcesTest)
