@@ -60,7 +60,10 @@ TFoundList Found(const QString &folder, const QString &name, const QStringList &
 bool MayHoldChecksums(const QString &name, const QString &base)
 {
     static const char *const hints[] = {"sum", "hash", "digest", "checksum"};
-    if (IsRecoveryFileName(name) || LooksLikeChunkName(name))
+    // Nor the original file, or what a combine left of it, joined beside its chunks.
+    if (IsRecoveryFileName(name) || LooksLikeChunkName(name) ||
+        name.compare(base, Qt::CaseInsensitive) == 0 ||
+        name.endsWith(QStringLiteral(".partial"), Qt::CaseInsensitive))
         return false;
     if (name.startsWith(base, Qt::CaseInsensitive) ||
         name.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive))

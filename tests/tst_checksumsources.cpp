@@ -155,6 +155,9 @@ void TChecksumSourcesTest::combineAndVerifyAgainstTheChecksums_data()
          allThree.arg(u"data.bin.b2"_s)},
         {u"b2sum --tag B2SUMS"_s, u"the checksum list B2SUMS"_s, u"blake2b"_s,
          allThree.arg(u"B2SUMS"_s)},
+        // Found by its text: no tool names its lists so.
+        {u"sha256sum checksums.txt"_s, u"the checksum list checksums.txt"_s, u"sha256"_s,
+         allThree.arg(u"checksums.txt"_s)},
         {u"sfv"_s, u"the checksum list data.bin.sfv"_s, u"crc32"_s,
          allThree.arg(u"data.bin.sfv"_s)},
     };
