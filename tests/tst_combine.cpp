@@ -192,6 +192,8 @@ private slots:
     void outputIsNeverAFileTheCombineReads();
     void unverifiedCombineSaysSo_data();
     void unverifiedCombineSaysSo();
+    void recoveryFilesWithoutAListStopAChangedCombine_data();
+    void recoveryFilesWithoutAListStopAChangedCombine();
     void outputNamedOtherwiseThanTheListSaysIsNoted_data();
     void outputNamedOtherwiseThanTheListSaysIsNoted();
     void windowStaysLiveWhileTheListIsRead();
@@ -1463,6 +1465,71 @@ void TestCombine::unverifiedCombineSaysSo()
                        : QStringLiteral("Done, not verified: no checksums beside the parts. %1 "
                                         "written to t."))
                  .arg(FormatSize(contents.join().size())));
+}
+
+void TestCombine::recoveryFilesWithoutAListStopAChangedCombine_data()
+{
+    QTest::addColumn<bool>("repair");
+
+    QTest::newRow("repair declined") << false;
+    QTest::newRow("repair accepted") << true;
+}
+
+// As downloads often come: chunks and recovery files, no checksum list.
+void TestCombine::recoveryFilesWithoutAListStopAChangedCombine()
+{
+    QFETCH(bool, repair);
+
+    const QString par2 = QStandardPaths::findExecutable(QStringLiteral("par2"));
+    if (par2.isEmpty())
+        QSKIP("par2 is not installed.");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray source = PatternBytes(300000, 4);
+    QStringList names;
+    for (int i = 0; i < 3; ++i) {
+        names << QStringLiteral("t.00%1").arg(i + 1);
+        QVERIFY(WriteFileBytes(dir.filePath(names.constLast()), source.mid(i * 100000, 100000)));
+    }
+    QProcess create;
+    create.setWorkingDirectory(dir.path());
+    create.start(par2, QStringList{QStringLiteral("create"), QStringLiteral("-q"),
+                                  QStringLiteral("-r40"), QStringLiteral("t.par2")} +
+                           names);
+    QVERIFY(create.waitForFinished(120000));
+    QCOMPARE(create.exitCode(), 0);
+    QByteArray changed = source.mid(100000, 100000);
+    changed[500] = char(changed.at(500) ^ 0x08);
+    QVERIFY(WriteFileBytes(dir.filePath(QStringLiteral("t.002")), changed));
+
+    TCombineWindow window;
+    window.AddFiles(PartPaths(dir.path(), 3));
+    window.dialogs->Confirmations = {repair};
+    window.Run();
+
+    const QString mismatch =
+        QStringLiteral("t.002 does not match the recovery files (listed md5=%1, read md5=%2).")
+            .arg(Md5Of(source.mid(100000, 100000)), Md5Of(changed));
+    const QStringList log = LogTexts(*window.form);
+    QVERIFY(log.contains(QStringLiteral("Checking against the recovery files.")));
+    QVERIFY(log.contains(QStringLiteral("ERROR: ") + mismatch));
+    for (const QString &line : log)
+        QVERIFY2(!line.contains(QStringLiteral("no checksum list")), qPrintable(line));
+    // The failure, then the repair offer.
+    QCOMPARE(window.dialogs->Kinds().mid(1, 2),
+             (QStringList{QStringLiteral("error"), QStringLiteral("confirm")}));
+    QCOMPARE(window.dialogs->Texts().at(1), mismatch);
+    const QString output = dir.filePath(QStringLiteral("t"));
+    if (repair) {
+        QCOMPARE(ReadFileBytes(output), source);
+        QCOMPARE(window.form->sbStatus->text(), QStringLiteral("Done. 292.97 KB written to t."));
+        QCOMPARE(StatusTexts(*window.form), QStringList(3, QStringLiteral("OK")));
+    } else {
+        QVERIFY(!QFileInfo::exists(output));
+        QCOMPARE(window.form->sbStatus->text(), QStringLiteral("Error."));
+        QCOMPARE(StatusTexts(*window.form),
+                 (QStringList{QStringLiteral("OK"), QStringLiteral("FAILED"), QString()}));
+    }
 }
 
 void TestCombine::outputNamedOtherwiseThanTheListSaysIsNoted_data()
