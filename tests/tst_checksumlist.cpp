@@ -282,27 +282,28 @@ void TChecksumListTest::readsOtherToolsLists_data()
                              << QStringList{QStringLiteral("a.001")} << QList<qint64>{-1};
     // 128 digits are SHA-512 or BLAKE2b-512: the name tells which.
     QTest::newRow("128 digits in a .sha512")
-        << QStringLiteral("a.sha512") << QByteArray(long128 + "  a.001\n") << QStringLiteral("sha512")
-        << QStringList{QString::fromLatin1(long128)} << QStringList{QStringLiteral("a.001")}
-        << QList<qint64>{-1};
+        << QStringLiteral("a.sha512") << QByteArray(long128 + "  a.001\n")
+        << QStringLiteral("sha512") << QStringList{QString::fromLatin1(long128)}
+        << QStringList{QStringLiteral("a.001")} << QList<qint64>{-1};
     QTest::newRow("128 digits in a .b2")
         << QStringLiteral("a.b2") << QByteArray(long128 + "  a.001\n") << QStringLiteral("blake2b")
         << QStringList{QString::fromLatin1(long128)} << QStringList{QStringLiteral("a.001")}
         << QList<qint64>{-1};
     QTest::newRow("128 digits in B2SUMS")
-        << QStringLiteral("B2SUMS") << QByteArray(long128 + "  a.001\n") << QStringLiteral("blake2b")
-        << QStringList{QString::fromLatin1(long128)} << QStringList{QStringLiteral("a.001")}
-        << QList<qint64>{-1};
+        << QStringLiteral("B2SUMS") << QByteArray(long128 + "  a.001\n")
+        << QStringLiteral("blake2b") << QStringList{QString::fromLatin1(long128)}
+        << QStringList{QStringLiteral("a.001")} << QList<qint64>{-1};
     QTest::newRow("tag form, a name holding \") = \" and an escaped one")
         << QStringLiteral("a.sha256")
         << QByteArray("SHA256 (a) = b.001) = " + sha256 + "\n\\SHA256 (a\\\\b.002) = " + sha256 +
                       "\n")
         << QStringLiteral("sha256") << QStringList(2, QString::fromLatin1(sha256))
         << QStringList{QStringLiteral("a) = b.001"), QStringLiteral("a\\b.002")} << none2;
-    QTest::newRow("b2sum --tag")
-        << QStringLiteral("B2SUMS") << QByteArray("BLAKE2b (a.001) = " + long128 + "\n")
-        << QStringLiteral("blake2b") << QStringList{QString::fromLatin1(long128)}
-        << QStringList{QStringLiteral("a.001")} << QList<qint64>{-1};
+    QTest::newRow("b2sum --tag") << QStringLiteral("B2SUMS")
+                                 << QByteArray("BLAKE2b (a.001) = " + long128 + "\n")
+                                 << QStringLiteral("blake2b")
+                                 << QStringList{QString::fromLatin1(long128)}
+                                 << QStringList{QStringLiteral("a.001")} << QList<qint64>{-1};
     QTest::newRow("a tag of the wrong length is no line")
         << QStringLiteral("a.sha1") << QByteArray("SHA1 (a.001) = " + sha256 + "\n")
         << QStringLiteral("md5") << QStringList() << QStringList() << QList<qint64>();
@@ -327,9 +328,10 @@ void TChecksumListTest::readsOtherToolsLists_data()
         << QStringList() << QStringList() << QList<qint64>();
     QTest::newRow("whole-file .crc in any order")
         << QStringLiteral("a.crc")
-        << QByteArray("\xEF\xBB\xBF" "crc32=0A1B2C3D\r\nfilename=big file.bin\r\nsize=12345\r\n")
-        << QStringLiteral("crc32") << QStringList{crc} << QStringList{QStringLiteral("big file.bin")}
-        << QList<qint64>{12345};
+        << QByteArray("\xEF\xBB\xBF"
+                      "crc32=0A1B2C3D\r\nfilename=big file.bin\r\nsize=12345\r\n")
+        << QStringLiteral("crc32") << QStringList{crc}
+        << QStringList{QStringLiteral("big file.bin")} << QList<qint64>{12345};
     QTest::newRow(".crc without its CRC is no entry")
         << QStringLiteral("a.crc") << QByteArray("filename=a.bin\nsize=3\ncrc32=xyz\n")
         << QStringLiteral("md5") << QStringList() << QStringList() << QList<qint64>();

@@ -868,9 +868,10 @@ void TCliTest::combineChecksWhatLiesBesideTheParts_data()
     QTest::addColumn<QString>("err");
     QTest::addColumn<bool>("joined");
 
-    const QString hint = QStringLiteral("quillmere: Recovery files beside the parts can rebuild the "
-                                        "missing or damaged chunks: add --repair to rebuild them, "
-                                        "then combine.\n");
+    const QString hint =
+        QStringLiteral("quillmere: Recovery files beside the parts can rebuild the "
+                       "missing or damaged chunks: add --repair to rebuild them, "
+                       "then combine.\n");
     const QString recoveryMismatch =
         QStringLiteral("data.bin.002 does not match the recovery files (listed md5=%1, read "
                        "md5=%2).")
