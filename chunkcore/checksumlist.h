@@ -12,22 +12,45 @@
 
 #include <optional>
 
-// Checksum lists in the text format of GNU md5sum: "<32 hex digits>  <file name>" per line,
-// LF line ends, UTF-8. A name holding a backslash, LF or CR is escaped ("\\", "\n", "\r") and
-// its line then starts with a backslash. Lists are read the way "md5sum -c" reads them.
+// Checksum lists. The split writes the text format of GNU md5sum: "<32 hex digits>  <file name>"
+// per line, LF line ends, UTF-8. A name holding a backslash, LF or CR is escaped ("\\", "\n",
+// "\r") and its line then starts with a backslash. Lists of other tools are read as those tools
+// read them: sha1sum, sha256sum, sha512sum and b2sum in the same form or in their tag form
+// ("SHA256 (<name>) = <hex>"), SFV ("<name> <CRC-32>", ";" comments) and the whole-file ".crc" of
+// file managers ("filename=", "size=", "crc32=" lines).
+
+// The digest a list gives.
+enum class TDigestKind { Md5, Sha1, Sha256, Sha512, Blake2b, Crc32 };
+
+// As the messages name it: "md5", "sha256", "crc32".
+QString DigestKindName(TDigestKind kind);
 
 struct TChecksumEntry
 {
-    QString Digest;   // 32 lower-case hexadecimal digits
+    QString Digest;   // lower-case hexadecimal digits
     QString FileName; // unescaped, without a leading "./"
+    TDigestKind Kind = TDigestKind::Md5;
+    qint64 Size = -1; // where the list gives it
 };
+
+// How a list's lines are read, as its name tells.
+enum class TListFormat {
+    Unknown, // any of the forms below, line by line
+    Sums,    // md5sum, sha1sum, sha256sum, sha512sum, b2sum, plain or tagged
+    Sfv,
+    WholeFileCrc,
+};
+
+// The format a list of that name has; Unknown for a name that no tool gives its lists.
+TListFormat ListFormatOf(const QString &fileName);
 
 // The list a split writes beside its chunks: "<source name>-parts.md5", never matched by
 // "<source name>.*". Where that name is too long for the platform, the source name is cut and
 // the start of its MD5 keeps two cut names apart: "<cut name>~<8 hex digits>-parts.md5".
 QString ChecksumListName(const QString &sourceName, const TPathRules &rules = TPathRules::Native());
 
-// True for a name of a checksum list ("*.md5", any case): never a part of a chunk set.
+// True for a name of a checksum list ("*.md5", "SHA256SUMS", "*.sfv", any case): never a part of
+// a chunk set.
 bool IsChecksumListName(const QString &fileName);
 
 // True for a name of a recovery file ("*.par2", any case): never a part of a chunk set.
@@ -41,17 +64,22 @@ QStringList ChecksumListCandidates(const QString &baseName,
 // One line, LF included.
 QByteArray ChecksumLine(const QString &digest, const QString &fileName);
 
-// The longest line that can name a file of one folder: a backslash, 32 digits, two separators,
-// "./", a name of 255 UTF-16 units (at most 765 bytes of UTF-8; 255 bytes, 510 escaped, on
-// Linux) and CR LF. Longer lines are no checksum lines and are never held in memory.
-constexpr qsizetype MaxChecksumLineBytes = 804;
+// The longest line that can name a file of one folder: a backslash, "BLAKE2b (", "./", a name of
+// 255 UTF-16 units (at most 765 bytes of UTF-8; 255 bytes, 510 escaped, on Linux), ") = ", 128
+// digits and CR LF. Longer lines are no checksum lines and are never held in memory.
+constexpr qsizetype MaxChecksumLineBytes = 912;
 
 // Reads a list in pieces of any size, so that a caller can read a large list in steps and stay
 // responsive between them. Lines that are no checksum lines are passed over; a byte-order mark
-// at the start, CR LF line ends and the binary-mode marker ("<digest> *<name>") are accepted.
+// at the start, CR LF line ends and the binary-mode marker ("<digest> *<name>") are accepted. The
+// first checksum line sets the list's digest; lines with another are passed over, as the tool
+// that reads the list would refuse them.
 class TChecksumListParser
 {
 public:
+    // listName: the list's file name, which tells its format and whether 128 digits are SHA-512
+    // or BLAKE2b.
+    explicit TChecksumListParser(const QString &listName = QString());
     void Feed(QByteArrayView bytes);
     // The end of the list: its last line needs no line end.
     void Finish();
@@ -60,15 +88,20 @@ public:
 
 private:
     void ParseLine(QByteArrayView line);
+    void Take(TChecksumEntry entry);
 
-    QByteArray FLine; // the line read so far
+    TListFormat FFormat = TListFormat::Unknown;
+    TDigestKind FLongKind = TDigestKind::Sha512;
+    std::optional<TDigestKind> FKind; // the list's, once a line has set it
+    QByteArray FLine;                 // the line read so far
     bool FLineTooLong = false;
     bool FFirstLine = true;
+    TChecksumEntry FWholeFile; // the ".crc" record, complete at the end
     QList<TChecksumEntry> FEntries;
 };
 
-// The whole list at once.
-QList<TChecksumEntry> ParseChecksumList(QByteArrayView text);
+// The whole list at once: the one entry point for any list's text.
+QList<TChecksumEntry> ParseChecksumList(QByteArrayView text, const QString &listName = QString());
 
 // One file named twice with different digests.
 struct TListConflict
@@ -82,8 +115,11 @@ struct TListConflict
 struct TListMatch
 {
     bool NamesChunks = false;    // the list has lines for chunks of the set's original file
+    TDigestKind Kind = TDigestKind::Md5; // of every digest below
     QStringList PartDigests;     // per part in joining order; empty where the list has none
+    QList<qint64> PartSizes;     // per part in joining order; -1 where the list gives none
     QString WholeDigest;         // the line for the original file itself; empty when none
+    qint64 WholeSize = -1;       // the original file's size, where the list gives it
     QString WholeName;           // the original file's name as that line gives it
     QStringList ListedNotChosen; // chunk names the list has and the set lacks, by number
     QStringList ChosenNotListed; // chunk names of the set the list lacks, in joining order
@@ -108,6 +144,7 @@ private:
     QStringList FOrdered;
     QCollator FCollator;
     QString FSetBase;
+    std::optional<TDigestKind> FKind;
     QMap<qint64, TChecksumEntry> FChunks; // by number; the first line of a number counts
     TChecksumEntry FWhole;
     bool FOwnList = false;
@@ -118,8 +155,10 @@ private:
 
 TListMatch MatchChecksumList(const QList<TChecksumEntry> &entries, const QStringList &ordered);
 
-// The refusal when the list names chunks and the set does not hold exactly those.
-QString ListMismatchMessage(const TListMatch &match, const QString &listName);
+// The refusal when the list (or the recovery files) names chunks and the set does not hold
+// exactly those.
+QString ListMismatchMessage(const TListMatch &match, const QString &listName,
+                            bool fromRecovery = false);
 
 // The refusal when the list gives one file two digests, as "md5sum -c" fails it.
 QString ListConflictMessage(const TListConflict &conflict, const QString &listName);

@@ -62,6 +62,8 @@ bool TTerminalObserver::Confirm(TQuestion kind, const QString &question)
 
 void TTerminalObserver::RunStarted()
 {
+    // A combine that repairs runs again after its failed check: the last run's status counts.
+    FRunFailed = false;
     FProgress.Start();
 }
 

@@ -48,7 +48,10 @@ void TMainForm::QueueRow(const TJobItem &item)
     }
     QString tip = item.Error;
     if (tip.isEmpty() && IsFault(item.Verdict) && !item.Expected.isEmpty())
-        tip = tr("Listed MD5: %1").arg(item.Expected);
+        tip = item.ExpectedKind == TDigestKind::Md5
+                  ? tr("Listed MD5: %1").arg(item.Expected)
+                  : tr("Listed %1: %2")
+                        .arg(DigestKindName(item.ExpectedKind).toUpper(), item.Expected);
     FPendingRows.append(
         {FileNamePart(item.Path), last.SizeText, item.Digest, 0, last.Folder, item.Verdict, tip});
 }

@@ -41,7 +41,7 @@ TFoundList Found(const QString &folder, const QString &name, const QStringList &
     list.Refusal = ChecksumListSizeRefusal(FileSizeOf(list.Path), ordered.size(), name);
     if (!list.Refusal.isEmpty())
         return list;
-    TChecksumListParser parser;
+    TChecksumListParser parser(name);
     QString base;
     qint64 number = 0;
     ParseChunkName(FileNamePart(ordered.constFirst()), base, number);
@@ -56,11 +56,28 @@ TFoundList Found(const QString &folder, const QString &name, const QStringList &
     return list;
 }
 
+// A file whose name no tool gives its lists, yet suggests one: "<base>.sums", "checksums.txt".
+bool MayHoldChecksums(const QString &name, const QString &base)
+{
+    static const char *const hints[] = {"sum", "hash", "digest", "checksum"};
+    // Nor the original file, or what a combine left of it, joined beside its chunks.
+    if (IsRecoveryFileName(name) || LooksLikeChunkName(name) ||
+        name.compare(base, Qt::CaseInsensitive) == 0 ||
+        name.endsWith(QStringLiteral(".partial"), Qt::CaseInsensitive))
+        return false;
+    if (name.startsWith(base, Qt::CaseInsensitive) ||
+        name.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive))
+        return true;
+    return std::any_of(std::begin(hints), std::end(hints), [&name](const char *hint) {
+        return name.contains(QLatin1String(hint), Qt::CaseInsensitive);
+    });
+}
+
 } // namespace
 
 QList<TChecksumEntry> ReadChecksumListFile(const QString &path)
 {
-    TChecksumListParser parser;
+    TChecksumListParser parser(FileNamePart(path));
     QList<TChecksumEntry> entries;
     ReadInSteps(path, parser, [&] { entries += parser.TakeEntries(); });
     return entries + parser.TakeEntries();
@@ -80,16 +97,19 @@ std::vector<TFoundList> FindChecksumLists(const QStringList &ordered,
         if (IsExistingFile(folder.isEmpty() ? name : WithTrailingSeparator(folder) + name))
             lists.push_back(Found(folder, name, ordered, betweenSteps));
     }
-    if (!lists.empty())
-        return lists;
+    const bool ownListFound = !lists.empty();
 
-    // A list under another name, such as "md5sum x.bin.* > sums.md5" writes.
+    // A list under another name, such as "md5sum x.bin.* > sums.md5" writes, and the lists of
+    // other tools. Files that no tool names a list are read where their name suggests one.
     QStringList others;
     for (const TFolderEntry &entry :
          FolderEntries(FsPath(folder.isEmpty() ? QStringLiteral(".") : folder))) {
         const QString name = QtPath(entry.Path.filename());
-        if (entry.Kind == TEntryKind::RegularFile && IsChecksumListName(name) &&
-            HasTextualName(entry.Path.filename()))
+        if (entry.Kind != TEntryKind::RegularFile || !HasTextualName(entry.Path.filename()))
+            continue;
+        const bool md5List = name.endsWith(QStringLiteral(".md5"), Qt::CaseInsensitive);
+        if (md5List ? !ownListFound && !ChecksumListCandidates(base).contains(name)
+                    : IsChecksumListName(name) || MayHoldChecksums(name, base))
             others.append(name);
     }
     QCollator collator;
@@ -100,7 +120,9 @@ std::vector<TFoundList> FindChecksumLists(const QStringList &ordered,
     for (const QString &name : std::as_const(others)) {
         // One too large to be this set's list is someone else's.
         TFoundList list = Found(folder, name, ordered, betweenSteps);
-        if (list.Refusal.isEmpty() && list.Match.NamesChunks)
+        if (list.Refusal.isEmpty() &&
+            (list.Match.NamesChunks ||
+             (!list.Match.WholeDigest.isEmpty() && ListFormatOf(name) != TListFormat::Unknown)))
             lists.push_back(std::move(list));
     }
     return lists;

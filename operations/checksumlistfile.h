@@ -15,7 +15,8 @@ struct TFoundList
     QString Name;
     QString Path;
     TListMatch Match;
-    QString Refusal; // why it was not read (too large for the set); Match is empty then
+    QString Refusal;           // why it was not read (too large for the set); Match is empty then
+    bool FromRecovery = false; // the recovery files' description of the set, not a list
 };
 
 // The entries of the checksum list at path. Throws on a list that cannot be read.
@@ -23,9 +24,10 @@ QList<TChecksumEntry> ReadChecksumListFile(const QString &path);
 
 // The checksum lists of a chunk set, given in joining order, beside its first part: each of
 // ChecksumListCandidates that exists; where none does, every other "*.md5" there that names
-// chunks of the set. Each is read in steps of at most 1 MiB, with betweenSteps called after
-// every step, and none larger than a list of the set can be is read at all. Throws on a list
-// that cannot be read or that changes while it is read.
+// chunks of the set; and every list of another tool there (by its name, or by its text where
+// the name suggests one) that names chunks of the set or its original file. Each is read in steps
+// of at most 1 MiB, with betweenSteps called after every step, and none larger than a list of the
+// set can be is read at all. Throws on a list that cannot be read or that changes while it is read.
 std::vector<TFoundList> FindChecksumLists(const QStringList &ordered,
                                           const std::function<void()> &betweenSteps);
 

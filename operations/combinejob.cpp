@@ -9,10 +9,12 @@
 #include "filestream.h"
 #include "freespace.h"
 #include "joinedoutput.h"
+#include "listdigests.h"
 #include "md5stitched.h"
 #include "pathnames.h"
 #include "repairjob.h"
 #include "reservednames.h"
+#include "setchecksums.h"
 #include "translatedmessage.h"
 #include "unrepresentablename.h"
 
@@ -39,7 +41,7 @@ bool IsSameFile(const QString &a, const QString &b)
 }
 
 // Why the parts cannot be combined; empty when they are one chunk set that every checksum list
-// found beside them agrees with. ordered is empty after a refusal.
+// and the recovery files found beside them agree with. ordered is empty after a refusal.
 QString ChunkSetRefusal(const QStringList &parts, QStringList &ordered,
                         std::vector<TFoundList> &lists, TJobObserver &observer)
 {
@@ -47,7 +49,7 @@ QString ChunkSetRefusal(const QStringList &parts, QStringList &ordered,
     if (!ValidateChunkSet(parts, ordered, message))
         return message;
     try {
-        lists = FindChecksumLists(ordered, [&observer] { observer.Waiting(); });
+        lists = FindSetChecksums(ordered, [&observer] { observer.Waiting(); });
     } catch (const std::exception &error) {
         message = ErrorText(error);
     }
@@ -59,7 +61,7 @@ QString ChunkSetRefusal(const QStringList &parts, QStringList &ordered,
         else if (list.Match.Conflict)
             message = ListConflictMessage(*list.Match.Conflict, list.Name);
         else if (!list.Match.ListedNotChosen.isEmpty() || !list.Match.ChosenNotListed.isEmpty())
-            message = ListMismatchMessage(list.Match, list.Name);
+            message = ListMismatchMessage(list.Match, list.Name, list.FromRecovery);
     }
     if (!message.isEmpty())
         ordered.clear();
@@ -80,8 +82,10 @@ QString OutputRefusal(const QString &outPath, const QStringList &ordered,
     const QString folder = FolderOfPath(ordered.constFirst());
     // The lists in use, and the names under which a later combine would look for one.
     QStringList listPaths;
-    for (const TFoundList &list : lists)
-        listPaths << list.Path;
+    for (const TFoundList &list : lists) {
+        if (!list.FromRecovery)
+            listPaths << list.Path;
+    }
     for (const QString &name : ChecksumListCandidates(base))
         listPaths << (folder.isEmpty() ? name : WithTrailingSeparator(folder) + name);
     for (const QString &list : std::as_const(listPaths)) {
@@ -96,6 +100,10 @@ QString OutputRefusal(const QString &outPath, const QStringList &ordered,
 
 QString VerifiedText(const TFoundList &list, qsizetype partCount)
 {
+    if (list.FromRecovery)
+        return QCoreApplication::translate("Combine",
+                                           "Verified: all %1 part(s) match the recovery files.")
+            .arg(partCount);
     const bool output = !list.Match.WholeDigest.isEmpty();
     if (!list.Match.NamesChunks)
         return QCoreApplication::translate("Combine", "Verified: the output matches %1.")
@@ -167,6 +175,60 @@ QString UnverifiedText(const QString &unusedList, const QList<qint64> &sizes)
                                             "The last part is as large as the others: chunks "
                                             "after it, if there were any, would not be noticed.");
     return text;
+}
+
+// Why the part just read does not match the list; empty where it does or the list has no line
+// for it. item takes the listed digest and, where it does match, the verdict OK.
+QString PartMismatch(const TFoundList &list, qsizetype index, const QString &partName,
+                     qint64 copied, const TListDigests &digests, TJobItem &item)
+{
+    const QString &listed = list.Match.PartDigests.at(index);
+    if (listed.isEmpty())
+        return QString();
+    const TDigestKind kind = list.Match.Kind;
+    const QString read = digests.Part(kind);
+    item.Expected = listed;
+    item.ExpectedKind = kind;
+    item.ReadAsExpected = read;
+    const qint64 listedSize = list.Match.PartSizes.at(index);
+    if (list.FromRecovery && listedSize >= 0 && listedSize != copied)
+        return QCoreApplication::translate("Combine",
+                                           "%1 does not match the recovery files: they give it "
+                                           "%2 bytes, %3 were read.")
+            .arg(partName, QString::number(listedSize), QString::number(copied));
+    if (listed != read)
+        return list.FromRecovery
+                   ? QCoreApplication::translate("Combine",
+                                                 "%1 does not match the recovery files (listed "
+                                                 "md5=%2, read md5=%3).")
+                         .arg(partName, listed, read)
+                   : QCoreApplication::translate("Combine", "%1 does not match the checksum list "
+                                                            "%2 (listed %3=%4, read %3=%5).")
+                         .arg(partName, list.Name, DigestKindName(kind), listed, read);
+    item.Verdict = TItemVerdict::Ok;
+    return QString();
+}
+
+// Why the joined file does not match the list; empty where it does or the list has no line for
+// it.
+QString WholeMismatch(const TFoundList &list, const QString &outName, qint64 written,
+                      const TListDigests &digests)
+{
+    const TListMatch &match = list.Match;
+    if (match.WholeDigest.isEmpty())
+        return QString();
+    if (match.WholeSize >= 0 && match.WholeSize != written)
+        return QCoreApplication::translate("Combine",
+                                           "The joined file %1 does not match the checksum list "
+                                           "%2: it gives %3 bytes, %4 were written.")
+            .arg(outName, list.Name, QString::number(match.WholeSize), QString::number(written));
+    const QString read = digests.Whole(match.Kind);
+    if (match.WholeDigest != read)
+        return QCoreApplication::translate("Combine", "The joined file %1 does not match the "
+                                                      "checksum list %2 (listed %3=%4, read "
+                                                      "%3=%5).")
+            .arg(outName, list.Name, DigestKindName(match.Kind), match.WholeDigest, read);
+    return QString();
 }
 
 [[noreturn]] void FailVerification(const QString &message)
@@ -307,7 +369,10 @@ TJobOutcome CombineOnce(const TCombineRequest &request, TCopier &copier, TJobObs
         unusedList = list.Name;
     }
     for (const TFoundList &list : used)
-        observer.Log(QCoreApplication::translate("Combine", "Checking against %1.").arg(list.Name));
+        observer.Log(
+            list.FromRecovery
+                ? QCoreApplication::translate("Combine", "Checking against the recovery files.")
+                : QCoreApplication::translate("Combine", "Checking against %1.").arg(list.Name));
     // Joining under another name is fine; the user may not have meant to.
     for (const TFoundList &list : used) {
         if (!list.Match.WholeName.isEmpty() && !SamePathName(list.Match.WholeName, outName)) {
@@ -326,6 +391,13 @@ TJobOutcome CombineOnce(const TCombineRequest &request, TCopier &copier, TJobObs
     qint64 written = 0;
     TMd5Stream outputDigest;
     TMd5Stream partDigest;
+    TListDigests digests;
+    for (const TFoundList &list : used) {
+        if (list.Match.NamesChunks)
+            digests.NeedForParts(list.Match.Kind);
+        if (!list.Match.WholeDigest.isEmpty())
+            digests.NeedForWhole(list.Match.Kind);
+    }
     try {
         TJoinedOutput joined(outPath);
         TFileStream &output = joined.Stream();
@@ -345,28 +417,23 @@ TJobOutcome CombineOnce(const TCombineRequest &request, TCopier &copier, TJobObs
                     throw std::runtime_error(SameFileMessage().toStdString());
                 input.CheckSizeAtOpen(sizes.at(i));
                 copied = copier.Copy(input, &output, std::numeric_limits<qint64>::max(),
-                                     {&partDigest, &outputDigest}, written, total, observer);
+                                     {&partDigest, &outputDigest}, written, total, observer,
+                                     nullptr, digests.Feeds());
                 input.CheckUnchanged(copied);
             }
             const QString partName = FileNamePart(part);
             TJobItem item{part, copied, QString::fromStdString(partDigest.FinishHex()),
                           TItemVerdict::NotVerified};
+            digests.FinishPart(item.Digest);
             for (const TFoundList &list : used) {
-                const QString &listed = list.Match.PartDigests.at(i);
-                if (listed.isEmpty())
+                const QString mismatch = PartMismatch(list, i, partName, copied, digests, item);
+                if (mismatch.isEmpty())
                     continue;
-                item.Expected = listed;
-                if (listed != item.Digest) {
-                    damagedPart = true;
-                    item.Verdict = TItemVerdict::Failed;
-                    observer.ItemFinished(item);
-                    failedPart.clear();
-                    FailVerification(QCoreApplication::translate(
-                                         "Combine", "%1 does not match the checksum list %2 "
-                                                    "(listed md5=%3, read md5=%4).")
-                                         .arg(partName, list.Name, listed, item.Digest));
-                }
-                item.Verdict = TItemVerdict::Ok;
+                damagedPart = true;
+                item.Verdict = TItemVerdict::Failed;
+                observer.ItemFinished(item);
+                failedPart.clear();
+                FailVerification(mismatch);
             }
             observer.ItemFinished(item);
             failedPart.clear();
@@ -380,13 +447,11 @@ TJobOutcome CombineOnce(const TCombineRequest &request, TCopier &copier, TJobObs
         QString partial;
         if (outcome == TJobOutcome::Done) {
             digest = QString::fromStdString(outputDigest.FinishHex());
+            digests.FinishWhole(digest);
             for (const TFoundList &list : used) {
-                if (!list.Match.WholeDigest.isEmpty() && list.Match.WholeDigest != digest)
-                    FailVerification(QCoreApplication::translate(
-                                         "Combine", "The joined file %1 does not match the "
-                                                    "checksum list %2 (listed md5=%3, read "
-                                                    "md5=%4).")
-                                         .arg(outName, list.Name, list.Match.WholeDigest, digest));
+                const QString mismatch = WholeMismatch(list, outName, written, digests);
+                if (!mismatch.isEmpty())
+                    FailVerification(mismatch);
             }
             joined.Commit();
         } else {
@@ -398,8 +463,12 @@ TJobOutcome CombineOnce(const TCombineRequest &request, TCopier &copier, TJobObs
             observer.Status(QCoreApplication::translate("Combine", "Stopped. Partial output at %1.")
                                 .arg(partial));
         } else {
-            observer.Status(QCoreApplication::translate("Combine", "Done. %1 written to %2.")
-                                .arg(FormatSize(written), outName));
+            observer.Status(
+                (used.empty()
+                     ? QCoreApplication::translate("Combine", "Done, not verified: no checksums "
+                                                              "beside the parts. %1 written to %2.")
+                     : QCoreApplication::translate("Combine", "Done. %1 written to %2."))
+                    .arg(FormatSize(written), outName));
             observer.Log(
                 QCoreApplication::translate("Combine", "Combine complete. Output md5=%1  (%2)")
                     .arg(digest, FormatSize(written)));

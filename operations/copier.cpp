@@ -1,5 +1,6 @@
 #include "copier.h"
 
+#include "bytedigest.h"
 #include "digestthread.h"
 #include "filestream.h"
 #include "jobobserver.h"
@@ -17,20 +18,21 @@ TCopier::~TCopier() = default;
 
 qint64 TCopier::Copy(TFileStream &source, TFileStream *target, qint64 limit,
                      std::initializer_list<TMd5Stream *> digests, qint64 &done, qint64 total,
-                     TJobObserver &observer, TByteSink *sink)
+                     TJobObserver &observer, TByteSink *sink, std::span<TByteDigest *const> others)
 {
-    return CopyWith(source, target, limit, digests, nullptr, done, total, observer, sink);
+    return CopyWith(source, target, limit, digests, nullptr, done, total, observer, sink, others);
 }
 
 qint64 TCopier::Copy(TFileStream &source, TFileStream *target, qint64 limit, TMd5Digest &digest,
                      qint64 &done, qint64 total, TJobObserver &observer)
 {
-    return CopyWith(source, target, limit, {}, &digest, done, total, observer, nullptr);
+    return CopyWith(source, target, limit, {}, &digest, done, total, observer, nullptr, {});
 }
 
 qint64 TCopier::CopyWith(TFileStream &source, TFileStream *target, qint64 limit,
                          std::initializer_list<TMd5Stream *> digests, TMd5Digest *single,
-                         qint64 &done, qint64 total, TJobObserver &observer, TByteSink *sink)
+                         qint64 &done, qint64 total, TJobObserver &observer, TByteSink *sink,
+                         std::span<TByteDigest *const> others)
 {
     // The buffer's two halves take turns: while the second thread digests one half, this thread
     // writes it out, hands it to the sink and reads the next step into the other half. All
@@ -56,16 +58,19 @@ qint64 TCopier::CopyWith(TFileStream &source, TFileStream *target, qint64 limit,
             FFeeds.push_back({digest, data, got});
         if (sink)
             sink->AddDigestFeeds(data, got, FFeeds);
-        const bool overlap = got >= overlapMinimum && (single || !FFeeds.empty());
+        const bool overlap =
+            got >= overlapMinimum && (single || !FFeeds.empty() || !others.empty());
         if (overlap) {
             if (single)
                 FDigestThread->BeginUpdate(*single, data, got);
             else
-                FDigestThread->BeginStitched(FFeeds);
+                FDigestThread->BeginStitched(FFeeds, others, data, got);
         } else if (single) {
             single->Update(data, got);
         } else {
             Md5UpdateStitched(FFeeds);
+            for (TByteDigest *other : others)
+                other->Update(data, got);
         }
         std::size_t next = 0;
         try {

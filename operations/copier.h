@@ -7,8 +7,10 @@
 #include <cstddef>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <vector>
 
+class TByteDigest;
 class TDigestThread;
 class TFileStream;
 class TJobObserver;
@@ -42,10 +44,11 @@ public:
     // Moves up to limit bytes from source to target (none: only digested) in steps of at most
     // half the buffer, feeding every digest and the sink and reporting done of total after every
     // step; gives the bytes moved (fewer at the end of the source). The digests, and the sink's,
-    // are advanced side by side.
+    // are advanced side by side; the other digests on the same thread.
     qint64 Copy(TFileStream &source, TFileStream *target, qint64 limit,
                 std::initializer_list<TMd5Stream *> digests, qint64 &done, qint64 total,
-                TJobObserver &observer, TByteSink *sink = nullptr);
+                TJobObserver &observer, TByteSink *sink = nullptr,
+                std::span<TByteDigest *const> others = {});
     // The same with one digest, the system's.
     qint64 Copy(TFileStream &source, TFileStream *target, qint64 limit, TMd5Digest &digest,
                 qint64 &done, qint64 total, TJobObserver &observer);
@@ -53,7 +56,8 @@ public:
 private:
     qint64 CopyWith(TFileStream &source, TFileStream *target, qint64 limit,
                     std::initializer_list<TMd5Stream *> digests, TMd5Digest *single, qint64 &done,
-                    qint64 total, TJobObserver &observer, TByteSink *sink);
+                    qint64 total, TJobObserver &observer, TByteSink *sink,
+                    std::span<TByteDigest *const> others);
 
     std::vector<char> FBuffer;
     std::vector<TMd5Feed> FFeeds;

@@ -31,7 +31,10 @@ bool IsFault(TItemVerdict verdict)
 QString VerdictLine(const TJobItem &item)
 {
     QString line = FileNamePart(item.Path) + QStringLiteral(": ") + VerdictText(item.Verdict);
-    if (item.Verdict == TItemVerdict::Failed && !item.Expected.isEmpty() && !item.Digest.isEmpty())
-        line += QStringLiteral(" (listed md5=%1, read md5=%2)").arg(item.Expected, item.Digest);
+    const QString &read =
+        item.ExpectedKind == TDigestKind::Md5 ? item.Digest : item.ReadAsExpected;
+    if (item.Verdict == TItemVerdict::Failed && !item.Expected.isEmpty() && !read.isEmpty())
+        line += QStringLiteral(" (listed %1=%2, read %1=%3)")
+                    .arg(DigestKindName(item.ExpectedKind), item.Expected, read);
     return line;
 }

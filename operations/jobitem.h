@@ -1,5 +1,7 @@
 #pragma once
 
+#include "checksumlist.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -23,6 +25,8 @@ struct TJobItem
     TItemVerdict Verdict = TItemVerdict::Written;
     QString Expected = QString(); // the listed digest, where a list names it
     QString Error = QString();    // why the run failed at it
+    TDigestKind ExpectedKind = TDigestKind::Md5;
+    QString ReadAsExpected = QString(); // the digest of that kind read, where it is no MD5
 };
 
 // The verdict as the results table and the CSV export show it.

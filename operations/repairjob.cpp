@@ -12,6 +12,7 @@
 #include "recoverylookup.h"
 #include "recoveryrepair.h"
 #include "recoveryverify.h"
+#include "setchecksums.h"
 #include "translatedmessage.h"
 
 #include <QCoreApplication>
@@ -20,16 +21,15 @@
 
 namespace {
 
-// The listed digest of each chunk of baseName in the list beside them, by name; empty without
-// a list.
-QMap<QString, QString> ListedDigests(const QString &folder, const QString &baseName)
+// The MD5 of each chunk by name, as the first checksum list beside the chunks that gives MD5s
+// lists it; empty without such a list.
+QMap<QString, QString> ListedDigests(const QMap<qint64, QString> &chunks)
 {
     QMap<QString, QString> digests;
-    for (const QString &name : ChecksumListCandidates(baseName)) {
-        const QString path = WithTrailingSeparator(folder) + name;
-        if (!IsExistingFile(path))
+    for (const TFoundList &list : FindSetChecksums(chunks.values(), {})) {
+        if (list.FromRecovery || !list.Refusal.isEmpty() || list.Match.Kind != TDigestKind::Md5)
             continue;
-        for (const TChecksumEntry &entry : ReadChecksumListFile(path))
+        for (const TChecksumEntry &entry : ReadChecksumListFile(list.Path))
             digests.insert(entry.FileName, entry.Digest);
         break;
     }
@@ -124,7 +124,7 @@ TJobOutcome RunRepair(const TRepairRequest &request, TCopier &copier, TJobObserv
     TJobOutcome outcome = TJobOutcome::Done;
     try {
         const TVerifyReport report = VerifyRecoverySet(*set, FsPath(folder), progress, stop);
-        const QMap<QString, QString> listed = ListedDigests(folder, baseName);
+        const QMap<QString, QString> listed = ListedDigests(chunks);
         // Intact chunks too: a row left from an earlier verify must not still say MISSING.
         for (std::size_t i = 0; i < report.Files.size(); ++i) {
             if (report.Files[i].Condition != TFileCondition::Complete)

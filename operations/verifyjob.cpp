@@ -7,10 +7,13 @@
 #include "copier.h"
 #include "fileservices.h"
 #include "filestream.h"
+#include "listdigests.h"
 #include "md5digest.h"
+#include "md5stitched.h"
 #include "pathnames.h"
 #include "recoverylookup.h"
 #include "recoveryverify.h"
+#include "setchecksums.h"
 #include "translatedmessage.h"
 
 #include <QCoreApplication>
@@ -34,8 +37,6 @@ struct TListToCheck
 // the chunks, theirs is the list.
 std::optional<TListToCheck> RecoveryAsList(const QMap<qint64, QString> &chunks)
 {
-    if (chunks.isEmpty())
-        return std::nullopt;
     QString base;
     qint64 number = 0;
     ParseChunkName(FileNamePart(chunks.first()), base, number);
@@ -53,19 +54,24 @@ std::optional<TListToCheck> RecoveryAsList(const QMap<qint64, QString> &chunks)
     return list;
 }
 
-// The list named in the request, or the one beside the first part, or the recovery files'.
+// The list named in the request, or else the first of the set's checksums: a list beside the
+// first part, or the recovery files' description of the chunks.
 std::optional<TListToCheck> ListFor(const TVerifyRequest &request,
                                     const QMap<qint64, QString> &chunks)
 {
     if (!request.List.isEmpty())
         return TListToCheck{FileNamePart(request.List), FolderOfPath(request.List),
                             ReadChecksumListFile(request.List)};
-    const std::vector<TFoundList> found = FindChecksumLists(chunks.values(), {});
+    if (chunks.isEmpty())
+        return std::nullopt;
+    const std::vector<TFoundList> found = FindSetChecksums(chunks.values(), {});
     if (found.empty())
-        return RecoveryAsList(chunks);
+        return std::nullopt;
     const TFoundList &first = found.front();
     if (!first.Refusal.isEmpty())
         throw std::runtime_error(first.Refusal.toStdString());
+    if (first.FromRecovery)
+        return RecoveryAsList(chunks);
     return TListToCheck{first.Name, FolderOfPath(first.Path), ReadChecksumListFile(first.Path)};
 }
 
@@ -181,8 +187,13 @@ TJobOutcome RunVerify(const TVerifyRequest &request, TCopier &copier, TJobObserv
         observer.Log(VerdictLine(item));
     };
     QString reading; // the chunk being read, for a failure to name
+    // A list of another digest: that one beside the table's MD5, in the same read.
+    const TDigestKind kind = listed.first().Kind;
+    TListDigests digests;
+    digests.NeedForParts(kind);
     try {
         TMd5Digest digest;
+        TMd5Stream md5;
         qsizetype index = 0;
         auto present = chunks.cbegin();
         for (auto entry = listed.cbegin(); entry != listed.cend() || present != chunks.cend();) {
@@ -195,7 +206,7 @@ TJobOutcome RunVerify(const TVerifyRequest &request, TCopier &copier, TJobObserv
             if (present == chunks.cend() ||
                 (entry != listed.cend() && entry.key() < present.key())) {
                 finish({WithTrailingSeparator(list->Folder) + entry->FileName, -1, QString(),
-                        TItemVerdict::Missing, entry->Digest});
+                        TItemVerdict::Missing, entry->Digest, QString(), kind});
                 ++missing;
                 ++entry;
                 continue;
@@ -204,17 +215,27 @@ TJobOutcome RunVerify(const TVerifyRequest &request, TCopier &copier, TJobObserv
             const bool isListed = entry != listed.cend() && entry.key() == present.key();
             TFileStream input = TFileStream::OpenRead(FsPath(reading));
             input.CheckSizeAtOpen(sizes.at(index));
-            const qint64 read = copier.Copy(input, nullptr, std::numeric_limits<qint64>::max(),
-                                            digest, done, total, observer);
+            const qint64 read =
+                kind == TDigestKind::Md5
+                    ? copier.Copy(input, nullptr, std::numeric_limits<qint64>::max(), digest, done,
+                                  total, observer)
+                    : copier.Copy(input, nullptr, std::numeric_limits<qint64>::max(), {&md5}, done,
+                                  total, observer, nullptr, digests.Feeds());
             input.CheckUnchanged(read);
-            TJobItem item{reading, read, QString::fromStdString(digest.FinishHex())};
+            TJobItem item{reading, read,
+                          QString::fromStdString(kind == TDigestKind::Md5 ? digest.FinishHex()
+                                                                          : md5.FinishHex())};
+            digests.FinishPart(item.Digest);
             if (!isListed) {
                 item.Verdict = TItemVerdict::NotListed;
                 ++unlisted;
             } else {
                 item.Expected = entry->Digest;
                 item.Verdict =
-                    item.Expected == item.Digest ? TItemVerdict::Ok : TItemVerdict::Failed;
+                    item.Expected == digests.Part(kind) ? TItemVerdict::Ok : TItemVerdict::Failed;
+                item.ExpectedKind = kind;
+                if (kind != TDigestKind::Md5)
+                    item.ReadAsExpected = digests.Part(kind);
                 ++(item.Verdict == TItemVerdict::Ok ? ok : failed);
                 ++entry;
             }

@@ -1,5 +1,6 @@
 #include "digestthread.h"
 
+#include "bytedigest.h"
 #include "filestream.h"
 #include "md5digest.h"
 
@@ -27,11 +28,14 @@ void TDigestThread::BeginUpdate(TMd5Digest &digest, const void *data, std::size_
         FData = data;
         FSize = size;
         FTarget = target;
+        FOthers.clear();
     }
     FChanged.notify_all();
 }
 
-void TDigestThread::BeginStitched(std::span<const TMd5Feed> feeds)
+void TDigestThread::BeginStitched(std::span<const TMd5Feed> feeds,
+                                  std::span<TByteDigest *const> others, const void *data,
+                                  std::size_t size)
 {
     {
         std::lock_guard lock(FMutex);
@@ -39,6 +43,9 @@ void TDigestThread::BeginStitched(std::span<const TMd5Feed> feeds)
         FDigest = nullptr;
         FFeeds.assign(feeds.begin(), feeds.end());
         FTarget = nullptr;
+        FOthers.assign(others.begin(), others.end());
+        FData = data;
+        FSize = size;
     }
     FChanged.notify_all();
 }
@@ -71,6 +78,8 @@ void TDigestThread::Run()
                 digest->Update(data, size);
             else
                 Md5UpdateStitched(FFeeds);
+            for (TByteDigest *other : FOthers)
+                other->Update(data, size);
         } catch (...) {
             error = std::current_exception();
         }

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+class TByteDigest;
 class TFileStream;
 class TMd5Digest;
 
@@ -27,8 +28,10 @@ public:
 
     void BeginUpdate(TMd5Digest &digest, const void *data, std::size_t size,
                      TFileStream *target = nullptr);
-    // The feeds are copied; the streams and their bytes must stay.
-    void BeginStitched(std::span<const TMd5Feed> feeds);
+    // The feeds are copied; the streams and their bytes must stay. The other digests take the
+    // size bytes at data, after the stitched streams.
+    void BeginStitched(std::span<const TMd5Feed> feeds, std::span<TByteDigest *const> others = {},
+                       const void *data = nullptr, std::size_t size = 0);
     // Waits for the update begun last; rethrows an error it raised.
     void Wait();
 
@@ -40,6 +43,7 @@ private:
     bool FPending = false;
     TMd5Digest *FDigest = nullptr; // or else the feeds
     std::vector<TMd5Feed> FFeeds;
+    std::vector<TByteDigest *> FOthers;
     const void *FData = nullptr;
     std::size_t FSize = 0;
     TFileStream *FTarget = nullptr;

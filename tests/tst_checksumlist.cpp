@@ -39,6 +39,10 @@ private slots:
     void parsesLines();
     void parserFedInPieces_data();
     void parserFedInPieces();
+    void readsOtherToolsLists_data();
+    void readsOtherToolsLists();
+    void listFormatFollowsTheName_data();
+    void listFormatFollowsTheName();
     void listNameIsNoChunkName();
     void longSourceNameGetsAListNameThatFits_data();
     void longSourceNameGetsAListNameThatFits();
@@ -73,6 +77,11 @@ void TChecksumListTest::lineIsWhatMd5sumWrites_data()
     QTest::newRow("carriage return escaped")
         << QStringLiteral("a\rb.001")
         << QByteArray("\\0123456789abcdef0123456789abcdef  a\\rb.001\n");
+    // Decoding must not take the marks for a start of text and drop one.
+    QTest::newRow("name starting with two byte-order marks")
+        << (QStringLiteral("\uFEFF\uFEFF") + QStringLiteral("a.001"))
+        << QByteArray("0123456789abcdef0123456789abcdef  \xEF\xBB\xBF\xEF\xBB\xBF"
+                      "a.001\n");
 }
 
 void TChecksumListTest::lineIsWhatMd5sumWrites()
@@ -167,6 +176,13 @@ void TChecksumListTest::parsesLines_data()
                       "\xEF\xBB\xBF"
                       "fedcba9876543210fedcba9876543210  a.002\n")
         << QStringList{digestA} << QStringList{QStringLiteral("a.001")};
+    // As md5sum -c reads them: the mark is the name, or the name's first character.
+    QTest::newRow("byte-order mark as the whole name")
+        << QByteArray("0123456789abcdef0123456789abcdef *\xEF\xBB\xBF\n") << QStringList{digestA}
+        << QStringList{QStringLiteral("\uFEFF")};
+    QTest::newRow("byte-order mark before ./ in a name")
+        << QByteArray("0123456789abcdef0123456789abcdef  \xEF\xBB\xBF./a.bin.002\n")
+        << QStringList{digestA} << QStringList{QStringLiteral("\uFEFF./a.bin.002")};
     QTest::newRow("leading ./ as md5sum ./x.* writes it")
         << QByteArray("0123456789abcdef0123456789abcdef  ./a.001\n"
                       "fedcba9876543210fedcba9876543210 *./a.002\r\n"
@@ -177,8 +193,8 @@ void TChecksumListTest::parsesLines_data()
         << QByteArray("0123456789abcdef0123456789abcdef  sub/a.001\n") << QStringList{digestA}
         << QStringList{QStringLiteral("sub/a.001")};
     QTest::newRow("a line longer than any name can make is passed over")
-        << QByteArray("0123456789abcdef0123456789abcdef  " + QByteArray(800, 'x') + ".001\n" +
-                      "fedcba9876543210fedcba9876543210  a.002\n")
+        << QByteArray("0123456789abcdef0123456789abcdef  " + QByteArray(MaxChecksumLineBytes, 'x') +
+                      ".001\n" + "fedcba9876543210fedcba9876543210  a.002\n")
         << QStringList{digestB} << QStringList{QStringLiteral("a.002")};
 }
 
@@ -240,6 +256,145 @@ void TChecksumListTest::parserFedInPieces()
     QCOMPARE(names, (QStringList{QStringLiteral("a.001"), QStringLiteral("a\nb.002"),
                                  QStringLiteral("a")}));
     QCOMPARE(digests, (QStringList{digestA, digestC, digestB}));
+}
+
+void TChecksumListTest::readsOtherToolsLists_data()
+{
+    QTest::addColumn<QString>("listName");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("digests");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QList<qint64>>("sizes");
+
+    const QByteArray sha1(40, 'a');
+    const QByteArray sha256(64, 'b');
+    const QByteArray long128(128, 'c');
+    const QString crc = QStringLiteral("0a1b2c3d");
+    const QList<qint64> none2{-1, -1};
+    QTest::newRow("sha256sum with marker, ./, BOM and CR LF")
+        << QStringLiteral("SHA256SUMS")
+        << QByteArray("\xEF\xBB\xBF" + sha256 + " *./a.001\r\n" + sha256.toUpper() + "  a.002\r\n")
+        << QStringLiteral("sha256") << QStringList(2, QString::fromLatin1(sha256))
+        << QStringList{QStringLiteral("a.001"), QStringLiteral("a.002")} << none2;
+    QTest::newRow("sha1sum") << QStringLiteral("a.sha1") << QByteArray(sha1 + "  a.001\n")
+                             << QStringLiteral("sha1") << QStringList{QString::fromLatin1(sha1)}
+                             << QStringList{QStringLiteral("a.001")} << QList<qint64>{-1};
+    // 128 digits are SHA-512 or BLAKE2b-512: the name tells which.
+    QTest::newRow("128 digits in a .sha512")
+        << QStringLiteral("a.sha512") << QByteArray(long128 + "  a.001\n")
+        << QStringLiteral("sha512") << QStringList{QString::fromLatin1(long128)}
+        << QStringList{QStringLiteral("a.001")} << QList<qint64>{-1};
+    QTest::newRow("128 digits in a .b2")
+        << QStringLiteral("a.b2") << QByteArray(long128 + "  a.001\n") << QStringLiteral("blake2b")
+        << QStringList{QString::fromLatin1(long128)} << QStringList{QStringLiteral("a.001")}
+        << QList<qint64>{-1};
+    QTest::newRow("128 digits in B2SUMS")
+        << QStringLiteral("B2SUMS") << QByteArray(long128 + "  a.001\n")
+        << QStringLiteral("blake2b") << QStringList{QString::fromLatin1(long128)}
+        << QStringList{QStringLiteral("a.001")} << QList<qint64>{-1};
+    QTest::newRow("tag form, a name holding \") = \" and an escaped one")
+        << QStringLiteral("a.sha256")
+        << QByteArray("SHA256 (a) = b.001) = " + sha256 + "\n\\SHA256 (a\\\\b.002) = " + sha256 +
+                      "\n")
+        << QStringLiteral("sha256") << QStringList(2, QString::fromLatin1(sha256))
+        << QStringList{QStringLiteral("a) = b.001"), QStringLiteral("a\\b.002")} << none2;
+    QTest::newRow("b2sum --tag") << QStringLiteral("B2SUMS")
+                                 << QByteArray("BLAKE2b (a.001) = " + long128 + "\n")
+                                 << QStringLiteral("blake2b")
+                                 << QStringList{QString::fromLatin1(long128)}
+                                 << QStringList{QStringLiteral("a.001")} << QList<qint64>{-1};
+    QTest::newRow("a tag of the wrong length is no line")
+        << QStringLiteral("a.sha1") << QByteArray("SHA1 (a.001) = " + sha256 + "\n")
+        << QStringLiteral("md5") << QStringList() << QStringList() << QList<qint64>();
+    // Found by fuzzing: 128 digits were taken for SHA-1 under its own tag.
+    QTest::newRow("a SHA1 tag with 128 digits is no line")
+        << QStringLiteral("SHA256SUMS") << QByteArray("SHA1 (a.001) = " + long128 + "\n")
+        << QStringLiteral("md5") << QStringList() << QStringList() << QList<qint64>();
+    // As sha256sum -c refuses a line of another digest, the list keeps to its first one.
+    QTest::newRow("lines of another digest than the first are passed over")
+        << QStringLiteral("sums.txt")
+        << QByteArray(sha256 + "  a.001\n0123456789abcdef0123456789abcdef  a.002\n" + sha256 +
+                      "  a.003\n")
+        << QStringLiteral("sha256") << QStringList(2, QString::fromLatin1(sha256))
+        << QStringList{QStringLiteral("a.001"), QStringLiteral("a.003")} << none2;
+    QTest::newRow("SFV with comments, blanks in names and tabs")
+        << QStringLiteral("a.sfv")
+        << QByteArray("; generated by hand\r\nmy a.001 0A1B2C3D\r\nmy a.002\t0a1b2c3d  \r\n"
+                      "no crc.003\r\nshort.004 0a1b2c3\r\n")
+        << QStringLiteral("crc32") << QStringList(2, crc)
+        << QStringList{QStringLiteral("my a.001"), QStringLiteral("my a.002")} << none2;
+    QTest::newRow("SFV lines in a sums list are no lines")
+        << QStringLiteral("SHA256SUMS") << QByteArray("a.001 0a1b2c3d\n") << QStringLiteral("md5")
+        << QStringList() << QStringList() << QList<qint64>();
+    QTest::newRow("sums lines in an SFV are no lines")
+        << QStringLiteral("a.sfv") << QByteArray(sha1 + "  a.001\n") << QStringLiteral("md5")
+        << QStringList() << QStringList() << QList<qint64>();
+    QTest::newRow("whole-file .crc in any order")
+        << QStringLiteral("a.crc")
+        << QByteArray("\xEF\xBB\xBF"
+                      "crc32=0A1B2C3D\r\nfilename=big file.bin\r\nsize=12345\r\n")
+        << QStringLiteral("crc32") << QStringList{crc}
+        << QStringList{QStringLiteral("big file.bin")} << QList<qint64>{12345};
+    QTest::newRow(".crc without its CRC is no entry")
+        << QStringLiteral("a.crc") << QByteArray("filename=a.bin\nsize=3\ncrc32=xyz\n")
+        << QStringLiteral("md5") << QStringList() << QStringList() << QList<qint64>();
+    QTest::newRow(".crc with a size that is no number")
+        << QStringLiteral("a.crc") << QByteArray("filename=a.bin\nsize=-3\ncrc32=0a1b2c3d\n")
+        << QStringLiteral("crc32") << QStringList{crc} << QStringList{QStringLiteral("a.bin")}
+        << QList<qint64>{-1};
+}
+
+void TChecksumListTest::readsOtherToolsLists()
+{
+    QFETCH(QString, listName);
+    QFETCH(QByteArray, text);
+    QFETCH(QString, kind);
+    QFETCH(QStringList, digests);
+    QFETCH(QStringList, names);
+    QFETCH(QList<qint64>, sizes);
+
+    QStringList gotDigests;
+    QStringList gotNames;
+    QList<qint64> gotSizes;
+    for (const TChecksumEntry &entry : ParseChecksumList(text, listName)) {
+        QCOMPARE(DigestKindName(entry.Kind), kind);
+        gotDigests << entry.Digest;
+        gotNames << entry.FileName;
+        gotSizes << entry.Size;
+    }
+    QCOMPARE(gotDigests, digests);
+    QCOMPARE(gotNames, names);
+    QCOMPARE(gotSizes, sizes);
+}
+
+void TChecksumListTest::listFormatFollowsTheName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("format");
+
+    const int sums = int(TListFormat::Sums);
+    QTest::newRow("our list") << QStringLiteral("a.bin-parts.md5") << sums;
+    QTest::newRow("SHA256SUMS") << QStringLiteral("SHA256SUMS") << sums;
+    QTest::newRow("sha1sums in lower case") << QStringLiteral("sha1sums") << sums;
+    QTest::newRow(".sha256sum") << QStringLiteral("a.iso.sha256sum") << sums;
+    QTest::newRow(".sha512") << QStringLiteral("a.SHA512") << sums;
+    QTest::newRow(".b2") << QStringLiteral("a.b2") << sums;
+    QTest::newRow("BLAKE2SUMS") << QStringLiteral("BLAKE2SUMS") << sums;
+    QTest::newRow(".sfv") << QStringLiteral("a.SFV") << int(TListFormat::Sfv);
+    QTest::newRow(".crc") << QStringLiteral("big.bin.crc") << int(TListFormat::WholeFileCrc);
+    QTest::newRow("a text file") << QStringLiteral("checksums.txt") << int(TListFormat::Unknown);
+    QTest::newRow("a chunk") << QStringLiteral("a.bin.001") << int(TListFormat::Unknown);
+}
+
+void TChecksumListTest::listFormatFollowsTheName()
+{
+    QFETCH(QString, name);
+    QFETCH(int, format);
+
+    QCOMPARE(int(ListFormatOf(name)), format);
+    // Every list of a known name is no part of a set.
+    QCOMPARE(IsChecksumListName(name), format != int(TListFormat::Unknown));
 }
 
 void TChecksumListTest::listNameIsNoChunkName()
@@ -435,9 +590,10 @@ void TChecksumListTest::listLargerThanTheSetCanNeedIsRefused_data()
     QTest::addColumn<QString>("refusal");
 
     const qint64 MiB = 1024 * 1024;
-    QTest::newRow("3 parts, at the bound") << qint64(3) << 4 * 804 + MiB << QString();
+    QTest::newRow("3 parts, at the bound")
+        << qint64(3) << 4 * MaxChecksumLineBytes + MiB << QString();
     QTest::newRow("3 parts, one byte more")
-        << qint64(3) << 4 * 804 + MiB + 1
+        << qint64(3) << 4 * MaxChecksumLineBytes + MiB + 1
         << QStringLiteral("The checksum list x.md5 is 1.00 MB, larger than any list of 3 part(s) "
                           "can be (1.00 MB at most); it was not read. Remove or rename it and try "
                           "again.");

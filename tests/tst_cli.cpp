@@ -1,6 +1,7 @@
 #include "scratchdisk.h"
 #include "testfiles.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -185,6 +186,8 @@ private slots:
     void systemFailuresExitWithThree_data();
     void systemFailuresExitWithThree();
     void helpListsEveryExitStatus();
+    void combineChecksWhatLiesBesideTheParts_data();
+    void combineChecksWhatLiesBesideTheParts();
     void helpAgreesWithTheManualPage_data();
     void helpAgreesWithTheManualPage();
 };
@@ -1005,6 +1008,124 @@ void TCliTest::helpListsEveryExitStatus()
         listed << match.captured(1);
     QCOMPARE(listed, (QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
                                   QStringLiteral("3"), QStringLiteral("130")}));
+}
+
+void TCliTest::combineChecksWhatLiesBesideTheParts_data()
+{
+    QTest::addColumn<QString>("checksums"); // beside the parts, made by the real tool
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("repair");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("lastLine"); // of standard output
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<bool>("joined");
+
+    const QString hint =
+        QStringLiteral("quillmere: Recovery files beside the parts can rebuild the "
+                       "missing or damaged chunks: add --repair to rebuild them, "
+                       "then combine.\n");
+    const QString recoveryMismatch =
+        QStringLiteral("data.bin.002 does not match the recovery files (listed md5=%1, read "
+                       "md5=%2).")
+            .arg(chunkMd5[1], damagedMd5);
+    const QString done = QStringLiteral("Done. 2.50 MB written to j.bin.");
+    QTest::newRow("recovery files only, intact")
+        << QStringLiteral("par2") << QString() << false << 0 << done << QString() << true;
+    QTest::newRow("recovery files only, one byte changed")
+        << QStringLiteral("par2") << QStringLiteral("changed byte") << false << 1
+        << QStringLiteral("ERROR: ") + recoveryMismatch
+        << QStringLiteral("quillmere: ") + recoveryMismatch + QLatin1Char('\n') + hint << false;
+    QTest::newRow("recovery files only, one byte changed, --repair")
+        << QStringLiteral("par2") << QStringLiteral("changed byte") << true << 0 << done
+        << QStringLiteral("quillmere: ") + recoveryMismatch + QLatin1Char('\n') << true;
+    QTest::newRow("recovery files only, last chunk missing")
+        << QStringLiteral("par2") << QStringLiteral("last missing") << false << 1
+        << QStringLiteral("ERROR: The selected parts do not match the recovery files: listed but "
+                          "not selected: data.bin.003. Select exactly the chunks that the list "
+                          "names, or remove chunks left from an earlier split, and try again.")
+        << QStringLiteral("quillmere: The selected parts do not match the recovery files: listed "
+                          "but not selected: data.bin.003. Select exactly the chunks that the list "
+                          "names, or remove chunks left from an earlier split, and try again.\n") +
+               hint
+        << false;
+    QTest::newRow("recovery files only, last chunk missing, --repair")
+        << QStringLiteral("par2") << QStringLiteral("last missing") << true << 0 << done
+        << QString() << true;
+    const QString shaMismatch =
+        QStringLiteral("data.bin.002 does not match the checksum list SHA256SUMS (listed "
+                       "sha256=%1, read sha256=%2).")
+            .arg(QString::fromLatin1(
+                     QCryptographicHash::hash(chunks[1], QCryptographicHash::Sha256).toHex()),
+                 QString::fromLatin1(
+                     QCryptographicHash::hash(Damaged(chunks[1]), QCryptographicHash::Sha256)
+                         .toHex()));
+    QTest::newRow("SHA256SUMS, intact")
+        << QStringLiteral("sha256sum") << QString() << false << 0 << done << QString() << true;
+    QTest::newRow("SHA256SUMS, one byte changed")
+        << QStringLiteral("sha256sum") << QStringLiteral("changed byte") << false << 1
+        << QStringLiteral("ERROR: ") + shaMismatch
+        << QStringLiteral("quillmere: ") + shaMismatch + QLatin1Char('\n') << false;
+    const QString unverified =
+        QStringLiteral("Done, not verified: no checksums beside the parts. 2.50 MB written to "
+                       "j.bin.");
+    QTest::newRow("nothing beside the parts")
+        << QString() << QString() << false << 0 << unverified << QString() << true;
+    // Nothing can tell: joined as it is, and the last line says so.
+    QTest::newRow("nothing beside the parts, one byte changed")
+        << QString() << QStringLiteral("changed byte") << false << 0 << unverified << QString()
+        << false;
+}
+
+void TCliTest::combineChecksWhatLiesBesideTheParts()
+{
+    QFETCH(QString, checksums);
+    QFETCH(QString, damage);
+    QFETCH(bool, repair);
+    QFETCH(int, exitCode);
+    QFETCH(QString, lastLine);
+    QFETCH(QString, err);
+    QFETCH(bool, joined);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(MakeFixture(folder.path(), Parts | NoList));
+    const QString parts = folder.filePath(QStringLiteral("parts"));
+    const QStringList names = {QStringLiteral("data.bin.001"), QStringLiteral("data.bin.002"),
+                               QStringLiteral("data.bin.003")};
+    if (!checksums.isEmpty()) {
+        const QString tool = QStandardPaths::findExecutable(checksums);
+        if (tool.isEmpty())
+            QSKIP("The tool that makes the checksums is not installed.");
+        QProcess make;
+        make.setWorkingDirectory(parts);
+        if (checksums == u"par2") {
+            make.start(tool, QStringList{QStringLiteral("create"), QStringLiteral("-q"),
+                                         QStringLiteral("-r40"), QStringLiteral("data.bin.par2")} +
+                                 names);
+        } else {
+            make.setStandardOutputFile(parts + QStringLiteral("/SHA256SUMS"));
+            make.start(tool, names);
+        }
+        QVERIFY(make.waitForFinished(120000));
+        QCOMPARE(make.exitCode(), 0);
+    }
+    if (damage == u"changed byte")
+        QVERIFY(WriteFileBytes(parts + QStringLiteral("/data.bin.002"), Damaged(chunks[1])));
+    else if (damage == u"last missing")
+        QVERIFY(QFile::remove(parts + QStringLiteral("/data.bin.003")));
+
+    QStringList arguments{QStringLiteral("combine"), QStringLiteral("parts"),
+                          QStringLiteral("-o"), QStringLiteral("j.bin")};
+    if (repair)
+        arguments << QStringLiteral("--repair");
+    const TRun run = Run(folder.path(), arguments);
+    QCOMPARE(run.Err, err);
+    QCOMPARE(run.ExitCode, exitCode);
+    QCOMPARE(run.Out.trimmed().section(QLatin1Char('\n'), -1), lastLine);
+    const QString output = folder.filePath(QStringLiteral("j.bin"));
+    QCOMPARE(QFileInfo::exists(output), exitCode == 0);
+    if (exitCode == 0)
+        QCOMPARE(Md5Of(ReadFileBytes(output)) == sourceMd5, joined);
 }
 
 void TCliTest::helpAgreesWithTheManualPage_data()

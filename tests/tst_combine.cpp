@@ -196,6 +196,8 @@ private slots:
     void outputIsNeverAFileTheCombineReads();
     void unverifiedCombineSaysSo_data();
     void unverifiedCombineSaysSo();
+    void recoveryFilesWithoutAListStopAChangedCombine_data();
+    void recoveryFilesWithoutAListStopAChangedCombine();
     void outputNamedOtherwiseThanTheListSaysIsNoted_data();
     void outputNamedOtherwiseThanTheListSaysIsNoted();
     void windowStaysLiveWhileTheListIsRead();
@@ -325,7 +327,9 @@ void TestCombine::joinsPartsInChunkOrder()
              QStringList(joinOrder.size(), QStringLiteral("not verified")));
     QCOMPARE(window.LogSince(logBefore), expectedLog);
     QCOMPARE(window.form->sbStatus->text(),
-             QStringLiteral("Done. %1 written to joined.bin.").arg(totalText));
+             QStringLiteral(
+                 "Done, not verified: no checksums beside the parts. %1 written to joined.bin.")
+                 .arg(totalText));
     QCOMPARE(window.form->pbProgress->value(), 100);
     QVERIFY(!window.form->IsBusy());
     QVERIFY(window.form->btnRun->isEnabled());
@@ -634,7 +638,9 @@ void TestCombine::asksBeforeOverwriting()
         return;
     }
     QCOMPARE(ReadFileBytes(outPath), first + second);
-    QCOMPARE(window.form->sbStatus->text(), QStringLiteral("Done. 4.88 KB written to out.bin."));
+    QCOMPARE(window.form->sbStatus->text(),
+             QStringLiteral(
+                 "Done, not verified: no checksums beside the parts. 4.88 KB written to out.bin."));
     QCOMPARE(
         LogTexts(*window.form).at(LogTexts(*window.form).size() - 2),
         QStringLiteral("Combine complete. Output md5=%1  (4.88 KB)").arg(Md5Of(first + second)));
@@ -1048,7 +1054,10 @@ void TestCombine::existingOutputIsWrittenAsWhatItIs()
         QCOMPARE(window.form->sbStatus->text(), QStringLiteral("Error."));
     } else {
         QCOMPARE(window.ErrorTexts(), QStringList());
-        QCOMPARE(window.form->sbStatus->text(), QStringLiteral("Done. 293.95 KB written to out."));
+        QCOMPARE(
+            window.form->sbStatus->text(),
+            QStringLiteral(
+                "Done, not verified: no checksums beside the parts. 293.95 KB written to out."));
     }
     if (kind == QStringLiteral("regular") || kind == QStringLiteral("read-only")) {
         QVERIFY(ReadFileBytes(outPath) == whole);
@@ -1112,7 +1121,9 @@ void TestCombine::listChangedDuringARunDoesNotReachIt()
              (QList<QStringList>{
                  {QStringLiteral("live.002"), QStringLiteral("2.00 MB"), Md5Of(contents.at(1))},
                  {QStringLiteral("live.003"), QStringLiteral("2.00 MB"), Md5Of(contents.at(2))}}));
-    QCOMPARE(form.sbStatus->text(), QStringLiteral("Done. 6.00 MB written to live."));
+    QCOMPARE(form.sbStatus->text(),
+             QStringLiteral(
+                 "Done, not verified: no checksums beside the parts. 6.00 MB written to live."));
 }
 
 void TestCombine::failedPartIsAnErrorNeverDone_data()
@@ -1481,33 +1492,37 @@ void TestCombine::unverifiedCombineSaysSo_data()
     QTest::addColumn<QList<qint64>>("sizes");
     QTest::addColumn<QString>("list"); // "name=text" beside the parts; empty for none
     QTest::addColumn<QString>("lastLine");
+    QTest::addColumn<bool>("verified");
 
     const QString noList = QStringLiteral("Not verified: there is no checksum list beside the "
                                           "parts, so the joined file could not be checked.");
     const QString unnoticed = QStringLiteral(" The last part is as large as the others: chunks "
                                              "after it, if there were any, would not be noticed.");
     QTest::newRow("no list, the last part smaller")
-        << QList<qint64>{100, 100, 50} << QString() << noList;
+        << QList<qint64>{100, 100, 50} << QString() << noList << false;
     QTest::newRow("no list, every part of one size")
-        << QList<qint64>{100, 100, 100} << QString() << noList + unnoticed;
-    QTest::newRow("no list, one part") << QList<qint64>{100} << QString() << noList;
+        << QList<qint64>{100, 100, 100} << QString() << noList + unnoticed << false;
+    QTest::newRow("no list, one part") << QList<qint64>{100} << QString() << noList << false;
     QTest::newRow("a list of other files")
         << QList<qint64>{100, 100, 100}
         << QStringLiteral("t.md5=0123456789abcdef0123456789abcdef  other.iso\n")
         << QStringLiteral("Not verified: t.md5 names neither these parts nor their original "
                           "file, so the joined file could not be checked.") +
-               unnoticed;
+               unnoticed
+        << false;
     QTest::newRow("a list of the set")
         << QList<qint64>{100, 100, 50}
         << QStringLiteral("t-parts.md5={1}  t.001\n{2}  t.002\n{3}  t.003\n")
         << QStringLiteral("Verified: all 3 part(s) match t-parts.md5; it has no line for the "
-                          "output.");
+                          "output.")
+        << true;
 }
 
 void TestCombine::unverifiedCombineSaysSo()
 {
     QFETCH(QList<qint64>, sizes);
     QFETCH(QString, list);
+    QFETCH(bool, verified);
     QFETCH(QString, lastLine);
 
     QTemporaryDir dir;
@@ -1531,7 +1546,75 @@ void TestCombine::unverifiedCombineSaysSo()
                               .arg(Md5Of(contents.join()), FormatSize(contents.join().size())),
                           lastLine}));
     QCOMPARE(window.form->sbStatus->text(),
-             QStringLiteral("Done. %1 written to t.").arg(FormatSize(contents.join().size())));
+             (verified ? QStringLiteral("Done. %1 written to t.")
+                       : QStringLiteral("Done, not verified: no checksums beside the parts. %1 "
+                                        "written to t."))
+                 .arg(FormatSize(contents.join().size())));
+}
+
+void TestCombine::recoveryFilesWithoutAListStopAChangedCombine_data()
+{
+    QTest::addColumn<bool>("repair");
+
+    QTest::newRow("repair declined") << false;
+    QTest::newRow("repair accepted") << true;
+}
+
+// As downloads often come: chunks and recovery files, no checksum list.
+void TestCombine::recoveryFilesWithoutAListStopAChangedCombine()
+{
+    QFETCH(bool, repair);
+
+    const QString par2 = QStandardPaths::findExecutable(QStringLiteral("par2"));
+    if (par2.isEmpty())
+        QSKIP("par2 is not installed.");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray source = PatternBytes(300000, 4);
+    QStringList names;
+    for (int i = 0; i < 3; ++i) {
+        names << QStringLiteral("t.00%1").arg(i + 1);
+        QVERIFY(WriteFileBytes(dir.filePath(names.constLast()), source.mid(i * 100000, 100000)));
+    }
+    QProcess create;
+    create.setWorkingDirectory(dir.path());
+    create.start(par2, QStringList{QStringLiteral("create"), QStringLiteral("-q"),
+                                  QStringLiteral("-r40"), QStringLiteral("t.par2")} +
+                           names);
+    QVERIFY(create.waitForFinished(120000));
+    QCOMPARE(create.exitCode(), 0);
+    QByteArray changed = source.mid(100000, 100000);
+    changed[500] = char(changed.at(500) ^ 0x08);
+    QVERIFY(WriteFileBytes(dir.filePath(QStringLiteral("t.002")), changed));
+
+    TCombineWindow window;
+    window.AddFiles(PartPaths(dir.path(), 3));
+    window.dialogs->Confirmations = {repair};
+    window.Run();
+
+    const QString mismatch =
+        QStringLiteral("t.002 does not match the recovery files (listed md5=%1, read md5=%2).")
+            .arg(Md5Of(source.mid(100000, 100000)), Md5Of(changed));
+    const QStringList log = LogTexts(*window.form);
+    QVERIFY(log.contains(QStringLiteral("Checking against the recovery files.")));
+    QVERIFY(log.contains(QStringLiteral("ERROR: ") + mismatch));
+    for (const QString &line : log)
+        QVERIFY2(!line.contains(QStringLiteral("no checksum list")), qPrintable(line));
+    // The failure, then the repair offer.
+    QCOMPARE(window.dialogs->Kinds().mid(1, 2),
+             (QStringList{QStringLiteral("error"), QStringLiteral("confirm")}));
+    QCOMPARE(window.dialogs->Texts().at(1), mismatch);
+    const QString output = dir.filePath(QStringLiteral("t"));
+    if (repair) {
+        QCOMPARE(ReadFileBytes(output), source);
+        QCOMPARE(window.form->sbStatus->text(), QStringLiteral("Done. 292.97 KB written to t."));
+        QCOMPARE(StatusTexts(*window.form), QStringList(3, QStringLiteral("OK")));
+    } else {
+        QVERIFY(!QFileInfo::exists(output));
+        QCOMPARE(window.form->sbStatus->text(), QStringLiteral("Error."));
+        QCOMPARE(StatusTexts(*window.form),
+                 (QStringList{QStringLiteral("OK"), QStringLiteral("FAILED"), QString()}));
+    }
 }
 
 void TestCombine::outputNamedOtherwiseThanTheListSaysIsNoted_data()

@@ -898,7 +898,10 @@ private slots:
         window.AddFiles({parts.at(2), parts.at(0), parts.at(1)});
         form.edOutFile->setText(FDir.filePath(QStringLiteral("again/a.bin")));
         form.btnRun->click();
-        QCOMPARE(form.sbStatus->text(), QStringLiteral("Done. 300 bytes written to a.bin."));
+        QCOMPARE(
+            form.sbStatus->text(),
+            QStringLiteral(
+                "Done, not verified: no checksums beside the parts. 300 bytes written to a.bin."));
         QCOMPARE(TableTexts(form).size(), 3);
         QCOMPARE(TableTexts(form).at(0).at(0), QStringLiteral("a.bin.001"));
 

@@ -370,7 +370,9 @@ void TestExport::exportDuringACombineWritesTheRowsSoFar()
                                          "\",\"not verified\"\r\n"
                                          "\"run.002\",\"2.00 MB\",\"\xe2\x80\x94\",\"\"\r\n"
                                          "\"run.003\",\"2.00 MB\",\"\xe2\x80\x94\",\"\"\r\n");
-    QCOMPARE(form.sbStatus->text(), QStringLiteral("Done. 6.00 MB written to run."));
+    QCOMPARE(form.sbStatus->text(),
+             QStringLiteral(
+                 "Done, not verified: no checksums beside the parts. 6.00 MB written to run."));
     QCOMPARE(TableTexts(form).size(), 3);
     // The log was cleared while part 2 was copied; the run's later lines follow.
     QCOMPARE(LogTexts(form),

@@ -365,7 +365,9 @@ void TestPartsList::removeSelectedAfterACombineRemovesThoseParts()
     TListWindow window;
     window.AddFiles(InFolder(dir.path(), names));
     window.form->btnRun->click();
-    QCOMPARE(window.form->sbStatus->text(), QStringLiteral("Done. 30 bytes written to v."));
+    QCOMPARE(window.form->sbStatus->text(),
+             QStringLiteral(
+                 "Done, not verified: no checksums beside the parts. 30 bytes written to v."));
     QCOMPARE(window.PartPositions(), Positions(3));
     QVERIFY(TableTexts(*window.form).constFirst().at(2) != noDigest);
 

@@ -27,6 +27,10 @@
         <source>The checksum list %1 is %2, larger than any list of %3 part(s) can be (%4 at most); it was not read. Remove or rename it and try again.</source>
         <translation>Die Prüfsummenliste %1 ist %2 groß und damit größer, als eine Liste für %3 Teil(e) sein kann (höchstens %4); sie wurde nicht gelesen. Entfernen Sie sie oder benennen Sie sie um, und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>The selected parts do not match the recovery files:</source>
+        <translation>Die ausgewählten Teile stimmen nicht mit den Wiederherstellungsdateien überein:</translation>
+    </message>
 </context>
 <context>
     <name>ChunkPlan</name>
@@ -252,16 +256,8 @@
         <translation>Zusammenfügen vom Benutzer abgebrochen.</translation>
     </message>
     <message>
-        <source>%1 does not match the checksum list %2 (listed md5=%3, read md5=%4).</source>
-        <translation>%1 stimmt nicht mit der Prüfsummenliste %2 überein (aufgeführt md5=%3, gelesen md5=%4).</translation>
-    </message>
-    <message>
         <source>Appended %1  (%2)</source>
         <translation>Angefügt: %1  (%2)</translation>
-    </message>
-    <message>
-        <source>The joined file %1 does not match the checksum list %2 (listed md5=%3, read md5=%4).</source>
-        <translation>Die zusammengefügte Datei %1 stimmt nicht mit der Prüfsummenliste %2 überein (aufgeführt md5=%3, gelesen md5=%4).</translation>
     </message>
     <message>
         <source>Stopped. Partial output at %1.</source>
@@ -290,6 +286,38 @@
     <message>
         <source>&apos;%1&apos; needs %2, %3 is free on %4.</source>
         <translation>„%1“ braucht %2, auf %4 sind %3 frei.</translation>
+    </message>
+    <message>
+        <source>Verified: all %1 part(s) match the recovery files.</source>
+        <translation>Geprüft: alle %1 Teil(e) stimmen mit den Wiederherstellungsdateien überein.</translation>
+    </message>
+    <message>
+        <source>%1 does not match the recovery files: they give it %2 bytes, %3 were read.</source>
+        <translation>%1 stimmt nicht mit den Wiederherstellungsdateien überein: sie geben %2 Bytes an, gelesen wurden %3.</translation>
+    </message>
+    <message>
+        <source>%1 does not match the recovery files (listed md5=%2, read md5=%3).</source>
+        <translation>%1 stimmt nicht mit den Wiederherstellungsdateien überein (aufgeführt md5=%2, gelesen md5=%3).</translation>
+    </message>
+    <message>
+        <source>%1 does not match the checksum list %2 (listed %3=%4, read %3=%5).</source>
+        <translation>%1 stimmt nicht mit der Prüfsummenliste %2 überein (aufgeführt %3=%4, gelesen %3=%5).</translation>
+    </message>
+    <message>
+        <source>The joined file %1 does not match the checksum list %2: it gives %3 bytes, %4 were written.</source>
+        <translation>Die zusammengefügte Datei %1 stimmt nicht mit der Prüfsummenliste %2 überein: sie gibt %3 Bytes an, geschrieben wurden %4.</translation>
+    </message>
+    <message>
+        <source>The joined file %1 does not match the checksum list %2 (listed %3=%4, read %3=%5).</source>
+        <translation>Die zusammengefügte Datei %1 stimmt nicht mit der Prüfsummenliste %2 überein (aufgeführt %3=%4, gelesen %3=%5).</translation>
+    </message>
+    <message>
+        <source>Checking against the recovery files.</source>
+        <translation>Prüfung anhand der Wiederherstellungsdateien.</translation>
+    </message>
+    <message>
+        <source>Done, not verified: no checksums beside the parts. %1 written to %2.</source>
+        <translation>Fertig, nicht geprüft: keine Prüfsummen neben den Teilen. %1 in %2 geschrieben.</translation>
     </message>
 </context>
 <context>
@@ -626,6 +654,13 @@
     <message>
         <source>Stopped. Nothing was changed.</source>
         <translation>Angehalten. Nichts wurde geändert.</translation>
+    </message>
+</context>
+<context>
+    <name>SetChecksums</name>
+    <message>
+        <source>the recovery files</source>
+        <translation>die Wiederherstellungsdateien</translation>
     </message>
 </context>
 <context>

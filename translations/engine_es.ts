@@ -27,6 +27,10 @@
         <source>The checksum list %1 is %2, larger than any list of %3 part(s) can be (%4 at most); it was not read. Remove or rename it and try again.</source>
         <translation>La lista de sumas de verificación %1 ocupa %2, más de lo que puede ocupar una lista de %3 fragmento(s) (%4 como máximo); no se ha leído. Elimínela o cámbiele el nombre y vuelva a intentarlo.</translation>
     </message>
+    <message>
+        <source>The selected parts do not match the recovery files:</source>
+        <translation>Los fragmentos seleccionados no coinciden con los archivos de recuperación:</translation>
+    </message>
 </context>
 <context>
     <name>ChunkPlan</name>
@@ -252,16 +256,8 @@
         <translation>Unión cancelada por el usuario.</translation>
     </message>
     <message>
-        <source>%1 does not match the checksum list %2 (listed md5=%3, read md5=%4).</source>
-        <translation>%1 no coincide con la lista de sumas de verificación %2 (md5 de la lista=%3, md5 leído=%4).</translation>
-    </message>
-    <message>
         <source>Appended %1  (%2)</source>
         <translation>Añadido %1  (%2)</translation>
-    </message>
-    <message>
-        <source>The joined file %1 does not match the checksum list %2 (listed md5=%3, read md5=%4).</source>
-        <translation>El archivo unido %1 no coincide con la lista de sumas de verificación %2 (md5 de la lista=%3, md5 leído=%4).</translation>
     </message>
     <message>
         <source>Stopped. Partial output at %1.</source>
@@ -290,6 +286,38 @@
     <message>
         <source>&apos;%1&apos; needs %2, %3 is free on %4.</source>
         <translation>«%1» necesita %2, en %4 hay %3 libres.</translation>
+    </message>
+    <message>
+        <source>Verified: all %1 part(s) match the recovery files.</source>
+        <translation>Verificado: los %1 fragmento(s) coinciden con los archivos de recuperación.</translation>
+    </message>
+    <message>
+        <source>%1 does not match the recovery files: they give it %2 bytes, %3 were read.</source>
+        <translation>%1 no coincide con los archivos de recuperación: indican %2 bytes, se han leído %3.</translation>
+    </message>
+    <message>
+        <source>%1 does not match the recovery files (listed md5=%2, read md5=%3).</source>
+        <translation>%1 no coincide con los archivos de recuperación (md5 indicado=%2, md5 leído=%3).</translation>
+    </message>
+    <message>
+        <source>%1 does not match the checksum list %2 (listed %3=%4, read %3=%5).</source>
+        <translation>%1 no coincide con la lista de sumas de verificación %2 (%3 de la lista=%4, %3 leído=%5).</translation>
+    </message>
+    <message>
+        <source>The joined file %1 does not match the checksum list %2: it gives %3 bytes, %4 were written.</source>
+        <translation>El archivo unido %1 no coincide con la lista de sumas de verificación %2: indica %3 bytes, se han escrito %4.</translation>
+    </message>
+    <message>
+        <source>The joined file %1 does not match the checksum list %2 (listed %3=%4, read %3=%5).</source>
+        <translation>El archivo unido %1 no coincide con la lista de sumas de verificación %2 (%3 de la lista=%4, %3 leído=%5).</translation>
+    </message>
+    <message>
+        <source>Checking against the recovery files.</source>
+        <translation>Comprobando con los archivos de recuperación.</translation>
+    </message>
+    <message>
+        <source>Done, not verified: no checksums beside the parts. %1 written to %2.</source>
+        <translation>Hecho, no verificado: no hay sumas de verificación junto a los fragmentos. %1 escritos en %2.</translation>
     </message>
 </context>
 <context>
@@ -626,6 +654,13 @@
     <message>
         <source>Stopped. Nothing was changed.</source>
         <translation>Detenido. No se ha cambiado nada.</translation>
+    </message>
+</context>
+<context>
+    <name>SetChecksums</name>
+    <message>
+        <source>the recovery files</source>
+        <translation>los archivos de recuperación</translation>
     </message>
 </context>
 <context>

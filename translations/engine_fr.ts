@@ -27,6 +27,10 @@
         <source>The checksum list %1 is %2, larger than any list of %3 part(s) can be (%4 at most); it was not read. Remove or rename it and try again.</source>
         <translation>La liste de sommes de contrôle %1 fait %2, plus qu&apos;aucune liste de %3 morceau(x) ne peut faire (%4 au plus)&#xa0;; elle n&apos;a pas été lue. Supprimez-la ou renommez-la, puis réessayez.</translation>
     </message>
+    <message>
+        <source>The selected parts do not match the recovery files:</source>
+        <translation>Les morceaux sélectionnés ne correspondent pas aux fichiers de récupération&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>ChunkPlan</name>
@@ -252,16 +256,8 @@
         <translation>Assemblage interrompu par l&apos;utilisateur.</translation>
     </message>
     <message>
-        <source>%1 does not match the checksum list %2 (listed md5=%3, read md5=%4).</source>
-        <translation>%1 ne correspond pas à la liste de sommes de contrôle %2 (md5 listé=%3, md5 lu=%4).</translation>
-    </message>
-    <message>
         <source>Appended %1  (%2)</source>
         <translation>Ajouté&#xa0;: %1  (%2)</translation>
-    </message>
-    <message>
-        <source>The joined file %1 does not match the checksum list %2 (listed md5=%3, read md5=%4).</source>
-        <translation>Le fichier assemblé %1 ne correspond pas à la liste de sommes de contrôle %2 (md5 listé=%3, md5 lu=%4).</translation>
     </message>
     <message>
         <source>Stopped. Partial output at %1.</source>
@@ -290,6 +286,38 @@
     <message>
         <source>&apos;%1&apos; needs %2, %3 is free on %4.</source>
         <translation>«&#xa0;%1&#xa0;» nécessite %2, %3 sont libres sur %4.</translation>
+    </message>
+    <message>
+        <source>Verified: all %1 part(s) match the recovery files.</source>
+        <translation>Vérifié&#xa0;: les %1 morceau(x) correspondent tous aux fichiers de récupération.</translation>
+    </message>
+    <message>
+        <source>%1 does not match the recovery files: they give it %2 bytes, %3 were read.</source>
+        <translation>%1 ne correspond pas aux fichiers de récupération&#xa0;: ils indiquent %2 octets, %3 ont été lus.</translation>
+    </message>
+    <message>
+        <source>%1 does not match the recovery files (listed md5=%2, read md5=%3).</source>
+        <translation>%1 ne correspond pas aux fichiers de récupération (md5 indiqué=%2, md5 lu=%3).</translation>
+    </message>
+    <message>
+        <source>%1 does not match the checksum list %2 (listed %3=%4, read %3=%5).</source>
+        <translation>%1 ne correspond pas à la liste de sommes de contrôle %2 (%3 indiqué=%4, %3 lu=%5).</translation>
+    </message>
+    <message>
+        <source>The joined file %1 does not match the checksum list %2: it gives %3 bytes, %4 were written.</source>
+        <translation>Le fichier assemblé %1 ne correspond pas à la liste de sommes de contrôle %2&#xa0;: elle indique %3 octets, %4 ont été écrits.</translation>
+    </message>
+    <message>
+        <source>The joined file %1 does not match the checksum list %2 (listed %3=%4, read %3=%5).</source>
+        <translation>Le fichier assemblé %1 ne correspond pas à la liste de sommes de contrôle %2 (%3 indiqué=%4, %3 lu=%5).</translation>
+    </message>
+    <message>
+        <source>Checking against the recovery files.</source>
+        <translation>Vérification par rapport aux fichiers de récupération.</translation>
+    </message>
+    <message>
+        <source>Done, not verified: no checksums beside the parts. %1 written to %2.</source>
+        <translation>Terminé, non vérifié&#xa0;: aucune somme de contrôle à côté des morceaux. %1 écrits dans %2.</translation>
     </message>
 </context>
 <context>
@@ -626,6 +654,13 @@
     <message>
         <source>Stopped. Nothing was changed.</source>
         <translation>Arrêté. Rien n&apos;a été modifié.</translation>
+    </message>
+</context>
+<context>
+    <name>SetChecksums</name>
+    <message>
+        <source>the recovery files</source>
+        <translation>les fichiers de récupération</translation>
     </message>
 </context>
 <context>

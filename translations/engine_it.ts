@@ -27,6 +27,10 @@
         <source>The checksum list %1 is %2, larger than any list of %3 part(s) can be (%4 at most); it was not read. Remove or rename it and try again.</source>
         <translation>L&apos;elenco dei checksum %1 occupa %2, più di quanto possa occupare un elenco di %3 frammento/i (al massimo %4); non è stato letto. Rimuovilo o rinominalo e riprova.</translation>
     </message>
+    <message>
+        <source>The selected parts do not match the recovery files:</source>
+        <translation>I frammenti selezionati non corrispondono ai file di recupero:</translation>
+    </message>
 </context>
 <context>
     <name>ChunkPlan</name>
@@ -252,16 +256,8 @@
         <translation>Unione interrotta dall&apos;utente.</translation>
     </message>
     <message>
-        <source>%1 does not match the checksum list %2 (listed md5=%3, read md5=%4).</source>
-        <translation>%1 non corrisponde all&apos;elenco dei checksum %2 (md5 nell&apos;elenco=%3, md5 letto=%4).</translation>
-    </message>
-    <message>
         <source>Appended %1  (%2)</source>
         <translation>Aggiunto %1  (%2)</translation>
-    </message>
-    <message>
-        <source>The joined file %1 does not match the checksum list %2 (listed md5=%3, read md5=%4).</source>
-        <translation>Il file unito %1 non corrisponde all&apos;elenco dei checksum %2 (md5 nell&apos;elenco=%3, md5 letto=%4).</translation>
     </message>
     <message>
         <source>Stopped. Partial output at %1.</source>
@@ -290,6 +286,38 @@
     <message>
         <source>&apos;%1&apos; needs %2, %3 is free on %4.</source>
         <translation>«%1» richiede %2, su %4 ci sono %3 liberi.</translation>
+    </message>
+    <message>
+        <source>Verified: all %1 part(s) match the recovery files.</source>
+        <translation>Verificato: tutti i %1 frammento/i corrispondono ai file di recupero.</translation>
+    </message>
+    <message>
+        <source>%1 does not match the recovery files: they give it %2 bytes, %3 were read.</source>
+        <translation>%1 non corrisponde ai file di recupero: indicano %2 byte, ne sono stati letti %3.</translation>
+    </message>
+    <message>
+        <source>%1 does not match the recovery files (listed md5=%2, read md5=%3).</source>
+        <translation>%1 non corrisponde ai file di recupero (md5 indicato=%2, md5 letto=%3).</translation>
+    </message>
+    <message>
+        <source>%1 does not match the checksum list %2 (listed %3=%4, read %3=%5).</source>
+        <translation>%1 non corrisponde all&apos;elenco dei checksum %2 (%3 nell&apos;elenco=%4, %3 letto=%5).</translation>
+    </message>
+    <message>
+        <source>The joined file %1 does not match the checksum list %2: it gives %3 bytes, %4 were written.</source>
+        <translation>Il file unito %1 non corrisponde all&apos;elenco dei checksum %2: indica %3 byte, ne sono stati scritti %4.</translation>
+    </message>
+    <message>
+        <source>The joined file %1 does not match the checksum list %2 (listed %3=%4, read %3=%5).</source>
+        <translation>Il file unito %1 non corrisponde all&apos;elenco dei checksum %2 (%3 nell&apos;elenco=%4, %3 letto=%5).</translation>
+    </message>
+    <message>
+        <source>Checking against the recovery files.</source>
+        <translation>Controllo rispetto ai file di recupero.</translation>
+    </message>
+    <message>
+        <source>Done, not verified: no checksums beside the parts. %1 written to %2.</source>
+        <translation>Fatto, non verificato: nessun checksum accanto ai frammenti. %1 scritti in %2.</translation>
     </message>
 </context>
 <context>
@@ -626,6 +654,13 @@
     <message>
         <source>Stopped. Nothing was changed.</source>
         <translation>Interrotto. Non è stato modificato nulla.</translation>
+    </message>
+</context>
+<context>
+    <name>SetChecksums</name>
+    <message>
+        <source>the recovery files</source>
+        <translation>i file di recupero</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,10 @@
         <source>The checksum list %1 is %2, larger than any list of %3 part(s) can be (%4 at most); it was not read. Remove or rename it and try again.</source>
         <translation>Lista sum kontrolnych %1 ma %2, a lista dla tylu fragmentów (%3) może mieć najwyżej %4; nie została odczytana. Usuń ją lub zmień jej nazwę i spróbuj ponownie.</translation>
     </message>
+    <message>
+        <source>The selected parts do not match the recovery files:</source>
+        <translation>Wybrane fragmenty nie zgadzają się z plikami odzyskiwania:</translation>
+    </message>
 </context>
 <context>
     <name>ChunkPlan</name>
@@ -252,16 +256,8 @@
         <translation>Łączenie przerwane przez użytkownika.</translation>
     </message>
     <message>
-        <source>%1 does not match the checksum list %2 (listed md5=%3, read md5=%4).</source>
-        <translation>%1 nie zgadza się z listą sum kontrolnych %2 (md5 z listy=%3, odczytane md5=%4).</translation>
-    </message>
-    <message>
         <source>Appended %1  (%2)</source>
         <translation>Dołączono %1  (%2)</translation>
-    </message>
-    <message>
-        <source>The joined file %1 does not match the checksum list %2 (listed md5=%3, read md5=%4).</source>
-        <translation>Połączony plik %1 nie zgadza się z listą sum kontrolnych %2 (md5 z listy=%3, odczytane md5=%4).</translation>
     </message>
     <message>
         <source>Stopped. Partial output at %1.</source>
@@ -290,6 +286,38 @@
     <message>
         <source>&apos;%1&apos; needs %2, %3 is free on %4.</source>
         <translation>„%1” wymaga %2, a wolne miejsce na %4 to %3.</translation>
+    </message>
+    <message>
+        <source>Verified: all %1 part(s) match the recovery files.</source>
+        <translation>Sprawdzono: wszystkie fragmenty (%1) zgadzają się z plikami odzyskiwania.</translation>
+    </message>
+    <message>
+        <source>%1 does not match the recovery files: they give it %2 bytes, %3 were read.</source>
+        <translation>%1 nie zgadza się z plikami odzyskiwania: podają %2 B, a odczytano %3.</translation>
+    </message>
+    <message>
+        <source>%1 does not match the recovery files (listed md5=%2, read md5=%3).</source>
+        <translation>%1 nie zgadza się z plikami odzyskiwania (podane md5=%2, odczytane md5=%3).</translation>
+    </message>
+    <message>
+        <source>%1 does not match the checksum list %2 (listed %3=%4, read %3=%5).</source>
+        <translation>%1 nie zgadza się z listą sum kontrolnych %2 (%3 z listy=%4, odczytane %3=%5).</translation>
+    </message>
+    <message>
+        <source>The joined file %1 does not match the checksum list %2: it gives %3 bytes, %4 were written.</source>
+        <translation>Połączony plik %1 nie zgadza się z listą sum kontrolnych %2: podaje %3 B, a zapisano %4.</translation>
+    </message>
+    <message>
+        <source>The joined file %1 does not match the checksum list %2 (listed %3=%4, read %3=%5).</source>
+        <translation>Połączony plik %1 nie zgadza się z listą sum kontrolnych %2 (%3 z listy=%4, odczytane %3=%5).</translation>
+    </message>
+    <message>
+        <source>Checking against the recovery files.</source>
+        <translation>Sprawdzanie według plików odzyskiwania.</translation>
+    </message>
+    <message>
+        <source>Done, not verified: no checksums beside the parts. %1 written to %2.</source>
+        <translation>Gotowe, nie sprawdzono: obok fragmentów nie ma sum kontrolnych. Zapisano %1 w %2.</translation>
     </message>
 </context>
 <context>
@@ -626,6 +654,13 @@
     <message>
         <source>Stopped. Nothing was changed.</source>
         <translation>Zatrzymano. Niczego nie zmieniono.</translation>
+    </message>
+</context>
+<context>
+    <name>SetChecksums</name>
+    <message>
+        <source>the recovery files</source>
+        <translation>pliki odzyskiwania</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,10 @@
         <source>The checksum list %1 is %2, larger than any list of %3 part(s) can be (%4 at most); it was not read. Remove or rename it and try again.</source>
         <translation>A lista de somas de verificação %1 tem %2, mais do que qualquer lista de %3 parte(s) pode ter (%4 no máximo); ela não foi lida. Remova-a ou renomeie-a e tente novamente.</translation>
     </message>
+    <message>
+        <source>The selected parts do not match the recovery files:</source>
+        <translation>As partes selecionadas não correspondem aos arquivos de recuperação:</translation>
+    </message>
 </context>
 <context>
     <name>ChunkPlan</name>
@@ -252,16 +256,8 @@
         <translation>Junção cancelada pelo usuário.</translation>
     </message>
     <message>
-        <source>%1 does not match the checksum list %2 (listed md5=%3, read md5=%4).</source>
-        <translation>%1 não corresponde à lista de somas de verificação %2 (md5 na lista=%3, md5 lido=%4).</translation>
-    </message>
-    <message>
         <source>Appended %1  (%2)</source>
         <translation>Acrescentada %1  (%2)</translation>
-    </message>
-    <message>
-        <source>The joined file %1 does not match the checksum list %2 (listed md5=%3, read md5=%4).</source>
-        <translation>O arquivo juntado %1 não corresponde à lista de somas de verificação %2 (md5 na lista=%3, md5 lido=%4).</translation>
     </message>
     <message>
         <source>Stopped. Partial output at %1.</source>
@@ -290,6 +286,38 @@
     <message>
         <source>&apos;%1&apos; needs %2, %3 is free on %4.</source>
         <translation>“%1” precisa de %2, há %3 livres em %4.</translation>
+    </message>
+    <message>
+        <source>Verified: all %1 part(s) match the recovery files.</source>
+        <translation>Verificado: todas as %1 parte(s) correspondem aos arquivos de recuperação.</translation>
+    </message>
+    <message>
+        <source>%1 does not match the recovery files: they give it %2 bytes, %3 were read.</source>
+        <translation>%1 não corresponde aos arquivos de recuperação: eles indicam %2 bytes, foram lidos %3.</translation>
+    </message>
+    <message>
+        <source>%1 does not match the recovery files (listed md5=%2, read md5=%3).</source>
+        <translation>%1 não corresponde aos arquivos de recuperação (md5 indicado=%2, md5 lido=%3).</translation>
+    </message>
+    <message>
+        <source>%1 does not match the checksum list %2 (listed %3=%4, read %3=%5).</source>
+        <translation>%1 não corresponde à lista de somas de verificação %2 (%3 na lista=%4, %3 lido=%5).</translation>
+    </message>
+    <message>
+        <source>The joined file %1 does not match the checksum list %2: it gives %3 bytes, %4 were written.</source>
+        <translation>O arquivo juntado %1 não corresponde à lista de somas de verificação %2: ela indica %3 bytes, foram gravados %4.</translation>
+    </message>
+    <message>
+        <source>The joined file %1 does not match the checksum list %2 (listed %3=%4, read %3=%5).</source>
+        <translation>O arquivo juntado %1 não corresponde à lista de somas de verificação %2 (%3 na lista=%4, %3 lido=%5).</translation>
+    </message>
+    <message>
+        <source>Checking against the recovery files.</source>
+        <translation>Conferindo com os arquivos de recuperação.</translation>
+    </message>
+    <message>
+        <source>Done, not verified: no checksums beside the parts. %1 written to %2.</source>
+        <translation>Concluído, não verificado: não há somas de verificação ao lado das partes. %1 gravados em %2.</translation>
     </message>
 </context>
 <context>
@@ -626,6 +654,13 @@
     <message>
         <source>Stopped. Nothing was changed.</source>
         <translation>Parado. Nada foi alterado.</translation>
+    </message>
+</context>
+<context>
+    <name>SetChecksums</name>
+    <message>
+        <source>the recovery files</source>
+        <translation>os arquivos de recuperação</translation>
     </message>
 </context>
 <context>

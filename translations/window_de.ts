@@ -380,6 +380,10 @@
         <translation>Protokoll speichern...</translation>
     </message>
     <message>
+        <source>Listed %1: %2</source>
+        <translation>%1 laut Liste: %2</translation>
+    </message>
+    <message>
         <source>Clear log</source>
         <translation>Protokoll leeren</translation>
     </message>

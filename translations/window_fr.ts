@@ -380,6 +380,10 @@
         <translation>Enregistrer le journal...</translation>
     </message>
     <message>
+        <source>Listed %1: %2</source>
+        <translation>%1 de la liste&#xa0;: %2</translation>
+    </message>
+    <message>
         <source>Clear log</source>
         <translation>Effacer le journal</translation>
     </message>

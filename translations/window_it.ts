@@ -383,6 +383,10 @@
         <source>Clear log</source>
         <translation>Svuota registro</translation>
     </message>
+    <message>
+        <source>Listed %1: %2</source>
+        <translation>%1 dell&apos;elenco: %2</translation>
+    </message>
 </context>
 <context>
     <name>TResultTableModel</name>

@@ -383,6 +383,10 @@
         <source>Clear log</source>
         <translation>Wyczyść dziennik</translation>
     </message>
+    <message>
+        <source>Listed %1: %2</source>
+        <translation>%1 z listy: %2</translation>
+    </message>
 </context>
 <context>
     <name>TResultTableModel</name>

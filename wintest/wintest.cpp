@@ -8,6 +8,7 @@
 
 #include "atomicfile.h"
 #include "check.h"
+#include "digestchecks.h"
 #include "digestthread.h"
 #include "fileidentity.h"
 #include "filestream.h"
@@ -627,6 +628,7 @@ int wmain(int argc, wchar_t **argv)
         {"past 4 GiB", [&] { CheckPast4GiB(root); }},
         {"MD5", [&] { CheckMd5(); }},
         {"stitched MD5", [] { CheckStitchedMd5(); }},
+        {"list digests", [] { CheckListDigests(); }},
         {"GF(2^16) kernels", [] { CheckKernels(); }},
         {"recovery files", [&] { CheckRecoveryFiles(root); }},
     };
