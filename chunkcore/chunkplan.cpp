@@ -15,7 +15,9 @@ QString ByteCountText(qint64 size)
 
 TScaledSize ScaledSize(double bytes)
 {
-    static const char *const units[] = {"KB", "MB", "GB", "TB"};
+    static const char *const units[] = {
+        QT_TRANSLATE_NOOP("Units", "KB"), QT_TRANSLATE_NOOP("Units", "MB"),
+        QT_TRANSLATE_NOOP("Units", "GB"), QT_TRANSLATE_NOOP("Units", "TB")};
     double value = bytes / 1024.0;
     int unit = 0;
     while (value >= 1024.0 && unit < 3) {
@@ -23,6 +25,11 @@ TScaledSize ScaledSize(double bytes)
         ++unit;
     }
     return {value, units[unit]};
+}
+
+QString UnitText(const char *unit)
+{
+    return QCoreApplication::translate("Units", unit);
 }
 
 QString WithLocalDecimalPoint(QString number)
@@ -36,7 +43,7 @@ QString FormatSize(qint64 size)
         return ByteCountText(size);
     const auto [value, unit] = ScaledSize(double(size));
     return WithLocalDecimalPoint(QString::number(value, 'f', 2)) + QLatin1Char(' ') +
-           QLatin1String(unit);
+           UnitText(unit);
 }
 
 qint64 ComputeChunkSize(qint64 fileSize, qint64 chunkSize, qint64 chunkCount)

@@ -24,6 +24,9 @@ struct TScaledSize
 };
 TScaledSize ScaledSize(double bytes);
 
+// "KB", "MB", "GB" or "TB" as the user's language writes it ("Ko", "Mo", … in French).
+QString UnitText(const char *unit);
+
 // A number from QString::number with the default locale's decimal separator for its ".". Only
 // the separator is regional: QLocale::toString would also bring the locale's digits.
 QString WithLocalDecimalPoint(QString number);

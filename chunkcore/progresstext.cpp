@@ -16,7 +16,7 @@ QString FormatRate(double bytesPerSecond)
     // One decimal below 10, unless that rounds up to 10 itself.
     const bool decimal = std::round(value * 10.0) < 100.0;
     return WithLocalDecimalPoint(QString::number(value, 'f', decimal ? 1 : 0)) +
-           QLatin1Char(' ') + QLatin1String(unit) + QStringLiteral("/s");
+           QLatin1Char(' ') + UnitText(unit) + QStringLiteral("/s");
 }
 
 QString FormatDuration(qint64 seconds)

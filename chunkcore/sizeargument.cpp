@@ -15,11 +15,15 @@ qint64 UnitMultiple(const QString &suffix)
     const QString unit = suffix.toUpper();
     if (unit.isEmpty())
         return 1;
-    if (unit == u"K" || unit == u"KB")
+    // Also as the user's language writes the unit: "700Mo" in French.
+    const auto is = [&unit](QStringView letter, const char *name) {
+        return unit == letter || unit == QLatin1String(name) || unit == UnitText(name).toUpper();
+    };
+    if (is(u"K", "KB"))
         return 1024;
-    if (unit == u"M" || unit == u"MB")
+    if (is(u"M", "MB"))
         return 1024 * 1024;
-    if (unit == u"G" || unit == u"GB")
+    if (is(u"G", "GB"))
         return 1024 * 1024 * 1024;
     return 0;
 }

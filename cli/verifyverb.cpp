@@ -18,9 +18,9 @@ int RunVerifyVerb(const QStringList &arguments)
         QCoreApplication::translate(
             "CommandLine",
             "Checks every chunk that is present against its checksum list, without "
-            "writing anything: one line per chunk (OK, FAILED, MISSING or NOT LISTED) "
-            "and a summary. The exit status is 0 only when every listed chunk is "
-            "there and matches."));
+            "writing anything: one line per chunk (OK, FAILED, MISSING or NOT LISTED, "
+            "in English in every language, for scripts) and a summary. The exit status "
+            "is 0 only when every listed chunk is there and matches."));
     parser.AddPositional(
         QStringLiteral("PART"),
         QCoreApplication::translate(

@@ -19,6 +19,8 @@ public:
     explicit TJobView(TMainForm &form, TShownRows shown = TShownRows::Afresh);
     ~TJobView() override;
 
+    bool TranslatesVerdicts() const override { return true; }
+
     void Refuse(const QString &message) override;
     bool Confirm(TQuestion kind, const QString &question) override;
     void RunStarted() override;

@@ -1,5 +1,6 @@
 #include "mainform.h"
 
+#include "chunkplan.h"
 #include "flowlayout.h"
 #include "resulttablemodel.h"
 #include "tablecolumns.h"
@@ -353,7 +354,7 @@ QWidget *TMainForm::BuildSplitPanel()
         edChunkSize->setToolTip(tr("Write decimals as in %1").arg(QLocale().toString(1.5, 'f', 1)));
     cbSizeUnit = new QComboBox(pnlSplit);
     cbSizeUnit->setObjectName(QStringLiteral("cbSizeUnit"));
-    cbSizeUnit->addItems({QStringLiteral("KB"), QStringLiteral("MB"), QStringLiteral("GB")});
+    cbSizeUnit->addItems({UnitText("KB"), UnitText("MB"), UnitText("GB")});
     cbSizeUnit->setCurrentIndex(1);
     AtLeast(cbSizeUnit, 60, editHeight);
     cbSizeUnit->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);

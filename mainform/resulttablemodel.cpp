@@ -62,7 +62,7 @@ QVariant TResultTableModel::data(const QModelIndex &index, int role) const
         case DigestColumn:
             return row.Digest;
         case StatusColumn:
-            return row.VerdictText();
+            return row.ShownVerdictText();
         }
         break;
     case Qt::TextAlignmentRole:
@@ -116,6 +116,11 @@ QString TResultTableModel::TRow::Path() const
 QString TResultTableModel::TRow::VerdictText() const
 {
     return Verdict ? ::VerdictText(*Verdict) : QString();
+}
+
+QString TResultTableModel::TRow::ShownVerdictText() const
+{
+    return Verdict ? TranslatedVerdictText(*Verdict) : QString();
 }
 
 void TResultTableModel::Append(QList<TRow> rows)

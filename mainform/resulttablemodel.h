@@ -30,7 +30,8 @@ public:
 
         // The full path; empty while the folder is not known.
         QString Path() const;
-        QString VerdictText() const;
+        QString VerdictText() const;      // English, for the CSV export
+        QString ShownVerdictText() const; // in the user's language, as the table shows it
     };
 
     enum TColumn { FileNameColumn, SizeColumn, DigestColumn, StatusColumn, ColumnCount };

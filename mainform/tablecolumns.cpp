@@ -48,7 +48,7 @@ void TTableColumns::Fit(int viewportWidth)
     for (TItemVerdict verdict :
          {TItemVerdict::Written, TItemVerdict::Ok, TItemVerdict::Failed, TItemVerdict::Missing,
           TItemVerdict::NotListed, TItemVerdict::Repaired, TItemVerdict::NotVerified})
-        verdicts << VerdictText(verdict);
+        verdicts << TranslatedVerdictText(verdict);
     // The decoration of a fault row sits before its text.
     const int status = needed(TResultTableModel::StatusColumn, verdicts) +
                        FTable->style()->pixelMetric(QStyle::PM_SmallIconSize) + 4;

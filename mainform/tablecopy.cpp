@@ -91,7 +91,7 @@ void TMainForm::CopyRowsClick()
     for (int row : SelectedRows()) {
         const TResultTableModel::TRow &shown = FTable->Row(row);
         text += shown.FileName + QLatin1Char('\t') + shown.SizeText + QLatin1Char('\t') +
-                shown.Digest + QLatin1Char('\t') + shown.VerdictText() + QLatin1Char('\n');
+                shown.Digest + QLatin1Char('\t') + shown.ShownVerdictText() + QLatin1Char('\n');
     }
     if (!text.isEmpty())
         QGuiApplication::clipboard()->setText(text);

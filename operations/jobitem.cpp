@@ -2,25 +2,46 @@
 
 #include "pathnames.h"
 
-QString VerdictText(TItemVerdict verdict)
+#include <QCoreApplication>
+
+namespace {
+
+const char *VerdictWord(TItemVerdict verdict)
 {
     switch (verdict) {
     case TItemVerdict::Written:
-        return QStringLiteral("written");
+        return QT_TRANSLATE_NOOP("Verdict", "written");
     case TItemVerdict::Ok:
-        return QStringLiteral("OK");
+        return QT_TRANSLATE_NOOP("Verdict", "OK");
     case TItemVerdict::Failed:
-        return QStringLiteral("FAILED");
+        return QT_TRANSLATE_NOOP("Verdict", "FAILED");
     case TItemVerdict::Missing:
-        return QStringLiteral("MISSING");
+        return QT_TRANSLATE_NOOP("Verdict", "MISSING");
     case TItemVerdict::NotListed:
-        return QStringLiteral("NOT LISTED");
+        return QT_TRANSLATE_NOOP("Verdict", "NOT LISTED");
     case TItemVerdict::Repaired:
-        return QStringLiteral("REPAIRED");
+        return QT_TRANSLATE_NOOP("Verdict", "REPAIRED");
     case TItemVerdict::NotVerified:
-        return QStringLiteral("not verified");
+        return QT_TRANSLATE_NOOP("Verdict", "not verified");
     }
-    return QString();
+    return "";
+}
+
+} // namespace
+
+QString VerdictText(TItemVerdict verdict)
+{
+    return QString::fromLatin1(VerdictWord(verdict));
+}
+
+QString TranslatedVerdictText(TItemVerdict verdict)
+{
+    return QCoreApplication::translate("Verdict", VerdictWord(verdict));
+}
+
+QString VerdictText(TItemVerdict verdict, bool translated)
+{
+    return translated ? TranslatedVerdictText(verdict) : VerdictText(verdict);
 }
 
 bool IsFault(TItemVerdict verdict)
@@ -28,9 +49,10 @@ bool IsFault(TItemVerdict verdict)
     return verdict == TItemVerdict::Failed || verdict == TItemVerdict::Missing;
 }
 
-QString VerdictLine(const TJobItem &item)
+QString VerdictLine(const TJobItem &item, bool translated)
 {
-    QString line = FileNamePart(item.Path) + QStringLiteral(": ") + VerdictText(item.Verdict);
+    QString line =
+        FileNamePart(item.Path) + QStringLiteral(": ") + VerdictText(item.Verdict, translated);
     const QString &read =
         item.ExpectedKind == TDigestKind::Md5 ? item.Digest : item.ReadAsExpected;
     if (item.Verdict == TItemVerdict::Failed && !item.Expected.isEmpty() && !read.isEmpty())

@@ -29,9 +29,12 @@ struct TJobItem
     QString ReadAsExpected = QString(); // the digest of that kind read, where it is no MD5
 };
 
-// The verdict as the results table and the CSV export show it.
+// The verdict in the English words that scripts read: the command line and the CSV export.
 QString VerdictText(TItemVerdict verdict);
+// The same in the user's language, as the window shows it.
+QString TranslatedVerdictText(TItemVerdict verdict);
+QString VerdictText(TItemVerdict verdict, bool translated);
 // A chunk that is not as it should be: the table marks it.
 bool IsFault(TItemVerdict verdict);
 // The verify log's line for the item: "<name>: OK", "<name>: FAILED (listed md5=…, read md5=…)".
-QString VerdictLine(const TJobItem &item);
+QString VerdictLine(const TJobItem &item, bool translated = false);

@@ -49,6 +49,9 @@ public:
     virtual void RunEnded() = 0;
 
     virtual bool StopRequested() = 0;
+    // The window names verdicts (OK, FAILED, ...) in the user's language; the command line keeps
+    // the English words, which scripts read.
+    virtual bool TranslatesVerdicts() const { return false; }
 
     // Between the steps of a long check before RunStarted (a large checksum list being read): a
     // client may let its own events run, but must start no other job meanwhile.

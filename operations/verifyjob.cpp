@@ -184,7 +184,7 @@ TJobOutcome RunVerify(const TVerifyRequest &request, TCopier &copier, TJobObserv
     TJobOutcome outcome = TJobOutcome::Done;
     const auto finish = [&observer](const TJobItem &item) {
         observer.ItemFinished(item);
-        observer.Log(VerdictLine(item));
+        observer.Log(VerdictLine(item, observer.TranslatesVerdicts()));
     };
     QString reading; // the chunk being read, for a failure to name
     // A list of another digest: that one beside the table's MD5, in the same read.
@@ -256,11 +256,15 @@ TJobOutcome RunVerify(const TVerifyRequest &request, TCopier &copier, TJobObserv
     }
 
     observer.Progress(total, total);
-    QString summary =
-        QStringLiteral("%1 OK, %2 FAILED, %3 MISSING")
-            .arg(QString::number(ok), QString::number(failed), QString::number(missing));
+    const bool translated = observer.TranslatesVerdicts();
+    const auto counted = [translated](qint64 count, TItemVerdict verdict) {
+        return QString::number(count) + QLatin1Char(' ') + VerdictText(verdict, translated);
+    };
+    QString summary = counted(ok, TItemVerdict::Ok) + QStringLiteral(", ") +
+                      counted(failed, TItemVerdict::Failed) + QStringLiteral(", ") +
+                      counted(missing, TItemVerdict::Missing);
     if (unlisted > 0)
-        summary += QStringLiteral(", %1 NOT LISTED").arg(unlisted);
+        summary += QStringLiteral(", ") + counted(unlisted, TItemVerdict::NotListed);
     if (outcome == TJobOutcome::Stopped) {
         observer.Status(QCoreApplication::translate("Verify", "Stopped. %1.").arg(summary));
     } else {

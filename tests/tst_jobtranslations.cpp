@@ -1,10 +1,12 @@
 // The jobs' messages in German and French, from the compiled translations: whole sentences with
 // the files' names kept in them, also where the file layer or the recovery data words them.
 #include "combinejob.h"
+#include "chunkplan.h"
 #include "copier.h"
 #include "jobtestfiles.h"
 #include "recordingobserver.h"
 #include "repairjob.h"
+#include "sizeargument.h"
 #include "splitjob.h"
 #include "verifyjob.h"
 
@@ -34,6 +36,8 @@ private slots:
     void recoveryMessages();
     void verifyAgainstRecoveryFiles_data();
     void verifyAgainstRecoveryFiles();
+    void unitsAndVerdictWords_data();
+    void unitsAndVerdictWords();
 };
 
 namespace {
@@ -257,9 +261,10 @@ void TJobTranslationsTest::recoveryMessages()
 void TJobTranslationsTest::verifyAgainstRecoveryFiles_data()
 {
     QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("window"); // names verdicts in the language; the command line does not
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("de") << u"de"_s
+    QTest::newRow("de") << u"de"_s << false
                         << QStringList{
                                u"log: Die Teile von s.bin werden anhand der "
                                "Wiederherstellungsdateien geprüft."_s,
@@ -267,7 +272,7 @@ void TJobTranslationsTest::verifyAgainstRecoveryFiles_data()
                                "Wiederherstellungsdateien aufgeführten Teil(en)."_s,
                                u"status: Fertig. Alle 2 Teil(e) stimmen mit den "
                                "Wiederherstellungsdateien überein."_s};
-    QTest::newRow("fr") << u"fr"_s
+    QTest::newRow("fr") << u"fr"_s << false
                         << QStringList{
                                u"log: Vérification des morceaux de s.bin par rapport aux fichiers "
                                "de récupération."_s,
@@ -275,11 +280,21 @@ void TJobTranslationsTest::verifyAgainstRecoveryFiles_data()
                                "morceau(x) listé(s) dans les fichiers de récupération."_s,
                                u"status: Terminé. Les 2 morceau(x) correspondent tous aux fichiers "
                                "de récupération."_s};
+    QTest::newRow("de, window")
+        << u"de"_s << true
+        << QStringList{u"log: s.bin.001: OK"_s,
+                       u"log: Prüfung abgeschlossen: 2 OK, 0 FEHLERHAFT, 0 FEHLT von 2 in den "
+                       "Wiederherstellungsdateien aufgeführten Teil(en)."_s};
+    QTest::newRow("fr, window")
+        << u"fr"_s << true
+        << QStringList{u"log: Vérification terminée\u00a0: 2 OK, 0 ÉCHEC, 0 MANQUANT sur 2 "
+                       "morceau(x) listé(s) dans les fichiers de récupération."_s};
 }
 
 void TJobTranslationsTest::verifyAgainstRecoveryFiles()
 {
     QFETCH(QString, language);
+    QFETCH(bool, window);
     QFETCH(QStringList, expected);
 
     QTemporaryDir dir;
@@ -298,10 +313,44 @@ void TJobTranslationsTest::verifyAgainstRecoveryFiles()
     const TEngineLanguage engine(language);
     QVERIFY(engine.Loaded);
     observer.Events.clear();
+    observer.Translates = window;
     QCOMPARE(RunVerify({{dir.filePath(u"s.bin.001"_s)}, {}}, copier, observer),
              TJobOutcome::Done);
     for (const QString &line : std::as_const(expected))
         QVERIFY2(observer.Events.contains(line), qPrintable(observer.Events.join(u'\n')));
+}
+
+// The window's verdicts and every size's unit in the language, and a unit typed as the language
+// writes it; the English words stay what scripts read.
+void TJobTranslationsTest::unitsAndVerdictWords_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("size"); // 3 MiB
+    QTest::addColumn<QString>("failed");
+    QTest::addColumn<QString>("typed"); // 700 MiB as the language writes it
+
+    QTest::newRow("de") << u"de"_s << u"3,00 MB"_s << u"FEHLERHAFT"_s << u"700MB"_s;
+    QTest::newRow("fr") << u"fr"_s << u"3,00 Mo"_s << u"ÉCHEC"_s << u"700Mo"_s;
+    QTest::newRow("es") << u"es"_s << u"3,00 MB"_s << u"FALLIDO"_s << u"700mb"_s;
+    QTest::newRow("pl") << u"pl"_s << u"3,00 MB"_s << u"BŁĄD"_s << u"700M"_s;
+}
+
+void TJobTranslationsTest::unitsAndVerdictWords()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, size);
+    QFETCH(QString, failed);
+    QFETCH(QString, typed);
+
+    const TEngineLanguage engine(language);
+    QVERIFY(engine.Loaded);
+    QLocale::setDefault(QLocale(language));
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+    QCOMPARE(FormatSize(3 * 1024 * 1024), size);
+    QCOMPARE(TranslatedVerdictText(TItemVerdict::Failed), failed);
+    QCOMPARE(VerdictText(TItemVerdict::Failed), u"FAILED"_s);
+    QCOMPARE(ChunkSizeFromArgument(typed), 700 * 1024 * 1024);
+    QCOMPARE(ChunkSizeFromArgument(u"700MB"_s), 700 * 1024 * 1024);
 }
 
 QTEST_GUILESS_MAIN(TJobTranslationsTest)

@@ -128,10 +128,6 @@
         <translation>Aufruf: quillmere %1 [Optionen] %2</translation>
     </message>
     <message>
-        <source>Checks every chunk that is present against its checksum list, without writing anything: one line per chunk (OK, FAILED, MISSING or NOT LISTED) and a summary. The exit status is 0 only when every listed chunk is there and matches.</source>
-        <translation>Prüft jedes vorhandene Teil anhand seiner Prüfsummenliste, ohne etwas zu schreiben: eine Zeile je Teil (OK, FAILED, MISSING oder NOT LISTED) und eine Zusammenfassung. Der Exit-Status ist nur dann 0, wenn jedes aufgeführte Teil vorhanden ist und übereinstimmt.</translation>
-    </message>
-    <message>
         <source>Chunk files (checked against the list beside them, or against a list given with them); one folder: its files, as the window&apos;s &quot;Add folder&quot; lists them; or one checksum list (*.md5): the chunks it names, beside it.</source>
         <translation>Teildateien (geprüft anhand der Liste daneben oder einer mit ihnen angegebenen Liste); ein Ordner: seine Dateien, wie „Ordner hinzufügen“ im Fenster sie aufführt; oder eine Prüfsummenliste (*.md5): die Teile, die sie nennt, neben ihr.</translation>
     </message>
@@ -213,6 +209,10 @@
     <message>
         <source>Add --force to replace them.</source>
         <translation>Geben Sie --force an, um sie zu ersetzen.</translation>
+    </message>
+    <message>
+        <source>Checks every chunk that is present against its checksum list, without writing anything: one line per chunk (OK, FAILED, MISSING or NOT LISTED, in English in every language, for scripts) and a summary. The exit status is 0 only when every listed chunk is there and matches.</source>
+        <translation>Prüft jedes vorhandene Teil anhand seiner Prüfsummenliste, ohne etwas zu schreiben: eine Zeile je Teil (OK, FAILED, MISSING oder NOT LISTED, in jeder Sprache auf Englisch, für Skripte) und eine Zusammenfassung. Der Exit-Status ist nur dann 0, wenn jedes aufgeführte Teil vorhanden ist und übereinstimmt.</translation>
     </message>
 </context>
 </TS>

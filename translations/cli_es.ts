@@ -128,10 +128,6 @@
         <translation>Uso: quillmere %1 [opciones] %2</translation>
     </message>
     <message>
-        <source>Checks every chunk that is present against its checksum list, without writing anything: one line per chunk (OK, FAILED, MISSING or NOT LISTED) and a summary. The exit status is 0 only when every listed chunk is there and matches.</source>
-        <translation>Comprueba cada fragmento presente con su lista de sumas de verificación, sin escribir nada: una línea por fragmento (OK, FAILED, MISSING o NOT LISTED) y un resumen. El código de salida es 0 solo si todos los fragmentos de la lista están presentes y coinciden.</translation>
-    </message>
-    <message>
         <source>Chunk files (checked against the list beside them, or against a list given with them); one folder: its files, as the window&apos;s &quot;Add folder&quot; lists them; or one checksum list (*.md5): the chunks it names, beside it.</source>
         <translation>Archivos de fragmentos (comprobados con la lista que hay junto a ellos, o con una lista indicada con ellos); una carpeta: sus archivos, tal como los lista «Añadir carpeta» en la ventana; o una lista de sumas de verificación (*.md5): los fragmentos que nombra, junto a ella.</translation>
     </message>
@@ -212,6 +208,10 @@
     <message>
         <source>Add --force to write anyway.</source>
         <translation>Añada --force para escribir de todos modos.</translation>
+    </message>
+    <message>
+        <source>Checks every chunk that is present against its checksum list, without writing anything: one line per chunk (OK, FAILED, MISSING or NOT LISTED, in English in every language, for scripts) and a summary. The exit status is 0 only when every listed chunk is there and matches.</source>
+        <translation>Comprueba cada fragmento presente con su lista de sumas de verificación, sin escribir nada: una línea por fragmento (OK, FAILED, MISSING o NOT LISTED, en inglés en todos los idiomas, para los scripts) y un resumen. El código de salida es 0 solo si todos los fragmentos de la lista están presentes y coinciden.</translation>
     </message>
 </context>
 </TS>

@@ -128,10 +128,6 @@
         <translation>Utilisation&#xa0;: quillmere %1 [options] %2</translation>
     </message>
     <message>
-        <source>Checks every chunk that is present against its checksum list, without writing anything: one line per chunk (OK, FAILED, MISSING or NOT LISTED) and a summary. The exit status is 0 only when every listed chunk is there and matches.</source>
-        <translation>Vérifie chaque morceau présent par rapport à sa liste de sommes de contrôle, sans rien écrire&#xa0;: une ligne par morceau (OK, FAILED, MISSING ou NOT LISTED) et un résumé. Le code de sortie ne vaut 0 que si chaque morceau listé est présent et correspond.</translation>
-    </message>
-    <message>
         <source>Chunk files (checked against the list beside them, or against a list given with them); one folder: its files, as the window&apos;s &quot;Add folder&quot; lists them; or one checksum list (*.md5): the chunks it names, beside it.</source>
         <translation>Fichiers de morceaux (vérifiés par rapport à la liste à côté d&apos;eux, ou à une liste donnée avec eux)&#xa0;; un dossier&#xa0;: ses fichiers, tels que «&#xa0;Ajouter un dossier&#xa0;» de la fenêtre les liste&#xa0;; ou une liste de sommes de contrôle (*.md5)&#xa0;: les morceaux qu&apos;elle nomme, à côté d&apos;elle.</translation>
     </message>
@@ -213,6 +209,10 @@
     <message>
         <source>Add --force to replace them.</source>
         <translation>Ajoutez --force pour les remplacer.</translation>
+    </message>
+    <message>
+        <source>Checks every chunk that is present against its checksum list, without writing anything: one line per chunk (OK, FAILED, MISSING or NOT LISTED, in English in every language, for scripts) and a summary. The exit status is 0 only when every listed chunk is there and matches.</source>
+        <translation>Vérifie chaque morceau présent par rapport à sa liste de sommes de contrôle, sans rien écrire : une ligne par morceau (OK, FAILED, MISSING ou NOT LISTED, en anglais dans toutes les langues, pour les scripts) et un résumé. Le code de sortie ne vaut 0 que si chaque morceau listé est présent et correspond.</translation>
     </message>
 </context>
 </TS>

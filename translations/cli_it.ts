@@ -128,10 +128,6 @@
         <translation>Uso: quillmere %1 [opzioni] %2</translation>
     </message>
     <message>
-        <source>Checks every chunk that is present against its checksum list, without writing anything: one line per chunk (OK, FAILED, MISSING or NOT LISTED) and a summary. The exit status is 0 only when every listed chunk is there and matches.</source>
-        <translation>Controlla ogni frammento presente rispetto al suo elenco dei checksum, senza scrivere nulla: una riga per frammento (OK, FAILED, MISSING o NOT LISTED) e un riepilogo. Il codice di uscita è 0 solo se ogni frammento elencato è presente e corrisponde.</translation>
-    </message>
-    <message>
         <source>Chunk files (checked against the list beside them, or against a list given with them); one folder: its files, as the window&apos;s &quot;Add folder&quot; lists them; or one checksum list (*.md5): the chunks it names, beside it.</source>
         <translation>File dei frammenti (controllati rispetto all&apos;elenco accanto a essi, o a un elenco indicato insieme a loro); una cartella: i suoi file, come li elenca «Aggiungi cartella» nella finestra; oppure un elenco dei checksum (*.md5): i frammenti che nomina, accanto a esso.</translation>
     </message>
@@ -212,6 +208,10 @@
     <message>
         <source>Add --force to write anyway.</source>
         <translation>Aggiungi --force per scrivere comunque.</translation>
+    </message>
+    <message>
+        <source>Checks every chunk that is present against its checksum list, without writing anything: one line per chunk (OK, FAILED, MISSING or NOT LISTED, in English in every language, for scripts) and a summary. The exit status is 0 only when every listed chunk is there and matches.</source>
+        <translation>Controlla ogni frammento presente rispetto al suo elenco dei checksum, senza scrivere nulla: una riga per frammento (OK, FAILED, MISSING o NOT LISTED, in inglese in ogni lingua, per gli script) e un riepilogo. Il codice di uscita è 0 solo se ogni frammento elencato è presente e corrisponde.</translation>
     </message>
 </context>
 </TS>

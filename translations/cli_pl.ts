@@ -128,10 +128,6 @@
         <translation>Użycie: quillmere %1 [opcje] %2</translation>
     </message>
     <message>
-        <source>Checks every chunk that is present against its checksum list, without writing anything: one line per chunk (OK, FAILED, MISSING or NOT LISTED) and a summary. The exit status is 0 only when every listed chunk is there and matches.</source>
-        <translation>Sprawdza każdy obecny fragment według jego listy sum kontrolnych, niczego nie zapisując: jeden wiersz na fragment (OK, FAILED, MISSING lub NOT LISTED) i podsumowanie. Kod wyjścia wynosi 0 tylko wtedy, gdy każdy wymieniony fragment jest obecny i się zgadza.</translation>
-    </message>
-    <message>
         <source>Chunk files (checked against the list beside them, or against a list given with them); one folder: its files, as the window&apos;s &quot;Add folder&quot; lists them; or one checksum list (*.md5): the chunks it names, beside it.</source>
         <translation>Pliki fragmentów (sprawdzane według listy obok nich lub listy podanej razem z nimi); jeden folder: jego pliki, tak jak wymienia je „Dodaj folder” w oknie; albo jedna lista sum kontrolnych (*.md5): wymienione w niej fragmenty, leżące obok niej.</translation>
     </message>
@@ -212,6 +208,10 @@
     <message>
         <source>Add --force to write anyway.</source>
         <translation>Dodaj --force, aby mimo to zapisać.</translation>
+    </message>
+    <message>
+        <source>Checks every chunk that is present against its checksum list, without writing anything: one line per chunk (OK, FAILED, MISSING or NOT LISTED, in English in every language, for scripts) and a summary. The exit status is 0 only when every listed chunk is there and matches.</source>
+        <translation>Sprawdza każdy obecny fragment według jego listy sum kontrolnych, niczego nie zapisując: jeden wiersz na fragment (OK, FAILED, MISSING lub NOT LISTED, po angielsku w każdym języku, dla skryptów) i podsumowanie. Kod wyjścia wynosi 0 tylko wtedy, gdy każdy wymieniony fragment jest obecny i się zgadza.</translation>
     </message>
 </context>
 </TS>

@@ -128,10 +128,6 @@
         <translation>Uso: quillmere %1 [opções] %2</translation>
     </message>
     <message>
-        <source>Checks every chunk that is present against its checksum list, without writing anything: one line per chunk (OK, FAILED, MISSING or NOT LISTED) and a summary. The exit status is 0 only when every listed chunk is there and matches.</source>
-        <translation>Confere cada parte presente com a lista de somas de verificação dela, sem gravar nada: uma linha por parte (OK, FAILED, MISSING ou NOT LISTED) e um resumo. O status de saída só é 0 quando todas as partes listadas estão presentes e correspondem.</translation>
-    </message>
-    <message>
         <source>Chunk files (checked against the list beside them, or against a list given with them); one folder: its files, as the window&apos;s &quot;Add folder&quot; lists them; or one checksum list (*.md5): the chunks it names, beside it.</source>
         <translation>Arquivos das partes (conferidos com a lista ao lado deles, ou com uma lista informada junto com eles); uma pasta: os arquivos dela, como “Adicionar pasta” da janela os lista; ou uma lista de somas de verificação (*.md5): as partes que ela nomeia, ao lado dela.</translation>
     </message>
@@ -212,6 +208,10 @@
     <message>
         <source>Add --force to write anyway.</source>
         <translation>Adicione --force para gravar mesmo assim.</translation>
+    </message>
+    <message>
+        <source>Checks every chunk that is present against its checksum list, without writing anything: one line per chunk (OK, FAILED, MISSING or NOT LISTED, in English in every language, for scripts) and a summary. The exit status is 0 only when every listed chunk is there and matches.</source>
+        <translation>Confere cada parte presente com a lista de somas de verificação dela, sem gravar nada: uma linha por parte (OK, FAILED, MISSING ou NOT LISTED, em inglês em todos os idiomas, para scripts) e um resumo. O status de saída só é 0 quando todas as partes listadas estão presentes e correspondem.</translation>
     </message>
 </context>
 </TS>

@@ -830,6 +830,56 @@
     </message>
 </context>
 <context>
+    <name>Units</name>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>TB</translation>
+    </message>
+</context>
+<context>
+    <name>Verdict</name>
+    <message>
+        <source>written</source>
+        <translation>scritto</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>FAILED</source>
+        <translation>ERRATO</translation>
+    </message>
+    <message>
+        <source>MISSING</source>
+        <translation>MANCANTE</translation>
+    </message>
+    <message>
+        <source>NOT LISTED</source>
+        <translation>NON ELENCATO</translation>
+    </message>
+    <message>
+        <source>REPAIRED</source>
+        <translation>RIPARATO</translation>
+    </message>
+    <message>
+        <source>not verified</source>
+        <translation>non verificato</translation>
+    </message>
+</context>
+<context>
     <name>Verify</name>
     <message>
         <source>There are no recovery files to rebuild the missing or damaged chunks.</source>

@@ -51,6 +51,9 @@ public:
     }
     void RunEnded() override { Events << QStringLiteral("ended"); }
     bool StopRequested() override { return StopAfterItems >= 0 && Items >= StopAfterItems; }
+    // As the window (true) or the command line (false) names verdicts.
+    bool Translates = false;
+    bool TranslatesVerdicts() const override { return Translates; }
 
     QStringList Matching(const QString &prefix) const
     {
