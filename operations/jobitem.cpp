@@ -56,7 +56,9 @@ QString VerdictLine(const TJobItem &item, bool translated)
     const QString &read =
         item.ExpectedKind == TDigestKind::Md5 ? item.Digest : item.ReadAsExpected;
     if (item.Verdict == TItemVerdict::Failed && !item.Expected.isEmpty() && !read.isEmpty())
-        line += QStringLiteral(" (listed %1=%2, read %1=%3)")
+        line += QLatin1Char(' ') +
+                (translated ? QCoreApplication::translate("Verdict", "(listed %1=%2, read %1=%3)")
+                            : QStringLiteral("(listed %1=%2, read %1=%3)"))
                     .arg(DigestKindName(item.ExpectedKind), item.Expected, read);
     return line;
 }

@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>Checks every chunk that is present against its checksum list, without writing anything: one line per chunk (OK, FAILED, MISSING or NOT LISTED, in English in every language, for scripts) and a summary. The exit status is 0 only when every listed chunk is there and matches.</source>
-        <translation>Vérifie chaque morceau présent par rapport à sa liste de sommes de contrôle, sans rien écrire : une ligne par morceau (OK, FAILED, MISSING ou NOT LISTED, en anglais dans toutes les langues, pour les scripts) et un résumé. Le code de sortie ne vaut 0 que si chaque morceau listé est présent et correspond.</translation>
+        <translation>Vérifie chaque morceau présent par rapport à sa liste de sommes de contrôle, sans rien écrire&#xa0;: une ligne par morceau (OK, FAILED, MISSING ou NOT LISTED, en anglais dans toutes les langues, pour les scripts) et un résumé. Le code de sortie ne vaut 0 que si chaque morceau listé est présent et correspond.</translation>
     </message>
 </context>
 </TS>

@@ -878,6 +878,10 @@
         <source>not verified</source>
         <translation>nicht geprüft</translation>
     </message>
+    <message>
+        <source>(listed %1=%2, read %1=%3)</source>
+        <translation>(aufgeführt %1=%2, gelesen %1=%3)</translation>
+    </message>
 </context>
 <context>
     <name>Verify</name>

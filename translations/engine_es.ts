@@ -878,6 +878,10 @@
         <source>not verified</source>
         <translation>no verificado</translation>
     </message>
+    <message>
+        <source>(listed %1=%2, read %1=%3)</source>
+        <translation>(%1 de la lista=%2, %1 leído=%3)</translation>
+    </message>
 </context>
 <context>
     <name>Verify</name>

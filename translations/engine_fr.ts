@@ -878,6 +878,10 @@
         <source>not verified</source>
         <translation>non vérifié</translation>
     </message>
+    <message>
+        <source>(listed %1=%2, read %1=%3)</source>
+        <translation>(%1 indiqué=%2, %1 lu=%3)</translation>
+    </message>
 </context>
 <context>
     <name>Verify</name>

@@ -878,6 +878,10 @@
         <source>not verified</source>
         <translation>non verificato</translation>
     </message>
+    <message>
+        <source>(listed %1=%2, read %1=%3)</source>
+        <translation>(%1 nell&apos;elenco=%2, %1 letto=%3)</translation>
+    </message>
 </context>
 <context>
     <name>Verify</name>

@@ -878,6 +878,10 @@
         <source>not verified</source>
         <translation>niesprawdzony</translation>
     </message>
+    <message>
+        <source>(listed %1=%2, read %1=%3)</source>
+        <translation>(%1 z listy=%2, odczytane %1=%3)</translation>
+    </message>
 </context>
 <context>
     <name>Verify</name>

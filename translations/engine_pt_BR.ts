@@ -878,6 +878,10 @@
         <source>not verified</source>
         <translation>não verificado</translation>
     </message>
+    <message>
+        <source>(listed %1=%2, read %1=%3)</source>
+        <translation>(%1 na lista=%2, %1 lido=%3)</translation>
+    </message>
 </context>
 <context>
     <name>Verify</name>
