@@ -100,9 +100,11 @@ struct TMessage
     QString Source;
     QString Translation;
     QString Type;
+    bool Numerus = false;
+    QStringList Forms; // of a numerus message: one per plural form of the language
 };
 
-// The messages of a Qt Linguist file; numerus forms joined by a line break.
+// The messages of a Qt Linguist file; numerus forms also joined by a line break.
 QList<TMessage> ReadMessages(const QString &path, QString *error)
 {
     QFile file(path);
@@ -124,13 +126,18 @@ QList<TMessage> ReadMessages(const QString &path, QString *error)
         if (xml.name() == u"name") {
             context = xml.readElementText();
         } else if (xml.name() == u"message") {
-            message = {context, {}, {}, {}};
+            message = {context, {}, {}, {}, false, {}};
+            message.Numerus = xml.attributes().value(QStringLiteral("numerus")) == u"yes";
         } else if (xml.name() == u"source") {
             message.Source = xml.readElementText();
         } else if (xml.name() == u"translation") {
             message.Type = xml.attributes().value(QStringLiteral("type")).toString();
-            message.Translation =
-                xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+            if (!message.Numerus)
+                message.Translation =
+                    xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+        } else if (xml.name() == u"numerusform") {
+            message.Forms << xml.readElementText().trimmed();
+            message.Translation = message.Forms.join(u'\n');
         }
     }
     if (xml.hasError())
@@ -150,11 +157,18 @@ QString LanguageOf(const QString &fileName)
     return base.mid(base.indexOf(u'_') + 1);
 }
 
+// How many plural forms a language has in Qt's rules: lupdate writes as many as the file's
+// language attribute asks for.
+qsizetype PluralForms(const QString &language)
+{
+    return language.startsWith(u"pl") ? 3 : 2;
+}
+
 QStringList Placeholders(const QString &text)
 {
     QStringList found;
     QRegularExpressionMatchIterator it =
-        QRegularExpression(QStringLiteral("%L?\\d+")).globalMatch(text);
+        QRegularExpression(QStringLiteral("%L?(\\d+|n)")).globalMatch(text);
     while (it.hasNext())
         found << it.next().captured();
     found.sort();
@@ -359,7 +373,16 @@ private slots:
                 message.Context + QStringLiteral(" \"") + message.Source + QStringLiteral("\": ");
             if (!message.Type.isEmpty())
                 faults << where + message.Type;
-            else if (message.Translation.isEmpty())
+            else if (message.Numerus) {
+                if (message.Forms.size() != PluralForms(LanguageOf(fileName)))
+                    faults << where + QStringLiteral("%1 plural forms").arg(message.Forms.size());
+                for (const QString &form : message.Forms) {
+                    if (form.isEmpty())
+                        faults << where + QStringLiteral("a plural form empty");
+                    else if (Placeholders(form) != Placeholders(message.Source))
+                        faults << where + QStringLiteral("placeholders differ in \"%1\"").arg(form);
+                }
+            } else if (message.Translation.isEmpty())
                 faults << where + QStringLiteral("empty");
             else if (Placeholders(message.Translation) != Placeholders(message.Source))
                 faults << where + QStringLiteral("placeholders differ");
