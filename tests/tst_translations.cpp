@@ -350,6 +350,62 @@ private slots:
 
     // Every message of every file in the folder is translated, keeps the placeholders and has
     // one mnemonic where its source has one.
+    // The parts count and the log's line of added files take the language's plural form of
+    // the count; English shows its one text for every count.
+    void partCountInLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("parts");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("added");
+
+        QTest::newRow("en 1") << QString() << 1 << QStringLiteral("1 parts")
+                              << QStringLiteral("Added 1 file(s).");
+        QTest::newRow("en 2") << QString() << 2 << QStringLiteral("2 parts")
+                              << QStringLiteral("Added 2 file(s).");
+        QTest::newRow("pl 1") << QStringLiteral("pl") << 1 << QStringLiteral("1 fragment")
+                              << QStringLiteral("Dodano 1 plik.");
+        QTest::newRow("pl 3") << QStringLiteral("pl") << 3 << QStringLiteral("3 fragmenty")
+                              << QStringLiteral("Dodano 3 pliki.");
+        QTest::newRow("pl 5") << QStringLiteral("pl") << 5 << QStringLiteral("5 fragmentów")
+                              << QStringLiteral("Dodano 5 plików.");
+        QTest::newRow("de 1") << QStringLiteral("de") << 1 << QStringLiteral("1 Teil")
+                              << QStringLiteral("1 Datei hinzugefügt.");
+        QTest::newRow("de 2") << QStringLiteral("de") << 2 << QStringLiteral("2 Teile")
+                              << QStringLiteral("2 Dateien hinzugefügt.");
+        QTest::newRow("fr 1") << QStringLiteral("fr") << 1 << QStringLiteral("1 morceau")
+                              << QStringLiteral("1 fichier ajouté.");
+        QTest::newRow("fr 2") << QStringLiteral("fr") << 2 << QStringLiteral("2 morceaux")
+                              << QStringLiteral("2 fichiers ajoutés.");
+    }
+
+    void partCountInLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, parts);
+        QFETCH(QString, count);
+        QFETCH(QString, added);
+
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QStringList paths;
+        for (int number = 1; number <= parts; ++number) {
+            paths << dir.filePath(QStringLiteral("d.bin.%1").arg(number, 3, 10, QLatin1Char('0')));
+            QVERIFY(WriteFileBytes(paths.last(), PatternBytes(10, quint32(number))));
+        }
+        TInstalled installed;
+        if (!language.isEmpty()) {
+            installed.translators = InstallTranslations({language});
+            QVERIFY(!installed.translators.isEmpty());
+        }
+        TTestWindow window;
+        TMainForm &form = *window.form;
+        form.rbCombine->setChecked(true);
+        form.AddPartFiles(paths);
+        QCOMPARE(form.lblPartCount->text(), count);
+        QVERIFY2(LogTexts(form).contains(added), qPrintable(LogTexts(form).join(u'\n')));
+    }
+
     void filesComplete_data()
     {
         QTest::addColumn<QString>("fileName");
