@@ -526,7 +526,8 @@ QString ChecksumListSizeRefusal(qint64 listBytes, qint64 partCount, const QStrin
         return QString();
     return QCoreApplication::translate(
                "ChecksumList",
-               "The checksum list %1 is %2, larger than any list of %3 part(s) can be "
-               "(%4 at most); it was not read. Remove or rename it and try again.")
-        .arg(listName, FormatSize(listBytes), QString::number(partCount), FormatSize(limit));
+               "The checksum list %1 is %2, larger than any list of %n part(s) can be "
+               "(%3 at most); it was not read. Remove or rename it and try again.",
+               nullptr, int(partCount))
+        .arg(listName, FormatSize(listBytes), FormatSize(limit));
 }

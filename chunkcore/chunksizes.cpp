@@ -89,12 +89,13 @@ QString SplitPreviewText(const TSplitPreviewInput &input)
         text = QCoreApplication::translate("ChunkSizes", "Source %1: 1 chunk(s) of %2.")
                    .arg(source, FormatSize(last));
     else if (full == count)
-        text = QCoreApplication::translate("ChunkSizes", "Source %1: %2 chunk(s) of %3.")
-                   .arg(source, QString::number(count), FormatSize(chunkSize));
+        text = QCoreApplication::translate("ChunkSizes", "Source %1: %n chunk(s) of %2.", nullptr,
+                                           int(count))
+                   .arg(source, FormatSize(chunkSize));
     else
-        text =
-            QCoreApplication::translate("ChunkSizes", "Source %1: %2 chunk(s) of %3, the last %4.")
-                .arg(source, QString::number(count), FormatSize(chunkSize), FormatSize(last));
+        text = QCoreApplication::translate(
+                   "ChunkSizes", "Source %1: %n chunk(s) of %2, the last %3.", nullptr, int(count))
+                   .arg(source, FormatSize(chunkSize), FormatSize(last));
     if (count > 999)
         text += QLatin1Char(' ') + QCoreApplication::translate("ChunkSizes", "Names go past .999.");
     return text;

@@ -56,7 +56,7 @@ void TMainForm::AddFolderParts(const QString &folder)
 {
     AddFoundParts([&folder] { return FolderParts(folder); },
                   [&folder](int added) {
-                      return tr("Added %1 file(s) from %2").arg(QString::number(added), folder);
+                      return tr("Added %n file(s) from %1", nullptr, added).arg(folder);
                   });
 }
 
@@ -129,7 +129,7 @@ void TMainForm::AddPartFiles(const QStringList &paths)
     RefreshParts();
     SuggestOutputFile();
     if (added > 0)
-        Log(tr("Added %1 file(s).").arg(added));
+        Log(tr("Added %n file(s).", nullptr, added));
     for (const TSkippedFile &file : std::as_const(skipped))
         Log(SkippedText(file));
 }
@@ -198,7 +198,7 @@ void TMainForm::RefreshParts()
 
 void TMainForm::ShowPartCount()
 {
-    lblPartCount->setText(tr("%1 parts").arg(FParts.size()));
+    lblPartCount->setText(tr("%n parts", nullptr, int(FParts.size())));
 }
 
 bool TMainForm::OutFileIsSuggested() const

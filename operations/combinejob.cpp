@@ -102,19 +102,22 @@ QString VerifiedText(const TFoundList &list, qsizetype partCount)
 {
     if (list.FromRecovery)
         return QCoreApplication::translate("Combine",
-                                           "Verified: all %1 part(s) match the recovery files.")
-            .arg(partCount);
+                                           "Verified: all %n part(s) match the recovery files.",
+                                           nullptr, int(partCount));
     const bool output = !list.Match.WholeDigest.isEmpty();
     if (!list.Match.NamesChunks)
         return QCoreApplication::translate("Combine", "Verified: the output matches %1.")
             .arg(list.Name);
     return output ? QCoreApplication::translate("Combine",
-                                                "Verified: all %1 part(s) and the output match %2.")
-                        .arg(QString::number(partCount), list.Name)
+                                                "Verified: all %n part(s) and the output match %1.",
+                                                nullptr, int(partCount))
+                        .arg(list.Name)
                   : QCoreApplication::translate(
-                        "Combine", "Verified: all %1 part(s) match %2; it has no line for the "
-                                   "output.")
-                        .arg(QString::number(partCount), list.Name);
+                        "Combine",
+                        "Verified: all %n part(s) match %1; it has no line for the "
+                        "output.",
+                        nullptr, int(partCount))
+                        .arg(list.Name);
 }
 
 // Every part but the last has the size of the first, as every splitter writes them: the position
@@ -350,8 +353,9 @@ TJobOutcome CombineOnce(const TCombineRequest &request, TCopier &copier, TJobObs
 
     observer.RunStarted();
     observer.Log(QCoreApplication::translate(
-                     "Combine", "Combining %1 part(s) into '%2' (order by numeric extension).")
-                     .arg(QString::number(ordered.size()), outName));
+                     "Combine", "Combining %n part(s) into '%1' (order by numeric extension).",
+                     nullptr, int(ordered.size()))
+                     .arg(outName));
     observer.Status(QCoreApplication::translate("Combine", "Combining..."));
 
     const qint64 total = std::accumulate(sizes.cbegin(), sizes.cend(), qint64(0));

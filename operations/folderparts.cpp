@@ -91,8 +91,9 @@ QString LeftOutText(const TFolderParts &found)
     if (found.LeftOutCount == 0)
         return QString();
     return QCoreApplication::translate("FolderParts",
-                                       "Left out %1 file(s) not named like chunks, such as %2.")
-        .arg(QString::number(found.LeftOutCount), found.LeftOutExample);
+                                       "Left out %n file(s) not named like chunks, such as %1.",
+                                       nullptr, int(found.LeftOutCount))
+        .arg(found.LeftOutExample);
 }
 
 TFolderParts ChunkSetOf(const QString &path)
@@ -122,6 +123,7 @@ TFolderParts ChunkSetOf(const QString &path)
 
 QString ChunkSetAddedText(qsizetype added, const QString &chunk)
 {
-    return QCoreApplication::translate("FolderParts", "Added %1 chunk(s) of the set of %2 from %3")
-        .arg(QString::number(added), FileNamePart(chunk), FolderOfPath(chunk));
+    return QCoreApplication::translate("FolderParts", "Added %n chunk(s) of the set of %1 from %2",
+                                       nullptr, int(added))
+        .arg(FileNamePart(chunk), FolderOfPath(chunk));
 }

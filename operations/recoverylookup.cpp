@@ -50,6 +50,6 @@ QString RecoveryVerdictText(const TVerifyReport &report)
     if (!report.CanRepair())
         return Translated(TooMuchDamageText(report));
     return QCoreApplication::translate(
-               "Recovery", "The recovery data can rebuild the %1 missing or damaged chunk(s).")
-        .arg(report.FilesToRebuild());
+        "Recovery", "The recovery data can rebuild the %n missing or damaged chunk(s).", nullptr,
+        int(report.FilesToRebuild()));
 }

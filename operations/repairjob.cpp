@@ -114,8 +114,9 @@ TJobOutcome RunRepair(const TRepairRequest &request, TCopier &copier, TJobObserv
 
     observer.RunStarted();
     observer.Log(QCoreApplication::translate(
-                     "Repair", "Checking the %1 chunk(s) of %2 against their recovery data.")
-                     .arg(QString::number(set->Files.size()), baseName));
+                     "Repair", "Checking the %n chunk(s) of %1 against their recovery data.",
+                     nullptr, int(set->Files.size()))
+                     .arg(baseName));
     observer.Status(QCoreApplication::translate("Repair", "Checking..."));
     const auto progress = [&observer](std::uint64_t done, std::uint64_t total) {
         observer.Progress(qint64(done), qint64(total));
@@ -141,8 +142,8 @@ TJobOutcome RunRepair(const TRepairRequest &request, TCopier &copier, TJobObserv
         }
         if (report.AllComplete()) {
             observer.Log(QCoreApplication::translate(
-                             "Repair", "All %1 chunk(s) are intact; nothing to repair.")
-                             .arg(set->Files.size()));
+                "Repair", "All %n chunk(s) are intact; nothing to repair.", nullptr,
+                int(set->Files.size())));
             observer.Status(QCoreApplication::translate("Repair", "Done. Nothing to repair."));
             observer.RunEnded();
             return outcome;
@@ -187,8 +188,8 @@ TJobOutcome RunRepair(const TRepairRequest &request, TCopier &copier, TJobObserv
                                                   "Rebuilt %1  md5=%2 (matches the checksum list)")
                           .arg(name, actual));
         }
-        observer.Status(QCoreApplication::translate("Repair", "Done. %1 chunk(s) rebuilt.")
-                            .arg(result.Rebuilt.size()));
+        observer.Status(QCoreApplication::translate("Repair", "Done. %n chunk(s) rebuilt.", nullptr,
+                                                    int(result.Rebuilt.size())));
     } catch (const ERecoveryStopped &) {
         observer.Log(
             QCoreApplication::translate("Repair", "Repair aborted by user; nothing was changed."));

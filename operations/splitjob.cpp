@@ -48,11 +48,12 @@ void ReportOlderChunks(const QString &outDir, const QString &chunkName, qint64 l
         return;
     }
     if (older > 0)
-        observer.Log(
-            QCoreApplication::translate(
-                "Split", "Note: %1 older chunk file(s) of %2 numbered above %3 remain "
-                         "in %4; they are not in the new list.")
-                .arg(QString::number(older), chunkName, ChunkExtension(lastNumber), outDir));
+        observer.Log(QCoreApplication::translate(
+                         "Split",
+                         "Note: %n older chunk file(s) of %1 numbered above %2 remain "
+                         "in %3; they are not in the new list.",
+                         nullptr, int(older))
+                         .arg(chunkName, ChunkExtension(lastNumber), outDir));
 }
 
 // Creates a chunk, emptying a file of its name unless that is the source under a second name or
@@ -140,8 +141,9 @@ void RemoveReplacedSet(const QList<TExistingChunk> &existing, qint64 plannedCoun
     }
     if (removed > 0)
         observer.Log(QCoreApplication::translate(
-                         "Split", "Removed %1 chunk(s) of the earlier split numbered above %2.")
-                         .arg(QString::number(removed), ChunkExtension(plannedCount)));
+                         "Split", "Removed %n chunk(s) of the earlier split numbered above %1.",
+                         nullptr, int(removed))
+                         .arg(ChunkExtension(plannedCount)));
     std::error_code error;
     if (std::filesystem::remove(FsPath(listPath), error))
         observer.Log(QCoreApplication::translate("Split", "Removed the earlier split's list %1.")
@@ -293,10 +295,10 @@ TJobOutcome RunSplit(const TSplitRequest &request, TCopier &copier, TJobObserver
         return TJobOutcome::Refused;
 
     observer.RunStarted();
-    observer.Log(
-        QCoreApplication::translate("Split", "Splitting '%1' (%2) into ~%3 chunk(s) of %4 each.")
-            .arg(baseName, FormatSize(sourceSize), QString::number(plannedCount),
-                 FormatSize(chunkSize)));
+    observer.Log(QCoreApplication::translate("Split",
+                                             "Splitting '%1' (%2) into ~%n chunk(s) of %3 each.",
+                                             nullptr, int(plannedCount))
+                     .arg(baseName, FormatSize(sourceSize), FormatSize(chunkSize)));
     observer.Status(QCoreApplication::translate("Split", "Splitting..."));
 
     TJobOutcome outcome = TJobOutcome::Done;
@@ -380,16 +382,18 @@ TJobOutcome RunSplit(const TSplitRequest &request, TCopier &copier, TJobObserver
         input.Close();
 
         observer.Progress(sourceSize, sourceSize);
-        const QString count = QString::number(chunkNumber);
+        const int count = int(chunkNumber);
         if (outcome == TJobOutcome::Stopped) {
-            observer.Status(
-                QCoreApplication::translate("Split", "Stopped. %1 chunk(s) written to %2.")
-                    .arg(count, outDir));
+            observer.Status(QCoreApplication::translate(
+                                "Split", "Stopped. %n chunk(s) written to %1.", nullptr, count)
+                                .arg(outDir));
         } else {
-            observer.Status(QCoreApplication::translate("Split", "Done. %1 chunk(s) written to %2.")
-                                .arg(count, outDir));
-            observer.Log(QCoreApplication::translate("Split", "Split complete: %1 chunk(s) in %2")
-                             .arg(count, outDir));
+            observer.Status(QCoreApplication::translate("Split", "Done. %n chunk(s) written to %1.",
+                                                        nullptr, count)
+                                .arg(outDir));
+            observer.Log(QCoreApplication::translate("Split", "Split complete: %n chunk(s) in %1",
+                                                     nullptr, count)
+                             .arg(outDir));
             observer.Log(
                 QCoreApplication::translate("Split", "Checksums written to %1 (source md5=%2)")
                     .arg(listName, sourceMd5));

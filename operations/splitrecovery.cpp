@@ -87,9 +87,9 @@ QString TSplitRecovery::Write(const QString &outDir, TJobObserver &observer)
     for (const std::filesystem::path &path : written.Paths)
         names << QtPath(path.filename());
     return QCoreApplication::translate(
-               "Recovery", "Recovery data for any %1 lost or damaged chunk(s) written to %2 (%3).")
-        .arg(QString::number(FChunksToRebuild), names.join(QStringLiteral(", ")),
-             FormatSize(qint64(written.TotalSize)));
+               "Recovery", "Recovery data for any %n lost or damaged chunk(s) written to %1 (%2).",
+               nullptr, int(FChunksToRebuild))
+        .arg(names.join(QStringLiteral(", ")), FormatSize(qint64(written.TotalSize)));
 }
 
 QString RecoveryStem(const QString &chunkName)

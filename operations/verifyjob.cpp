@@ -273,11 +273,13 @@ TJobOutcome RunVerify(const TVerifyRequest &request, TCopier &copier, TJobObserv
         observer.Log(
             list->FromRecovery()
                 ? QCoreApplication::translate(
-                      "Verify", "Verify complete: %1 of %2 listed chunk(s) in the recovery files.")
-                      .arg(summary, QString::number(listed.size()))
+                      "Verify", "Verify complete: %1 of %n listed chunk(s) in the recovery files.",
+                      nullptr, int(listed.size()))
+                      .arg(summary)
                 : QCoreApplication::translate("Verify",
-                                              "Verify complete: %1 of %2 listed chunk(s) in %3.")
-                      .arg(summary, QString::number(listed.size()), list->Name));
+                                              "Verify complete: %1 of %n listed chunk(s) in %2.",
+                                              nullptr, int(listed.size()))
+                      .arg(summary, list->Name));
         if (failed + missing > 0)
             ReportRecovery(list->Folder, base, listed, observer);
         if (outcome != TJobOutcome::Done)
@@ -285,11 +287,11 @@ TJobOutcome RunVerify(const TVerifyRequest &request, TCopier &copier, TJobObserv
                 QCoreApplication::translate("Verify", "Verify found problems: %1.").arg(summary));
         else if (list->FromRecovery())
             observer.Status(QCoreApplication::translate(
-                                "Verify", "Done. All %1 chunk(s) match the recovery files.")
-                                .arg(ok));
+                "Verify", "Done. All %n chunk(s) match the recovery files.", nullptr, int(ok)));
         else
-            observer.Status(QCoreApplication::translate("Verify", "Done. All %1 chunk(s) match %2.")
-                                .arg(QString::number(ok), list->Name));
+            observer.Status(QCoreApplication::translate("Verify", "Done. All %n chunk(s) match %1.",
+                                                        nullptr, int(ok))
+                                .arg(list->Name));
     }
     observer.RunEnded();
     return outcome;

@@ -19,6 +19,8 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <optional>
+
 #include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
@@ -38,6 +40,8 @@ private slots:
     void verifyAgainstRecoveryFiles();
     void unitsAndVerdictWords_data();
     void unitsAndVerdictWords();
+    void splitCountInLanguage_data();
+    void splitCountInLanguage();
 };
 
 namespace {
@@ -269,26 +273,26 @@ void TJobTranslationsTest::verifyAgainstRecoveryFiles_data()
                                u"log: Die Teile von s.bin werden anhand der "
                                "Wiederherstellungsdateien geprüft."_s,
                                u"log: Prüfung abgeschlossen: 2 OK, 0 FAILED, 0 MISSING von 2 in den "
-                               "Wiederherstellungsdateien aufgeführten Teil(en)."_s,
-                               u"status: Fertig. Alle 2 Teil(e) stimmen mit den "
+                               "Wiederherstellungsdateien aufgeführten Teilen."_s,
+                               u"status: Fertig. Alle 2 Teile stimmen mit den "
                                "Wiederherstellungsdateien überein."_s};
     QTest::newRow("fr") << u"fr"_s << false
                         << QStringList{
                                u"log: Vérification des morceaux de s.bin par rapport aux fichiers "
                                "de récupération."_s,
                                u"log: Vérification terminée\u00a0: 2 OK, 0 FAILED, 0 MISSING sur 2 "
-                               "morceau(x) listé(s) dans les fichiers de récupération."_s,
-                               u"status: Terminé. Les 2 morceau(x) correspondent tous aux fichiers "
+                               "morceaux listés dans les fichiers de récupération."_s,
+                               u"status: Terminé. Les 2 morceaux correspondent tous aux fichiers "
                                "de récupération."_s};
     QTest::newRow("de, window")
         << u"de"_s << true
         << QStringList{u"log: s.bin.001: OK"_s,
                        u"log: Prüfung abgeschlossen: 2 OK, 0 FEHLERHAFT, 0 FEHLT von 2 in den "
-                       "Wiederherstellungsdateien aufgeführten Teil(en)."_s};
+                       "Wiederherstellungsdateien aufgeführten Teilen."_s};
     QTest::newRow("fr, window")
         << u"fr"_s << true
         << QStringList{u"log: Vérification terminée\u00a0: 2 OK, 0 ÉCHEC, 0 MANQUANT sur 2 "
-                       "morceau(x) listé(s) dans les fichiers de récupération."_s};
+                       "morceaux listés dans les fichiers de récupération."_s};
 }
 
 void TJobTranslationsTest::verifyAgainstRecoveryFiles()
@@ -351,6 +355,66 @@ void TJobTranslationsTest::unitsAndVerdictWords()
     QCOMPARE(VerdictText(TItemVerdict::Failed), u"FAILED"_s);
     QCOMPARE(ChunkSizeFromArgument(typed), 700 * 1024 * 1024);
     QCOMPARE(ChunkSizeFromArgument(u"700MB"_s), 700 * 1024 * 1024);
+}
+
+// The count decides the noun's form in the language's own plural rules (Polish has three, French
+// says 1 and 0 in the singular); English keeps its one text for every count.
+void TJobTranslationsTest::splitCountInLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("chunks");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("log");
+
+    QTest::newRow("en 1") << QString() << 1 << u"Done. 1 chunk(s) written to %1."_s
+                          << u"Split complete: 1 chunk(s) in %1"_s;
+    QTest::newRow("en 2") << QString() << 2 << u"Done. 2 chunk(s) written to %1."_s
+                          << u"Split complete: 2 chunk(s) in %1"_s;
+    QTest::newRow("pl 1") << u"pl"_s << 1 << u"Gotowe. Zapisano 1 fragment w %1."_s
+                          << u"Podział zakończony: 1 fragment w %1"_s;
+    QTest::newRow("pl 3") << u"pl"_s << 3 << u"Gotowe. Zapisano 3 fragmenty w %1."_s
+                          << u"Podział zakończony: 3 fragmenty w %1"_s;
+    QTest::newRow("pl 5") << u"pl"_s << 5 << u"Gotowe. Zapisano 5 fragmentów w %1."_s
+                          << u"Podział zakończony: 5 fragmentów w %1"_s;
+    QTest::newRow("pl 12") << u"pl"_s << 12 << u"Gotowe. Zapisano 12 fragmentów w %1."_s
+                           << u"Podział zakończony: 12 fragmentów w %1"_s;
+    QTest::newRow("pl 22") << u"pl"_s << 22 << u"Gotowe. Zapisano 22 fragmenty w %1."_s
+                           << u"Podział zakończony: 22 fragmenty w %1"_s;
+    QTest::newRow("de 1") << u"de"_s << 1 << u"Fertig. 1 Teil in %1 geschrieben."_s
+                          << u"Aufteilen abgeschlossen: 1 Teil in %1"_s;
+    QTest::newRow("de 2") << u"de"_s << 2 << u"Fertig. 2 Teile in %1 geschrieben."_s
+                          << u"Aufteilen abgeschlossen: 2 Teile in %1"_s;
+    QTest::newRow("fr 1") << u"fr"_s << 1 << u"Terminé. 1 morceau écrit dans %1."_s
+                          << u"Découpage terminé\u00a0: 1 morceau dans %1"_s;
+    QTest::newRow("fr 2") << u"fr"_s << 2 << u"Terminé. 2 morceaux écrits dans %1."_s
+                          << u"Découpage terminé\u00a0: 2 morceaux dans %1"_s;
+}
+
+void TJobTranslationsTest::splitCountInLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(int, chunks);
+    QFETCH(QString, status);
+    QFETCH(QString, log);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    TSplitRequest split;
+    split.Source = dir.filePath(u"s.bin"_s);
+    split.OutDir = dir.path();
+    split.ChunkSize = 10;
+    Write(split.Source, Pattern(qint64(chunks) * 10 - 3, 2));
+    std::optional<TEngineLanguage> engine;
+    if (!language.isEmpty()) {
+        engine.emplace(language);
+        QVERIFY(engine->Loaded);
+    }
+    TCopier copier;
+    TRecordingObserver observer;
+    QCOMPARE(RunSplit(split, copier, observer), TJobOutcome::Done);
+    const QString folder = QDir::toNativeSeparators(dir.path());
+    for (const QString &line : {u"status: "_s + status.arg(folder), u"log: "_s + log.arg(folder)})
+        QVERIFY2(observer.Events.contains(line), qPrintable(observer.Events.join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(TJobTranslationsTest)

@@ -100,9 +100,11 @@ struct TMessage
     QString Source;
     QString Translation;
     QString Type;
+    bool Numerus = false;
+    QStringList Forms; // of a numerus message: one per plural form of the language
 };
 
-// The messages of a Qt Linguist file; numerus forms joined by a line break.
+// The messages of a Qt Linguist file; numerus forms also joined by a line break.
 QList<TMessage> ReadMessages(const QString &path, QString *error)
 {
     QFile file(path);
@@ -124,13 +126,18 @@ QList<TMessage> ReadMessages(const QString &path, QString *error)
         if (xml.name() == u"name") {
             context = xml.readElementText();
         } else if (xml.name() == u"message") {
-            message = {context, {}, {}, {}};
+            message = {context, {}, {}, {}, false, {}};
+            message.Numerus = xml.attributes().value(QStringLiteral("numerus")) == u"yes";
         } else if (xml.name() == u"source") {
             message.Source = xml.readElementText();
         } else if (xml.name() == u"translation") {
             message.Type = xml.attributes().value(QStringLiteral("type")).toString();
-            message.Translation =
-                xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+            if (!message.Numerus)
+                message.Translation =
+                    xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+        } else if (xml.name() == u"numerusform") {
+            message.Forms << xml.readElementText().trimmed();
+            message.Translation = message.Forms.join(u'\n');
         }
     }
     if (xml.hasError())
@@ -150,11 +157,18 @@ QString LanguageOf(const QString &fileName)
     return base.mid(base.indexOf(u'_') + 1);
 }
 
+// How many plural forms a language has in Qt's rules: lupdate writes as many as the file's
+// language attribute asks for.
+qsizetype PluralForms(const QString &language)
+{
+    return language.startsWith(u"pl") ? 3 : 2;
+}
+
 QStringList Placeholders(const QString &text)
 {
     QStringList found;
     QRegularExpressionMatchIterator it =
-        QRegularExpression(QStringLiteral("%L?\\d+")).globalMatch(text);
+        QRegularExpression(QStringLiteral("%L?(\\d+|n)")).globalMatch(text);
     while (it.hasNext())
         found << it.next().captured();
     found.sort();
@@ -336,6 +350,62 @@ private slots:
 
     // Every message of every file in the folder is translated, keeps the placeholders and has
     // one mnemonic where its source has one.
+    // The parts count and the log's line of added files take the language's plural form of
+    // the count; English shows its one text for every count.
+    void partCountInLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("parts");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("added");
+
+        QTest::newRow("en 1") << QString() << 1 << QStringLiteral("1 parts")
+                              << QStringLiteral("Added 1 file(s).");
+        QTest::newRow("en 2") << QString() << 2 << QStringLiteral("2 parts")
+                              << QStringLiteral("Added 2 file(s).");
+        QTest::newRow("pl 1") << QStringLiteral("pl") << 1 << QStringLiteral("1 fragment")
+                              << QStringLiteral("Dodano 1 plik.");
+        QTest::newRow("pl 3") << QStringLiteral("pl") << 3 << QStringLiteral("3 fragmenty")
+                              << QStringLiteral("Dodano 3 pliki.");
+        QTest::newRow("pl 5") << QStringLiteral("pl") << 5 << QStringLiteral("5 fragmentów")
+                              << QStringLiteral("Dodano 5 plików.");
+        QTest::newRow("de 1") << QStringLiteral("de") << 1 << QStringLiteral("1 Teil")
+                              << QStringLiteral("1 Datei hinzugefügt.");
+        QTest::newRow("de 2") << QStringLiteral("de") << 2 << QStringLiteral("2 Teile")
+                              << QStringLiteral("2 Dateien hinzugefügt.");
+        QTest::newRow("fr 1") << QStringLiteral("fr") << 1 << QStringLiteral("1 morceau")
+                              << QStringLiteral("1 fichier ajouté.");
+        QTest::newRow("fr 2") << QStringLiteral("fr") << 2 << QStringLiteral("2 morceaux")
+                              << QStringLiteral("2 fichiers ajoutés.");
+    }
+
+    void partCountInLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, parts);
+        QFETCH(QString, count);
+        QFETCH(QString, added);
+
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QStringList paths;
+        for (int number = 1; number <= parts; ++number) {
+            paths << dir.filePath(QStringLiteral("d.bin.%1").arg(number, 3, 10, QLatin1Char('0')));
+            QVERIFY(WriteFileBytes(paths.last(), PatternBytes(10, quint32(number))));
+        }
+        TInstalled installed;
+        if (!language.isEmpty()) {
+            installed.translators = InstallTranslations({language});
+            QVERIFY(!installed.translators.isEmpty());
+        }
+        TTestWindow window;
+        TMainForm &form = *window.form;
+        form.rbCombine->setChecked(true);
+        form.AddPartFiles(paths);
+        QCOMPARE(form.lblPartCount->text(), count);
+        QVERIFY2(LogTexts(form).contains(added), qPrintable(LogTexts(form).join(u'\n')));
+    }
+
     void filesComplete_data()
     {
         QTest::addColumn<QString>("fileName");
@@ -359,7 +429,16 @@ private slots:
                 message.Context + QStringLiteral(" \"") + message.Source + QStringLiteral("\": ");
             if (!message.Type.isEmpty())
                 faults << where + message.Type;
-            else if (message.Translation.isEmpty())
+            else if (message.Numerus) {
+                if (message.Forms.size() != PluralForms(LanguageOf(fileName)))
+                    faults << where + QStringLiteral("%1 plural forms").arg(message.Forms.size());
+                for (const QString &form : message.Forms) {
+                    if (form.isEmpty())
+                        faults << where + QStringLiteral("a plural form empty");
+                    else if (Placeholders(form) != Placeholders(message.Source))
+                        faults << where + QStringLiteral("placeholders differ in \"%1\"").arg(form);
+                }
+            } else if (message.Translation.isEmpty())
                 faults << where + QStringLiteral("empty");
             else if (Placeholders(message.Translation) != Placeholders(message.Source))
                 faults << where + QStringLiteral("placeholders differ");

@@ -24,12 +24,15 @@
         <translation>Die Prüfsummenliste %1 führt %2 zweimal mit verschiedenen Prüfsummen auf: %3 und %4. Korrigieren oder entfernen Sie die Liste und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <source>The checksum list %1 is %2, larger than any list of %3 part(s) can be (%4 at most); it was not read. Remove or rename it and try again.</source>
-        <translation>Die Prüfsummenliste %1 ist %2 groß und damit größer, als eine Liste für %3 Teil(e) sein kann (höchstens %4); sie wurde nicht gelesen. Entfernen Sie sie oder benennen Sie sie um, und versuchen Sie es erneut.</translation>
-    </message>
-    <message>
         <source>The selected parts do not match the recovery files:</source>
         <translation>Die ausgewählten Teile stimmen nicht mit den Wiederherstellungsdateien überein:</translation>
+    </message>
+    <message numerus="yes">
+        <source>The checksum list %1 is %2, larger than any list of %n part(s) can be (%3 at most); it was not read. Remove or rename it and try again.</source>
+        <translation>
+            <numerusform>Die Prüfsummenliste %1 ist %2 groß und damit größer, als eine Liste für %n Teil sein kann (höchstens %3); sie wurde nicht gelesen. Entfernen Sie sie oder benennen Sie sie um, und versuchen Sie es erneut.</numerusform>
+            <numerusform>Die Prüfsummenliste %1 ist %2 groß und damit größer, als eine Liste für %n Teile sein kann (höchstens %3); sie wurde nicht gelesen. Entfernen Sie sie oder benennen Sie sie um, und versuchen Sie es erneut.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -157,16 +160,22 @@
         <translation>Quelle %1: 1 Teil von %2.</translation>
     </message>
     <message>
-        <source>Source %1: %2 chunk(s) of %3.</source>
-        <translation>Quelle %1: %2 Teil(e) von je %3.</translation>
-    </message>
-    <message>
-        <source>Source %1: %2 chunk(s) of %3, the last %4.</source>
-        <translation>Quelle %1: %2 Teil(e) von je %3, das letzte %4.</translation>
-    </message>
-    <message>
         <source>Names go past .999.</source>
         <translation>Die Namen gehen über .999 hinaus.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Source %1: %n chunk(s) of %2.</source>
+        <translation>
+            <numerusform>Quelle %1: %n Teil von %2.</numerusform>
+            <numerusform>Quelle %1: %n Teile von je %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Source %1: %n chunk(s) of %2, the last %3.</source>
+        <translation>
+            <numerusform>Quelle %1: %n Teil von %2, das letzte %3.</numerusform>
+            <numerusform>Quelle %1: %n Teile von je %2, das letzte %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -182,14 +191,6 @@
     <message>
         <source>Verified: the output matches %1.</source>
         <translation>Geprüft: Die Ausgabedatei stimmt mit %1 überein.</translation>
-    </message>
-    <message>
-        <source>Verified: all %1 part(s) and the output match %2.</source>
-        <translation>Geprüft: Alle %1 Teil(e) und die Ausgabedatei stimmen mit %2 überein.</translation>
-    </message>
-    <message>
-        <source>Verified: all %1 part(s) match %2; it has no line for the output.</source>
-        <translation>Geprüft: Alle %1 Teil(e) stimmen mit %2 überein; die Liste enthält keine Zeile für die Ausgabedatei.</translation>
     </message>
     <message>
         <source>%1 is %2 where the parts before it are %3: it may be cut short.</source>
@@ -230,10 +231,6 @@
     <message>
         <source>&apos;%1&apos; exists. Overwrite?</source>
         <translation>„%1“ existiert bereits. Überschreiben?</translation>
-    </message>
-    <message>
-        <source>Combining %1 part(s) into &apos;%2&apos; (order by numeric extension).</source>
-        <translation>%1 Teil(e) werden zu „%2“ zusammengefügt (in der Reihenfolge der numerischen Endung).</translation>
     </message>
     <message>
         <source>Combining...</source>
@@ -288,10 +285,6 @@
         <translation>„%1“ braucht %2, auf %4 sind %3 frei.</translation>
     </message>
     <message>
-        <source>Verified: all %1 part(s) match the recovery files.</source>
-        <translation>Geprüft: alle %1 Teil(e) stimmen mit den Wiederherstellungsdateien überein.</translation>
-    </message>
-    <message>
         <source>%1 does not match the recovery files: they give it %2 bytes, %3 were read.</source>
         <translation>%1 stimmt nicht mit den Wiederherstellungsdateien überein: sie geben %2 Bytes an, gelesen wurden %3.</translation>
     </message>
@@ -318,6 +311,34 @@
     <message>
         <source>Done, not verified: no checksums beside the parts. %1 written to %2.</source>
         <translation>Fertig, nicht geprüft: keine Prüfsummen neben den Teilen. %1 in %2 geschrieben.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Verified: all %n part(s) match the recovery files.</source>
+        <translation>
+            <numerusform>Geprüft: das %n Teil stimmt mit den Wiederherstellungsdateien überein.</numerusform>
+            <numerusform>Geprüft: alle %n Teile stimmen mit den Wiederherstellungsdateien überein.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Verified: all %n part(s) and the output match %1.</source>
+        <translation>
+            <numerusform>Geprüft: Das %n Teil und die Ausgabedatei stimmen mit %1 überein.</numerusform>
+            <numerusform>Geprüft: Alle %n Teile und die Ausgabedatei stimmen mit %1 überein.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Verified: all %n part(s) match %1; it has no line for the output.</source>
+        <translation>
+            <numerusform>Geprüft: Das %n Teil stimmt mit %1 überein; die Liste enthält keine Zeile für die Ausgabedatei.</numerusform>
+            <numerusform>Geprüft: Alle %n Teile stimmen mit %1 überein; die Liste enthält keine Zeile für die Ausgabedatei.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Combining %n part(s) into &apos;%1&apos; (order by numeric extension).</source>
+        <translation>
+            <numerusform>%n Teil wird zu „%1“ zusammengefügt (in der Reihenfolge der numerischen Endung).</numerusform>
+            <numerusform>%n Teile werden zu „%1“ zusammengefügt (in der Reihenfolge der numerischen Endung).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -423,13 +444,19 @@
         <source>its name is not valid UTF-8</source>
         <translation>ihr Name ist kein gültiges UTF-8</translation>
     </message>
-    <message>
-        <source>Left out %1 file(s) not named like chunks, such as %2.</source>
-        <translation>%1 Datei(en) ausgelassen, die nicht wie Teile benannt sind, etwa %2.</translation>
+    <message numerus="yes">
+        <source>Left out %n file(s) not named like chunks, such as %1.</source>
+        <translation>
+            <numerusform>%n Datei ausgelassen, die nicht wie Teile benannt ist, etwa %1.</numerusform>
+            <numerusform>%n Dateien ausgelassen, die nicht wie Teile benannt sind, etwa %1.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Added %1 chunk(s) of the set of %2 from %3</source>
-        <translation>%1 Teil(e) aus dem Satz von %2 aus %3 hinzugefügt</translation>
+    <message numerus="yes">
+        <source>Added %n chunk(s) of the set of %1 from %2</source>
+        <translation>
+            <numerusform>%n Teil aus dem Satz von %1 aus %2 hinzugefügt</numerusform>
+            <numerusform>%n Teile aus dem Satz von %1 aus %2 hinzugefügt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -465,10 +492,6 @@
 <context>
     <name>Recovery</name>
     <message>
-        <source>The recovery data can rebuild the %1 missing or damaged chunk(s).</source>
-        <translation>Die Wiederherstellungsdaten können die %1 fehlenden oder beschädigten Teil(e) wiederherstellen.</translation>
-    </message>
-    <message>
         <source>The number of chunks that recovery data can rebuild must be at least 1.</source>
         <translation>Die Anzahl der Teile, die Wiederherstellungsdaten wiederherstellen können, muss mindestens 1 sein.</translation>
     </message>
@@ -479,10 +502,6 @@
     <message>
         <source>Writing recovery data...</source>
         <translation>Wiederherstellungsdaten werden geschrieben …</translation>
-    </message>
-    <message>
-        <source>Recovery data for any %1 lost or damaged chunk(s) written to %2 (%3).</source>
-        <translation>Wiederherstellungsdaten für beliebige %1 verlorene oder beschädigte Teil(e) in %2 geschrieben (%3).</translation>
     </message>
     <message>
         <source>Removed the recovery files of an earlier split of %1; they would not match the new chunks.</source>
@@ -604,6 +623,20 @@
         <source>The recovery files are damaged: their slices of %1 bytes are larger than any file they describe.</source>
         <translation>Die Wiederherstellungsdateien sind beschädigt: ihre Blöcke von %1 Byte sind größer als jede Datei, die sie beschreiben.</translation>
     </message>
+    <message numerus="yes">
+        <source>The recovery data can rebuild the %n missing or damaged chunk(s).</source>
+        <translation>
+            <numerusform>Die Wiederherstellungsdaten können das %n fehlende oder beschädigte Teil wiederherstellen.</numerusform>
+            <numerusform>Die Wiederherstellungsdaten können die %n fehlenden oder beschädigten Teile wiederherstellen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Recovery data for any %n lost or damaged chunk(s) written to %1 (%2).</source>
+        <translation>
+            <numerusform>Wiederherstellungsdaten für ein beliebiges verlorenes oder beschädigtes Teil (%n) in %1 geschrieben (%2).</numerusform>
+            <numerusform>Wiederherstellungsdaten für beliebige %n verlorene oder beschädigte Teile in %1 geschrieben (%2).</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Repair</name>
@@ -612,16 +645,8 @@
         <translation>Neben den Teilen von %1 in %2 liegen keine Wiederherstellungsdateien für sie.</translation>
     </message>
     <message>
-        <source>Checking the %1 chunk(s) of %2 against their recovery data.</source>
-        <translation>Die %1 Teil(e) von %2 werden anhand ihrer Wiederherstellungsdaten geprüft.</translation>
-    </message>
-    <message>
         <source>Checking...</source>
         <translation>Wird geprüft …</translation>
-    </message>
-    <message>
-        <source>All %1 chunk(s) are intact; nothing to repair.</source>
-        <translation>Alle %1 Teil(e) sind unversehrt; es gibt nichts zu reparieren.</translation>
     </message>
     <message>
         <source>Done. Nothing to repair.</source>
@@ -644,16 +669,33 @@
         <translation>Wiederhergestellt: %1  md5=%2 (stimmt mit der Prüfsummenliste überein)</translation>
     </message>
     <message>
-        <source>Done. %1 chunk(s) rebuilt.</source>
-        <translation>Fertig. %1 Teil(e) wiederhergestellt.</translation>
-    </message>
-    <message>
         <source>Repair aborted by user; nothing was changed.</source>
         <translation>Reparatur vom Benutzer abgebrochen; nichts wurde geändert.</translation>
     </message>
     <message>
         <source>Stopped. Nothing was changed.</source>
         <translation>Angehalten. Nichts wurde geändert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking the %n chunk(s) of %1 against their recovery data.</source>
+        <translation>
+            <numerusform>Das %n Teil von %1 wird anhand seiner Wiederherstellungsdaten geprüft.</numerusform>
+            <numerusform>Die %n Teile von %1 werden anhand ihrer Wiederherstellungsdaten geprüft.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n chunk(s) are intact; nothing to repair.</source>
+        <translation>
+            <numerusform>Das %n Teil ist unversehrt; es gibt nichts zu reparieren.</numerusform>
+            <numerusform>Alle %n Teile sind unversehrt; es gibt nichts zu reparieren.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Done. %n chunk(s) rebuilt.</source>
+        <translation>
+            <numerusform>Fertig. %n Teil wiederhergestellt.</numerusform>
+            <numerusform>Fertig. %n Teile wiederhergestellt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -701,10 +743,6 @@
         <translation>Hinweis: Nach älteren Teilen konnte nicht gesucht werden: %1</translation>
     </message>
     <message>
-        <source>Note: %1 older chunk file(s) of %2 numbered above %3 remain in %4; they are not in the new list.</source>
-        <translation>Hinweis: %1 ältere Teildatei(en) von %2 mit Nummern über %3 verbleiben in %4; sie stehen nicht in der neuen Liste.</translation>
-    </message>
-    <message>
         <source>Please choose a valid source file.</source>
         <translation>Bitte wählen Sie eine gültige Quelldatei.</translation>
     </message>
@@ -717,10 +755,6 @@
         <translation>Dabei entstehen %1 Teile, mehr als dreistellige Endungen (bis .999) erlauben. Endungen über 999 erhalten 4 oder mehr Ziffern. Fortfahren?</translation>
     </message>
     <message>
-        <source>Splitting &apos;%1&apos; (%2) into ~%3 chunk(s) of %4 each.</source>
-        <translation>„%1“ (%2) wird in ca. %3 Teil(e) von je %4 aufgeteilt.</translation>
-    </message>
-    <message>
         <source>Splitting...</source>
         <translation>Wird aufgeteilt …</translation>
     </message>
@@ -731,18 +765,6 @@
     <message>
         <source>Created %1  (%2)  md5=%3</source>
         <translation>Erstellt: %1  (%2)  md5=%3</translation>
-    </message>
-    <message>
-        <source>Stopped. %1 chunk(s) written to %2.</source>
-        <translation>Angehalten. %1 Teil(e) in %2 geschrieben.</translation>
-    </message>
-    <message>
-        <source>Done. %1 chunk(s) written to %2.</source>
-        <translation>Fertig. %1 Teil(e) in %2 geschrieben.</translation>
-    </message>
-    <message>
-        <source>Split complete: %1 chunk(s) in %2</source>
-        <translation>Aufteilen abgeschlossen: %1 Teil(e) in %2</translation>
     </message>
     <message>
         <source>Checksums written to %1 (source md5=%2)</source>
@@ -813,10 +835,6 @@
         <translation>%1 Teile von %2 sind bereits in %3.</translation>
     </message>
     <message>
-        <source>Removed %1 chunk(s) of the earlier split numbered above %2.</source>
-        <translation>%1 Teil(e) des früheren Aufteilens mit Nummern über %2 entfernt.</translation>
-    </message>
-    <message>
         <source>Removed the earlier split&apos;s list %1.</source>
         <translation>Die Liste %1 des früheren Aufteilens wurde entfernt.</translation>
     </message>
@@ -827,6 +845,48 @@
     <message>
         <source>Replace them?</source>
         <translation>Diese Teile ersetzen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Note: %n older chunk file(s) of %1 numbered above %2 remain in %3; they are not in the new list.</source>
+        <translation>
+            <numerusform>Hinweis: %n ältere Teildatei von %1 mit Nummer über %2 verbleibt in %3; sie steht nicht in der neuen Liste.</numerusform>
+            <numerusform>Hinweis: %n ältere Teildateien von %1 mit Nummern über %2 verbleiben in %3; sie stehen nicht in der neuen Liste.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed %n chunk(s) of the earlier split numbered above %1.</source>
+        <translation>
+            <numerusform>%n Teil des früheren Aufteilens mit Nummer über %1 entfernt.</numerusform>
+            <numerusform>%n Teile des früheren Aufteilens mit Nummern über %1 entfernt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Splitting &apos;%1&apos; (%2) into ~%n chunk(s) of %3 each.</source>
+        <translation>
+            <numerusform>„%1“ (%2) wird in ca. %n Teil von je %3 aufgeteilt.</numerusform>
+            <numerusform>„%1“ (%2) wird in ca. %n Teile von je %3 aufgeteilt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped. %n chunk(s) written to %1.</source>
+        <translation>
+            <numerusform>Angehalten. %n Teil in %1 geschrieben.</numerusform>
+            <numerusform>Angehalten. %n Teile in %1 geschrieben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Done. %n chunk(s) written to %1.</source>
+        <translation>
+            <numerusform>Fertig. %n Teil in %1 geschrieben.</numerusform>
+            <numerusform>Fertig. %n Teile in %1 geschrieben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Split complete: %n chunk(s) in %1</source>
+        <translation>
+            <numerusform>Aufteilen abgeschlossen: %n Teil in %1</numerusform>
+            <numerusform>Aufteilen abgeschlossen: %n Teile in %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -918,14 +978,6 @@
         <translation>Angehalten. %1.</translation>
     </message>
     <message>
-        <source>Verify complete: %1 of %2 listed chunk(s) in %3.</source>
-        <translation>Prüfung abgeschlossen: %1 von %2 aufgeführten Teil(en) in %3.</translation>
-    </message>
-    <message>
-        <source>Done. All %1 chunk(s) match %2.</source>
-        <translation>Fertig. Alle %1 Teil(e) stimmen mit %2 überein.</translation>
-    </message>
-    <message>
         <source>Verify found problems: %1.</source>
         <translation>Die Prüfung hat Probleme gefunden: %1.</translation>
     </message>
@@ -937,13 +989,33 @@
         <source>Verifying the chunks of %1 against the recovery files.</source>
         <translation>Die Teile von %1 werden anhand der Wiederherstellungsdateien geprüft.</translation>
     </message>
-    <message>
-        <source>Verify complete: %1 of %2 listed chunk(s) in the recovery files.</source>
-        <translation>Prüfung abgeschlossen: %1 von %2 in den Wiederherstellungsdateien aufgeführten Teil(en).</translation>
+    <message numerus="yes">
+        <source>Verify complete: %1 of %n listed chunk(s) in the recovery files.</source>
+        <translation>
+            <numerusform>Prüfung abgeschlossen: %1 von %n in den Wiederherstellungsdateien aufgeführten Teil.</numerusform>
+            <numerusform>Prüfung abgeschlossen: %1 von %n in den Wiederherstellungsdateien aufgeführten Teilen.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Done. All %1 chunk(s) match the recovery files.</source>
-        <translation>Fertig. Alle %1 Teil(e) stimmen mit den Wiederherstellungsdateien überein.</translation>
+    <message numerus="yes">
+        <source>Verify complete: %1 of %n listed chunk(s) in %2.</source>
+        <translation>
+            <numerusform>Prüfung abgeschlossen: %1 von %n aufgeführten Teil in %2.</numerusform>
+            <numerusform>Prüfung abgeschlossen: %1 von %n aufgeführten Teilen in %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Done. All %n chunk(s) match the recovery files.</source>
+        <translation>
+            <numerusform>Fertig. Das %n Teil stimmt mit den Wiederherstellungsdateien überein.</numerusform>
+            <numerusform>Fertig. Alle %n Teile stimmen mit den Wiederherstellungsdateien überein.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Done. All %n chunk(s) match %1.</source>
+        <translation>
+            <numerusform>Fertig. Das %n Teil stimmt mit %1 überein.</numerusform>
+            <numerusform>Fertig. Alle %n Teile stimmen mit %1 überein.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

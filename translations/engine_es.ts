@@ -24,12 +24,15 @@
         <translation>La lista de sumas de verificación %1 cita %2 dos veces con sumas de verificación distintas: %3 y %4. Corrija o elimine la lista y vuelva a intentarlo.</translation>
     </message>
     <message>
-        <source>The checksum list %1 is %2, larger than any list of %3 part(s) can be (%4 at most); it was not read. Remove or rename it and try again.</source>
-        <translation>La lista de sumas de verificación %1 ocupa %2, más de lo que puede ocupar una lista de %3 fragmento(s) (%4 como máximo); no se ha leído. Elimínela o cámbiele el nombre y vuelva a intentarlo.</translation>
-    </message>
-    <message>
         <source>The selected parts do not match the recovery files:</source>
         <translation>Los fragmentos seleccionados no coinciden con los archivos de recuperación:</translation>
+    </message>
+    <message numerus="yes">
+        <source>The checksum list %1 is %2, larger than any list of %n part(s) can be (%3 at most); it was not read. Remove or rename it and try again.</source>
+        <translation>
+            <numerusform>La lista de sumas de verificación %1 ocupa %2, más de lo que puede ocupar una lista de %n fragmento (%3 como máximo); no se ha leído. Elimínela o cámbiele el nombre y vuelva a intentarlo.</numerusform>
+            <numerusform>La lista de sumas de verificación %1 ocupa %2, más de lo que puede ocupar una lista de %n fragmentos (%3 como máximo); no se ha leído. Elimínela o cámbiele el nombre y vuelva a intentarlo.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -157,16 +160,22 @@
         <translation>Origen %1: 1 fragmento de %2.</translation>
     </message>
     <message>
-        <source>Source %1: %2 chunk(s) of %3.</source>
-        <translation>Origen %1: %2 fragmento(s) de %3.</translation>
-    </message>
-    <message>
-        <source>Source %1: %2 chunk(s) of %3, the last %4.</source>
-        <translation>Origen %1: %2 fragmento(s) de %3, el último de %4.</translation>
-    </message>
-    <message>
         <source>Names go past .999.</source>
         <translation>Los nombres pasan de .999.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Source %1: %n chunk(s) of %2.</source>
+        <translation>
+            <numerusform>Origen %1: %n fragmento de %2.</numerusform>
+            <numerusform>Origen %1: %n fragmentos de %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Source %1: %n chunk(s) of %2, the last %3.</source>
+        <translation>
+            <numerusform>Origen %1: %n fragmento de %2, el último de %3.</numerusform>
+            <numerusform>Origen %1: %n fragmentos de %2, el último de %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -182,14 +191,6 @@
     <message>
         <source>Verified: the output matches %1.</source>
         <translation>Verificado: la salida coincide con %1.</translation>
-    </message>
-    <message>
-        <source>Verified: all %1 part(s) and the output match %2.</source>
-        <translation>Verificado: los %1 fragmento(s) y la salida coinciden con %2.</translation>
-    </message>
-    <message>
-        <source>Verified: all %1 part(s) match %2; it has no line for the output.</source>
-        <translation>Verificado: los %1 fragmento(s) coinciden con %2; la lista no tiene ninguna línea para la salida.</translation>
     </message>
     <message>
         <source>%1 is %2 where the parts before it are %3: it may be cut short.</source>
@@ -230,10 +231,6 @@
     <message>
         <source>&apos;%1&apos; exists. Overwrite?</source>
         <translation>«%1» ya existe. ¿Sobrescribirlo?</translation>
-    </message>
-    <message>
-        <source>Combining %1 part(s) into &apos;%2&apos; (order by numeric extension).</source>
-        <translation>Uniendo %1 fragmento(s) en «%2» (por orden de extensión numérica).</translation>
     </message>
     <message>
         <source>Combining...</source>
@@ -288,10 +285,6 @@
         <translation>«%1» necesita %2, en %4 hay %3 libres.</translation>
     </message>
     <message>
-        <source>Verified: all %1 part(s) match the recovery files.</source>
-        <translation>Verificado: los %1 fragmento(s) coinciden con los archivos de recuperación.</translation>
-    </message>
-    <message>
         <source>%1 does not match the recovery files: they give it %2 bytes, %3 were read.</source>
         <translation>%1 no coincide con los archivos de recuperación: indican %2 bytes, se han leído %3.</translation>
     </message>
@@ -318,6 +311,34 @@
     <message>
         <source>Done, not verified: no checksums beside the parts. %1 written to %2.</source>
         <translation>Hecho, no verificado: no hay sumas de verificación junto a los fragmentos. %1 escritos en %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Verified: all %n part(s) match the recovery files.</source>
+        <translation>
+            <numerusform>Verificado: el %n fragmento coincide con los archivos de recuperación.</numerusform>
+            <numerusform>Verificado: los %n fragmentos coinciden con los archivos de recuperación.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Verified: all %n part(s) and the output match %1.</source>
+        <translation>
+            <numerusform>Verificado: el %n fragmento y la salida coinciden con %1.</numerusform>
+            <numerusform>Verificado: los %n fragmentos y la salida coinciden con %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Verified: all %n part(s) match %1; it has no line for the output.</source>
+        <translation>
+            <numerusform>Verificado: el %n fragmento coincide con %1; la lista no tiene ninguna línea para la salida.</numerusform>
+            <numerusform>Verificado: los %n fragmentos coinciden con %1; la lista no tiene ninguna línea para la salida.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Combining %n part(s) into &apos;%1&apos; (order by numeric extension).</source>
+        <translation>
+            <numerusform>Uniendo %n fragmento en «%1» (por orden de extensión numérica).</numerusform>
+            <numerusform>Uniendo %n fragmentos en «%1» (por orden de extensión numérica).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -423,13 +444,19 @@
         <source>its name is not valid UTF-8</source>
         <translation>su nombre no es UTF-8 válido</translation>
     </message>
-    <message>
-        <source>Left out %1 file(s) not named like chunks, such as %2.</source>
-        <translation>Se dejaron fuera %1 archivo(s) sin nombre de fragmento, como %2.</translation>
+    <message numerus="yes">
+        <source>Left out %n file(s) not named like chunks, such as %1.</source>
+        <translation>
+            <numerusform>Se dejó fuera %n archivo sin nombre de fragmento, como %1.</numerusform>
+            <numerusform>Se dejaron fuera %n archivos sin nombre de fragmento, como %1.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Added %1 chunk(s) of the set of %2 from %3</source>
-        <translation>%1 fragmento(s) del conjunto de %2 añadido(s) desde %3</translation>
+    <message numerus="yes">
+        <source>Added %n chunk(s) of the set of %1 from %2</source>
+        <translation>
+            <numerusform>%n fragmento del conjunto de %1 añadido desde %2</numerusform>
+            <numerusform>%n fragmentos del conjunto de %1 añadidos desde %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -465,16 +492,8 @@
 <context>
     <name>Recovery</name>
     <message>
-        <source>The recovery data can rebuild the %1 missing or damaged chunk(s).</source>
-        <translation>Los datos de recuperación pueden reconstruir los %1 fragmento(s) que faltan o están dañados.</translation>
-    </message>
-    <message>
         <source>Writing recovery data...</source>
         <translation>Escribiendo datos de recuperación…</translation>
-    </message>
-    <message>
-        <source>Recovery data for any %1 lost or damaged chunk(s) written to %2 (%3).</source>
-        <translation>Datos de recuperación escritos en %2 (%3): reconstruyen %1 fragmento(s) cualesquiera, perdidos o dañados.</translation>
     </message>
     <message>
         <source>Removed the recovery files of an earlier split of %1; they would not match the new chunks.</source>
@@ -604,6 +623,20 @@
         <source>The recovery files are damaged: their slices of %1 bytes are larger than any file they describe.</source>
         <translation>Los archivos de recuperación están dañados: sus bloques de %1 bytes son más grandes que cualquier archivo que describen.</translation>
     </message>
+    <message numerus="yes">
+        <source>The recovery data can rebuild the %n missing or damaged chunk(s).</source>
+        <translation>
+            <numerusform>Los datos de recuperación pueden reconstruir el %n fragmento que falta o está dañado.</numerusform>
+            <numerusform>Los datos de recuperación pueden reconstruir los %n fragmentos que faltan o están dañados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Recovery data for any %n lost or damaged chunk(s) written to %1 (%2).</source>
+        <translation>
+            <numerusform>Datos de recuperación escritos en %1 (%2): reconstruyen %n fragmento cualquiera, perdido o dañado.</numerusform>
+            <numerusform>Datos de recuperación escritos en %1 (%2): reconstruyen %n fragmentos cualesquiera, perdidos o dañados.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Repair</name>
@@ -612,16 +645,8 @@
         <translation>No hay archivos de recuperación para los fragmentos de %1 junto a ellos en %2.</translation>
     </message>
     <message>
-        <source>Checking the %1 chunk(s) of %2 against their recovery data.</source>
-        <translation>Comprobando los %1 fragmento(s) de %2 con sus datos de recuperación.</translation>
-    </message>
-    <message>
         <source>Checking...</source>
         <translation>Comprobando…</translation>
-    </message>
-    <message>
-        <source>All %1 chunk(s) are intact; nothing to repair.</source>
-        <translation>Los %1 fragmento(s) están intactos; no hay nada que reparar.</translation>
     </message>
     <message>
         <source>Done. Nothing to repair.</source>
@@ -644,16 +669,33 @@
         <translation>Reconstruido %1  md5=%2 (coincide con la lista de sumas de verificación)</translation>
     </message>
     <message>
-        <source>Done. %1 chunk(s) rebuilt.</source>
-        <translation>Hecho. %1 fragmento(s) reconstruido(s).</translation>
-    </message>
-    <message>
         <source>Repair aborted by user; nothing was changed.</source>
         <translation>Reparación cancelada por el usuario; no se ha cambiado nada.</translation>
     </message>
     <message>
         <source>Stopped. Nothing was changed.</source>
         <translation>Detenido. No se ha cambiado nada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking the %n chunk(s) of %1 against their recovery data.</source>
+        <translation>
+            <numerusform>Comprobando el %n fragmento de %1 con sus datos de recuperación.</numerusform>
+            <numerusform>Comprobando los %n fragmentos de %1 con sus datos de recuperación.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n chunk(s) are intact; nothing to repair.</source>
+        <translation>
+            <numerusform>El %n fragmento está intacto; no hay nada que reparar.</numerusform>
+            <numerusform>Los %n fragmentos están intactos; no hay nada que reparar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Done. %n chunk(s) rebuilt.</source>
+        <translation>
+            <numerusform>Hecho. %n fragmento reconstruido.</numerusform>
+            <numerusform>Hecho. %n fragmentos reconstruidos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -701,10 +743,6 @@
         <translation>Nota: no se pudieron buscar fragmentos anteriores: %1</translation>
     </message>
     <message>
-        <source>Note: %1 older chunk file(s) of %2 numbered above %3 remain in %4; they are not in the new list.</source>
-        <translation>Nota: %1 archivo(s) de fragmento anteriores de %2 numerados por encima de %3 siguen en %4; no están en la lista nueva.</translation>
-    </message>
-    <message>
         <source>the chunk would overwrite the source file (it is a link to it).</source>
         <translation>el fragmento sobrescribiría el archivo de origen (es un enlace a él).</translation>
     </message>
@@ -721,10 +759,6 @@
         <translation>Se crearán %1 fragmentos, más de los que admiten las extensiones de 3 cifras (.999). Las extensiones por encima de 999 tendrán 4 cifras o más. ¿Continuar?</translation>
     </message>
     <message>
-        <source>Splitting &apos;%1&apos; (%2) into ~%3 chunk(s) of %4 each.</source>
-        <translation>Dividiendo «%1» (%2) en ~%3 fragmento(s) de %4 cada uno.</translation>
-    </message>
-    <message>
         <source>Splitting...</source>
         <translation>Dividiendo…</translation>
     </message>
@@ -735,18 +769,6 @@
     <message>
         <source>Created %1  (%2)  md5=%3</source>
         <translation>Creado %1  (%2)  md5=%3</translation>
-    </message>
-    <message>
-        <source>Stopped. %1 chunk(s) written to %2.</source>
-        <translation>Detenido. %1 fragmento(s) escrito(s) en %2.</translation>
-    </message>
-    <message>
-        <source>Done. %1 chunk(s) written to %2.</source>
-        <translation>Hecho. %1 fragmento(s) escrito(s) en %2.</translation>
-    </message>
-    <message>
-        <source>Split complete: %1 chunk(s) in %2</source>
-        <translation>División completada: %1 fragmento(s) en %2</translation>
     </message>
     <message>
         <source>Checksums written to %1 (source md5=%2)</source>
@@ -783,10 +805,6 @@
     <message>
         <source>%1 chunks of %2 exist in %3.</source>
         <translation>Ya existen %1 fragmentos de %2 en %3.</translation>
-    </message>
-    <message>
-        <source>Removed %1 chunk(s) of the earlier split numbered above %2.</source>
-        <translation>Se eliminaron %1 fragmento(s) de la división anterior con números por encima de %2.</translation>
     </message>
     <message>
         <source>Removed the earlier split&apos;s list %1.</source>
@@ -827,6 +845,48 @@
     <message>
         <source>The split of &apos;%1&apos; needs %2, %3 is free on %4.</source>
         <translation>La división de «%1» necesita %2, en %4 hay %3 libres.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Note: %n older chunk file(s) of %1 numbered above %2 remain in %3; they are not in the new list.</source>
+        <translation>
+            <numerusform>Nota: %n archivo de fragmento anterior de %1 numerado por encima de %2 sigue en %3; no está en la lista nueva.</numerusform>
+            <numerusform>Nota: %n archivos de fragmento anteriores de %1 numerados por encima de %2 siguen en %3; no están en la lista nueva.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed %n chunk(s) of the earlier split numbered above %1.</source>
+        <translation>
+            <numerusform>Se eliminó %n fragmento de la división anterior con número por encima de %1.</numerusform>
+            <numerusform>Se eliminaron %n fragmentos de la división anterior con números por encima de %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Splitting &apos;%1&apos; (%2) into ~%n chunk(s) of %3 each.</source>
+        <translation>
+            <numerusform>Dividiendo «%1» (%2) en ~%n fragmento de %3 cada uno.</numerusform>
+            <numerusform>Dividiendo «%1» (%2) en ~%n fragmentos de %3 cada uno.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped. %n chunk(s) written to %1.</source>
+        <translation>
+            <numerusform>Detenido. %n fragmento escrito en %1.</numerusform>
+            <numerusform>Detenido. %n fragmentos escritos en %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Done. %n chunk(s) written to %1.</source>
+        <translation>
+            <numerusform>Hecho. %n fragmento escrito en %1.</numerusform>
+            <numerusform>Hecho. %n fragmentos escritos en %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Split complete: %n chunk(s) in %1</source>
+        <translation>
+            <numerusform>División completada: %n fragmento en %1</numerusform>
+            <numerusform>División completada: %n fragmentos en %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -926,24 +986,36 @@
         <translation>Detenido. %1.</translation>
     </message>
     <message>
-        <source>Verify complete: %1 of %2 listed chunk(s) in the recovery files.</source>
-        <translation>Verificación completada: %1 de %2 fragmento(s) listado(s) en los archivos de recuperación.</translation>
-    </message>
-    <message>
-        <source>Verify complete: %1 of %2 listed chunk(s) in %3.</source>
-        <translation>Verificación completada: %1 de %2 fragmento(s) listado(s) en %3.</translation>
-    </message>
-    <message>
         <source>Verify found problems: %1.</source>
         <translation>La verificación ha encontrado problemas: %1.</translation>
     </message>
-    <message>
-        <source>Done. All %1 chunk(s) match the recovery files.</source>
-        <translation>Hecho. Los %1 fragmento(s) coinciden con los archivos de recuperación.</translation>
+    <message numerus="yes">
+        <source>Verify complete: %1 of %n listed chunk(s) in the recovery files.</source>
+        <translation>
+            <numerusform>Verificación completada: %1 de %n fragmento listado en los archivos de recuperación.</numerusform>
+            <numerusform>Verificación completada: %1 de %n fragmentos listados en los archivos de recuperación.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Done. All %1 chunk(s) match %2.</source>
-        <translation>Hecho. Los %1 fragmento(s) coinciden con %2.</translation>
+    <message numerus="yes">
+        <source>Verify complete: %1 of %n listed chunk(s) in %2.</source>
+        <translation>
+            <numerusform>Verificación completada: %1 de %n fragmento listado en %2.</numerusform>
+            <numerusform>Verificación completada: %1 de %n fragmentos listados en %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Done. All %n chunk(s) match the recovery files.</source>
+        <translation>
+            <numerusform>Hecho. El %n fragmento coincide con los archivos de recuperación.</numerusform>
+            <numerusform>Hecho. Los %n fragmentos coinciden con los archivos de recuperación.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Done. All %n chunk(s) match %1.</source>
+        <translation>
+            <numerusform>Hecho. El %n fragmento coincide con %1.</numerusform>
+            <numerusform>Hecho. Los %n fragmentos coinciden con %1.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

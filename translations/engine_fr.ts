@@ -24,12 +24,15 @@
         <translation>La liste de sommes de contrôle %1 cite %2 deux fois avec des sommes de contrôle différentes&#xa0;: %3 et %4. Corrigez ou supprimez la liste, puis réessayez.</translation>
     </message>
     <message>
-        <source>The checksum list %1 is %2, larger than any list of %3 part(s) can be (%4 at most); it was not read. Remove or rename it and try again.</source>
-        <translation>La liste de sommes de contrôle %1 fait %2, plus qu&apos;aucune liste de %3 morceau(x) ne peut faire (%4 au plus)&#xa0;; elle n&apos;a pas été lue. Supprimez-la ou renommez-la, puis réessayez.</translation>
-    </message>
-    <message>
         <source>The selected parts do not match the recovery files:</source>
         <translation>Les morceaux sélectionnés ne correspondent pas aux fichiers de récupération&#xa0;:</translation>
+    </message>
+    <message numerus="yes">
+        <source>The checksum list %1 is %2, larger than any list of %n part(s) can be (%3 at most); it was not read. Remove or rename it and try again.</source>
+        <translation>
+            <numerusform>La liste de sommes de contrôle %1 fait %2, plus qu&apos;aucune liste de %n morceau ne peut faire (%3 au plus)&#xa0;; elle n&apos;a pas été lue. Supprimez-la ou renommez-la, puis réessayez.</numerusform>
+            <numerusform>La liste de sommes de contrôle %1 fait %2, plus qu&apos;aucune liste de %n morceaux ne peut faire (%3 au plus)&#xa0;; elle n&apos;a pas été lue. Supprimez-la ou renommez-la, puis réessayez.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -157,16 +160,22 @@
         <translation>Source %1&#xa0;: 1 morceau de %2.</translation>
     </message>
     <message>
-        <source>Source %1: %2 chunk(s) of %3.</source>
-        <translation>Source %1&#xa0;: %2 morceau(x) de %3.</translation>
-    </message>
-    <message>
-        <source>Source %1: %2 chunk(s) of %3, the last %4.</source>
-        <translation>Source %1&#xa0;: %2 morceau(x) de %3, le dernier de %4.</translation>
-    </message>
-    <message>
         <source>Names go past .999.</source>
         <translation>Les noms vont au-delà de .999.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Source %1: %n chunk(s) of %2.</source>
+        <translation>
+            <numerusform>Source %1&#xa0;: %n morceau de %2.</numerusform>
+            <numerusform>Source %1&#xa0;: %n morceaux de %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Source %1: %n chunk(s) of %2, the last %3.</source>
+        <translation>
+            <numerusform>Source %1&#xa0;: %n morceau de %2, le dernier de %3.</numerusform>
+            <numerusform>Source %1&#xa0;: %n morceaux de %2, le dernier de %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -182,14 +191,6 @@
     <message>
         <source>Verified: the output matches %1.</source>
         <translation>Vérifié&#xa0;: le fichier de sortie correspond à %1.</translation>
-    </message>
-    <message>
-        <source>Verified: all %1 part(s) and the output match %2.</source>
-        <translation>Vérifié&#xa0;: les %1 morceau(x) et le fichier de sortie correspondent tous à %2.</translation>
-    </message>
-    <message>
-        <source>Verified: all %1 part(s) match %2; it has no line for the output.</source>
-        <translation>Vérifié&#xa0;: les %1 morceau(x) correspondent tous à %2&#xa0;; la liste n&apos;a pas de ligne pour le fichier de sortie.</translation>
     </message>
     <message>
         <source>%1 is %2 where the parts before it are %3: it may be cut short.</source>
@@ -230,10 +231,6 @@
     <message>
         <source>&apos;%1&apos; exists. Overwrite?</source>
         <translation>«&#xa0;%1&#xa0;» existe déjà. L&apos;écraser&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Combining %1 part(s) into &apos;%2&apos; (order by numeric extension).</source>
-        <translation>Assemblage de %1 morceau(x) en «&#xa0;%2&#xa0;» (dans l&apos;ordre de l&apos;extension numérique).</translation>
     </message>
     <message>
         <source>Combining...</source>
@@ -288,10 +285,6 @@
         <translation>«&#xa0;%1&#xa0;» nécessite %2, %3 sont libres sur %4.</translation>
     </message>
     <message>
-        <source>Verified: all %1 part(s) match the recovery files.</source>
-        <translation>Vérifié&#xa0;: les %1 morceau(x) correspondent tous aux fichiers de récupération.</translation>
-    </message>
-    <message>
         <source>%1 does not match the recovery files: they give it %2 bytes, %3 were read.</source>
         <translation>%1 ne correspond pas aux fichiers de récupération&#xa0;: ils indiquent %2 octets, %3 ont été lus.</translation>
     </message>
@@ -318,6 +311,34 @@
     <message>
         <source>Done, not verified: no checksums beside the parts. %1 written to %2.</source>
         <translation>Terminé, non vérifié&#xa0;: aucune somme de contrôle à côté des morceaux. %1 écrits dans %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Verified: all %n part(s) match the recovery files.</source>
+        <translation>
+            <numerusform>Vérifié&#xa0;: le %n morceau correspond aux fichiers de récupération.</numerusform>
+            <numerusform>Vérifié&#xa0;: les %n morceaux correspondent tous aux fichiers de récupération.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Verified: all %n part(s) and the output match %1.</source>
+        <translation>
+            <numerusform>Vérifié&#xa0;: le %n morceau et le fichier de sortie correspondent à %1.</numerusform>
+            <numerusform>Vérifié&#xa0;: les %n morceaux et le fichier de sortie correspondent tous à %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Verified: all %n part(s) match %1; it has no line for the output.</source>
+        <translation>
+            <numerusform>Vérifié&#xa0;: le %n morceau correspond à %1&#xa0;; la liste n&apos;a pas de ligne pour le fichier de sortie.</numerusform>
+            <numerusform>Vérifié&#xa0;: les %n morceaux correspondent tous à %1&#xa0;; la liste n&apos;a pas de ligne pour le fichier de sortie.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Combining %n part(s) into &apos;%1&apos; (order by numeric extension).</source>
+        <translation>
+            <numerusform>Assemblage de %n morceau en «&#xa0;%1&#xa0;» (dans l&apos;ordre de l&apos;extension numérique).</numerusform>
+            <numerusform>Assemblage de %n morceaux en «&#xa0;%1&#xa0;» (dans l&apos;ordre de l&apos;extension numérique).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -423,13 +444,19 @@
         <source>its name is not valid UTF-8</source>
         <translation>son nom n&apos;est pas de l&apos;UTF-8 valide</translation>
     </message>
-    <message>
-        <source>Left out %1 file(s) not named like chunks, such as %2.</source>
-        <translation>%1 fichier(s) qui ne sont pas nommés comme des morceaux ont été laissés de côté, par exemple %2.</translation>
+    <message numerus="yes">
+        <source>Left out %n file(s) not named like chunks, such as %1.</source>
+        <translation>
+            <numerusform>%n fichier qui n&apos;est pas nommé comme un morceau a été laissé de côté, par exemple %1.</numerusform>
+            <numerusform>%n fichiers qui ne sont pas nommés comme des morceaux ont été laissés de côté, par exemple %1.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Added %1 chunk(s) of the set of %2 from %3</source>
-        <translation>%1 morceau(x) de l&apos;ensemble de %2 ajoutés depuis %3</translation>
+    <message numerus="yes">
+        <source>Added %n chunk(s) of the set of %1 from %2</source>
+        <translation>
+            <numerusform>%n morceau de l&apos;ensemble de %1 ajouté depuis %2</numerusform>
+            <numerusform>%n morceaux de l&apos;ensemble de %1 ajoutés depuis %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -465,10 +492,6 @@
 <context>
     <name>Recovery</name>
     <message>
-        <source>The recovery data can rebuild the %1 missing or damaged chunk(s).</source>
-        <translation>Les données de récupération peuvent reconstruire les %1 morceau(x) manquant(s) ou endommagé(s).</translation>
-    </message>
-    <message>
         <source>The number of chunks that recovery data can rebuild must be at least 1.</source>
         <translation>Le nombre de morceaux que les données de récupération peuvent reconstruire doit être au moins 1.</translation>
     </message>
@@ -479,10 +502,6 @@
     <message>
         <source>Writing recovery data...</source>
         <translation>Écriture des données de récupération…</translation>
-    </message>
-    <message>
-        <source>Recovery data for any %1 lost or damaged chunk(s) written to %2 (%3).</source>
-        <translation>Données de récupération écrites dans %2 (%3)&#xa0;: elles peuvent reconstruire %1 morceau(x) perdu(s) ou endommagé(s), quels qu&apos;ils soient.</translation>
     </message>
     <message>
         <source>Removed the recovery files of an earlier split of %1; they would not match the new chunks.</source>
@@ -604,6 +623,20 @@
         <source>The recovery files are damaged: their slices of %1 bytes are larger than any file they describe.</source>
         <translation>Les fichiers de récupération sont endommagés&#xa0;: leurs tranches de %1 octets sont plus grandes que tous les fichiers qu&apos;ils décrivent.</translation>
     </message>
+    <message numerus="yes">
+        <source>The recovery data can rebuild the %n missing or damaged chunk(s).</source>
+        <translation>
+            <numerusform>Les données de récupération peuvent reconstruire le %n morceau manquant ou endommagé.</numerusform>
+            <numerusform>Les données de récupération peuvent reconstruire les %n morceaux manquants ou endommagés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Recovery data for any %n lost or damaged chunk(s) written to %1 (%2).</source>
+        <translation>
+            <numerusform>Données de récupération écrites dans %1 (%2)&#xa0;: elles peuvent reconstruire %n morceau perdu ou endommagé, quel qu&apos;il soit.</numerusform>
+            <numerusform>Données de récupération écrites dans %1 (%2)&#xa0;: elles peuvent reconstruire %n morceaux perdus ou endommagés, quels qu&apos;ils soient.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Repair</name>
@@ -612,16 +645,8 @@
         <translation>Il n&apos;y a pas de fichiers de récupération pour les morceaux de %1 à côté d&apos;eux dans %2.</translation>
     </message>
     <message>
-        <source>Checking the %1 chunk(s) of %2 against their recovery data.</source>
-        <translation>Vérification des %1 morceau(x) de %2 par rapport à leurs données de récupération.</translation>
-    </message>
-    <message>
         <source>Checking...</source>
         <translation>Vérification…</translation>
-    </message>
-    <message>
-        <source>All %1 chunk(s) are intact; nothing to repair.</source>
-        <translation>Les %1 morceau(x) sont tous intacts&#xa0;; il n&apos;y a rien à réparer.</translation>
     </message>
     <message>
         <source>Done. Nothing to repair.</source>
@@ -644,16 +669,33 @@
         <translation>Reconstruit&#xa0;: %1  md5=%2 (correspond à la liste de sommes de contrôle)</translation>
     </message>
     <message>
-        <source>Done. %1 chunk(s) rebuilt.</source>
-        <translation>Terminé. %1 morceau(x) reconstruit(s).</translation>
-    </message>
-    <message>
         <source>Repair aborted by user; nothing was changed.</source>
         <translation>Réparation interrompue par l&apos;utilisateur&#xa0;; rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>Stopped. Nothing was changed.</source>
         <translation>Arrêté. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking the %n chunk(s) of %1 against their recovery data.</source>
+        <translation>
+            <numerusform>Vérification du %n morceau de %1 par rapport à ses données de récupération.</numerusform>
+            <numerusform>Vérification des %n morceaux de %1 par rapport à leurs données de récupération.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n chunk(s) are intact; nothing to repair.</source>
+        <translation>
+            <numerusform>Le %n morceau est intact&#xa0;; il n&apos;y a rien à réparer.</numerusform>
+            <numerusform>Les %n morceaux sont tous intacts&#xa0;; il n&apos;y a rien à réparer.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Done. %n chunk(s) rebuilt.</source>
+        <translation>
+            <numerusform>Terminé. %n morceau reconstruit.</numerusform>
+            <numerusform>Terminé. %n morceaux reconstruits.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -701,10 +743,6 @@
         <translation>Remarque&#xa0;: impossible de rechercher des morceaux plus anciens&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Note: %1 older chunk file(s) of %2 numbered above %3 remain in %4; they are not in the new list.</source>
-        <translation>Remarque&#xa0;: %1 ancien(s) fichier(s) de morceau de %2 numérotés au-delà de %3 restent dans %4&#xa0;; ils ne figurent pas dans la nouvelle liste.</translation>
-    </message>
-    <message>
         <source>Please choose a valid source file.</source>
         <translation>Veuillez choisir un fichier source valide.</translation>
     </message>
@@ -717,10 +755,6 @@
         <translation>Cela va créer %1 morceaux, au-delà des extensions à 3 chiffres (.999). Les extensions au-delà de 999 auront 4 chiffres ou plus. Continuer&#xa0;?</translation>
     </message>
     <message>
-        <source>Splitting &apos;%1&apos; (%2) into ~%3 chunk(s) of %4 each.</source>
-        <translation>Découpage de «&#xa0;%1&#xa0;» (%2) en ~%3 morceau(x) de %4 chacun.</translation>
-    </message>
-    <message>
         <source>Splitting...</source>
         <translation>Découpage…</translation>
     </message>
@@ -731,18 +765,6 @@
     <message>
         <source>Created %1  (%2)  md5=%3</source>
         <translation>Créé&#xa0;: %1  (%2)  md5=%3</translation>
-    </message>
-    <message>
-        <source>Stopped. %1 chunk(s) written to %2.</source>
-        <translation>Arrêté. %1 morceau(x) écrit(s) dans %2.</translation>
-    </message>
-    <message>
-        <source>Done. %1 chunk(s) written to %2.</source>
-        <translation>Terminé. %1 morceau(x) écrit(s) dans %2.</translation>
-    </message>
-    <message>
-        <source>Split complete: %1 chunk(s) in %2</source>
-        <translation>Découpage terminé&#xa0;: %1 morceau(x) dans %2</translation>
     </message>
     <message>
         <source>Checksums written to %1 (source md5=%2)</source>
@@ -813,10 +835,6 @@
         <translation>%1 morceaux de %2 existent déjà dans %3.</translation>
     </message>
     <message>
-        <source>Removed %1 chunk(s) of the earlier split numbered above %2.</source>
-        <translation>%1 morceau(x) du découpage précédent numéroté(s) au-delà de %2 supprimé(s).</translation>
-    </message>
-    <message>
         <source>Removed the earlier split&apos;s list %1.</source>
         <translation>La liste %1 du découpage précédent a été supprimée.</translation>
     </message>
@@ -827,6 +845,48 @@
     <message>
         <source>Replace them?</source>
         <translation>Les remplacer&#xa0;?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Note: %n older chunk file(s) of %1 numbered above %2 remain in %3; they are not in the new list.</source>
+        <translation>
+            <numerusform>Remarque&#xa0;: %n ancien fichier de morceau de %1 numéroté au-delà de %2 reste dans %3&#xa0;; il ne figure pas dans la nouvelle liste.</numerusform>
+            <numerusform>Remarque&#xa0;: %n anciens fichiers de morceau de %1 numérotés au-delà de %2 restent dans %3&#xa0;; ils ne figurent pas dans la nouvelle liste.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed %n chunk(s) of the earlier split numbered above %1.</source>
+        <translation>
+            <numerusform>%n morceau du découpage précédent numéroté au-delà de %1 supprimé.</numerusform>
+            <numerusform>%n morceaux du découpage précédent numérotés au-delà de %1 supprimés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Splitting &apos;%1&apos; (%2) into ~%n chunk(s) of %3 each.</source>
+        <translation>
+            <numerusform>Découpage de «&#xa0;%1&#xa0;» (%2) en ~%n morceau de %3 chacun.</numerusform>
+            <numerusform>Découpage de «&#xa0;%1&#xa0;» (%2) en ~%n morceaux de %3 chacun.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped. %n chunk(s) written to %1.</source>
+        <translation>
+            <numerusform>Arrêté. %n morceau écrit dans %1.</numerusform>
+            <numerusform>Arrêté. %n morceaux écrits dans %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Done. %n chunk(s) written to %1.</source>
+        <translation>
+            <numerusform>Terminé. %n morceau écrit dans %1.</numerusform>
+            <numerusform>Terminé. %n morceaux écrits dans %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Split complete: %n chunk(s) in %1</source>
+        <translation>
+            <numerusform>Découpage terminé&#xa0;: %n morceau dans %1</numerusform>
+            <numerusform>Découpage terminé&#xa0;: %n morceaux dans %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -918,14 +978,6 @@
         <translation>Arrêté. %1.</translation>
     </message>
     <message>
-        <source>Verify complete: %1 of %2 listed chunk(s) in %3.</source>
-        <translation>Vérification terminée&#xa0;: %1 sur %2 morceau(x) listé(s) dans %3.</translation>
-    </message>
-    <message>
-        <source>Done. All %1 chunk(s) match %2.</source>
-        <translation>Terminé. Les %1 morceau(x) correspondent tous à %2.</translation>
-    </message>
-    <message>
         <source>Verify found problems: %1.</source>
         <translation>La vérification a trouvé des problèmes&#xa0;: %1.</translation>
     </message>
@@ -937,13 +989,33 @@
         <source>Verifying the chunks of %1 against the recovery files.</source>
         <translation>Vérification des morceaux de %1 par rapport aux fichiers de récupération.</translation>
     </message>
-    <message>
-        <source>Verify complete: %1 of %2 listed chunk(s) in the recovery files.</source>
-        <translation>Vérification terminée&#xa0;: %1 sur %2 morceau(x) listé(s) dans les fichiers de récupération.</translation>
+    <message numerus="yes">
+        <source>Verify complete: %1 of %n listed chunk(s) in the recovery files.</source>
+        <translation>
+            <numerusform>Vérification terminée&#xa0;: %1 sur %n morceau listé dans les fichiers de récupération.</numerusform>
+            <numerusform>Vérification terminée&#xa0;: %1 sur %n morceaux listés dans les fichiers de récupération.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Done. All %1 chunk(s) match the recovery files.</source>
-        <translation>Terminé. Les %1 morceau(x) correspondent tous aux fichiers de récupération.</translation>
+    <message numerus="yes">
+        <source>Verify complete: %1 of %n listed chunk(s) in %2.</source>
+        <translation>
+            <numerusform>Vérification terminée&#xa0;: %1 sur %n morceau listé dans %2.</numerusform>
+            <numerusform>Vérification terminée&#xa0;: %1 sur %n morceaux listés dans %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Done. All %n chunk(s) match the recovery files.</source>
+        <translation>
+            <numerusform>Terminé. Le %n morceau correspond aux fichiers de récupération.</numerusform>
+            <numerusform>Terminé. Les %n morceaux correspondent tous aux fichiers de récupération.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Done. All %n chunk(s) match %1.</source>
+        <translation>
+            <numerusform>Terminé. Le %n morceau correspond à %1.</numerusform>
+            <numerusform>Terminé. Les %n morceaux correspondent tous à %1.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -24,12 +24,15 @@
         <translation>L&apos;elenco dei checksum %1 riporta %2 due volte con checksum diversi: %3 e %4. Correggi o rimuovi l&apos;elenco e riprova.</translation>
     </message>
     <message>
-        <source>The checksum list %1 is %2, larger than any list of %3 part(s) can be (%4 at most); it was not read. Remove or rename it and try again.</source>
-        <translation>L&apos;elenco dei checksum %1 occupa %2, più di quanto possa occupare un elenco di %3 frammento/i (al massimo %4); non è stato letto. Rimuovilo o rinominalo e riprova.</translation>
-    </message>
-    <message>
         <source>The selected parts do not match the recovery files:</source>
         <translation>I frammenti selezionati non corrispondono ai file di recupero:</translation>
+    </message>
+    <message numerus="yes">
+        <source>The checksum list %1 is %2, larger than any list of %n part(s) can be (%3 at most); it was not read. Remove or rename it and try again.</source>
+        <translation>
+            <numerusform>L&apos;elenco dei checksum %1 occupa %2, più di quanto possa occupare un elenco di %n frammento (al massimo %3); non è stato letto. Rimuovilo o rinominalo e riprova.</numerusform>
+            <numerusform>L&apos;elenco dei checksum %1 occupa %2, più di quanto possa occupare un elenco di %n frammenti (al massimo %3); non è stato letto. Rimuovilo o rinominalo e riprova.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -157,16 +160,22 @@
         <translation>Origine %1: 1 frammento da %2.</translation>
     </message>
     <message>
-        <source>Source %1: %2 chunk(s) of %3.</source>
-        <translation>Origine %1: %2 frammento/i da %3.</translation>
-    </message>
-    <message>
-        <source>Source %1: %2 chunk(s) of %3, the last %4.</source>
-        <translation>Origine %1: %2 frammento/i da %3, l&apos;ultimo da %4.</translation>
-    </message>
-    <message>
         <source>Names go past .999.</source>
         <translation>I nomi vanno oltre .999.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Source %1: %n chunk(s) of %2.</source>
+        <translation>
+            <numerusform>Origine %1: %n frammento da %2.</numerusform>
+            <numerusform>Origine %1: %n frammenti da %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Source %1: %n chunk(s) of %2, the last %3.</source>
+        <translation>
+            <numerusform>Origine %1: %n frammento da %2, l&apos;ultimo da %3.</numerusform>
+            <numerusform>Origine %1: %n frammenti da %2, l&apos;ultimo da %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -182,14 +191,6 @@
     <message>
         <source>Verified: the output matches %1.</source>
         <translation>Verificato: il file di destinazione corrisponde a %1.</translation>
-    </message>
-    <message>
-        <source>Verified: all %1 part(s) and the output match %2.</source>
-        <translation>Verificato: tutti i %1 frammento/i e il file di destinazione corrispondono a %2.</translation>
-    </message>
-    <message>
-        <source>Verified: all %1 part(s) match %2; it has no line for the output.</source>
-        <translation>Verificato: tutti i %1 frammento/i corrispondono a %2; l&apos;elenco non ha una riga per il file di destinazione.</translation>
     </message>
     <message>
         <source>%1 is %2 where the parts before it are %3: it may be cut short.</source>
@@ -230,10 +231,6 @@
     <message>
         <source>&apos;%1&apos; exists. Overwrite?</source>
         <translation>«%1» esiste già. Sovrascriverlo?</translation>
-    </message>
-    <message>
-        <source>Combining %1 part(s) into &apos;%2&apos; (order by numeric extension).</source>
-        <translation>Unione di %1 frammento/i in «%2» (in ordine di estensione numerica).</translation>
     </message>
     <message>
         <source>Combining...</source>
@@ -288,10 +285,6 @@
         <translation>«%1» richiede %2, su %4 ci sono %3 liberi.</translation>
     </message>
     <message>
-        <source>Verified: all %1 part(s) match the recovery files.</source>
-        <translation>Verificato: tutti i %1 frammento/i corrispondono ai file di recupero.</translation>
-    </message>
-    <message>
         <source>%1 does not match the recovery files: they give it %2 bytes, %3 were read.</source>
         <translation>%1 non corrisponde ai file di recupero: indicano %2 byte, ne sono stati letti %3.</translation>
     </message>
@@ -318,6 +311,34 @@
     <message>
         <source>Done, not verified: no checksums beside the parts. %1 written to %2.</source>
         <translation>Fatto, non verificato: nessun checksum accanto ai frammenti. %1 scritti in %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Verified: all %n part(s) match the recovery files.</source>
+        <translation>
+            <numerusform>Verificato: il %n frammento corrisponde ai file di recupero.</numerusform>
+            <numerusform>Verificato: tutti i %n frammenti corrispondono ai file di recupero.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Verified: all %n part(s) and the output match %1.</source>
+        <translation>
+            <numerusform>Verificato: il %n frammento e il file di destinazione corrispondono a %1.</numerusform>
+            <numerusform>Verificato: tutti i %n frammenti e il file di destinazione corrispondono a %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Verified: all %n part(s) match %1; it has no line for the output.</source>
+        <translation>
+            <numerusform>Verificato: il %n frammento corrisponde a %1; l&apos;elenco non ha una riga per il file di destinazione.</numerusform>
+            <numerusform>Verificato: tutti i %n frammenti corrispondono a %1; l&apos;elenco non ha una riga per il file di destinazione.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Combining %n part(s) into &apos;%1&apos; (order by numeric extension).</source>
+        <translation>
+            <numerusform>Unione di %n frammento in «%1» (in ordine di estensione numerica).</numerusform>
+            <numerusform>Unione di %n frammenti in «%1» (in ordine di estensione numerica).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -423,13 +444,19 @@
         <source>its name is not valid UTF-8</source>
         <translation>il suo nome non è UTF-8 valido</translation>
     </message>
-    <message>
-        <source>Left out %1 file(s) not named like chunks, such as %2.</source>
-        <translation>Esclusi i file non nominati come frammenti (%1), ad esempio %2.</translation>
+    <message numerus="yes">
+        <source>Left out %n file(s) not named like chunks, such as %1.</source>
+        <translation>
+            <numerusform>Escluso il file non nominato come frammento (%n), ad esempio %1.</numerusform>
+            <numerusform>Esclusi i file non nominati come frammenti (%n), ad esempio %1.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Added %1 chunk(s) of the set of %2 from %3</source>
-        <translation>Frammenti dell&apos;insieme di %2 aggiunti da %3: %1</translation>
+    <message numerus="yes">
+        <source>Added %n chunk(s) of the set of %1 from %2</source>
+        <translation>
+            <numerusform>Frammento dell&apos;insieme di %1 aggiunto da %2: %n</numerusform>
+            <numerusform>Frammenti dell&apos;insieme di %1 aggiunti da %2: %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -465,16 +492,8 @@
 <context>
     <name>Recovery</name>
     <message>
-        <source>The recovery data can rebuild the %1 missing or damaged chunk(s).</source>
-        <translation>I dati di recupero possono ricostruire i %1 frammento/i mancanti o danneggiati.</translation>
-    </message>
-    <message>
         <source>Writing recovery data...</source>
         <translation>Scrittura dei dati di recupero…</translation>
-    </message>
-    <message>
-        <source>Recovery data for any %1 lost or damaged chunk(s) written to %2 (%3).</source>
-        <translation>Dati di recupero scritti in %2 (%3): possono ricostruire %1 frammento/i qualsiasi, persi o danneggiati.</translation>
     </message>
     <message>
         <source>Removed the recovery files of an earlier split of %1; they would not match the new chunks.</source>
@@ -604,6 +623,20 @@
         <source>The recovery files are damaged: their slices of %1 bytes are larger than any file they describe.</source>
         <translation>I file di recupero sono danneggiati: i loro blocchi di %1 byte sono più grandi di qualsiasi file che descrivono.</translation>
     </message>
+    <message numerus="yes">
+        <source>The recovery data can rebuild the %n missing or damaged chunk(s).</source>
+        <translation>
+            <numerusform>I dati di recupero possono ricostruire il %n frammento mancante o danneggiato.</numerusform>
+            <numerusform>I dati di recupero possono ricostruire i %n frammenti mancanti o danneggiati.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Recovery data for any %n lost or damaged chunk(s) written to %1 (%2).</source>
+        <translation>
+            <numerusform>Dati di recupero scritti in %1 (%2): possono ricostruire %n frammento qualsiasi, perso o danneggiato.</numerusform>
+            <numerusform>Dati di recupero scritti in %1 (%2): possono ricostruire %n frammenti qualsiasi, persi o danneggiati.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Repair</name>
@@ -612,16 +645,8 @@
         <translation>Non ci sono file di recupero per i frammenti di %1 accanto a essi in %2.</translation>
     </message>
     <message>
-        <source>Checking the %1 chunk(s) of %2 against their recovery data.</source>
-        <translation>Controllo dei %1 frammento/i di %2 rispetto ai loro dati di recupero.</translation>
-    </message>
-    <message>
         <source>Checking...</source>
         <translation>Controllo in corso…</translation>
-    </message>
-    <message>
-        <source>All %1 chunk(s) are intact; nothing to repair.</source>
-        <translation>Tutti i %1 frammento/i sono integri; non c&apos;è niente da riparare.</translation>
     </message>
     <message>
         <source>Done. Nothing to repair.</source>
@@ -644,16 +669,33 @@
         <translation>Ricostruito %1  md5=%2 (corrisponde all&apos;elenco dei checksum)</translation>
     </message>
     <message>
-        <source>Done. %1 chunk(s) rebuilt.</source>
-        <translation>Fatto. Frammenti ricostruiti: %1.</translation>
-    </message>
-    <message>
         <source>Repair aborted by user; nothing was changed.</source>
         <translation>Riparazione interrotta dall&apos;utente; non è stato modificato nulla.</translation>
     </message>
     <message>
         <source>Stopped. Nothing was changed.</source>
         <translation>Interrotto. Non è stato modificato nulla.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking the %n chunk(s) of %1 against their recovery data.</source>
+        <translation>
+            <numerusform>Controllo del %n frammento di %1 rispetto ai suoi dati di recupero.</numerusform>
+            <numerusform>Controllo dei %n frammenti di %1 rispetto ai loro dati di recupero.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n chunk(s) are intact; nothing to repair.</source>
+        <translation>
+            <numerusform>Il %n frammento è integro; non c&apos;è niente da riparare.</numerusform>
+            <numerusform>Tutti i %n frammenti sono integri; non c&apos;è niente da riparare.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Done. %n chunk(s) rebuilt.</source>
+        <translation>
+            <numerusform>Fatto. Frammento ricostruito: %n.</numerusform>
+            <numerusform>Fatto. Frammenti ricostruiti: %n.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -701,10 +743,6 @@
         <translation>Nota: impossibile cercare frammenti precedenti: %1</translation>
     </message>
     <message>
-        <source>Note: %1 older chunk file(s) of %2 numbered above %3 remain in %4; they are not in the new list.</source>
-        <translation>Nota: file di frammento precedenti di %2 numerati oltre %3 (%1) rimangono in %4; non sono nel nuovo elenco.</translation>
-    </message>
-    <message>
         <source>the chunk would overwrite the source file (it is a link to it).</source>
         <translation>il frammento sovrascriverebbe il file di origine (è un collegamento a esso).</translation>
     </message>
@@ -721,10 +759,6 @@
         <translation>Verranno creati %1 frammenti, oltre l&apos;intervallo delle estensioni a 3 cifre (.999). Le estensioni oltre 999 useranno 4 o più cifre. Continuare?</translation>
     </message>
     <message>
-        <source>Splitting &apos;%1&apos; (%2) into ~%3 chunk(s) of %4 each.</source>
-        <translation>Divisione di «%1» (%2) in ~%3 frammento/i da %4 ciascuno.</translation>
-    </message>
-    <message>
         <source>Splitting...</source>
         <translation>Divisione in corso…</translation>
     </message>
@@ -735,18 +769,6 @@
     <message>
         <source>Created %1  (%2)  md5=%3</source>
         <translation>Creato %1  (%2)  md5=%3</translation>
-    </message>
-    <message>
-        <source>Stopped. %1 chunk(s) written to %2.</source>
-        <translation>Interrotto. Frammenti scritti in %2: %1.</translation>
-    </message>
-    <message>
-        <source>Done. %1 chunk(s) written to %2.</source>
-        <translation>Fatto. Frammenti scritti in %2: %1.</translation>
-    </message>
-    <message>
-        <source>Split complete: %1 chunk(s) in %2</source>
-        <translation>Divisione completata: %1 frammento/i in %2</translation>
     </message>
     <message>
         <source>Checksums written to %1 (source md5=%2)</source>
@@ -783,10 +805,6 @@
     <message>
         <source>%1 chunks of %2 exist in %3.</source>
         <translation>In %3 esistono già %1 frammenti di %2.</translation>
-    </message>
-    <message>
-        <source>Removed %1 chunk(s) of the earlier split numbered above %2.</source>
-        <translation>Rimossi i frammenti della divisione precedente numerati oltre %2: %1.</translation>
     </message>
     <message>
         <source>Removed the earlier split&apos;s list %1.</source>
@@ -827,6 +845,48 @@
     <message>
         <source>The split of &apos;%1&apos; needs %2, %3 is free on %4.</source>
         <translation>La divisione di «%1» richiede %2, su %4 ci sono %3 liberi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Note: %n older chunk file(s) of %1 numbered above %2 remain in %3; they are not in the new list.</source>
+        <translation>
+            <numerusform>Nota: il file di frammento precedente di %1 numerato oltre %2 (%n) rimane in %3; non è nel nuovo elenco.</numerusform>
+            <numerusform>Nota: file di frammento precedenti di %1 numerati oltre %2 (%n) rimangono in %3; non sono nel nuovo elenco.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed %n chunk(s) of the earlier split numbered above %1.</source>
+        <translation>
+            <numerusform>Rimosso il frammento della divisione precedente numerato oltre %1: %n.</numerusform>
+            <numerusform>Rimossi i frammenti della divisione precedente numerati oltre %1: %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Splitting &apos;%1&apos; (%2) into ~%n chunk(s) of %3 each.</source>
+        <translation>
+            <numerusform>Divisione di «%1» (%2) in ~%n frammento da %3.</numerusform>
+            <numerusform>Divisione di «%1» (%2) in ~%n frammenti da %3 ciascuno.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped. %n chunk(s) written to %1.</source>
+        <translation>
+            <numerusform>Interrotto. Frammento scritto in %1: %n.</numerusform>
+            <numerusform>Interrotto. Frammenti scritti in %1: %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Done. %n chunk(s) written to %1.</source>
+        <translation>
+            <numerusform>Fatto. Frammento scritto in %1: %n.</numerusform>
+            <numerusform>Fatto. Frammenti scritti in %1: %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Split complete: %n chunk(s) in %1</source>
+        <translation>
+            <numerusform>Divisione completata: %n frammento in %1</numerusform>
+            <numerusform>Divisione completata: %n frammenti in %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -926,24 +986,36 @@
         <translation>Interrotto. %1.</translation>
     </message>
     <message>
-        <source>Verify complete: %1 of %2 listed chunk(s) in the recovery files.</source>
-        <translation>Verifica completata: %1 su %2 frammento/i elencati nei file di recupero.</translation>
-    </message>
-    <message>
-        <source>Verify complete: %1 of %2 listed chunk(s) in %3.</source>
-        <translation>Verifica completata: %1 su %2 frammento/i elencati in %3.</translation>
-    </message>
-    <message>
         <source>Verify found problems: %1.</source>
         <translation>La verifica ha trovato problemi: %1.</translation>
     </message>
-    <message>
-        <source>Done. All %1 chunk(s) match the recovery files.</source>
-        <translation>Fatto. Tutti i %1 frammento/i corrispondono ai file di recupero.</translation>
+    <message numerus="yes">
+        <source>Verify complete: %1 of %n listed chunk(s) in the recovery files.</source>
+        <translation>
+            <numerusform>Verifica completata: %1 su %n frammento elencato nei file di recupero.</numerusform>
+            <numerusform>Verifica completata: %1 su %n frammenti elencati nei file di recupero.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Done. All %1 chunk(s) match %2.</source>
-        <translation>Fatto. Tutti i %1 frammento/i corrispondono a %2.</translation>
+    <message numerus="yes">
+        <source>Verify complete: %1 of %n listed chunk(s) in %2.</source>
+        <translation>
+            <numerusform>Verifica completata: %1 su %n frammento elencato in %2.</numerusform>
+            <numerusform>Verifica completata: %1 su %n frammenti elencati in %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Done. All %n chunk(s) match the recovery files.</source>
+        <translation>
+            <numerusform>Fatto. Il %n frammento corrisponde ai file di recupero.</numerusform>
+            <numerusform>Fatto. Tutti i %n frammenti corrispondono ai file di recupero.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Done. All %n chunk(s) match %1.</source>
+        <translation>
+            <numerusform>Fatto. Il %n frammento corrisponde a %1.</numerusform>
+            <numerusform>Fatto. Tutti i %n frammenti corrispondono a %1.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

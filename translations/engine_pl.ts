@@ -24,12 +24,16 @@
         <translation>Lista sum kontrolnych %1 wymienia %2 dwa razy z różnymi sumami kontrolnymi: %3 i %4. Popraw lub usuń listę i spróbuj ponownie.</translation>
     </message>
     <message>
-        <source>The checksum list %1 is %2, larger than any list of %3 part(s) can be (%4 at most); it was not read. Remove or rename it and try again.</source>
-        <translation>Lista sum kontrolnych %1 ma %2, a lista dla tylu fragmentów (%3) może mieć najwyżej %4; nie została odczytana. Usuń ją lub zmień jej nazwę i spróbuj ponownie.</translation>
-    </message>
-    <message>
         <source>The selected parts do not match the recovery files:</source>
         <translation>Wybrane fragmenty nie zgadzają się z plikami odzyskiwania:</translation>
+    </message>
+    <message numerus="yes">
+        <source>The checksum list %1 is %2, larger than any list of %n part(s) can be (%3 at most); it was not read. Remove or rename it and try again.</source>
+        <translation>
+            <numerusform>Lista sum kontrolnych %1 ma %2, a lista dla %n fragmentu może mieć najwyżej %3; nie została odczytana. Usuń ją lub zmień jej nazwę i spróbuj ponownie.</numerusform>
+            <numerusform>Lista sum kontrolnych %1 ma %2, a lista dla %n fragmentów może mieć najwyżej %3; nie została odczytana. Usuń ją lub zmień jej nazwę i spróbuj ponownie.</numerusform>
+            <numerusform>Lista sum kontrolnych %1 ma %2, a lista dla %n fragmentów może mieć najwyżej %3; nie została odczytana. Usuń ją lub zmień jej nazwę i spróbuj ponownie.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -157,16 +161,24 @@
         <translation>Źródło %1: 1 fragment o rozmiarze %2.</translation>
     </message>
     <message>
-        <source>Source %1: %2 chunk(s) of %3.</source>
-        <translation>Źródło %1: fragmenty o rozmiarze %3, liczba fragmentów: %2.</translation>
-    </message>
-    <message>
-        <source>Source %1: %2 chunk(s) of %3, the last %4.</source>
-        <translation>Źródło %1: fragmenty o rozmiarze %3, ostatni %4, liczba fragmentów: %2.</translation>
-    </message>
-    <message>
         <source>Names go past .999.</source>
         <translation>Nazwy wychodzą poza .999.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Source %1: %n chunk(s) of %2.</source>
+        <translation>
+            <numerusform>Źródło %1: %n fragment o rozmiarze %2.</numerusform>
+            <numerusform>Źródło %1: %n fragmenty o rozmiarze %2.</numerusform>
+            <numerusform>Źródło %1: %n fragmentów o rozmiarze %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Source %1: %n chunk(s) of %2, the last %3.</source>
+        <translation>
+            <numerusform>Źródło %1: %n fragment o rozmiarze %2, ostatni %3.</numerusform>
+            <numerusform>Źródło %1: %n fragmenty o rozmiarze %2, ostatni %3.</numerusform>
+            <numerusform>Źródło %1: %n fragmentów o rozmiarze %2, ostatni %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -182,14 +194,6 @@
     <message>
         <source>Verified: the output matches %1.</source>
         <translation>Sprawdzono: plik wynikowy zgadza się z %1.</translation>
-    </message>
-    <message>
-        <source>Verified: all %1 part(s) and the output match %2.</source>
-        <translation>Sprawdzono: wszystkie fragmenty (%1) i plik wynikowy zgadzają się z %2.</translation>
-    </message>
-    <message>
-        <source>Verified: all %1 part(s) match %2; it has no line for the output.</source>
-        <translation>Sprawdzono: wszystkie fragmenty (%1) zgadzają się z %2; lista nie ma wiersza dla pliku wynikowego.</translation>
     </message>
     <message>
         <source>%1 is %2 where the parts before it are %3: it may be cut short.</source>
@@ -230,10 +234,6 @@
     <message>
         <source>&apos;%1&apos; exists. Overwrite?</source>
         <translation>„%1” już istnieje. Zastąpić?</translation>
-    </message>
-    <message>
-        <source>Combining %1 part(s) into &apos;%2&apos; (order by numeric extension).</source>
-        <translation>Łączenie fragmentów (%1) w „%2” (w kolejności rozszerzeń liczbowych).</translation>
     </message>
     <message>
         <source>Combining...</source>
@@ -288,10 +288,6 @@
         <translation>„%1” wymaga %2, a wolne miejsce na %4 to %3.</translation>
     </message>
     <message>
-        <source>Verified: all %1 part(s) match the recovery files.</source>
-        <translation>Sprawdzono: wszystkie fragmenty (%1) zgadzają się z plikami odzyskiwania.</translation>
-    </message>
-    <message>
         <source>%1 does not match the recovery files: they give it %2 bytes, %3 were read.</source>
         <translation>%1 nie zgadza się z plikami odzyskiwania: podają %2 B, a odczytano %3.</translation>
     </message>
@@ -318,6 +314,38 @@
     <message>
         <source>Done, not verified: no checksums beside the parts. %1 written to %2.</source>
         <translation>Gotowe, nie sprawdzono: obok fragmentów nie ma sum kontrolnych. Zapisano %1 w %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Verified: all %n part(s) match the recovery files.</source>
+        <translation>
+            <numerusform>Sprawdzono: %n fragment zgadza się z plikami odzyskiwania.</numerusform>
+            <numerusform>Sprawdzono: wszystkie %n fragmenty zgadzają się z plikami odzyskiwania.</numerusform>
+            <numerusform>Sprawdzono: wszystkich %n fragmentów zgadza się z plikami odzyskiwania.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Verified: all %n part(s) and the output match %1.</source>
+        <translation>
+            <numerusform>Sprawdzono: %n fragment i plik wynikowy zgadzają się z %1.</numerusform>
+            <numerusform>Sprawdzono: wszystkie %n fragmenty i plik wynikowy zgadzają się z %1.</numerusform>
+            <numerusform>Sprawdzono: wszystkich %n fragmentów i plik wynikowy zgadzają się z %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Verified: all %n part(s) match %1; it has no line for the output.</source>
+        <translation>
+            <numerusform>Sprawdzono: %n fragment zgadza się z %1; lista nie ma wiersza dla pliku wynikowego.</numerusform>
+            <numerusform>Sprawdzono: wszystkie %n fragmenty zgadzają się z %1; lista nie ma wiersza dla pliku wynikowego.</numerusform>
+            <numerusform>Sprawdzono: wszystkich %n fragmentów zgadza się z %1; lista nie ma wiersza dla pliku wynikowego.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Combining %n part(s) into &apos;%1&apos; (order by numeric extension).</source>
+        <translation>
+            <numerusform>Łączenie %n fragmentu w „%1” (w kolejności rozszerzeń liczbowych).</numerusform>
+            <numerusform>Łączenie %n fragmentów w „%1” (w kolejności rozszerzeń liczbowych).</numerusform>
+            <numerusform>Łączenie %n fragmentów w „%1” (w kolejności rozszerzeń liczbowych).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -423,13 +451,21 @@
         <source>its name is not valid UTF-8</source>
         <translation>jego nazwa nie jest prawidłowym UTF-8</translation>
     </message>
-    <message>
-        <source>Left out %1 file(s) not named like chunks, such as %2.</source>
-        <translation>Pominięto pliki o nazwach innych niż nazwy fragmentów (%1), np. %2.</translation>
+    <message numerus="yes">
+        <source>Left out %n file(s) not named like chunks, such as %1.</source>
+        <translation>
+            <numerusform>Pominięto %n plik o nazwie innej niż nazwy fragmentów, np. %1.</numerusform>
+            <numerusform>Pominięto %n pliki o nazwach innych niż nazwy fragmentów, np. %1.</numerusform>
+            <numerusform>Pominięto %n plików o nazwach innych niż nazwy fragmentów, np. %1.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Added %1 chunk(s) of the set of %2 from %3</source>
-        <translation>Dodano fragmenty zestawu %2 z %3: %1</translation>
+    <message numerus="yes">
+        <source>Added %n chunk(s) of the set of %1 from %2</source>
+        <translation>
+            <numerusform>Dodano %n fragment zestawu %1 z %2</numerusform>
+            <numerusform>Dodano %n fragmenty zestawu %1 z %2</numerusform>
+            <numerusform>Dodano %n fragmentów zestawu %1 z %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -465,16 +501,8 @@
 <context>
     <name>Recovery</name>
     <message>
-        <source>The recovery data can rebuild the %1 missing or damaged chunk(s).</source>
-        <translation>Dane odzyskiwania mogą odtworzyć brakujące lub uszkodzone fragmenty (%1).</translation>
-    </message>
-    <message>
         <source>Writing recovery data...</source>
         <translation>Zapisywanie danych odzyskiwania…</translation>
-    </message>
-    <message>
-        <source>Recovery data for any %1 lost or damaged chunk(s) written to %2 (%3).</source>
-        <translation>Dane odzyskiwania dla dowolnych utraconych lub uszkodzonych fragmentów (%1) zapisano w %2 (%3).</translation>
     </message>
     <message>
         <source>Removed the recovery files of an earlier split of %1; they would not match the new chunks.</source>
@@ -604,6 +632,22 @@
         <source>The recovery files are damaged: their slices of %1 bytes are larger than any file they describe.</source>
         <translation>Pliki odzyskiwania są uszkodzone: ich bloki po %1 B są większe niż każdy opisywany przez nie plik.</translation>
     </message>
+    <message numerus="yes">
+        <source>The recovery data can rebuild the %n missing or damaged chunk(s).</source>
+        <translation>
+            <numerusform>Dane odzyskiwania mogą odtworzyć %n brakujący lub uszkodzony fragment.</numerusform>
+            <numerusform>Dane odzyskiwania mogą odtworzyć %n brakujące lub uszkodzone fragmenty.</numerusform>
+            <numerusform>Dane odzyskiwania mogą odtworzyć %n brakujących lub uszkodzonych fragmentów.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Recovery data for any %n lost or damaged chunk(s) written to %1 (%2).</source>
+        <translation>
+            <numerusform>Dane odzyskiwania dla dowolnego %n utraconego lub uszkodzonego fragmentu zapisano w %1 (%2).</numerusform>
+            <numerusform>Dane odzyskiwania dla dowolnych %n utraconych lub uszkodzonych fragmentów zapisano w %1 (%2).</numerusform>
+            <numerusform>Dane odzyskiwania dla dowolnych %n utraconych lub uszkodzonych fragmentów zapisano w %1 (%2).</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Repair</name>
@@ -612,16 +656,8 @@
         <translation>Obok fragmentów %1 w %2 nie ma dla nich plików odzyskiwania.</translation>
     </message>
     <message>
-        <source>Checking the %1 chunk(s) of %2 against their recovery data.</source>
-        <translation>Sprawdzanie fragmentów %2 (%1) według ich danych odzyskiwania.</translation>
-    </message>
-    <message>
         <source>Checking...</source>
         <translation>Sprawdzanie…</translation>
-    </message>
-    <message>
-        <source>All %1 chunk(s) are intact; nothing to repair.</source>
-        <translation>Wszystkie fragmenty (%1) są nienaruszone; nie ma czego naprawiać.</translation>
     </message>
     <message>
         <source>Done. Nothing to repair.</source>
@@ -644,16 +680,36 @@
         <translation>Odtworzono %1  md5=%2 (zgodny z listą sum kontrolnych)</translation>
     </message>
     <message>
-        <source>Done. %1 chunk(s) rebuilt.</source>
-        <translation>Gotowe. Odtworzone fragmenty: %1.</translation>
-    </message>
-    <message>
         <source>Repair aborted by user; nothing was changed.</source>
         <translation>Naprawa przerwana przez użytkownika; niczego nie zmieniono.</translation>
     </message>
     <message>
         <source>Stopped. Nothing was changed.</source>
         <translation>Zatrzymano. Niczego nie zmieniono.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking the %n chunk(s) of %1 against their recovery data.</source>
+        <translation>
+            <numerusform>Sprawdzanie %n fragmentu %1 według jego danych odzyskiwania.</numerusform>
+            <numerusform>Sprawdzanie %n fragmentów %1 według ich danych odzyskiwania.</numerusform>
+            <numerusform>Sprawdzanie %n fragmentów %1 według ich danych odzyskiwania.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n chunk(s) are intact; nothing to repair.</source>
+        <translation>
+            <numerusform>%n fragment jest nienaruszony; nie ma czego naprawiać.</numerusform>
+            <numerusform>Wszystkie %n fragmenty są nienaruszone; nie ma czego naprawiać.</numerusform>
+            <numerusform>Wszystkich %n fragmentów jest nienaruszonych; nie ma czego naprawiać.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Done. %n chunk(s) rebuilt.</source>
+        <translation>
+            <numerusform>Gotowe. Odtworzono %n fragment.</numerusform>
+            <numerusform>Gotowe. Odtworzono %n fragmenty.</numerusform>
+            <numerusform>Gotowe. Odtworzono %n fragmentów.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -701,10 +757,6 @@
         <translation>Uwaga: nie udało się poszukać starszych fragmentów: %1</translation>
     </message>
     <message>
-        <source>Note: %1 older chunk file(s) of %2 numbered above %3 remain in %4; they are not in the new list.</source>
-        <translation>Uwaga: starsze pliki fragmentów %2 o numerach powyżej %3 (%1) pozostają w %4; nie ma ich na nowej liście.</translation>
-    </message>
-    <message>
         <source>the chunk would overwrite the source file (it is a link to it).</source>
         <translation>fragment nadpisałby plik źródłowy (jest do niego dowiązaniem).</translation>
     </message>
@@ -721,10 +773,6 @@
         <translation>Liczba fragmentów wyniesie %1, więcej, niż mieszczą rozszerzenia trzycyfrowe (.999). Rozszerzenia powyżej 999 będą miały 4 lub więcej cyfr. Kontynuować?</translation>
     </message>
     <message>
-        <source>Splitting &apos;%1&apos; (%2) into ~%3 chunk(s) of %4 each.</source>
-        <translation>Dzielenie „%1” (%2) na fragmenty po %4, liczba fragmentów: ~%3.</translation>
-    </message>
-    <message>
         <source>Splitting...</source>
         <translation>Dzielenie…</translation>
     </message>
@@ -735,18 +783,6 @@
     <message>
         <source>Created %1  (%2)  md5=%3</source>
         <translation>Utworzono %1  (%2)  md5=%3</translation>
-    </message>
-    <message>
-        <source>Stopped. %1 chunk(s) written to %2.</source>
-        <translation>Zatrzymano. Fragmenty zapisane w %2: %1.</translation>
-    </message>
-    <message>
-        <source>Done. %1 chunk(s) written to %2.</source>
-        <translation>Gotowe. Fragmenty zapisane w %2: %1.</translation>
-    </message>
-    <message>
-        <source>Split complete: %1 chunk(s) in %2</source>
-        <translation>Podział zakończony: %2, liczba fragmentów: %1</translation>
     </message>
     <message>
         <source>Checksums written to %1 (source md5=%2)</source>
@@ -783,10 +819,6 @@
     <message>
         <source>%1 chunks of %2 exist in %3.</source>
         <translation>Fragmenty %2 (%1) już istnieją w %3.</translation>
-    </message>
-    <message>
-        <source>Removed %1 chunk(s) of the earlier split numbered above %2.</source>
-        <translation>Usunięto fragmenty wcześniejszego podziału o numerach powyżej %2: %1.</translation>
     </message>
     <message>
         <source>Removed the earlier split&apos;s list %1.</source>
@@ -827,6 +859,54 @@
     <message>
         <source>The split of &apos;%1&apos; needs %2, %3 is free on %4.</source>
         <translation>Podział „%1” wymaga %2, a wolne miejsce na %4 to %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Note: %n older chunk file(s) of %1 numbered above %2 remain in %3; they are not in the new list.</source>
+        <translation>
+            <numerusform>Uwaga: %n starszy plik fragmentu %1 o numerze powyżej %2 pozostaje w %3; nie ma go na nowej liście.</numerusform>
+            <numerusform>Uwaga: %n starsze pliki fragmentów %1 o numerach powyżej %2 pozostają w %3; nie ma ich na nowej liście.</numerusform>
+            <numerusform>Uwaga: %n starszych plików fragmentów %1 o numerach powyżej %2 pozostaje w %3; nie ma ich na nowej liście.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed %n chunk(s) of the earlier split numbered above %1.</source>
+        <translation>
+            <numerusform>Usunięto %n fragment wcześniejszego podziału o numerze powyżej %1.</numerusform>
+            <numerusform>Usunięto %n fragmenty wcześniejszego podziału o numerach powyżej %1.</numerusform>
+            <numerusform>Usunięto %n fragmentów wcześniejszego podziału o numerach powyżej %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Splitting &apos;%1&apos; (%2) into ~%n chunk(s) of %3 each.</source>
+        <translation>
+            <numerusform>Dzielenie „%1” (%2) na ~%n fragment po %3.</numerusform>
+            <numerusform>Dzielenie „%1” (%2) na ~%n fragmenty po %3.</numerusform>
+            <numerusform>Dzielenie „%1” (%2) na ~%n fragmentów po %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped. %n chunk(s) written to %1.</source>
+        <translation>
+            <numerusform>Zatrzymano. Zapisano %n fragment w %1.</numerusform>
+            <numerusform>Zatrzymano. Zapisano %n fragmenty w %1.</numerusform>
+            <numerusform>Zatrzymano. Zapisano %n fragmentów w %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Done. %n chunk(s) written to %1.</source>
+        <translation>
+            <numerusform>Gotowe. Zapisano %n fragment w %1.</numerusform>
+            <numerusform>Gotowe. Zapisano %n fragmenty w %1.</numerusform>
+            <numerusform>Gotowe. Zapisano %n fragmentów w %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Split complete: %n chunk(s) in %1</source>
+        <translation>
+            <numerusform>Podział zakończony: %n fragment w %1</numerusform>
+            <numerusform>Podział zakończony: %n fragmenty w %1</numerusform>
+            <numerusform>Podział zakończony: %n fragmentów w %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -926,24 +1006,40 @@
         <translation>Zatrzymano. %1.</translation>
     </message>
     <message>
-        <source>Verify complete: %1 of %2 listed chunk(s) in the recovery files.</source>
-        <translation>Sprawdzanie zakończone: %1 z %2 fragm. wymienionych w plikach odzyskiwania.</translation>
-    </message>
-    <message>
-        <source>Verify complete: %1 of %2 listed chunk(s) in %3.</source>
-        <translation>Sprawdzanie zakończone: %1 z %2 fragm. wymienionych w %3.</translation>
-    </message>
-    <message>
         <source>Verify found problems: %1.</source>
         <translation>Sprawdzanie wykryło problemy: %1.</translation>
     </message>
-    <message>
-        <source>Done. All %1 chunk(s) match the recovery files.</source>
-        <translation>Gotowe. Wszystkie fragmenty (%1) zgadzają się z plikami odzyskiwania.</translation>
+    <message numerus="yes">
+        <source>Verify complete: %1 of %n listed chunk(s) in the recovery files.</source>
+        <translation>
+            <numerusform>Sprawdzanie zakończone: %1 z %n fragmentu wymienionego w plikach odzyskiwania.</numerusform>
+            <numerusform>Sprawdzanie zakończone: %1 z %n fragmentów wymienionych w plikach odzyskiwania.</numerusform>
+            <numerusform>Sprawdzanie zakończone: %1 z %n fragmentów wymienionych w plikach odzyskiwania.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Done. All %1 chunk(s) match %2.</source>
-        <translation>Gotowe. Wszystkie fragmenty (%1) zgadzają się z %2.</translation>
+    <message numerus="yes">
+        <source>Verify complete: %1 of %n listed chunk(s) in %2.</source>
+        <translation>
+            <numerusform>Sprawdzanie zakończone: %1 z %n fragmentu wymienionego w %2.</numerusform>
+            <numerusform>Sprawdzanie zakończone: %1 z %n fragmentów wymienionych w %2.</numerusform>
+            <numerusform>Sprawdzanie zakończone: %1 z %n fragmentów wymienionych w %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Done. All %n chunk(s) match the recovery files.</source>
+        <translation>
+            <numerusform>Gotowe. %n fragment zgadza się z plikami odzyskiwania.</numerusform>
+            <numerusform>Gotowe. Wszystkie %n fragmenty zgadzają się z plikami odzyskiwania.</numerusform>
+            <numerusform>Gotowe. Wszystkich %n fragmentów zgadza się z plikami odzyskiwania.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Done. All %n chunk(s) match %1.</source>
+        <translation>
+            <numerusform>Gotowe. %n fragment zgadza się z %1.</numerusform>
+            <numerusform>Gotowe. Wszystkie %n fragmenty zgadzają się z %1.</numerusform>
+            <numerusform>Gotowe. Wszystkich %n fragmentów zgadza się z %1.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -24,12 +24,15 @@
         <translation>A lista de somas de verificação %1 cita %2 duas vezes com somas de verificação diferentes: %3 e %4. Corrija ou remova a lista e tente novamente.</translation>
     </message>
     <message>
-        <source>The checksum list %1 is %2, larger than any list of %3 part(s) can be (%4 at most); it was not read. Remove or rename it and try again.</source>
-        <translation>A lista de somas de verificação %1 tem %2, mais do que qualquer lista de %3 parte(s) pode ter (%4 no máximo); ela não foi lida. Remova-a ou renomeie-a e tente novamente.</translation>
-    </message>
-    <message>
         <source>The selected parts do not match the recovery files:</source>
         <translation>As partes selecionadas não correspondem aos arquivos de recuperação:</translation>
+    </message>
+    <message numerus="yes">
+        <source>The checksum list %1 is %2, larger than any list of %n part(s) can be (%3 at most); it was not read. Remove or rename it and try again.</source>
+        <translation>
+            <numerusform>A lista de somas de verificação %1 tem %2, mais do que qualquer lista de %n parte pode ter (%3 no máximo); ela não foi lida. Remova-a ou renomeie-a e tente novamente.</numerusform>
+            <numerusform>A lista de somas de verificação %1 tem %2, mais do que qualquer lista de %n partes pode ter (%3 no máximo); ela não foi lida. Remova-a ou renomeie-a e tente novamente.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -157,16 +160,22 @@
         <translation>Origem %1: 1 parte de %2.</translation>
     </message>
     <message>
-        <source>Source %1: %2 chunk(s) of %3.</source>
-        <translation>Origem %1: %2 parte(s) de %3.</translation>
-    </message>
-    <message>
-        <source>Source %1: %2 chunk(s) of %3, the last %4.</source>
-        <translation>Origem %1: %2 parte(s) de %3, a última de %4.</translation>
-    </message>
-    <message>
         <source>Names go past .999.</source>
         <translation>Os nomes passam de .999.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Source %1: %n chunk(s) of %2.</source>
+        <translation>
+            <numerusform>Origem %1: %n parte de %2.</numerusform>
+            <numerusform>Origem %1: %n partes de %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Source %1: %n chunk(s) of %2, the last %3.</source>
+        <translation>
+            <numerusform>Origem %1: %n parte de %2, a última de %3.</numerusform>
+            <numerusform>Origem %1: %n partes de %2, a última de %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -182,14 +191,6 @@
     <message>
         <source>Verified: the output matches %1.</source>
         <translation>Verificado: a saída corresponde a %1.</translation>
-    </message>
-    <message>
-        <source>Verified: all %1 part(s) and the output match %2.</source>
-        <translation>Verificado: todas as %1 parte(s) e a saída correspondem a %2.</translation>
-    </message>
-    <message>
-        <source>Verified: all %1 part(s) match %2; it has no line for the output.</source>
-        <translation>Verificado: todas as %1 parte(s) correspondem a %2; a lista não tem nenhuma linha para a saída.</translation>
     </message>
     <message>
         <source>%1 is %2 where the parts before it are %3: it may be cut short.</source>
@@ -230,10 +231,6 @@
     <message>
         <source>&apos;%1&apos; exists. Overwrite?</source>
         <translation>“%1” já existe. Sobrescrever?</translation>
-    </message>
-    <message>
-        <source>Combining %1 part(s) into &apos;%2&apos; (order by numeric extension).</source>
-        <translation>Juntando %1 parte(s) em “%2” (na ordem da extensão numérica).</translation>
     </message>
     <message>
         <source>Combining...</source>
@@ -288,10 +285,6 @@
         <translation>“%1” precisa de %2, há %3 livres em %4.</translation>
     </message>
     <message>
-        <source>Verified: all %1 part(s) match the recovery files.</source>
-        <translation>Verificado: todas as %1 parte(s) correspondem aos arquivos de recuperação.</translation>
-    </message>
-    <message>
         <source>%1 does not match the recovery files: they give it %2 bytes, %3 were read.</source>
         <translation>%1 não corresponde aos arquivos de recuperação: eles indicam %2 bytes, foram lidos %3.</translation>
     </message>
@@ -318,6 +311,34 @@
     <message>
         <source>Done, not verified: no checksums beside the parts. %1 written to %2.</source>
         <translation>Concluído, não verificado: não há somas de verificação ao lado das partes. %1 gravados em %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Verified: all %n part(s) match the recovery files.</source>
+        <translation>
+            <numerusform>Verificado: a %n parte corresponde aos arquivos de recuperação.</numerusform>
+            <numerusform>Verificado: todas as %n partes correspondem aos arquivos de recuperação.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Verified: all %n part(s) and the output match %1.</source>
+        <translation>
+            <numerusform>Verificado: a %n parte e a saída correspondem a %1.</numerusform>
+            <numerusform>Verificado: todas as %n partes e a saída correspondem a %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Verified: all %n part(s) match %1; it has no line for the output.</source>
+        <translation>
+            <numerusform>Verificado: a %n parte corresponde a %1; a lista não tem nenhuma linha para a saída.</numerusform>
+            <numerusform>Verificado: todas as %n partes correspondem a %1; a lista não tem nenhuma linha para a saída.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Combining %n part(s) into &apos;%1&apos; (order by numeric extension).</source>
+        <translation>
+            <numerusform>Juntando %n parte em “%1” (na ordem da extensão numérica).</numerusform>
+            <numerusform>Juntando %n partes em “%1” (na ordem da extensão numérica).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -423,13 +444,19 @@
         <source>its name is not valid UTF-8</source>
         <translation>o nome dele não é UTF-8 válido</translation>
     </message>
-    <message>
-        <source>Left out %1 file(s) not named like chunks, such as %2.</source>
-        <translation>%1 arquivo(s) sem nome de parte deixado(s) de fora, como %2.</translation>
+    <message numerus="yes">
+        <source>Left out %n file(s) not named like chunks, such as %1.</source>
+        <translation>
+            <numerusform>%n arquivo sem nome de parte deixado de fora, como %1.</numerusform>
+            <numerusform>%n arquivos sem nome de parte deixados de fora, como %1.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Added %1 chunk(s) of the set of %2 from %3</source>
-        <translation>%1 parte(s) do conjunto de %2 adicionada(s) de %3</translation>
+    <message numerus="yes">
+        <source>Added %n chunk(s) of the set of %1 from %2</source>
+        <translation>
+            <numerusform>%n parte do conjunto de %1 adicionada de %2</numerusform>
+            <numerusform>%n partes do conjunto de %1 adicionadas de %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -465,16 +492,8 @@
 <context>
     <name>Recovery</name>
     <message>
-        <source>The recovery data can rebuild the %1 missing or damaged chunk(s).</source>
-        <translation>Os dados de recuperação podem reconstruir as %1 parte(s) faltante(s) ou danificada(s).</translation>
-    </message>
-    <message>
         <source>Writing recovery data...</source>
         <translation>Gravando os dados de recuperação…</translation>
-    </message>
-    <message>
-        <source>Recovery data for any %1 lost or damaged chunk(s) written to %2 (%3).</source>
-        <translation>Dados de recuperação gravados em %2 (%3): reconstroem quaisquer %1 parte(s) perdida(s) ou danificada(s).</translation>
     </message>
     <message>
         <source>Removed the recovery files of an earlier split of %1; they would not match the new chunks.</source>
@@ -604,6 +623,20 @@
         <source>The recovery files are damaged: their slices of %1 bytes are larger than any file they describe.</source>
         <translation>Os arquivos de recuperação estão danificados: seus blocos de %1 bytes são maiores que qualquer arquivo que descrevem.</translation>
     </message>
+    <message numerus="yes">
+        <source>The recovery data can rebuild the %n missing or damaged chunk(s).</source>
+        <translation>
+            <numerusform>Os dados de recuperação podem reconstruir a %n parte faltante ou danificada.</numerusform>
+            <numerusform>Os dados de recuperação podem reconstruir as %n partes faltantes ou danificadas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Recovery data for any %n lost or damaged chunk(s) written to %1 (%2).</source>
+        <translation>
+            <numerusform>Dados de recuperação gravados em %1 (%2): reconstroem qualquer %n parte perdida ou danificada.</numerusform>
+            <numerusform>Dados de recuperação gravados em %1 (%2): reconstroem quaisquer %n partes perdidas ou danificadas.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Repair</name>
@@ -612,16 +645,8 @@
         <translation>Não há arquivos de recuperação para as partes de %1 ao lado delas em %2.</translation>
     </message>
     <message>
-        <source>Checking the %1 chunk(s) of %2 against their recovery data.</source>
-        <translation>Conferindo as %1 parte(s) de %2 com os dados de recuperação delas.</translation>
-    </message>
-    <message>
         <source>Checking...</source>
         <translation>Conferindo…</translation>
-    </message>
-    <message>
-        <source>All %1 chunk(s) are intact; nothing to repair.</source>
-        <translation>Todas as %1 parte(s) estão intactas; não há nada a reparar.</translation>
     </message>
     <message>
         <source>Done. Nothing to repair.</source>
@@ -644,16 +669,33 @@
         <translation>Reconstruída %1  md5=%2 (corresponde à lista de somas de verificação)</translation>
     </message>
     <message>
-        <source>Done. %1 chunk(s) rebuilt.</source>
-        <translation>Concluído. %1 parte(s) reconstruída(s).</translation>
-    </message>
-    <message>
         <source>Repair aborted by user; nothing was changed.</source>
         <translation>Reparo cancelado pelo usuário; nada foi alterado.</translation>
     </message>
     <message>
         <source>Stopped. Nothing was changed.</source>
         <translation>Parado. Nada foi alterado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking the %n chunk(s) of %1 against their recovery data.</source>
+        <translation>
+            <numerusform>Conferindo a %n parte de %1 com os dados de recuperação dela.</numerusform>
+            <numerusform>Conferindo as %n partes de %1 com os dados de recuperação delas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n chunk(s) are intact; nothing to repair.</source>
+        <translation>
+            <numerusform>A %n parte está intacta; não há nada a reparar.</numerusform>
+            <numerusform>Todas as %n partes estão intactas; não há nada a reparar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Done. %n chunk(s) rebuilt.</source>
+        <translation>
+            <numerusform>Concluído. %n parte reconstruída.</numerusform>
+            <numerusform>Concluído. %n partes reconstruídas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -701,10 +743,6 @@
         <translation>Observação: não foi possível procurar partes mais antigas: %1</translation>
     </message>
     <message>
-        <source>Note: %1 older chunk file(s) of %2 numbered above %3 remain in %4; they are not in the new list.</source>
-        <translation>Observação: %1 arquivo(s) de parte mais antigo(s) de %2 numerados acima de %3 continuam em %4; eles não estão na nova lista.</translation>
-    </message>
-    <message>
         <source>the chunk would overwrite the source file (it is a link to it).</source>
         <translation>a parte sobrescreveria o arquivo de origem (ela é um link para ele).</translation>
     </message>
@@ -721,10 +759,6 @@
         <translation>Isto criará %1 partes, além do intervalo de extensões de 3 dígitos (.999). Extensões acima de 999 terão 4 ou mais dígitos. Continuar?</translation>
     </message>
     <message>
-        <source>Splitting &apos;%1&apos; (%2) into ~%3 chunk(s) of %4 each.</source>
-        <translation>Dividindo “%1” (%2) em ~%3 parte(s) de %4 cada.</translation>
-    </message>
-    <message>
         <source>Splitting...</source>
         <translation>Dividindo…</translation>
     </message>
@@ -735,18 +769,6 @@
     <message>
         <source>Created %1  (%2)  md5=%3</source>
         <translation>Criada %1  (%2)  md5=%3</translation>
-    </message>
-    <message>
-        <source>Stopped. %1 chunk(s) written to %2.</source>
-        <translation>Parado. %1 parte(s) gravada(s) em %2.</translation>
-    </message>
-    <message>
-        <source>Done. %1 chunk(s) written to %2.</source>
-        <translation>Concluído. %1 parte(s) gravada(s) em %2.</translation>
-    </message>
-    <message>
-        <source>Split complete: %1 chunk(s) in %2</source>
-        <translation>Divisão concluída: %1 parte(s) em %2</translation>
     </message>
     <message>
         <source>Checksums written to %1 (source md5=%2)</source>
@@ -783,10 +805,6 @@
     <message>
         <source>%1 chunks of %2 exist in %3.</source>
         <translation>Já existem %1 partes de %2 em %3.</translation>
-    </message>
-    <message>
-        <source>Removed %1 chunk(s) of the earlier split numbered above %2.</source>
-        <translation>%1 parte(s) da divisão anterior numerada(s) acima de %2 removida(s).</translation>
     </message>
     <message>
         <source>Removed the earlier split&apos;s list %1.</source>
@@ -827,6 +845,48 @@
     <message>
         <source>The split of &apos;%1&apos; needs %2, %3 is free on %4.</source>
         <translation>A divisão de “%1” precisa de %2, há %3 livres em %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Note: %n older chunk file(s) of %1 numbered above %2 remain in %3; they are not in the new list.</source>
+        <translation>
+            <numerusform>Observação: %n arquivo de parte mais antigo de %1 numerado acima de %2 continua em %3; ele não está na nova lista.</numerusform>
+            <numerusform>Observação: %n arquivos de parte mais antigos de %1 numerados acima de %2 continuam em %3; eles não estão na nova lista.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed %n chunk(s) of the earlier split numbered above %1.</source>
+        <translation>
+            <numerusform>%n parte da divisão anterior numerada acima de %1 removida.</numerusform>
+            <numerusform>%n partes da divisão anterior numeradas acima de %1 removidas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Splitting &apos;%1&apos; (%2) into ~%n chunk(s) of %3 each.</source>
+        <translation>
+            <numerusform>Dividindo “%1” (%2) em ~%n parte de %3.</numerusform>
+            <numerusform>Dividindo “%1” (%2) em ~%n partes de %3 cada.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped. %n chunk(s) written to %1.</source>
+        <translation>
+            <numerusform>Parado. %n parte gravada em %1.</numerusform>
+            <numerusform>Parado. %n partes gravadas em %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Done. %n chunk(s) written to %1.</source>
+        <translation>
+            <numerusform>Concluído. %n parte gravada em %1.</numerusform>
+            <numerusform>Concluído. %n partes gravadas em %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Split complete: %n chunk(s) in %1</source>
+        <translation>
+            <numerusform>Divisão concluída: %n parte em %1</numerusform>
+            <numerusform>Divisão concluída: %n partes em %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -926,24 +986,36 @@
         <translation>Parado. %1.</translation>
     </message>
     <message>
-        <source>Verify complete: %1 of %2 listed chunk(s) in the recovery files.</source>
-        <translation>Verificação concluída: %1 de %2 parte(s) listada(s) nos arquivos de recuperação.</translation>
-    </message>
-    <message>
-        <source>Verify complete: %1 of %2 listed chunk(s) in %3.</source>
-        <translation>Verificação concluída: %1 de %2 parte(s) listada(s) em %3.</translation>
-    </message>
-    <message>
         <source>Verify found problems: %1.</source>
         <translation>A verificação encontrou problemas: %1.</translation>
     </message>
-    <message>
-        <source>Done. All %1 chunk(s) match the recovery files.</source>
-        <translation>Concluído. Todas as %1 parte(s) correspondem aos arquivos de recuperação.</translation>
+    <message numerus="yes">
+        <source>Verify complete: %1 of %n listed chunk(s) in the recovery files.</source>
+        <translation>
+            <numerusform>Verificação concluída: %1 de %n parte listada nos arquivos de recuperação.</numerusform>
+            <numerusform>Verificação concluída: %1 de %n partes listadas nos arquivos de recuperação.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Done. All %1 chunk(s) match %2.</source>
-        <translation>Concluído. Todas as %1 parte(s) correspondem a %2.</translation>
+    <message numerus="yes">
+        <source>Verify complete: %1 of %n listed chunk(s) in %2.</source>
+        <translation>
+            <numerusform>Verificação concluída: %1 de %n parte listada em %2.</numerusform>
+            <numerusform>Verificação concluída: %1 de %n partes listadas em %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Done. All %n chunk(s) match the recovery files.</source>
+        <translation>
+            <numerusform>Concluído. A %n parte corresponde aos arquivos de recuperação.</numerusform>
+            <numerusform>Concluído. Todas as %n partes correspondem aos arquivos de recuperação.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Done. All %n chunk(s) match %1.</source>
+        <translation>
+            <numerusform>Concluído. A %n parte corresponde a %1.</numerusform>
+            <numerusform>Concluído. Todas as %n partes correspondem a %1.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

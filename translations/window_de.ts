@@ -240,10 +240,6 @@
         <translation>Ordner mit den Teilen auswählen</translation>
     </message>
     <message>
-        <source>Added %1 file(s) from %2</source>
-        <translation>%1 Datei(en) aus %2 hinzugefügt</translation>
-    </message>
-    <message>
         <source>Select part files</source>
         <translation>Teildateien auswählen</translation>
     </message>
@@ -254,14 +250,6 @@
     <message>
         <source>a recovery file is no part; Repair finds it beside the parts</source>
         <translation>eine Wiederherstellungsdatei ist kein Teil; „Reparieren“ findet sie neben den Teilen</translation>
-    </message>
-    <message>
-        <source>Added %1 file(s).</source>
-        <translation>%1 Datei(en) hinzugefügt.</translation>
-    </message>
-    <message>
-        <source>%1 parts</source>
-        <translation>%1 Teile</translation>
     </message>
     <message>
         <source>Open folder</source>
@@ -386,6 +374,27 @@
     <message>
         <source>Clear log</source>
         <translation>Protokoll leeren</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n file(s) from %1</source>
+        <translation>
+            <numerusform>%n Datei aus %1 hinzugefügt</numerusform>
+            <numerusform>%n Dateien aus %1 hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n file(s).</source>
+        <translation>
+            <numerusform>%n Datei hinzugefügt.</numerusform>
+            <numerusform>%n Dateien hinzugefügt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n parts</source>
+        <translation>
+            <numerusform>%n Teil</numerusform>
+            <numerusform>%n Teile</numerusform>
+        </translation>
     </message>
 </context>
 <context>

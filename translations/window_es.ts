@@ -240,10 +240,6 @@
         <translation>Seleccionar la carpeta que contiene los fragmentos</translation>
     </message>
     <message>
-        <source>Added %1 file(s) from %2</source>
-        <translation>%1 archivo(s) añadido(s) desde %2</translation>
-    </message>
-    <message>
         <source>Select part files</source>
         <translation>Seleccionar los archivos de los fragmentos</translation>
     </message>
@@ -254,14 +250,6 @@
     <message>
         <source>a recovery file is no part; Repair finds it beside the parts</source>
         <translation>un archivo de recuperación no es un fragmento; «Reparar» lo encuentra junto a los fragmentos</translation>
-    </message>
-    <message>
-        <source>Added %1 file(s).</source>
-        <translation>%1 archivo(s) añadido(s).</translation>
-    </message>
-    <message>
-        <source>%1 parts</source>
-        <translation>%1 fragmento(s)</translation>
     </message>
     <message>
         <source>Open folder</source>
@@ -386,6 +374,27 @@
     <message>
         <source>Listed %1: %2</source>
         <translation>%1 de la lista: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n file(s) from %1</source>
+        <translation>
+            <numerusform>%n archivo añadido desde %1</numerusform>
+            <numerusform>%n archivos añadidos desde %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n file(s).</source>
+        <translation>
+            <numerusform>%n archivo añadido.</numerusform>
+            <numerusform>%n archivos añadidos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n parts</source>
+        <translation>
+            <numerusform>%n fragmento</numerusform>
+            <numerusform>%n fragmentos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -240,10 +240,6 @@
         <translation>Choisir le dossier contenant les morceaux</translation>
     </message>
     <message>
-        <source>Added %1 file(s) from %2</source>
-        <translation>%1 fichier(s) ajouté(s) depuis %2</translation>
-    </message>
-    <message>
         <source>Select part files</source>
         <translation>Choisir les fichiers des morceaux</translation>
     </message>
@@ -254,14 +250,6 @@
     <message>
         <source>a recovery file is no part; Repair finds it beside the parts</source>
         <translation>un fichier de récupération n’est pas un morceau&#xa0;; «&#xa0;Réparer&#xa0;» le trouve à côté des morceaux</translation>
-    </message>
-    <message>
-        <source>Added %1 file(s).</source>
-        <translation>%1 fichier(s) ajouté(s).</translation>
-    </message>
-    <message>
-        <source>%1 parts</source>
-        <translation>%1 morceau(x)</translation>
     </message>
     <message>
         <source>Open folder</source>
@@ -386,6 +374,27 @@
     <message>
         <source>Clear log</source>
         <translation>Effacer le journal</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n file(s) from %1</source>
+        <translation>
+            <numerusform>%n fichier ajouté depuis %1</numerusform>
+            <numerusform>%n fichiers ajoutés depuis %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n file(s).</source>
+        <translation>
+            <numerusform>%n fichier ajouté.</numerusform>
+            <numerusform>%n fichiers ajoutés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n parts</source>
+        <translation>
+            <numerusform>%n morceau</numerusform>
+            <numerusform>%n morceaux</numerusform>
+        </translation>
     </message>
 </context>
 <context>

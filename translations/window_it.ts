@@ -240,10 +240,6 @@
         <translation>Seleziona la cartella che contiene i frammenti</translation>
     </message>
     <message>
-        <source>Added %1 file(s) from %2</source>
-        <translation>File aggiunti da %2: %1</translation>
-    </message>
-    <message>
         <source>Select part files</source>
         <translation>Seleziona i file dei frammenti</translation>
     </message>
@@ -254,14 +250,6 @@
     <message>
         <source>a recovery file is no part; Repair finds it beside the parts</source>
         <translation>un file di recupero non è un frammento; «Ripara» lo trova accanto ai frammenti</translation>
-    </message>
-    <message>
-        <source>Added %1 file(s).</source>
-        <translation>File aggiunti: %1.</translation>
-    </message>
-    <message>
-        <source>%1 parts</source>
-        <translation>Frammenti: %1</translation>
     </message>
     <message>
         <source>Open folder</source>
@@ -386,6 +374,27 @@
     <message>
         <source>Listed %1: %2</source>
         <translation>%1 dell&apos;elenco: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n file(s) from %1</source>
+        <translation>
+            <numerusform>File aggiunto da %1: %n</numerusform>
+            <numerusform>File aggiunti da %1: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n file(s).</source>
+        <translation>
+            <numerusform>File aggiunto: %n.</numerusform>
+            <numerusform>File aggiunti: %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n parts</source>
+        <translation>
+            <numerusform>Frammento: %n</numerusform>
+            <numerusform>Frammenti: %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -240,10 +240,6 @@
         <translation>Wybierz folder zawierający fragmenty</translation>
     </message>
     <message>
-        <source>Added %1 file(s) from %2</source>
-        <translation>Dodano pliki z %2: %1</translation>
-    </message>
-    <message>
         <source>Select part files</source>
         <translation>Wybierz pliki fragmentów</translation>
     </message>
@@ -254,14 +250,6 @@
     <message>
         <source>a recovery file is no part; Repair finds it beside the parts</source>
         <translation>plik odzyskiwania nie jest fragmentem; „Napraw” znajduje go obok fragmentów</translation>
-    </message>
-    <message>
-        <source>Added %1 file(s).</source>
-        <translation>Dodano pliki: %1.</translation>
-    </message>
-    <message>
-        <source>%1 parts</source>
-        <translation>Fragmenty: %1</translation>
     </message>
     <message>
         <source>Open folder</source>
@@ -386,6 +374,30 @@
     <message>
         <source>Listed %1: %2</source>
         <translation>%1 z listy: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n file(s) from %1</source>
+        <translation>
+            <numerusform>Dodano %n plik z %1</numerusform>
+            <numerusform>Dodano %n pliki z %1</numerusform>
+            <numerusform>Dodano %n plików z %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n file(s).</source>
+        <translation>
+            <numerusform>Dodano %n plik.</numerusform>
+            <numerusform>Dodano %n pliki.</numerusform>
+            <numerusform>Dodano %n plików.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n parts</source>
+        <translation>
+            <numerusform>%n fragment</numerusform>
+            <numerusform>%n fragmenty</numerusform>
+            <numerusform>%n fragmentów</numerusform>
+        </translation>
     </message>
 </context>
 <context>

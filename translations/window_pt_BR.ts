@@ -240,10 +240,6 @@
         <translation>Selecionar a pasta que contém as partes</translation>
     </message>
     <message>
-        <source>Added %1 file(s) from %2</source>
-        <translation>%1 arquivo(s) adicionado(s) de %2</translation>
-    </message>
-    <message>
         <source>Select part files</source>
         <translation>Selecionar os arquivos das partes</translation>
     </message>
@@ -254,14 +250,6 @@
     <message>
         <source>a recovery file is no part; Repair finds it beside the parts</source>
         <translation>um arquivo de recuperação não é uma parte; “Reparar” o encontra ao lado das partes</translation>
-    </message>
-    <message>
-        <source>Added %1 file(s).</source>
-        <translation>%1 arquivo(s) adicionado(s).</translation>
-    </message>
-    <message>
-        <source>%1 parts</source>
-        <translation>%1 parte(s)</translation>
     </message>
     <message>
         <source>Open folder</source>
@@ -386,6 +374,27 @@
     <message>
         <source>Listed %1: %2</source>
         <translation>%1 da lista: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n file(s) from %1</source>
+        <translation>
+            <numerusform>%n arquivo adicionado de %1</numerusform>
+            <numerusform>%n arquivos adicionados de %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n file(s).</source>
+        <translation>
+            <numerusform>%n arquivo adicionado.</numerusform>
+            <numerusform>%n arquivos adicionados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n parts</source>
+        <translation>
+            <numerusform>%n parte</numerusform>
+            <numerusform>%n partes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
