@@ -126,15 +126,16 @@ double Md5Seconds(qint64 size)
     return timer.nsecsElapsed() / 1e9;
 }
 
-// Runs the selected operation through the run button's handler; anything but "Done." ends the
-// benchmark, since its figures would mean nothing.
+// Runs the selected operation through the run button's handler; anything but "Done." (or "Done,
+// not verified: …" for a combine without checksums) ends the benchmark, since its figures would
+// mean nothing.
 double RunSeconds(TMainForm &form)
 {
     QElapsedTimer timer;
     timer.start();
     form.RunClick();
     const double seconds = timer.nsecsElapsed() / 1e9;
-    if (!form.sbStatus->text().startsWith(QStringLiteral("Done."))) {
+    if (!form.sbStatus->text().startsWith(QStringLiteral("Done"))) {
         std::fprintf(stderr, "bench: run failed: %s\n", qPrintable(form.sbStatus->text()));
         std::exit(1);
     }
