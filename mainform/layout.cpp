@@ -181,8 +181,7 @@ void TMainForm::PlaceOnScreen()
     const QRect available = screen->availableGeometry();
     const QSize room = available.size() - QSize(frameWidth, frameHeight);
     // The options at their full height above the least the table and the log may have.
-    const auto neededSize = [this] { return NeededSize(); };
-    QSize needed = neededSize();
+    QSize needed = NeededSize();
     QSize wanted = designSize.expandedTo(needed);
     const bool roomy = wanted.width() <= room.width() && wanted.height() <= room.height();
     if (!roomy) {
@@ -191,7 +190,7 @@ void TMainForm::PlaceOnScreen()
         gbFunction->setMinimumHeight(0);
         FOptionsPanel->setMinimumHeight(0);
         FClientScroll->updateGeometry();
-        needed = neededSize();
+        needed = NeededSize();
         wanted = designSize.expandedTo(needed);
     }
     const QSize size = wanted.boundedTo(room);
