@@ -227,6 +227,7 @@ private slots:
             QTRY_VERIFY(receiver->hasFocus());
         }
         QTest::keyClick(receiver, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(RunToEnd(form));
 
         if (!request.isEmpty()) {
             QTRY_VERIFY(!window.dialogs->Requests.isEmpty());
@@ -259,6 +260,7 @@ private slots:
         form.edSource->setFocus();
         AtFirstProgress(form, [&form] { QTest::keyClick(form.edSource, Qt::Key_Escape); });
         form.btnRun->click();
+        QVERIFY(RunToEnd(form));
 
         QVERIFY(form.StopRequested());
         QCOMPARE(LogTexts(form).constLast(), QStringLiteral("Split aborted by user."));
@@ -573,6 +575,7 @@ private slots:
         AtFirstProgress(form,
                         [&] { accepted = DropOn(form.lvTable, {QUrl::fromLocalFile(other)}); });
         form.btnRun->click();
+        QVERIFY(RunToEnd(form));
         QVERIFY(!accepted);
         QCOMPARE(form.edSource->text(), source);
         QCOMPARE(form.statusBar()->currentMessage(),
@@ -898,6 +901,7 @@ private slots:
         window.AddFiles({parts.at(2), parts.at(0), parts.at(1)});
         form.edOutFile->setText(FDir.filePath(QStringLiteral("again/a.bin")));
         form.btnRun->click();
+        QVERIFY(RunToEnd(form));
         QCOMPARE(
             form.sbStatus->text(),
             QStringLiteral(
@@ -960,6 +964,7 @@ private slots:
         form.edChunkSize->setText(QStringLiteral("10"));
         form.cbSizeUnit->setCurrentIndex(0);
         form.btnRun->click();
+        QVERIFY(RunToEnd(form));
         QCOMPARE(TableTexts(form).size(), 3);
         const QByteArray bytes = ReadFileBytes(source);
         const QString first = Md5Of(bytes.left(10 * 1024));
@@ -1053,6 +1058,7 @@ private slots:
         form.edChunkSize->setText(QStringLiteral("1"));
         form.cbSizeUnit->setCurrentIndex(0);
         form.btnRun->click();
+        QVERIFY(RunToEnd(form));
         const QString done = QStringLiteral("Done. 3 chunk(s) written to %1.").arg(outDir);
         QCOMPARE(form.sbStatus->text(), done);
         QCOMPARE(form.windowTitle(), done + QStringLiteral(" \u2013 ") + title);

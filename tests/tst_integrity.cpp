@@ -54,6 +54,7 @@ public:
         form->edChunkSize->setText(megabytes);
         form->cbSizeUnit->setCurrentIndex(1);
         form->btnRun->click();
+        QVERIFY(RunToEnd(*form));
     }
 
     // Combines the parts of a folder into output.
@@ -64,6 +65,7 @@ public:
         AddFolder(folder);
         form->edOutFile->setText(output);
         form->btnRun->click();
+        QVERIFY(RunToEnd(*form));
     }
 
     QStringList Log() const { return LogTexts(*form); }
@@ -614,12 +616,10 @@ void TIntegrityTest::partChangedDuringTheCombineIsAnError()
     window.form->rbCombine->setChecked(true);
     window.AddFiles({first, second});
     bool grown = false;
-    QObject::connect(window.form->pbProgress, &QProgressBar::valueChanged, window.form.get(),
-                     [&](int value) {
-                         if (!grown && value >= growAt)
-                             grown = grow();
-                     });
+    AtProgress(
+        *window.form, [&](int percent) { return percent >= growAt; }, [&] { grown = grow(); });
     window.form->btnRun->click();
+    QVERIFY(RunToEnd(*window.form));
 
     QVERIFY(grown);
     const QString message = QStringLiteral("File \"%1\" changed while it was read.").arg(second);
@@ -627,8 +627,8 @@ void TIntegrityTest::partChangedDuringTheCombineIsAnError()
     QCOMPARE(window.Log().constLast(), QStringLiteral("ERROR: ") + message);
     QCOMPARE(window.Status(), QStringLiteral("Error."));
     // Both parts stay listed; the one the combine failed at says why.
-    QCOMPARE(StatusTexts(*window.form), (QStringList{QStringLiteral("not verified"),
-                                                     QStringLiteral("FAILED")}));
+    QCOMPARE(StatusTexts(*window.form),
+             (QStringList{QStringLiteral("not verified"), QStringLiteral("FAILED")}));
     QCOMPARE(window.form->ResultTable()->Row(1).VerdictTip, message);
 }
 
@@ -663,10 +663,12 @@ void TIntegrityTest::fileChangedWhileAQuestionIsOpen()
         window.form->rbByCount->setChecked(true);
         window.form->edChunkCount->setText(QStringLiteral("1000"));
         window.form->btnRun->click();
+        QVERIFY(RunToEnd(*window.form));
     } else {
         window.form->rbCombine->setChecked(true);
         window.AddFiles({file});
         window.form->btnRun->click();
+        QVERIFY(RunToEnd(*window.form));
     }
 
     QCOMPARE(window.dialogs->Kinds().first(split ? 1 : 2).constLast(), QStringLiteral("confirm"));
@@ -692,6 +694,7 @@ void TIntegrityTest::partLinkedToTheOutputIsRefused()
     window.AddFiles({first, second});
     window.form->edOutFile->setText(output);
     window.form->btnRun->click();
+    QVERIFY(RunToEnd(*window.form));
 
     // The output takes its name only when it is complete, so the link never reaches it.
     const QString message =
@@ -716,6 +719,7 @@ void TIntegrityTest::partThatIsAPipeDoesNotBlock()
     QVERIFY(QFile::remove(second));
     QVERIFY(MakeFifo(second));
     window.form->btnRun->click();
+    QVERIFY(RunToEnd(*window.form));
 
     const QString message =
         QStringLiteral("Unable to open file \"%1\": not a regular file").arg(second);
@@ -997,6 +1001,7 @@ void TIntegrityTest::unrepresentableSourceOrOutputIsRefused()
         window.form->edOutFile->setText(shown);
         window.dialogs->Confirmations = {true};
         window.form->btnRun->click();
+        QVERIFY(RunToEnd(*window.form));
     }
 
     QCOMPARE(window.ErrorTexts(),
@@ -1093,9 +1098,11 @@ void TIntegrityTest::repairInTheWindowListsRebuiltChunks()
         const QString output = dir.filePath(QStringLiteral("joined.bin"));
         window.form->edOutFile->setText(output);
         window.form->btnRun->click();
+        QVERIFY(RunToEnd(*window.form));
         QVERIFY(ReadFileBytes(output) == bytes);
     } else {
         window.Click(QStringLiteral("btnRepair"));
+        QVERIFY(RunToEnd(*window.form));
     }
     QVERIFY(ReadFileBytes(third) == thirdBytes);
     // The list holds the set as it is now on disk.
