@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -41,6 +42,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
@@ -54,6 +56,11 @@
 namespace {
 
 constexpr qint64 MiB = 1024 * 1024;
+
+QStringList ChunkFilesIn(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.[0-9][0-9][0-9]*")}, QDir::Files, QDir::Name);
+}
 
 QStringList Reversed(QStringList list)
 {
@@ -122,6 +129,18 @@ class TDesktopTest : public QObject
 
 private:
     QTemporaryDir FDir;
+    QString FSource;
+
+    // A split of FSource into 2 MiB chunks in a fresh folder; gives that folder.
+    QString PrepareSplit(TMainForm &form, const QString &folderName)
+    {
+        const QString outDir = FDir.filePath(folderName);
+        form.edSource->setText(FSource);
+        form.edOutDir->setText(outDir);
+        form.edChunkSize->setText(QStringLiteral("2"));
+        form.cbSizeUnit->setCurrentIndex(1);
+        return outDir;
+    }
 
     QString MakeFile(const QString &relative, qint64 size = 100)
     {
@@ -136,6 +155,9 @@ private slots:
         QVERIFY(FDir.isValid());
         QApplication::setQuitOnLastWindowClosed(false);
         QStandardPaths::setTestModeEnabled(true);
+        // Three chunks of 2 MiB at most.
+        FSource = FDir.filePath(QStringLiteral("movie.mkv"));
+        QVERIFY(WriteFileBytes(FSource, PatternBytes(5 * MiB + 123, 7)));
     }
 
     void init() { QSettings().clear(); }
@@ -1151,6 +1173,25 @@ private slots:
                              Native(FDir.filePath(QStringLiteral("named/gone.bin")))});
     }
 
+    void sizeFieldSaysHowDecimalsAreWritten_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("toolTip");
+        QTest::newRow("point") << QStringLiteral("en_US") << QString();
+        QTest::newRow("comma") << QStringLiteral("de_DE")
+                               << QStringLiteral("Write decimals as in 1,5");
+    }
+
+    void sizeFieldSaysHowDecimalsAreWritten()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, toolTip);
+        QLocale::setDefault(QLocale(locale));
+        TMainForm form;
+        QLocale::setDefault(QLocale::system());
+        QCOMPARE(form.edChunkSize->toolTip(), toolTip);
+    }
+
     // --- Help -------------------------------------------------------------------------------
 
     // F1 opens the manual beside the program in the web browser, and says so where it cannot;
@@ -1209,6 +1250,350 @@ private slots:
         QVERIFY2(ReadFileBytes(made) ==
                      ReadFileBytes(QStringLiteral(QUILLMERE_SOURCE_DIR "/data/quillmere.html")),
                  "data/quillmere.html is older than data/quillmere.1: run scripts/update-manual");
+    }
+
+    // --- Choosers ---------------------------------------------------------------------------
+
+    void browseSource_data()
+    {
+        QTest::addColumn<QString>("outDirBefore");
+        QTest::addColumn<QString>("answer"); // empty: cancelled
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("outDir");
+
+        QTest::newRow("empty folder filled")
+            << QString() << QStringLiteral("/data/media/movie.mkv")
+            << QStringLiteral("/data/media/movie.mkv") << QStringLiteral("/data/media");
+        QTest::newRow("file at the root") << QString() << QStringLiteral("/big.iso")
+                                          << QStringLiteral("/big.iso") << QStringLiteral("/");
+        QTest::newRow("single space kept") << QStringLiteral(" ") << QStringLiteral("/d/m.mkv")
+                                           << QStringLiteral("/d/m.mkv") << QStringLiteral(" ");
+        QTest::newRow("typed folder kept")
+            << QStringLiteral("/elsewhere") << QStringLiteral("/d/m.mkv")
+            << QStringLiteral("/d/m.mkv") << QStringLiteral("/elsewhere");
+        QTest::newRow("cancelled")
+            << QString() << QString() << QStringLiteral("/old/source.bin") << QString();
+        QTest::newRow("cancelled with folder")
+            << QStringLiteral("/kept") << QString() << QStringLiteral("/old/source.bin")
+            << QStringLiteral("/kept");
+    }
+
+    void browseSource()
+    {
+        QFETCH(QString, outDirBefore);
+        QFETCH(QString, answer);
+        QFETCH(QString, source);
+        QFETCH(QString, outDir);
+
+        TTestWindow window;
+        TMainForm &form = *window.form;
+        form.edSource->setText(QStringLiteral("/old/source.bin"));
+        form.edOutDir->setText(outDirBefore);
+        if (!answer.isEmpty())
+            window.dialogs->Answers = {{answer}};
+        form.BrowseSourceClick();
+
+        QCOMPARE(window.dialogs->Kinds(), QStringList{QStringLiteral("openFile")});
+        QCOMPARE(window.dialogs->Requests.constFirst().Title,
+                 QStringLiteral("Select file to split"));
+        QCOMPARE(form.edSource->text(), source);
+        QCOMPARE(form.edOutDir->text(), outDir);
+        QCOMPARE(form.memLog->toPlainText(), QString());
+        QCOMPARE(form.sbStatus->text(), QStringLiteral("Ready."));
+    }
+
+    void browseOutDir_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("answer"); // empty: cancelled
+        QTest::addColumn<QString>("outDir");
+
+        QTest::newRow("chosen") << QStringLiteral("/data") << QStringLiteral("/data/chunks")
+                                << QStringLiteral("/data/chunks");
+        QTest::newRow("empty start")
+            << QString() << QStringLiteral("/out") << QStringLiteral("/out");
+        QTest::newRow("untrimmed start, cancelled")
+            << QStringLiteral("  /data/my chunks  ") << QString()
+            << QStringLiteral("  /data/my chunks  ");
+        QTest::newRow("cancelled")
+            << QStringLiteral("/typed") << QString() << QStringLiteral("/typed");
+    }
+
+    void browseOutDir()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, answer);
+        QFETCH(QString, outDir);
+
+        TTestWindow window;
+        TMainForm &form = *window.form;
+        form.edSource->setText(QStringLiteral("/src/file.bin"));
+        form.edOutDir->setText(typed);
+        if (!answer.isEmpty())
+            window.dialogs->Answers = {{answer}};
+        form.BrowseOutDirClick();
+
+        QCOMPARE(window.dialogs->Kinds(), QStringList{QStringLiteral("chooseFolder")});
+        QCOMPARE(window.dialogs->Requests.constFirst().Title,
+                 QStringLiteral("Select output folder"));
+        QCOMPARE(window.dialogs->Requests.constFirst().Text, typed);
+        QCOMPARE(form.edOutDir->text(), outDir);
+        QCOMPARE(form.edSource->text(), QStringLiteral("/src/file.bin"));
+    }
+
+    void saveAs_data()
+    {
+        QTest::addColumn<QString>("answer"); // empty: cancelled
+        QTest::addColumn<QString>("outFile");
+
+        QTest::newRow("chosen replaces suggestion")
+            << QStringLiteral("/else/joined") << QStringLiteral("/else/joined");
+        QTest::newRow("cancel keeps suggestion") << QString() << QStringLiteral("/parts/movie.mkv");
+    }
+
+    void saveAs()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, outFile);
+
+        TTestWindow window;
+        TMainForm &form = *window.form;
+        form.edOutFile->setText(QStringLiteral("/parts/movie.mkv"));
+        if (!answer.isEmpty())
+            window.dialogs->Answers = {{answer}};
+        form.SaveAsClick();
+
+        QCOMPARE(window.dialogs->Kinds(), QStringList{QStringLiteral("saveFile")});
+        const TScriptedDialogs::TRequest &request = window.dialogs->Requests.constFirst();
+        QCOMPARE(request.Title, QStringLiteral("Save combined file as"));
+        QCOMPARE(request.Filters, QStringList());
+        QCOMPARE(request.DefaultSuffix, QString());
+        QCOMPARE(form.edOutFile->text(), outFile);
+    }
+
+    // --- The real Qt dialogs ----------------------------------------------------------------
+
+    void realErrorBox()
+    {
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.edSource->setText(FDir.filePath(QStringLiteral("no such file")));
+        TBoxSeen seen;
+        TModalAnswerer answerer({PressInBox(seen, QMessageBox::Ok)});
+        form.btnRun->click();
+
+        QVERIFY(answerer.Done());
+        QVERIFY2(seen.Shown, qPrintable(seen.Instead));
+        QCOMPARE(seen.Title, QStringLiteral("Quillmere"));
+        QCOMPARE(seen.Text, QStringLiteral("Please choose a valid source file."));
+        QCOMPARE(seen.Icon, QMessageBox::Critical);
+        QCOMPARE(seen.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QVERIFY(answerer.Unexpected.isEmpty());
+        QCOMPARE(form.memLog->toPlainText(), QString());
+    }
+
+    void realInformationBox()
+    {
+        TMainForm form;
+        TBoxSeen seen;
+        TModalAnswerer answerer({PressInBox(seen, QMessageBox::Ok)});
+        form.btnExport->click();
+
+        QVERIFY2(seen.Shown, qPrintable(seen.Instead));
+        QCOMPARE(seen.Title, QStringLiteral("Quillmere"));
+        QCOMPARE(seen.Text, QStringLiteral("The table is empty."));
+        QCOMPARE(seen.Icon, QMessageBox::Information);
+        QCOMPARE(seen.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+
+    void realConfirmationAnsweredNo()
+    {
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QString outDir = PrepareSplit(form, QStringLiteral("realCloseNo"));
+        TBoxSeen seen;
+        TModalAnswerer answerer({PressInBox(seen, QMessageBox::No)});
+        AtFirstProgress(form, [&form] { form.close(); });
+        form.btnRun->click();
+
+        QVERIFY2(seen.Shown, qPrintable(seen.Instead));
+        QCOMPARE(seen.Title, QStringLiteral("Quillmere"));
+        QCOMPARE(seen.Text,
+                 QStringLiteral(
+                     "An operation is running. The chunks written so far are kept. Quit anyway?"));
+        QCOMPARE(seen.Icon, QMessageBox::Question);
+        QCOMPARE(seen.Buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(seen.DefaultButton, QMessageBox::No);
+        QVERIFY(form.isVisible());
+        QVERIFY(!form.StopRequested());
+        QCOMPARE(ChunkFilesIn(outDir).size(), 3);
+        QVERIFY(answerer.Unexpected.isEmpty());
+    }
+
+    void realOpenFileDialog()
+    {
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QString title;
+        QFileDialog::AcceptMode mode = QFileDialog::AcceptSave;
+        QFileDialog::FileMode fileMode = QFileDialog::ExistingFiles;
+        QStringList filters;
+        TModalAnswerer answerer({InFileDialog([&](QFileDialog *dialog) {
+            title = dialog->windowTitle();
+            mode = dialog->acceptMode();
+            fileMode = dialog->fileMode();
+            filters = dialog->nameFilters();
+            Choose(dialog, FSource);
+        })});
+        form.findChild<QPushButton *>(QStringLiteral("btnBrowseSource"))->click();
+
+        QCOMPARE(title, QStringLiteral("Select file to split"));
+        QCOMPARE(mode, QFileDialog::AcceptOpen);
+        QVERIFY(fileMode != QFileDialog::ExistingFiles); // one file
+        for (const QString &filter : std::as_const(filters))
+            QVERIFY2(filter.contains(QStringLiteral("(*)")), qPrintable(filter));
+        QCOMPARE(form.edSource->text(), QDir::toNativeSeparators(FSource));
+        QCOMPARE(form.edOutDir->text(), QDir::toNativeSeparators(FDir.path()));
+        QVERIFY(answerer.Unexpected.isEmpty());
+    }
+
+    void realFolderChooser()
+    {
+        TMainForm form;
+        const QString start = FDir.filePath(QStringLiteral("start"));
+        const QString chosen = FDir.filePath(QStringLiteral("chosen"));
+        QVERIFY(QDir().mkpath(start));
+        QVERIFY(QDir().mkpath(chosen));
+        form.edOutDir->setText(start);
+        QString title;
+        QString opened;
+        TModalAnswerer answerer({InFileDialog([&](QFileDialog *dialog) {
+            title = dialog->windowTitle();
+            opened = dialog->directory().absolutePath();
+            Choose(dialog, chosen);
+        })});
+        form.BrowseOutDirClick();
+
+        QCOMPARE(title, QStringLiteral("Select output folder"));
+        QCOMPARE(opened, start);
+        QCOMPARE(form.edOutDir->text(), QDir::toNativeSeparators(chosen));
+        QVERIFY(answerer.Unexpected.isEmpty());
+    }
+
+    void realSaveDialogAsksNoOverwriteQuestion()
+    {
+        TMainForm form;
+        form.edOutFile->setText(QStringLiteral("/parts/suggested.bin"));
+        QString title;
+        QString suffix = QStringLiteral("unset");
+        QStringList filters;
+        QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+        QString startFile = QStringLiteral("unset");
+        TModalAnswerer answerer({InFileDialog([&](QFileDialog *dialog) {
+            title = dialog->windowTitle();
+            suffix = dialog->defaultSuffix();
+            filters = dialog->nameFilters();
+            mode = dialog->acceptMode();
+            startFile = dialog->selectedFiles().value(0);
+            Choose(dialog, FSource); // an existing file
+        })});
+        form.SaveAsClick();
+
+        QCOMPARE(title, QStringLiteral("Save combined file as"));
+        QCOMPARE(mode, QFileDialog::AcceptSave);
+        QCOMPARE(suffix, QString());
+        for (const QString &filter : std::as_const(filters))
+            QVERIFY2(filter.contains(QStringLiteral("(*)")), qPrintable(filter));
+        QVERIFY2(!startFile.contains(QStringLiteral("suggested")), qPrintable(startFile));
+        QVERIFY2(answerer.Unexpected.isEmpty(), qPrintable(answerer.Unexpected.join(u',')));
+        QCOMPARE(form.edOutFile->text(), QDir::toNativeSeparators(FSource));
+    }
+
+    // Ctrl+S in the log saves its lines as shown, through the real save dialog, under a name
+    // with the date and time; an empty log is not saved.
+    void logSavedThroughTheRealDialog()
+    {
+        TTestWindow empty;
+        empty.form->SaveLogClick();
+        QCOMPARE(empty.dialogs->Texts(), QStringList{QStringLiteral("The log is empty.")});
+
+        TMainForm form;
+        form.Log(QStringLiteral("first line"));
+        form.Log(QStringLiteral("second line"));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("run.log"));
+        QString title;
+        QString proposed;
+        QStringList filters;
+        TModalAnswerer answerer({InFileDialog([&](QFileDialog *dialog) {
+            title = dialog->windowTitle();
+            proposed = dialog->selectedFiles().value(0);
+            filters = dialog->nameFilters();
+            Choose(dialog, path);
+        })});
+        form.memLog->setFocus();
+        QTest::keyClick(form.memLog, Qt::Key_S, Qt::ControlModifier);
+
+        QVERIFY2(answerer.Unexpected.isEmpty(), qPrintable(answerer.Unexpected.join(u',')));
+        QCOMPARE(title, QStringLiteral("Save log"));
+        QVERIFY(filters.contains(QStringLiteral("Log files (*.log)")));
+        QVERIFY2(QRegularExpression(QStringLiteral("/quillmere-\\d{8}-\\d{6}\\.log$"))
+                     .match(proposed)
+                     .hasMatch(),
+                 qPrintable(proposed));
+        QCOMPARE(QString::fromUtf8(ReadFileBytes(path)), form.memLog->toPlainText() + u'\n');
+        QVERIFY(form.memLog->toPlainText().endsWith(QStringLiteral("] second line")));
+        QCOMPARE(form.sbStatus->text(), QStringLiteral("Log saved to run.log."));
+    }
+
+    // A name of 250 characters has no space to wrap at: the box breaks it instead of growing
+    // past the screen, and the text reads as it was.
+    void messageBoxWrapsALongName()
+    {
+        TMainForm form;
+        form.AddResultRow(QStringLiteral("a.bin.001"), 1, QStringLiteral("x"));
+        const QString target =
+            FDir.filePath(QStringLiteral("missing/") + QString(246, u'n') + QStringLiteral(".csv"));
+        TBoxSeen seen;
+        TModalAnswerer answerer({InFileDialog([&](QFileDialog *dialog) { Choose(dialog, target); }),
+                                 PressInBox(seen, QMessageBox::Ok)});
+        form.btnExport->click();
+
+        QVERIFY2(seen.Shown, qPrintable(seen.Instead));
+        QVERIFY2(seen.Text.startsWith(QStringLiteral("Unable to create file \"")) &&
+                     seen.Text.endsWith(QStringLiteral("/missing/") + QString(246, u'n') +
+                                        QStringLiteral(".csv\": No such file or directory")),
+                 qPrintable(seen.Text));
+        QVERIFY2(seen.Width <= 700, qPrintable(QString::number(seen.Width)));
+    }
+
+    // An error leaving a handler, in the real error box. Its message names the file, and a name
+    // that looks like markup was shown rendered instead of as it is.
+    void messageBoxTookFileNameForMarkup()
+    {
+        TMainForm form;
+        form.AddResultRow(QStringLiteral("a.bin.001"), 1, QStringLiteral("x"));
+        const QString target = FDir.filePath(QStringLiteral("missing/<b>real</b>.csv"));
+        TBoxSeen seen;
+        TModalAnswerer answerer({InFileDialog([&](QFileDialog *dialog) { Choose(dialog, target); }),
+                                 PressInBox(seen, QMessageBox::Ok)});
+        form.btnExport->click();
+
+        QVERIFY2(seen.Shown, qPrintable(seen.Instead));
+        QCOMPARE(seen.Title, QStringLiteral("Quillmere"));
+        QCOMPARE(seen.Icon, QMessageBox::Critical);
+        QCOMPARE(seen.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(seen.Text,
+                 QStringLiteral("Unable to create file \"%1\": No such file or directory")
+                     .arg(QDir::toNativeSeparators(target)));
+        QVERIFY(Qt::mightBeRichText(seen.Text));
+        QCOMPARE(seen.Format, Qt::PlainText);
     }
 };
 

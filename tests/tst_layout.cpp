@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -23,6 +24,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,6 +43,20 @@ bool ChooseLargeSource(TMainForm &form, const QTemporaryDir &dir)
     file.close();
     form.edSource->setText(source);
     return true;
+}
+
+// The window opens at its design size only on a screen with room for it and its frame.
+constexpr char smallScreen[] = "The screen is smaller than the window's design size; the test "
+                               "runner's screen is large enough";
+
+bool HoldsDesignSize(const QWidget &form)
+{
+    return form.screen()->availableGeometry().contains(QRect(0, 0, 1000, 800));
+}
+
+int RightGap(const QWidget *control)
+{
+    return control->parentWidget()->width() - (control->x() + control->width());
 }
 
 } // namespace
@@ -342,6 +358,216 @@ private slots:
                      qPrintable(heights));
         }
         QCOMPARE(log->height(), logHeight);
+    }
+
+    // --- Geometry of the shown window -------------------------------------------------------
+
+    void placesAtDesignSize()
+    {
+        TTestWindow window;
+        TMainForm &form = *window.form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        if (!HoldsDesignSize(form))
+            QSKIP(smallScreen);
+        QCOMPARE(form.size(), QSize(900, 700));
+        QCOMPARE(form.minimumSize(), QSize(780, 580));
+        if (const QScreen *screen = form.screen()) {
+            // Centred up to the window frame, whose size is not known before the first show.
+            const QPoint offset = form.geometry().center() - screen->availableGeometry().center();
+            QVERIFY2(qAbs(offset.x()) <= 24 && qAbs(offset.y()) <= 24,
+                     qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+        }
+
+        auto *options = form.findChild<QWidget *>(QStringLiteral("pnlOptions"));
+        auto *logPanel = form.findChild<QWidget *>(QStringLiteral("pnlLog"));
+        auto *buttonBar = form.findChild<QWidget *>(QStringLiteral("pnlButtonBar"));
+        QVERIFY(options && logPanel && buttonBar);
+        const QWidget *client = form.centralWidget();
+        // The options, the table and the log scroll together: places in the client area.
+        const auto inClient = [client](const QWidget *control) {
+            return QRect(control->mapTo(client, QPoint(0, 0)), control->size());
+        };
+        // The design's 195 pixels and a row of 30 for the chunk name.
+        const int optionsHeight = 195 + 30;
+        QCOMPARE(inClient(options), QRect(8, 8, client->width() - 16, optionsHeight));
+        QCOMPARE(inClient(form.lvTable).top(), 8 + optionsHeight + 8);
+        QCOMPARE(inClient(form.lvTable).x(), 8);
+        QCOMPARE(form.lvTable->width(), client->width() - 16);
+        QCOMPARE(inClient(form.lvTable).bottom() + 1 + 8, inClient(logPanel).y());
+        // The log's 250 pixels hold the progress bar and the run buttons below it.
+        auto *runBar = form.findChild<QWidget *>(QStringLiteral("pnlRunBar"));
+        QVERIFY(runBar);
+        QCOMPARE(inClient(logPanel).united(inClient(runBar)),
+                 QRect(8, client->height() - 8 - 250, client->width() - 16, 250));
+        QVERIFY(form.statusBar()->geometry().top() >= client->geometry().bottom());
+
+        QCOMPARE(form.gbFunction->geometry(), QRect(0, 0, options->width(), 60));
+        // Inside the frame's client area, as in every group box.
+        const QRect inFrame = form.gbFunction->contentsRect();
+        QCOMPARE(form.rbSplit->x() - inFrame.left(), 16);
+        QCOMPARE(form.rbCombine->x() - inFrame.left(), 120);
+        for (const QRadioButton *mode : {form.rbSplit, form.rbCombine})
+            QVERIFY(qAbs(mode->geometry().center().y() - inFrame.center().y()) <= 1);
+        QCOMPARE(form.pnlSplit->geometry(), QRect(0, 60, options->width(), optionsHeight - 60));
+
+        // Split options, placed relative to their panel.
+        const auto inSplit = [&form](const QWidget *control) {
+            return QRect(control->mapTo(form.pnlSplit, QPoint(0, 0)), control->size());
+        };
+        auto *browseSource = form.findChild<QPushButton *>(QStringLiteral("btnBrowseSource"));
+        auto *browseOutDir = form.findChild<QPushButton *>(QStringLiteral("btnBrowseOutDir"));
+        auto *lblSource = form.findChild<QLabel *>(QStringLiteral("lblSource"));
+        QVERIFY(browseSource && browseOutDir && lblSource);
+        QCOMPARE(inSplit(browseSource).topLeft(), QPoint(form.pnlSplit->width() - 4 - 90, 8));
+        QCOMPARE(inSplit(browseSource).size(), QSize(90, 27));
+        QCOMPARE(inSplit(browseOutDir).topLeft(), QPoint(form.pnlSplit->width() - 4 - 90, 40));
+        QCOMPARE(inSplit(form.edSource).topLeft(), QPoint(96, 8));
+        QCOMPARE(inSplit(form.edOutDir).topLeft(), QPoint(96, 40));
+        QCOMPARE(form.edSource->height(), 25);
+        QCOMPARE(inSplit(browseSource).left() - inSplit(form.edSource).right() - 1, 6);
+        QCOMPARE(inSplit(lblSource).left(), 4);
+        // The chunk name's row: no button, its edit as long as the path edits.
+        auto *lblChunkName = form.findChild<QLabel *>(QStringLiteral("lblChunkName"));
+        QVERIFY(lblChunkName);
+        QCOMPARE(inSplit(lblChunkName).left(), 4);
+        QCOMPARE(inSplit(form.edChunkName),
+                 QRect(QPoint(96, 72), QSize(form.edOutDir->width(), 25)));
+        QCOMPARE(inSplit(form.rbBySize).topLeft(), QPoint(4, 80 + 30));
+        QCOMPARE(inSplit(form.edChunkSize), QRect(126, 78 + 30, 70, 25));
+        QCOMPARE(inSplit(form.cbSizeUnit), QRect(202, 78 + 30, 60, 25));
+        QCOMPARE(inSplit(form.rbByCount).topLeft(), QPoint(300, 80 + 30));
+        QCOMPARE(inSplit(form.edChunkCount), QRect(460, 78 + 30, 70, 25));
+
+        // Below the log: the progress bar 6 above the button bar, buttons in the bar.
+        QCOMPARE(buttonBar->geometry(), QRect(0, runBar->height() - 36, runBar->width(), 36));
+        // The bar is 18 high at least, and as high as its text needs; the log takes the rest.
+        const int barHeight = std::max(18, form.pbProgress->sizeHint().height());
+        QCOMPARE(form.pbProgress->geometry(), QRect(0, 0, runBar->width(), barHeight));
+        QCOMPARE(runBar->height(), barHeight + 6 + 36);
+        QCOMPARE(form.memLog->geometry(), QRect(0, 0, logPanel->width(), 250 - 36 - 6 - barHeight));
+        QCOMPARE(form.btnExport->geometry(), QRect(0, 6, 120, 27));
+        QCOMPARE(form.btnClearLog->geometry(), QRect(128, 6, 90, 27));
+        QCOMPARE(form.btnRun->geometry(), QRect(buttonBar->width() - 110, 6, 110, 27));
+        QCOMPARE(form.btnStop->geometry(), QRect(buttonBar->width() - 110 - 8 - 80, 6, 80, 27));
+
+        // Combine options.
+        form.rbCombine->click();
+        QTRY_VERIFY(form.pnlCombine->isVisible());
+        QCOMPARE(form.pnlCombine->geometry(), form.pnlSplit->geometry());
+        const auto inCombine = [&form](const QWidget *control) {
+            return QRect(control->mapTo(form.pnlCombine, QPoint(0, 0)), control->size());
+        };
+        const struct
+        {
+            const char *name;
+            QRect bounds;
+        } partButtons[] = {
+            {"btnAddFolder", QRect(4, 8, 110, 27)},
+            {"btnAddFiles", QRect(120, 8, 110, 27)},
+            {"btnRemoveSelected", QRect(236, 8, 130, 27)},
+            {"btnClearList", QRect(372, 8, 90, 27)},
+        };
+        for (const auto &expected : partButtons) {
+            auto *button = form.findChild<QPushButton *>(QString::fromLatin1(expected.name));
+            QVERIFY2(button, expected.name);
+            QCOMPARE(inCombine(button), expected.bounds);
+        }
+        QCOMPARE(inCombine(form.edOutFile).topLeft(), QPoint(96, 48));
+        auto *saveAs = form.findChild<QPushButton *>(QStringLiteral("btnSaveAs"));
+        QCOMPARE(inCombine(saveAs), QRect(form.pnlCombine->width() - 4 - 90, 48, 90, 27));
+        QCOMPARE(form.pnlCombine->width() - inCombine(form.lblPartCount).right() - 1, 6);
+    }
+
+    void cannotShrinkBelowMinimum()
+    {
+        TTestWindow window;
+        TMainForm &form = *window.form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        if (!HoldsDesignSize(form))
+            QSKIP(smallScreen);
+        form.resize(300, 200);
+        QTRY_COMPARE(form.size(), QSize(780, 580));
+        // The layout itself fits in the minimum size.
+        QVERIFY(form.minimumSizeHint().width() <= 780);
+        QVERIFY(form.minimumSizeHint().height() <= 580);
+        QVERIFY(form.lvTable->height() > 0);
+    }
+
+    void widerWindowStretchesRows()
+    {
+        TTestWindow window;
+        TMainForm &form = *window.form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        if (!HoldsDesignSize(form))
+            QSKIP(smallScreen);
+        form.rbCombine->click();
+        form.rbSplit->click();
+
+        QList<QWidget *> fixed;
+        for (const char *name :
+             {"rbBySize", "edChunkSize", "cbSizeUnit", "rbByCount", "edChunkCount", "btnAddFolder",
+              "btnAddFiles", "btnRemoveSelected", "btnClearList", "btnExport", "btnClearLog"})
+            fixed << form.findChild<QWidget *>(QString::fromLatin1(name));
+        QList<QRect> fixedBefore;
+        for (const QWidget *control : std::as_const(fixed))
+            fixedBefore << control->geometry();
+        const int sourceWidth = form.edSource->width();
+        const int outDirWidth = form.edOutDir->width();
+        const int tableWidth = form.lvTable->width();
+        const int logWidth = form.memLog->width();
+        const int progressWidth = form.pbProgress->width();
+
+        form.resize(1300, 700);
+        QTRY_COMPARE(form.size(), QSize(1300, 700));
+        QCOMPARE(form.edSource->width(), sourceWidth + 400);
+        QCOMPARE(form.edOutDir->width(), outDirWidth + 400);
+        QCOMPARE(form.edChunkName->width(), outDirWidth + 400);
+        QCOMPARE(form.lvTable->width(), tableWidth + 400);
+        QCOMPARE(form.memLog->width(), logWidth + 400);
+        QCOMPARE(form.pbProgress->width(), progressWidth + 400);
+        for (const char *name : {"btnBrowseSource", "btnBrowseOutDir"})
+            QCOMPARE(RightGap(form.findChild<QWidget *>(QString::fromLatin1(name))), 4);
+        QCOMPARE(RightGap(form.btnRun), 0);
+        QCOMPARE(form.btnRun->x() - (form.btnStop->x() + form.btnStop->width()), 8);
+        for (int i = 0; i < fixed.size(); ++i)
+            QCOMPARE(fixed.at(i)->geometry(), fixedBefore.at(i));
+
+        form.rbCombine->click();
+        QTRY_VERIFY(form.pnlCombine->isVisible());
+        QCOMPARE(form.edOutFile->width(), sourceWidth + 400);
+        QCOMPARE(RightGap(form.findChild<QWidget *>(QStringLiteral("btnSaveAs"))), 4);
+        QCOMPARE(RightGap(form.lblPartCount), 6);
+        // A longer count text grows to the left.
+        form.lblPartCount->setText(QStringLiteral("123456 parts"));
+        form.pnlCombine->layout()->activate();
+        QCOMPARE(RightGap(form.lblPartCount), 6);
+    }
+
+    void tallerWindowGrowsOnlyTable()
+    {
+        TTestWindow window;
+        TMainForm &form = *window.form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        if (!HoldsDesignSize(form))
+            QSKIP(smallScreen);
+        auto *options = form.findChild<QWidget *>(QStringLiteral("pnlOptions"));
+        auto *logPanel = form.findChild<QWidget *>(QStringLiteral("pnlLog"));
+        const int tableHeight = form.lvTable->height();
+        const int logHeight = form.memLog->height();
+
+        form.resize(900, 1000);
+        QTRY_COMPARE(form.size(), QSize(900, 1000));
+        QCOMPARE(options->height(), 195 + 30);
+        // The progress bar and the run buttons below it take the rest of the design's 250.
+        QCOMPARE(logPanel->height() +
+                     form.findChild<QWidget *>(QStringLiteral("pnlRunBar"))->height(),
+                 250);
+        QCOMPARE(form.memLog->height(), logHeight);
+        QCOMPARE(form.lvTable->height(), tableHeight + 300);
     }
 };
 
