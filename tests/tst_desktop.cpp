@@ -1382,6 +1382,7 @@ private slots:
         TBoxSeen seen;
         TModalAnswerer answerer({PressInBox(seen, QMessageBox::Ok)});
         form.btnRun->click();
+        QVERIFY(RunToEnd(form));
 
         QVERIFY(answerer.Done());
         QVERIFY2(seen.Shown, qPrintable(seen.Instead));
@@ -1417,6 +1418,7 @@ private slots:
         TModalAnswerer answerer({PressInBox(seen, QMessageBox::No)});
         AtFirstProgress(form, [&form] { form.close(); });
         form.btnRun->click();
+        QVERIFY(RunToEnd(form));
 
         QVERIFY2(seen.Shown, qPrintable(seen.Instead));
         QCOMPARE(seen.Title, QStringLiteral("Quillmere"));

@@ -352,6 +352,7 @@ private slots:
             statusAfterStop = form.sbStatus->text();
         });
         form.btnRun->click();
+        QVERIFY(RunToEnd(form));
 
         QCOMPARE(statusAfterStop, QStringLiteral("Stopping..."));
         QCOMPARE(ChunkFilesIn(outDir), QStringList{QStringLiteral("movie.mkv.001")});
@@ -362,7 +363,8 @@ private slots:
         QCOMPARE(LogTexts(form).constLast(), QStringLiteral("Split aborted by user."));
         QCOMPARE(form.sbStatus->text(),
                  QStringLiteral("Stopped. 1 chunk(s) written to %1.").arg(outDir));
-        QCOMPARE(form.pbProgress->value(), 100);
+        // Where the run stopped: a full bar would read as done.
+        QCOMPARE(form.pbProgress->value(), qRound(100.0 * chunk.size() / FSourceBytes.size()));
         QVERIFY(!form.IsBusy());
         QVERIFY(form.btnRun->isEnabled());
         QVERIFY(!form.btnStop->isEnabled());
@@ -371,6 +373,7 @@ private slots:
 
         window.dialogs->Confirmations << true; // the chunk of the stopped run is replaced
         form.btnRun->click();
+        QVERIFY(RunToEnd(form));
         QVERIFY(!form.StopRequested());
         QCOMPARE(ChunkFilesIn(outDir).size(), 3);
         QCOMPARE(form.sbStatus->text(),

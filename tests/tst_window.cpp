@@ -344,6 +344,7 @@ private slots:
         auto *control = window.form->findChild<QPushButton *>(button);
         QVERIFY(control);
         control->click();
+        QVERIFY(RunToEnd(*window.form));
         QCOMPARE(window.dialogs->Kinds(), QStringList{kind});
         QCOMPARE(window.dialogs->Requests.constFirst().Title, title);
         QCOMPARE(window.dialogs->Requests.constFirst().Text, text);
@@ -462,6 +463,7 @@ private slots:
             QCOMPARE(Shown(form.btnRun), QStringLiteral("Split"));
         });
         form.btnRun->click();
+        QVERIFY(RunToEnd(form));
         QVERIFY(checked);
         QCOMPARE(ChunkFilesIn(outDir).size(), 3);
         QVERIFY(LogTexts(form).contains(
@@ -473,6 +475,7 @@ private slots:
 
         // The run button starts what it says.
         form.btnRun->click();
+        QVERIFY(RunToEnd(form));
         QCOMPARE(window.dialogs->Texts(),
                  QStringList{QStringLiteral("Add the part files or a folder first.")});
         QCOMPARE(ChunkFilesIn(outDir).size(), 3);
@@ -492,6 +495,7 @@ private slots:
             QVERIFY(!form.cbSizeUnit->isEnabled());
         });
         form.btnRun->click();
+        QVERIFY(RunToEnd(form));
         QVERIFY(checked);
         // The running split keeps the plan it read at its start: 2 MiB chunks, not 5 chunks.
         QCOMPARE(ChunkFilesIn(outDir),
@@ -512,6 +516,7 @@ private slots:
             ++nestedRuns;
         });
         form.RunClick();
+        QVERIFY(RunToEnd(form));
         QCOMPARE(nestedRuns, 1);
         QCOMPARE(LogTexts(form).filter(QStringLiteral("Splitting '")).size(), 1);
         QCOMPARE(form.ResultTable()->rowCount(), 3);
@@ -549,6 +554,7 @@ private slots:
             stillVisible = form.isVisible();
         });
         form.btnRun->click();
+        QVERIFY(RunToEnd(form));
 
         QCOMPARE(window.dialogs->Kinds(), QStringList{QStringLiteral("confirm")});
         QCOMPARE(window.dialogs->Requests.constFirst().Title, QStringLiteral("Quillmere"));
@@ -586,6 +592,7 @@ private slots:
         });
         QTimer::singleShot(0, form.btnRun, &QPushButton::click);
         QCOMPARE(RunEventLoop(), 0);
+        QVERIFY(RunToEnd(form));
 
         QCOMPARE(window.dialogs->Texts(),
                  QStringList{QStringLiteral(
