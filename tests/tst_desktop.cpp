@@ -84,25 +84,6 @@ void ShowActive(TMainForm &form)
 // A drag that enters over target and is dropped there, delivered to the window as the window
 // system delivers it, so the widget under the pointer gets the first chance. True when the
 // drop was accepted.
-bool DropOn(QWidget *target, const QList<QUrl> &urls)
-{
-    QWindow *window = target->window()->windowHandle();
-    const QPointF at = target->mapTo(target->window(), target->rect().center());
-    QMimeData mime;
-    mime.setUrls(urls);
-    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
-    QDragEnterEvent enter(at.toPoint(), offered, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &enter);
-    if (!enter.isAccepted())
-        return false;
-    QDragMoveEvent move(at.toPoint(), offered, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &move);
-    QDropEvent drop(at, offered, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &drop);
-    // Never a move: the file manager would delete what it handed over.
-    return drop.isAccepted() && drop.dropAction() != Qt::MoveAction;
-}
-
 QString AccessibleText(QWidget *widget, QAccessible::Text kind)
 {
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);

@@ -6,8 +6,10 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -16,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -94,6 +97,25 @@ void AtFirstProgress(TMainForm &form, std::function<void()> action)
 {
     AtProgress(
         form, [](int percent) { return percent > 0; }, std::move(action));
+}
+
+bool DropOn(QWidget *target, const QList<QUrl> &urls)
+{
+    QWindow *window = target->window()->windowHandle();
+    const QPointF at = target->mapTo(target->window(), target->rect().center());
+    QMimeData mime;
+    mime.setUrls(urls);
+    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+    QDragEnterEvent enter(at.toPoint(), offered, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDragMoveEvent move(at.toPoint(), offered, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &move);
+    QDropEvent drop(at, offered, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &drop);
+    // Never a move: the file manager would delete what it handed over.
+    return drop.isAccepted() && drop.dropAction() != Qt::MoveAction;
 }
 
 QByteArray PatternBytes(qint64 size, quint32 seed)

@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+class QUrl;
+class QWidget;
 class TMainForm;
 class TScriptedDialogs;
 
@@ -45,6 +47,10 @@ void AtProgress(TMainForm &form, std::function<bool(int percent)> when,
                 std::function<void()> action);
 // At the first step that moves the bar.
 void AtFirstProgress(TMainForm &form, std::function<void()> action);
+
+// Drags urls onto target and drops them there, as a file manager would; true when the drop
+// was taken, as a copy or a link.
+bool DropOn(QWidget *target, const QList<QUrl> &urls);
 
 // Bytes that differ from chunk to chunk, so a misplaced chunk changes the digest.
 QByteArray PatternBytes(qint64 size, quint32 seed = 1);
