@@ -79,8 +79,3 @@ bool TJobView::StopRequested()
 {
     return FForm.FStopRequested;
 }
-
-void TJobView::Waiting()
-{
-    FForm.PumpEvents();
-}

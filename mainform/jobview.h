@@ -31,7 +31,6 @@ public:
     void RunFailed(const QString &message) override;
     void RunEnded() override;
     bool StopRequested() override;
-    void Waiting() override;
 
     // The user agreed to have missing or damaged chunks rebuilt.
     bool RepairAccepted() const { return FRepairAccepted; }

@@ -43,13 +43,13 @@ bool IsSameFile(const QString &a, const QString &b)
 // Why the parts cannot be combined; empty when they are one chunk set that every checksum list
 // and the recovery files found beside them agree with. ordered is empty after a refusal.
 QString ChunkSetRefusal(const QStringList &parts, QStringList &ordered,
-                        std::vector<TFoundList> &lists, TJobObserver &observer)
+                        std::vector<TFoundList> &lists)
 {
     QString message;
     if (!ValidateChunkSet(parts, ordered, message))
         return message;
     try {
-        lists = FindSetChecksums(ordered, [&observer] { observer.Waiting(); });
+        lists = FindSetChecksums(ordered);
     } catch (const std::exception &error) {
         message = ErrorText(error);
     }
@@ -292,7 +292,7 @@ TJobOutcome CombineOnce(const TCombineRequest &request, TCopier &copier, TJobObs
     }
     QStringList ordered;
     std::vector<TFoundList> lists;
-    const QString refusal = ChunkSetRefusal(request.Parts, ordered, lists, observer);
+    const QString refusal = ChunkSetRefusal(request.Parts, ordered, lists);
     if (!refusal.isEmpty() && mayRepair) {
         if (const std::optional<TJobOutcome> outcome =
                 RepairAndCombine(request, refusal, false, copier, observer))

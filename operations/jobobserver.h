@@ -52,10 +52,6 @@ public:
     // The window names verdicts (OK, FAILED, ...) in the user's language; the command line keeps
     // the English words, which scripts read.
     virtual bool TranslatesVerdicts() const { return false; }
-
-    // Between the steps of a long check before RunStarted (a large checksum list being read): a
-    // client may let its own events run, but must start no other job meanwhile.
-    virtual void Waiting() {}
 };
 
 // A run that failed with message: its "ERROR: " log line, the status "Error." and RunFailed.

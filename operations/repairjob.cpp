@@ -26,7 +26,7 @@ namespace {
 QMap<QString, QString> ListedDigests(const QMap<qint64, QString> &chunks)
 {
     QMap<QString, QString> digests;
-    for (const TFoundList &list : FindSetChecksums(chunks.values(), {})) {
+    for (const TFoundList &list : FindSetChecksums(chunks.values())) {
         if (list.FromRecovery || !list.Refusal.isEmpty() || list.Match.Kind != TDigestKind::Md5)
             continue;
         for (const TChecksumEntry &entry : ReadChecksumListFile(list.Path))

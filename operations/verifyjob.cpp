@@ -64,7 +64,7 @@ std::optional<TListToCheck> ListFor(const TVerifyRequest &request,
                             ReadChecksumListFile(request.List)};
     if (chunks.isEmpty())
         return std::nullopt;
-    const std::vector<TFoundList> found = FindSetChecksums(chunks.values(), {});
+    const std::vector<TFoundList> found = FindSetChecksums(chunks.values());
     if (found.empty())
         return std::nullopt;
     const TFoundList &first = found.front();

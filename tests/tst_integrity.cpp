@@ -939,8 +939,7 @@ void TIntegrityTest::findsTheListsOfASet()
         QVERIFY(WriteFileBytes(folder + QStringLiteral("/sums.md5"),
                                QByteArray(MiB, '#') + '\n' + lines));
 
-    int steps = 0;
-    const std::vector<TFoundList> lists2 = FindChecksumLists(ordered, [&] { ++steps; });
+    const std::vector<TFoundList> lists2 = FindChecksumLists(ordered);
     QStringList names;
     QStringList refusedNames;
     for (const TFoundList &list : lists2) {
@@ -960,8 +959,6 @@ void TIntegrityTest::findsTheListsOfASet()
     }
     QCOMPARE(names, found);
     QCOMPARE(refusedNames, refused);
-    if (found.contains(QStringLiteral("sums.md5")))
-        QVERIFY(steps >= 2);
 }
 
 void TIntegrityTest::unrepresentableSourceOrOutputIsRefused_data()
