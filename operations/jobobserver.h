@@ -26,9 +26,13 @@ enum class TQuestion {
     ReplaceChunks, // chunks of the name a split writes are in its folder
 };
 
-// What a job tells its client, and what it asks. A job calls RunStarted once its inputs are checked
-// and confirmed; from then on it always ends with RunEnded. Progress comes after every buffer step,
-// so a client may let its own events run there; StopRequested is asked between chunks or parts.
+// What a job tells its client, and what it asks. A job checks its inputs first: refusals and
+// questions (Refuse, Confirm) come only then, outside any run. A job is then one run, or, for a
+// combine that repairs first, a repair run followed by a combine run (or a failed combine run, the
+// repair offer, a repair run and a new combine run). Every run is one RunStarted, its log, status,
+// rows and progress, at most one RunFailed, and one RunEnded, on every path. Progress comes after
+// every buffer step; a job reports Progress(total, total) of its own only for a run that is done.
+// StopRequested is asked between chunks or parts.
 class TJobObserver
 {
 public:

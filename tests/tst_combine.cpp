@@ -748,7 +748,8 @@ void TestCombine::stopFinishesThePartBeingCopied()
     QCOMPARE(form.sbStatus->text(),
              QStringLiteral("Stopped. Partial output at %1.")
                  .arg(relative ? QStringLiteral("big.iso.partial") : partialPath));
-    QCOMPARE(form.pbProgress->value(), 100);
+    // The bar shows the bytes joined: full only where the stop came during the last part.
+    QCOMPARE(form.pbProgress->value() == 100, stopDuringPart == partCount);
     // Never a cut-short file under the output's name: the bytes are under a name that says so.
     QVERIFY(ReadFileBytes(partialPath) == expected);
     QCOMPARE(QFileInfo::exists(outPath), existing);

@@ -851,7 +851,8 @@ void TSplitTest::stopFinishesCurrentChunk()
     QVERIFY(!QFileInfo::exists(InFolder(outDir, QStringLiteral("movie.mkv-parts.md5"))));
     QCOMPARE(form.sbStatus->text(),
              QStringLiteral("Stopped. %1 chunk(s) written to %2.").arg(chunksWritten).arg(outDir));
-    QCOMPARE(form.pbProgress->value(), 100);
+    // The bar shows the bytes written: full only where the stop came during the last chunk.
+    QCOMPARE(form.pbProgress->value() == 100, chunksWritten == 5);
     QVERIFY(form.StopRequested());
     VerifyIdle(form);
 
