@@ -382,7 +382,7 @@ QStringList AcceptedRepair(const QStringList &parts, const TCombineAttempt &atte
             : attempt.Damage;
     const bool accepted = observer.Confirm(
         TQuestion::Repair,
-        reason + QStringLiteral("\r\n\r\n") +
+        reason + QStringLiteral("\n\n") +
             QCoreApplication::translate("Combine",
                                         "Recovery files beside the parts may rebuild the missing "
                                         "or damaged chunks. Repair the chunks, then combine "

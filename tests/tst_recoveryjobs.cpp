@@ -225,7 +225,7 @@ void TRecoveryJobsTest::combineOffersRepair_data()
     QTest::addColumn<QStringList>("shape");
 
     // A missing chunk is found before anything is written, a damaged one while it is joined.
-    const QString missing = u"but these are missing:\r\n\r\n  .003\r\n\r\nRecovery files"_s;
+    const QString missing = u"but these are missing:\n\n  .003\n\nRecovery files"_s;
     const QString damaged = u"c.bin.003 does not match the checksum list"_s;
     const QString offer = u"confirm %1"_s.arg(int(TQuestion::Repair));
     const QString run = u"run"_s;
@@ -240,7 +240,7 @@ void TRecoveryJobsTest::combineOffersRepair_data()
     // Chunks that are there but were not chosen are not offered for repair.
     QTest::newRow("one chosen, one missing")
         << u"delete"_s << true << int(TJobOutcome::Done)
-        << u"These chunks are missing: c.bin.003.\r\n\r\nRecovery files"_s << true
+        << u"These chunks are missing: c.bin.003.\n\nRecovery files"_s << true
         << QStringList{offer, run, run};
     QTest::newRow("one chosen, none missing") << QString() << true << int(TJobOutcome::Refused)
                                               << QString() << true << QStringList{u"refuse"_s};
