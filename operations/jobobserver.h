@@ -26,13 +26,14 @@ enum class TQuestion {
     ReplaceChunks, // chunks of the name a split writes are in its folder
 };
 
-// What a job tells its client, and what it asks. A job checks its inputs first: refusals and
-// questions (Refuse, Confirm) come only then, outside any run. A job is then one run, or, for a
-// combine that repairs first, a repair run followed by a combine run (or a failed combine run, the
-// repair offer, a repair run and a new combine run). Every run is one RunStarted, its log, status,
-// rows and progress, at most one RunFailed, and one RunEnded, on every path. Progress comes after
-// every buffer step; a job reports Progress(total, total) of its own only for a run that is done.
-// StopRequested is asked between chunks or parts.
+// What a job tells its client, and what it asks. A job checks its inputs first, then runs: it is
+// one run, or, for a combine that repairs first, a repair run followed by a combine run (or a
+// failed combine run, the repair offer, a repair run and a new combine run). Every run is one
+// RunStarted, its log, status, rows and progress, at most one RunFailed, and one RunEnded, on
+// every path. Questions and refusals (Confirm, Refuse) come only outside runs: in the checks, and
+// the repair offer between the runs of a combine. Progress comes after every buffer step; a job
+// reports Progress(total, total) of its own only for a run that is done. StopRequested is asked
+// between chunks or parts.
 class TJobObserver
 {
 public:

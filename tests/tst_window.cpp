@@ -1024,7 +1024,8 @@ private slots:
         QCOMPARE(LogTexts(form).constLast(), QStringLiteral("Split aborted by user."));
         QCOMPARE(form.sbStatus->text(),
                  QStringLiteral("Stopped. 1 chunk(s) written to %1.").arg(outDir));
-        QCOMPARE(form.pbProgress->value(), 100);
+        // A full bar says that the split is done.
+        QVERIFY(form.pbProgress->value() < 100);
         QVERIFY(!form.IsBusy());
         QVERIFY(form.btnRun->isEnabled());
         QVERIFY(!form.btnStop->isEnabled());
