@@ -17,6 +17,9 @@ void TMainForm::EndJob(TJobOutcome outcome)
     FlushFeedback();
     const std::unique_ptr<TJobView> view = std::move(FJobView);
     const TAfterJob after = std::exchange(FAfterJob, {});
+    // A job that met an error nobody expected may not have ended its run.
+    if (FBusy)
+        SetBusy(false);
     // A full bar means done.
     if (outcome != TJobOutcome::Done && outcome != TJobOutcome::Refused &&
         pbProgress->value() == pbProgress->maximum())

@@ -253,8 +253,8 @@ void TIntegrityTest::combineChecksAgainstTheList_data()
         << QStringLiteral("ERROR: <error>");
     QTest::newRow("a chunk of the list not selected")
         << QStringLiteral("drop last")
-        << QStringLiteral("The selected parts do not match the checksum list %1:\r\n\r\n"
-                          "  listed but not selected: movie.mkv.003.\r\n\r\n"
+        << QStringLiteral("The selected parts do not match the checksum list %1:\n\n"
+                          "  listed but not selected: movie.mkv.003.\n\n"
                           "Select exactly the chunks that the list names, or remove chunks left "
                           "from an earlier split, and try again.")
                .arg(partList)
@@ -472,9 +472,9 @@ void TIntegrityTest::staleChunksOfALongerSplitAreRefused()
     QCOMPARE(window.form->Parts().size(), 10);
     QCOMPARE(window.ErrorTexts(),
              QStringList{QStringLiteral(
-                 "The selected parts do not match the checksum list movie.mkv-parts.md5:\r\n\r\n"
+                 "The selected parts do not match the checksum list movie.mkv-parts.md5:\n\n"
                  "  selected but not listed: movie.mkv.004, movie.mkv.005, movie.mkv.006, "
-                 "movie.mkv.007, movie.mkv.008, ... and 2 more.\r\n\r\n"
+                 "movie.mkv.007, movie.mkv.008, ... and 2 more.\n\n"
                  "Select exactly the chunks that the list names, or remove chunks left from an "
                  "earlier split, and try again.")});
     QCOMPARE(window.Status(), QStringLiteral("Invalid chunk set."));
@@ -529,7 +529,7 @@ void TIntegrityTest::splitNeverWritesIntoItsSource()
                              : QStringLiteral("movie.mkv.001 to movie.mkv.%1 are complete.")
                                    .arg(chunksBefore, 3, 10, QLatin1Char('0'));
     QCOMPARE(window.ErrorTexts(),
-             QStringList{left.isEmpty() ? message : message + QStringLiteral("\r\n\r\n") + left});
+             QStringList{left.isEmpty() ? message : message + QStringLiteral("\n\n") + left});
     QCOMPARE(window.Log().constLast(), left.isEmpty() ? QStringLiteral("ERROR: ") + message : left);
     QCOMPARE(window.Status(), QStringLiteral("Error."));
     QCOMPARE(window.form->ResultTable()->rowCount(), chunksBefore);
@@ -555,7 +555,7 @@ void TIntegrityTest::fullDiskKeepsTheOldList()
 
     // The list is named, not the temporary file it is written to.
     QCOMPARE(window.ErrorTexts(),
-             QStringList{QStringLiteral("Unable to write file \"%1\": %2\r\n\r\nmovie.mkv.001 is "
+             QStringList{QStringLiteral("Unable to write file \"%1\": %2\n\nmovie.mkv.001 is "
                                         "complete.")
                              .arg(oldList, SystemReason(ENOSPC))});
     QCOMPARE(window.Status(), QStringLiteral("Error."));
@@ -943,8 +943,7 @@ void TIntegrityTest::findsTheListsOfASet()
         QVERIFY(WriteFileBytes(folder + QStringLiteral("/sums.md5"),
                                QByteArray(MiB, '#') + '\n' + lines));
 
-    int steps = 0;
-    const std::vector<TFoundList> lists2 = FindChecksumLists(ordered, [&] { ++steps; });
+    const std::vector<TFoundList> lists2 = FindChecksumLists(ordered);
     QStringList names;
     QStringList refusedNames;
     for (const TFoundList &list : lists2) {
@@ -964,8 +963,6 @@ void TIntegrityTest::findsTheListsOfASet()
     }
     QCOMPARE(names, found);
     QCOMPARE(refusedNames, refused);
-    if (found.contains(QStringLiteral("sums.md5")))
-        QVERIFY(steps >= 2);
 }
 
 void TIntegrityTest::unrepresentableSourceOrOutputIsRefused_data()

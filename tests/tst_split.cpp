@@ -162,7 +162,7 @@ void VerifyCopyFailure(const TTestWindow &window, const TErrorBoxView &view,
     const TScriptedDialogs::TRequest &box = window.dialogs->Requests.constFirst();
     QCOMPARE(box.Kind, QStringLiteral("error"));
     QCOMPARE(box.Title, QStringLiteral("Quillmere"));
-    QCOMPARE(box.Text, detail.isEmpty() ? message : message + QStringLiteral("\r\n\r\n") + detail);
+    QCOMPARE(box.Text, detail.isEmpty() ? message : message + QStringLiteral("\n\n") + detail);
     QCOMPARE(view.Boxes, 1);
     QCOMPARE(view.Status, QStringLiteral("Error."));
     QCOMPARE(view.LastLogLine, failureLines.constLast());
@@ -1061,7 +1061,7 @@ void TSplitTest::asksWhenTheDiskLooksTooSmall()
         return;
     }
     QCOMPARE(window.ErrorTexts(),
-             QStringList{QStringLiteral("Unable to write file \"%1\": %2\r\n\r\nmovie.mkv.001 to "
+             QStringList{QStringLiteral("Unable to write file \"%1\": %2\n\nmovie.mkv.001 to "
                                         "movie.mkv.002 are complete; the incomplete movie.mkv.003 "
                                         "was removed.")
                              .arg(InFolder(disk.Path(), QStringLiteral("movie.mkv.003")),
