@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <numeric>
 #include <utility>
 
@@ -106,31 +107,30 @@ std::pair<QString, QString> DistinctSizeTexts(qint64 a, qint64 b)
 // Every part but the last has the size of the first, as every splitter writes them: the first
 // part that breaks this may be cut short, and is joined only where the user agrees. A part that
 // cannot be looked at is left for the join to name.
-bool ConfirmEvenParts(const TCombinePlan &plan, TJobObserver &observer)
+bool ConfirmEvenParts(const TCombinePlan &plan, TJobObserver &observer, TAgreedQuestions &agreed)
 {
     const QList<qint64> &sizes = plan.Sizes;
     for (qsizetype i = 1; i + 1 < sizes.size(); ++i) {
         if (sizes.at(i) < 0 || sizes.constFirst() < 0 || sizes.at(i) == sizes.constFirst())
             continue;
         const auto [text, textBefore] = DistinctSizeTexts(sizes.at(i), sizes.constFirst());
-        return observer.Confirm(
-            TQuestion::UnevenPart,
-            QCoreApplication::translate("Combine",
-                                        "%1 is %2 where the parts before it are %3: it may be "
-                                        "cut short.")
-                    .arg(FileNamePart(plan.Ordered.at(i)), text, textBefore) +
-                QLatin1Char(' ') + UnevenPartQuestionEnd());
+        return agreed.Confirm(observer, TQuestion::UnevenPart,
+                              QCoreApplication::translate(
+                                  "Combine", "%1 is %2 where the parts before it are %3: it may be "
+                                             "cut short.")
+                                      .arg(FileNamePart(plan.Ordered.at(i)), text, textBefore) +
+                                  QLatin1Char(' ') + UnevenPartQuestionEnd());
     }
     return true;
 }
 
 // The questions about the output: whether to replace it, and to write it where it may not fit.
-bool ConfirmOutput(TCombinePlan &plan, TJobObserver &observer)
+bool ConfirmOutput(TCombinePlan &plan, TJobObserver &observer, TAgreedQuestions &agreed)
 {
     plan.OutputExisted = IsExistingFile(plan.Output);
     if (plan.OutputExisted &&
-        !observer.Confirm(
-            TQuestion::Overwrite,
+        !agreed.Confirm(
+            observer, TQuestion::Overwrite,
             QCoreApplication::translate("Combine", "'%1' exists. Overwrite?").arg(plan.Output)))
         return false;
     const QString outFolder = JoinedOutputFolder(plan.Output);
@@ -139,12 +139,11 @@ bool ConfirmOutput(TCombinePlan &plan, TJobObserver &observer)
     const std::optional<TSpaceShortage> shortage =
         SpaceShortage(plan.Total(), VolumeSpaceOfFolder(outFolder));
     return !shortage ||
-           observer.Confirm(TQuestion::LowSpace,
-                            QCoreApplication::translate("Combine",
-                                                        "'%1' needs %2, %3 is free on %4.")
-                                    .arg(FileNamePart(plan.Output), shortage->Needed,
-                                         shortage->Free, shortage->Root) +
-                                QLatin1Char(' ') + LowSpaceQuestionEnd());
+           agreed.Confirm(observer, TQuestion::LowSpace,
+                          QCoreApplication::translate("Combine", "'%1' needs %2, %3 is free on %4.")
+                                  .arg(FileNamePart(plan.Output), shortage->Needed, shortage->Free,
+                                       shortage->Root) +
+                              QLatin1Char(' ') + LowSpaceQuestionEnd());
 }
 
 } // namespace
@@ -164,8 +163,19 @@ QString UnevenPartQuestionEnd()
     return QCoreApplication::translate("Combine", "Join anyway?");
 }
 
+bool TAgreedQuestions::Confirm(TJobObserver &observer, TQuestion kind, const QString &question)
+{
+    const std::pair<TQuestion, QString> asked{kind, question};
+    if (std::find(FAgreed.cbegin(), FAgreed.cend(), asked) != FAgreed.cend())
+        return true;
+    if (!observer.Confirm(kind, question))
+        return false;
+    FAgreed.push_back(asked);
+    return true;
+}
+
 std::optional<TCombinePlan> CheckCombine(const TCombineRequest &request, TJobObserver &observer,
-                                         QString &setRefusal)
+                                         TAgreedQuestions &agreed, QString &setRefusal)
 {
     if (request.Parts.isEmpty()) {
         observer.Refuse(NoPartsRefusal());
@@ -183,13 +193,13 @@ std::optional<TCombinePlan> CheckCombine(const TCombineRequest &request, TJobObs
     plan.Sizes.reserve(plan.Ordered.size());
     for (const QString &part : std::as_const(plan.Ordered))
         plan.Sizes.append(FileSizeOf(part));
-    if (!ConfirmEvenParts(plan, observer))
+    if (!ConfirmEvenParts(plan, observer, agreed))
         return std::nullopt;
     if (const QString refusal = OutputRefusal(plan); !refusal.isEmpty()) {
         observer.Refuse(refusal);
         return std::nullopt;
     }
-    if (!ConfirmOutput(plan, observer))
+    if (!ConfirmOutput(plan, observer, agreed))
         return std::nullopt;
     return plan;
 }

@@ -311,10 +311,10 @@ TJobOutcome TCombineRun::Complete(TJoinedOutput &joined)
 
     FObserver.Progress(FTotal, FTotal);
     FObserver.Status(
-        (FUsed.empty() ? QCoreApplication::translate("Combine",
-                                                     "Done, not verified: no checksums beside "
-                                                     "the parts. %1 written to %2.")
-                       : QCoreApplication::translate("Combine", "Done. %1 written to %2."))
+        (FUsed.empty()
+             ? QCoreApplication::translate("Combine", "Done, not verified: no checksums beside "
+                                                      "the parts. %1 written to %2.")
+             : QCoreApplication::translate("Combine", "Done. %1 written to %2."))
             .arg(FormatSize(FWritten), FOutName));
     FObserver.Log(QCoreApplication::translate("Combine", "Combine complete. Output md5=%1  (%2)")
                       .arg(digest, FormatSize(FWritten)));
@@ -337,22 +337,21 @@ void TCombineRun::ReportFailed(const QString &text)
 {
     if (!FJoining.isEmpty())
         FObserver.ItemFinished({FJoining, -1, QString(), TItemVerdict::Failed, {}, text});
-    FObserver.Log((FPlan.OutputExisted
-                       ? QCoreApplication::translate("Combine",
-                                                     "Nothing was written under the name '%1': "
-                                                     "the existing file is as it was.")
-                       : QCoreApplication::translate("Combine",
-                                                     "Nothing was written under the name '%1'."))
-                      .arg(FOutName));
+    FObserver.Log(
+        (FPlan.OutputExisted
+             ? QCoreApplication::translate("Combine", "Nothing was written under the name '%1': "
+                                                      "the existing file is as it was.")
+             : QCoreApplication::translate("Combine", "Nothing was written under the name '%1'."))
+            .arg(FOutName));
     ReportFailure(FObserver, text);
 }
 
 // The check of a combine and, where it passes, its run.
-TCombineAttempt CombineOnce(const TCombineRequest &request, TCopier &copier,
-                            TJobObserver &observer)
+TCombineAttempt CombineOnce(const TCombineRequest &request, TCopier &copier, TJobObserver &observer,
+                            TAgreedQuestions &agreed)
 {
     TCombineAttempt refused;
-    std::optional<TCombinePlan> plan = CheckCombine(request, observer, refused.Damage);
+    std::optional<TCombinePlan> plan = CheckCombine(request, observer, agreed, refused.Damage);
     if (!plan)
         return refused;
     return TCombineRun(std::move(*plan), copier, observer).Run();
@@ -405,12 +404,13 @@ TJobOutcome Unrepaired(const TCombineAttempt &attempt, TJobObserver &observer)
 
 TJobOutcome RunCombine(const TCombineRequest &request, TCopier &copier, TJobObserver &observer)
 {
-    const TCombineAttempt first = CombineOnce(request, copier, observer);
+    TAgreedQuestions agreed;
+    const TCombineAttempt first = CombineOnce(request, copier, observer, agreed);
     const QStringList chunks = AcceptedRepair(request.Parts, first, observer);
     if (chunks.isEmpty())
         return Unrepaired(first, observer);
     const TJobOutcome repaired = RunRepair({chunks}, copier, observer);
     if (repaired != TJobOutcome::Done)
         return repaired == TJobOutcome::Refused ? TJobOutcome::Failed : repaired;
-    return Unrepaired(CombineOnce({chunks, request.Output}, copier, observer), observer);
+    return Unrepaired(CombineOnce({chunks, request.Output}, copier, observer, agreed), observer);
 }

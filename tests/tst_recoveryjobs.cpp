@@ -85,6 +85,8 @@ private slots:
     void moreDamageThanRecoveryChangesNothing();
     void combineOffersRepair_data();
     void combineOffersRepair();
+    void combineAfterRepairAsksNothingTwice_data();
+    void combineAfterRepairAsksNothingTwice();
     void everyJobIsChecksThenOneRun_data();
     void everyJobIsChecksThenOneRun();
     void recoveryRefusals_data();
@@ -235,8 +237,8 @@ void TRecoveryJobsTest::combineOffersRepair_data()
                                        << missing << false << QStringList{offer, u"refuse"_s};
     QTest::newRow("damaged, repaired") << u"flip"_s << true << int(TJobOutcome::Done) << damaged
                                        << false << QStringList{run, offer, run, run};
-    QTest::newRow("damaged, declined") << u"flip"_s << false << int(TJobOutcome::Failed)
-                                       << damaged << false << QStringList{run, offer};
+    QTest::newRow("damaged, declined") << u"flip"_s << false << int(TJobOutcome::Failed) << damaged
+                                       << false << QStringList{run, offer};
     // Chunks that are there but were not chosen are not offered for repair.
     QTest::newRow("one chosen, one missing")
         << u"delete"_s << true << int(TJobOutcome::Done)
@@ -291,11 +293,40 @@ void TRecoveryJobsTest::combineOffersRepair()
     }
 }
 
+// The combine after the repair asks again only what it has not asked: an output to replace is
+// asked about once, before the first attempt's run or, where that attempt found a chunk missing,
+// before the second.
+void TRecoveryJobsTest::combineAfterRepairAsksNothingTwice_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("damaged") << u"flip"_s;
+    QTest::newRow("missing") << u"delete"_s;
+}
+
+void TRecoveryJobsTest::combineAfterRepairAsksNothingTwice()
+{
+    QFETCH(QString, damage);
+
+    QTemporaryDir dir;
+    TRecordingObserver split;
+    const QByteArray source = Split(dir.path(), u"c.bin"_s, 450000, 100000, 1, split);
+    const QStringList chunks = ChunkPaths(dir.path(), u"c.bin"_s, 5);
+    Damage(chunks.at(2), damage);
+    const QString output = dir.filePath(u"joined.bin"_s);
+    QVERIFY(QFile(output).open(QIODevice::WriteOnly));
+
+    TRecordingObserver combine;
+    QCOMPARE(RunCombine({Existing(chunks), output}, FCopier, combine), TJobOutcome::Done);
+    QCOMPARE(Read(output), source);
+    QCOMPARE(combine.Matching(u"confirm %1: "_s.arg(int(TQuestion::Overwrite))).size(), 1);
+    QCOMPARE(combine.Matching(u"confirm %1: "_s.arg(int(TQuestion::Repair))).size(), 1);
+}
+
 void TRecoveryJobsTest::everyJobIsChecksThenOneRun_data()
 {
     QTest::addColumn<QString>("job");
-    QTest::addColumn<QString>("damage"); // to the chunks of a split with recovery for one chunk
-    QTest::addColumn<bool>("withoutInput"); // no parts, no source, no output
+    QTest::addColumn<QString>("damage");     // to the chunks of a split with recovery for one chunk
+    QTest::addColumn<bool>("withoutInput");  // no parts, no source, no output
     QTest::addColumn<int>("stopAfterItems"); // -1: no stop
     QTest::addColumn<int>("outcome");
     QTest::addColumn<QStringList>("shape");
