@@ -257,8 +257,7 @@ bool TCombineRun::JoinParts(TFileStream &output)
         }
         JoinPart(i, output, outputIdentity);
     }
-    // A stop asked for during the last chunk or part: the run ends as stopped all the same.
-    return !FObserver.StopRequested();
+    return !StopRequestedDuringTheLast(FObserver);
 }
 
 void TCombineRun::JoinPart(qsizetype index, TFileStream &output,

@@ -4,6 +4,11 @@
 
 #include <QCoreApplication>
 
+bool StopRequestedDuringTheLast(TJobObserver &observer)
+{
+    return observer.StopRequested();
+}
+
 void ReportFailure(TJobObserver &observer, const QString &message, const QString &detail)
 {
     observer.Log(QCoreApplication::translate("Jobs", "ERROR: %1").arg(message));

@@ -59,6 +59,10 @@ public:
     virtual bool TranslatesVerdicts() const { return false; }
 };
 
+// Asked once more after the last chunk or part: a stop asked for during it ends the run as
+// stopped all the same.
+bool StopRequestedDuringTheLast(TJobObserver &observer);
+
 // A run that failed with message: its "ERROR: " log line, the status "Error." and RunFailed.
 // A detail (what is left of the run) follows as a log line of its own and in the message.
 void ReportFailure(TJobObserver &observer, const QString &message, const QString &detail = {});

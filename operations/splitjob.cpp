@@ -414,8 +414,7 @@ bool TSplitRun::WriteChunks(TFileStream &input, TAtomicFileWriter &checksums)
             return false;
         }
     } while (WriteChunk(input, source, checksums) && FTotalCopied < FPlan.SourceSize);
-    // A stop asked for during the last chunk or part: the run ends as stopped all the same.
-    return !FObserver.StopRequested();
+    return !StopRequestedDuringTheLast(FObserver);
 }
 
 // The next chunk; false where the source ended earlier than its size said and there is none.

@@ -280,8 +280,7 @@ bool TVerifyRun::CheckChunks()
         ++present;
         ++index;
     }
-    // A stop asked for during the last chunk or part: the run ends as stopped all the same.
-    return !FObserver.StopRequested();
+    return !StopRequestedDuringTheLast(FObserver);
 }
 
 // Reads the chunk at path and gives it its verdict against entry, where the list has one.
