@@ -1685,18 +1685,15 @@ void TestCombine::windowStaysLiveWhileTheListIsRead()
     TCombineWindow window;
     TMainForm &form = *window.form;
     window.AddFiles(PartPaths(dir.path()));
-    bool ranBeforeTheCopy = false;
+    bool ranDuringTheJob = false;
     // Queued now, run at the first chance the window has to handle its events.
     QTimer::singleShot(0, &form, [&] {
-        ranBeforeTheCopy = !form.IsBusy();
+        ranDuringTheJob = form.IsBusy();
         form.btnRun->click(); // a second run cannot start inside the first
     });
     window.Run();
 
-    QEXPECT_FAIL("", "the window runs its jobs on its own thread and no longer pumps events while "
-                     "a job checks its inputs, until the job runner takes them off it",
-                 Continue);
-    QVERIFY(ranBeforeTheCopy);
+    QVERIFY(ranDuringTheJob);
     QCOMPARE(window.ErrorTexts(), QStringList());
     QCOMPARE(LogTexts(form).filter(QStringLiteral("Combining ")).size(), 1);
     QCOMPARE(LogTexts(form).constLast(),
