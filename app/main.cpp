@@ -1,3 +1,4 @@
+#include "appidentity.h"
 #include "commandline.h"
 #include "console.h"
 #include "engineinfo.h"
