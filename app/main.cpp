@@ -15,7 +15,7 @@
 
 namespace {
 
-const QString appId = QStringLiteral("io.github.quillmere.Quillmere");
+const QString appId = QStringLiteral(QUILLMERE_APP_ID);
 
 void SetUpParser(QCommandLineParser &parser)
 {

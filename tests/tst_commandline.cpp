@@ -61,7 +61,7 @@ TRun Run(const QString &program, const QStringList &arguments, bool offscreen = 
 }
 
 const QString program = QStringLiteral(QUILLMERE_PROGRAM);
-const QString appId = QStringLiteral("io.github.quillmere.Quillmere");
+const QString appId = QStringLiteral(QUILLMERE_APP_ID);
 
 // The groups of a desktop entry or Nemo action and their keys, as the file says them.
 QMap<QString, QMap<QString, QString>> ReadKeyFile(const QString &path)
