@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -133,7 +134,11 @@ double RunSeconds(TMainForm &form)
 {
     QElapsedTimer timer;
     timer.start();
+    QEventLoop ended;
+    QObject::connect(&form, &TMainForm::JobEnded, &ended, &QEventLoop::quit);
     form.RunClick();
+    if (form.IsBusy())
+        ended.exec();
     const double seconds = timer.nsecsElapsed() / 1e9;
     if (!form.sbStatus->text().startsWith(QStringLiteral("Done"))) {
         std::fprintf(stderr, "bench: run failed: %s\n", qPrintable(form.sbStatus->text()));

@@ -474,7 +474,7 @@ TListMatch MatchChecksumList(const QList<TChecksumEntry> &entries, const QString
 
 QString ListMismatchMessage(const TListMatch &match, const QString &listName, bool fromRecovery)
 {
-    const QString lineBreak = QStringLiteral("\r\n");
+    const QString lineBreak = QStringLiteral("\n");
     // Each list ends its sentence, also where the lines are joined into one.
     QString message =
         (fromRecovery

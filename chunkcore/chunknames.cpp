@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString lineBreak = QStringLiteral("\r\n");
+const QString lineBreak = QStringLiteral("\n");
 
 // Shows at most this many missing numbers; a stray huge extension must not make a huge message.
 constexpr qint64 maxMissingShown = 100;
@@ -128,7 +128,7 @@ bool LooksLikeChunkName(const QString &name)
 QString OneLine(const QString &message)
 {
     QStringList lines;
-    for (const QString &line : message.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+    for (const QString &line : message.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         if (const QString text = line.trimmed(); !text.isEmpty())
             lines << text;
     return lines.join(QLatin1Char(' '));

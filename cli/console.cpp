@@ -53,9 +53,8 @@ void FlushOutput()
 void PrintError(const QString &message)
 {
     FlushOutput();
-    QString text = QStringLiteral("quillmere: ") + message;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    std::fputs((text + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+    const QString text = QStringLiteral("quillmere: ") + message + QLatin1Char('\n');
+    std::fputs(text.toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
 }
 

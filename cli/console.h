@@ -13,7 +13,7 @@ void PrintLine(const QString &text);
 void PrintLine(const QByteArray &line); // LF included
 void FlushOutput();
 
-// "quillmere: <message>" on stderr; CR LF in the message becomes LF.
+// "quillmere: <message>" on stderr.
 void PrintError(const QString &message);
 
 // "<path>: no such file or folder", in the user's language.

@@ -46,7 +46,7 @@ QStringList TMainForm::DroppedPaths(const QMimeData *mime) const
 
 QString TMainForm::DropRefusal(const QMimeData *mime) const
 {
-    if (FBusy)
+    if (IsBusy())
         return tr("Files cannot be dropped while a split or combine runs.");
     if (!mime || !mime->hasUrls() || mime->urls().isEmpty())
         return tr("Only files and folders can be dropped here.");

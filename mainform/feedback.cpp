@@ -5,7 +5,6 @@
 #include "progresstext.h"
 #include "resulttablemodel.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -94,6 +93,11 @@ void TMainForm::SetStatus(const QString &text)
     sbStatus->setText(text);
 }
 
+void TMainForm::ShowReady()
+{
+    SetStatus(tr("Ready."));
+}
+
 void TMainForm::AddResultRow(const QString &fileName, qint64 byteCount, const QString &digest)
 {
     QueueRow({fileName, byteCount, digest});
@@ -145,14 +149,4 @@ void TMainForm::SetBusy(bool busy)
 void TMainForm::ClearTable()
 {
     FTable->Clear();
-}
-
-void TMainForm::PumpEvents()
-{
-    constexpr qint64 pumpIntervalMs = 30;
-    if (FLastPump.isValid() && FLastPump.elapsed() < pumpIntervalMs)
-        return;
-    FlushFeedback();
-    QCoreApplication::processEvents();
-    FLastPump.start();
 }

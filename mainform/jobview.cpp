@@ -5,38 +5,32 @@
 
 #include <QProgressBar>
 
-TJobView::TJobView(TMainForm &form, TShownRows shown) : FForm(form), FShownRows(shown)
-{
-    FForm.FJobActive = true;
-}
-
-TJobView::~TJobView()
-{
-    FForm.FJobActive = false;
-}
+TJobView::TJobView(TMainForm &form, TShownRows shown) : FForm(form), FShownRows(shown) {}
 
 void TJobView::Refuse(const QString &message)
 {
-    FForm.FlushFeedback();
-    FForm.FDialogs->Error(message);
+    KeepError(message);
 }
 
 bool TJobView::Confirm(TQuestion kind, const QString &question)
 {
     FForm.FlushFeedback();
+    // The repair offer names the fault it would mend: a box about that fault would say it twice.
+    if (kind == TQuestion::Repair)
+        FEndingError.clear();
     // Enter must not replace a file or chunks, join a part that may be cut short, or fill a disk.
     const bool risky = kind == TQuestion::Overwrite || kind == TQuestion::UnevenPart ||
                        kind == TQuestion::LowSpace || kind == TQuestion::ReplaceChunks;
     const bool yes = FForm.FDialogs->Confirm(question, risky ? TDialogs::TDefaultAnswer::No
                                                              : TDialogs::TDefaultAnswer::Yes);
-    FRepairAccepted = FRepairAccepted || (kind == TQuestion::Repair && yes);
+    if (kind == TQuestion::Repair)
+        (yes ? FRepairAccepted : FRepairDeclined) = true;
     return yes;
 }
 
 void TJobView::RunStarted()
 {
     FForm.StartResultRows(FShownRows);
-    FForm.FStopRequested = false;
     FForm.SetBusy(true);
     FForm.pbProgress->setValue(0);
 }
@@ -55,7 +49,6 @@ void TJobView::Status(const QString &text)
 void TJobView::Progress(qint64 done, qint64 total)
 {
     FForm.ShowProgress(done, total);
-    FForm.PumpEvents();
 }
 
 void TJobView::ItemFinished(const TJobItem &item)
@@ -65,8 +58,7 @@ void TJobView::ItemFinished(const TJobItem &item)
 
 void TJobView::RunFailed(const QString &message)
 {
-    FForm.FlushFeedback();
-    FForm.FDialogs->Error(message);
+    KeepError(message);
 }
 
 void TJobView::RunEnded()
@@ -77,10 +69,12 @@ void TJobView::RunEnded()
 
 bool TJobView::StopRequested()
 {
-    return FForm.FStopRequested;
+    return FForm.StopRequested();
 }
 
-void TJobView::Waiting()
+void TJobView::KeepError(const QString &message)
 {
-    FForm.PumpEvents();
+    FForm.FlushFeedback();
+    if (!FRepairDeclined)
+        FEndingError = message;
 }

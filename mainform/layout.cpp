@@ -9,8 +9,6 @@
 #include "wrappinglabel.h"
 
 #include <QComboBox>
-#include <QMenu>
-#include <QToolButton>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -31,6 +30,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <QTextDocument>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -134,8 +134,8 @@ void TMainForm::BuildLayout()
     QWidget *runBar = BuildRunBar();
     FRunBar = runBar;
     runBar->setFixedHeight(runBar->sizeHint().height());
-    FTableLogSplitter = new TTableLogSplitter(table, BuildLogPanel(),
-                                              logPanelHeight - runBar->height(), scrolled);
+    FTableLogSplitter =
+        new TTableLogSplitter(table, BuildLogPanel(), logPanelHeight - runBar->height(), scrolled);
     FTableLogSplitter->setObjectName(QStringLiteral("splTableLog"));
     FTableLogSplitter->setHandleWidth(panelSpacing);
     // Preferred: its rows where the columns fit the width, with no scroll bar below them.
@@ -594,8 +594,9 @@ QWidget *TMainForm::BuildRunBar()
 
 void TMainForm::BuildStatusBar()
 {
-    sbStatus = new QLabel(tr("Ready."));
+    sbStatus = new QLabel;
     sbStatus->setObjectName(QStringLiteral("sbStatus"));
+    ShowReady();
     statusBar()->addWidget(sbStatus, 1);
 }
 

@@ -1,6 +1,5 @@
 #include "mainform.h"
 
-#include "copier.h"
 #include "dialogs.h"
 #include "qtdialogs.h"
 #include "translatedmessage.h"
@@ -11,8 +10,9 @@
 TMainForm::TMainForm(std::unique_ptr<TDialogs> dialogs, QWidget *parent)
     : QMainWindow(parent),
       FDialogs(dialogs ? std::move(dialogs) : std::make_unique<TQtDialogs>(this)),
-      FCopier(std::make_unique<TCopier>())
+      FRunner(std::make_unique<TJobRunner>())
 {
+    connect(FRunner.get(), &TJobRunner::Finished, this, &TMainForm::EndJob);
     FKeepOnScreenTimer.setSingleShot(true);
     FKeepOnScreenTimer.setInterval(0);
     connect(&FKeepOnScreenTimer, &QTimer::timeout, this, &TMainForm::KeepOnScreen);
@@ -21,7 +21,11 @@ TMainForm::TMainForm(std::unique_ptr<TDialogs> dialogs, QWidget *parent)
     ApplyMode();
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm()
+{
+    // The job, stopped, ends before what it reports to goes.
+    FRunner.reset();
+}
 
 void TMainForm::closeEvent(QCloseEvent *event)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs.h"
+#include "jobrunner.h"
 #include "jobview.h"
 #include "resulttablemodel.h"
 
@@ -36,7 +37,6 @@ class QSpacerItem;
 class QSpinBox;
 class QTableView;
 class QToolButton;
-class TCopier;
 class TTableLogSplitter;
 
 // How files handed to the window at its start open. Auto: as the files suggest.
@@ -84,6 +84,8 @@ public:
     // Operation feedback
     void Log(const QString &text);
     void SetStatus(const QString &text);
+    // The status of a window with no run to tell of.
+    void ShowReady();
     void AddResultRow(const QString &fileName, qint64 byteCount, const QString &digest);
     void ShowProgress(qint64 done, qint64 total);
     void SetBusy(bool busy);
@@ -174,10 +176,17 @@ public:
     // In the file manager; where none can be started, the status and the log say so.
     void OpenFolder(const QString &folder);
 
-    bool IsBusy() const { return FBusy; }
-    bool StopRequested() const { return FStopRequested; }
+    // From the start of a job's checks to the end of its last line, and while SetBusy(true).
+    bool IsBusy() const { return FBusy || FJobView; }
+    bool StopRequested() const { return FRunner->StopRequested(); }
+    // The runner of the window's jobs, for tests to step in between two buffer steps.
+    TJobRunner &Runner() const { return *FRunner; }
     const QStringList &Parts() const { return FParts; }
     TResultTableModel *ResultTable() const { return FTable; }
+
+signals:
+    // A job has ended and the window has shown all of it, its error box included.
+    void JobEnded();
 
 protected:
     friend class TJobView;
@@ -222,9 +231,13 @@ private:
     void RunHandler(void (TMainForm::*handler)());
 
     void ClearTable();
-    // Lets the window handle input and repaint; at most about 30 times a second, since a repaint
-    // costs far more than a buffer step.
-    void PumpEvents();
+    // Runs job on the runner's thread, its events shown through a view of its own; after runs
+    // once the job has ended. Nothing starts while another job exists.
+    using TAfterJob = std::function<void(TJobOutcome outcome, const TJobView &view)>;
+    void StartJob(TJobRunner::TJob job, TJobView::TShownRows shown, TAfterJob after = {});
+    void EndJob(TJobOutcome outcome);
+    // Why files cannot be opened now; empty when they can.
+    QString OpenRefusal() const;
     // A run's log lines and rows wait here and reach the widgets in batches: one widget update
     // per chunk would cost more than the chunk when chunks are small.
     void QueueLog(const QString &text);
@@ -267,7 +280,9 @@ private:
     // What SuggestChunkName last put in edChunkName.
     QString FSuggestedChunkName;
     QString FOutDirFromSource; // the output folder as choosing the source filled it in
-    std::unique_ptr<TCopier> FCopier;
+    std::unique_ptr<TJobRunner> FRunner;
+    std::unique_ptr<TJobView> FJobView; // while a job exists
+    TAfterJob FAfterJob;
     QStringList FPendingLog;
     // The time stamp of the log lines of the current second, made once: reading the clock of
     // the day asks the system for its time zone each time.
@@ -277,11 +292,8 @@ private:
     QList<TResultTableModel::TRow> FPendingRows;
     TResultTableModel::TRow FLastQueuedRow; // its texts are shared by the next row where equal
     qint64 FLastQueuedBytes = -1;           // the size FLastQueuedRow's text tells
-    bool FMergeRows = false; // a run's rows update those of the parts list
-    bool FBusy = false;
-    bool FJobActive = false; // a job is checking or running; events may run inside it
-    bool FStopRequested = false;
-    QElapsedTimer FLastPump;
+    bool FMergeRows = false;                // a run's rows update those of the parts list
+    bool FBusy = false;                     // between a run's start and its end
     QWidget *FOptionsPanel = nullptr;
     QShortcut *FStopShortcut = nullptr;
     bool FSplitShown = true; // the function whose panel and caption are shown
@@ -293,9 +305,9 @@ private:
     QSpacerItem *FProgressGap = nullptr; // between the progress bar and the buttons below it
     bool FRunBarCompact = false;
     TTableLogSplitter *FTableLogSplitter = nullptr;
-    QString FLastOutputFolder; // where the last run wrote; empty before the first
-    QString FKeptOnStop;       // what stopping the run keeps, for the quit question
-    QString FTitle;            // the window's own title, shown again once the user is back
+    QString FLastOutputFolder;    // where the last run wrote; empty before the first
+    QString FKeptOnStop;          // what stopping the run keeps, for the quit question
+    QString FTitle;               // the window's own title, shown again once the user is back
     QElapsedTimer FRestoredClock; // since the window was last restored from maximised
     QTimer FKeepOnScreenTimer;    // one KeepOnScreen for a burst of moves and resizes
 };

@@ -41,7 +41,7 @@ void TMainForm::ApplyChunkBy()
 
 void TMainForm::ModeClick()
 {
-    if (!FBusy)
+    if (!IsBusy())
         ApplyMode();
 }
 
@@ -52,20 +52,17 @@ void TMainForm::ChunkByClick()
 
 void TMainForm::RunClick()
 {
-    if (FBusy || FJobActive)
+    if (IsBusy())
         return;
     if (rbSplit->isChecked())
         DoSplit();
     else
         DoCombine();
-    // A function chosen while the run was busy is shown now, so the button says what it runs.
-    if (FSplitShown != rbSplit->isChecked())
-        ApplyMode();
 }
 
 void TMainForm::StopClick()
 {
-    FStopRequested = true;
+    FRunner->RequestStop();
     SetStatus(tr("Stopping..."));
 }
 
@@ -79,7 +76,7 @@ void TMainForm::FormCloseQuery(bool &canClose)
                               : tr("An operation is running. %1 Quit anyway?").arg(FKeptOnStop),
         TDialogs::TDefaultAnswer::No);
     if (canClose)
-        FStopRequested = true;
+        FRunner->RequestStop();
 }
 
 void TMainForm::FormClose()

@@ -13,6 +13,10 @@
 
 void TMainForm::OpenPaths(const QStringList &paths, TOpenMode mode)
 {
+    if (const QString refusal = OpenRefusal(); !refusal.isEmpty()) {
+        SetStatus(refusal);
+        return;
+    }
     QStringList absolute;
     QStringList missing;
     for (const QString &path : paths) {
@@ -32,10 +36,8 @@ void TMainForm::OpenPaths(const QStringList &paths, TOpenMode mode)
     }
     if (!missing.isEmpty())
         FDialogs->Error(tr("Not found:") + QLatin1Char('\n') + missing.join(QLatin1Char('\n')));
-    // Started from the event loop: only a running loop ends when the window closes mid-verify.
     if (mode == TOpenMode::Verify && !FParts.isEmpty())
-        QMetaObject::invokeMethod(
-            this, [this] { RunHandler(&TMainForm::VerifyClick); }, Qt::QueuedConnection);
+        RunHandler(&TMainForm::VerifyClick);
 }
 
 TOpenMode TMainForm::ModeAsked(const QStringList &paths)

@@ -32,6 +32,9 @@ const QString noDigest = QStringLiteral("\u2014");
 
 int TMainForm::AppendParts(const QStringList &paths)
 {
+    // What the last run said is not about a new list.
+    if (FParts.isEmpty() && !paths.isEmpty() && !IsBusy())
+        ShowReady();
     int added = 0;
     for (const QString &path : paths) {
         const QString key = PathNameKey(path);
@@ -175,6 +178,8 @@ void TMainForm::ClearListClick()
 {
     FParts.clear();
     FPartKeys.clear();
+    if (!IsBusy())
+        ShowReady();
     RefreshParts();
     SuggestOutputFile();
 }

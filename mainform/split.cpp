@@ -2,9 +2,7 @@
 
 #include "chunkplan.h"
 #include "chunksizes.h"
-#include "copier.h"
 #include "fileservices.h"
-#include "jobview.h"
 #include "splitjob.h"
 #include "translatedmessage.h"
 
@@ -33,6 +31,7 @@ void TMainForm::DoSplit()
     request.RecoveryChunks = edRecovery->value();
     FLastOutputFolder = AbsolutePath(SplitOutputFolder(request));
     FKeptOnStop = tr("The chunks written so far are kept.");
-    TJobView view(*this);
-    RunSplit(request, *FCopier, view);
+    StartJob([request](TCopier &copier,
+                       TJobObserver &observer) { return RunSplit(request, copier, observer); },
+             TJobView::TShownRows::Afresh);
 }

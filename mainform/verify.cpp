@@ -1,7 +1,5 @@
 #include "mainform.h"
 
-#include "copier.h"
-#include "jobview.h"
 #include "repairjob.h"
 #include "verifyjob.h"
 
@@ -9,21 +7,30 @@
 
 void TMainForm::VerifyClick()
 {
-    if (FBusy || FJobActive)
+    if (IsBusy())
         return;
     FKeptOnStop.clear(); // a verify writes nothing
-    TJobView view(*this);
-    RunVerify(TVerifyRequest{FParts, QString()}, *FCopier, view);
+    StartJob(
+        [request = TVerifyRequest{FParts, QString()}](TCopier &copier, TJobObserver &observer) {
+            return RunVerify(request, copier, observer);
+        },
+        TJobView::TShownRows::Afresh);
 }
 
 void TMainForm::RepairClick()
 {
-    if (FBusy)
+    if (IsBusy())
         return;
     FKeptOnStop = tr("The chunks stay as they were.");
-    TJobView view(*this, TJobView::TShownRows::AsShown);
-    if (RunRepair(TRepairRequest{FParts}, *FCopier, view) == TJobOutcome::Done)
-        ListRebuiltChunks();
+    StartJob(
+        [request = TRepairRequest{FParts}](TCopier &copier, TJobObserver &observer) {
+            return RunRepair(request, copier, observer);
+        },
+        TJobView::TShownRows::AsShown,
+        [this](TJobOutcome outcome, const TJobView &) {
+            if (outcome == TJobOutcome::Done)
+                ListRebuiltChunks();
+        });
 }
 
 void TMainForm::ListRebuiltChunks()

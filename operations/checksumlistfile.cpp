@@ -9,6 +9,7 @@
 #include <QCollator>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -34,8 +35,7 @@ void ReadInSteps(const QString &path, TChecksumListParser &parser,
     parser.Finish();
 }
 
-TFoundList Found(const QString &folder, const QString &name, const QStringList &ordered,
-                 const std::function<void()> &betweenSteps)
+TFoundList Found(const QString &folder, const QString &name, const QStringList &ordered)
 {
     TFoundList list{name, folder.isEmpty() ? name : WithTrailingSeparator(folder) + name, {}, {}};
     list.Refusal = ChecksumListSizeRefusal(FileSizeOf(list.Path), ordered.size(), name);
@@ -46,11 +46,7 @@ TFoundList Found(const QString &folder, const QString &name, const QStringList &
     qint64 number = 0;
     ParseChunkName(FileNamePart(ordered.constFirst()), base, number);
     TChecksumListMatcher matcher(ordered, SamePathName(name, ChecksumListName(base)));
-    ReadInSteps(list.Path, parser, [&] {
-        matcher.Add(parser.TakeEntries());
-        if (betweenSteps)
-            betweenSteps();
-    });
+    ReadInSteps(list.Path, parser, [&] { matcher.Add(parser.TakeEntries()); });
     matcher.Add(parser.TakeEntries());
     list.Match = matcher.Result();
     return list;
@@ -83,8 +79,7 @@ QList<TChecksumEntry> ReadChecksumListFile(const QString &path)
     return entries + parser.TakeEntries();
 }
 
-std::vector<TFoundList> FindChecksumLists(const QStringList &ordered,
-                                          const std::function<void()> &betweenSteps)
+std::vector<TFoundList> FindChecksumLists(const QStringList &ordered)
 {
     std::vector<TFoundList> lists;
     if (ordered.isEmpty())
@@ -95,7 +90,7 @@ std::vector<TFoundList> FindChecksumLists(const QStringList &ordered,
     const QString folder = FolderOfPath(ordered.constFirst());
     for (const QString &name : ChecksumListCandidates(base)) {
         if (IsExistingFile(folder.isEmpty() ? name : WithTrailingSeparator(folder) + name))
-            lists.push_back(Found(folder, name, ordered, betweenSteps));
+            lists.push_back(Found(folder, name, ordered));
     }
     const bool ownListFound = !lists.empty();
 
@@ -119,7 +114,7 @@ std::vector<TFoundList> FindChecksumLists(const QStringList &ordered,
     });
     for (const QString &name : std::as_const(others)) {
         // One too large to be this set's list is someone else's.
-        TFoundList list = Found(folder, name, ordered, betweenSteps);
+        TFoundList list = Found(folder, name, ordered);
         if (list.Refusal.isEmpty() &&
             (list.Match.NamesChunks ||
              (!list.Match.WholeDigest.isEmpty() && ListFormatOf(name) != TListFormat::Unknown)))
@@ -134,7 +129,7 @@ QString SuggestedOutputName(const QStringList &parts)
     QString why;
     if (ValidateChunkSet(parts, ordered, why)) {
         try {
-            for (const TFoundList &list : FindChecksumLists(ordered, [] {})) {
+            for (const TFoundList &list : FindChecksumLists(ordered)) {
                 const QString &name = list.Match.WholeName;
                 if (!name.isEmpty() && FileNamePart(name) == name && name != u"." && name != u"..")
                     return name;

@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <vector>
 
 // A checksum list found beside a chunk set, read and matched against it.
@@ -26,10 +25,9 @@ QList<TChecksumEntry> ReadChecksumListFile(const QString &path);
 // ChecksumListCandidates that exists; where none does, every other "*.md5" there that names
 // chunks of the set; and every list of another tool there (by its name, or by its text where
 // the name suggests one) that names chunks of the set or its original file. Each is read in steps
-// of at most 1 MiB, with betweenSteps called after every step, and none larger than a list of the
-// set can be is read at all. Throws on a list that cannot be read or that changes while it is read.
-std::vector<TFoundList> FindChecksumLists(const QStringList &ordered,
-                                          const std::function<void()> &betweenSteps);
+// of at most 1 MiB, and none larger than a list of the set can be is read at all. Throws on a list
+// that cannot be read or that changes while it is read.
+std::vector<TFoundList> FindChecksumLists(const QStringList &ordered);
 
 // The output name a combine of the parts suggests: the original file's name where a checksum
 // list beside them gives it as a plain file name (a set whose chunks were named otherwise joins

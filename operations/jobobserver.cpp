@@ -10,7 +10,7 @@ void ReportFailure(TJobObserver &observer, const QString &message, const QString
     if (!detail.isEmpty())
         observer.Log(detail);
     observer.Status(QCoreApplication::translate("Jobs", "Error."));
-    observer.RunFailed(detail.isEmpty() ? message : message + QStringLiteral("\r\n\r\n") + detail);
+    observer.RunFailed(detail.isEmpty() ? message : message + QStringLiteral("\n\n") + detail);
 }
 
 TJobOutcome FailureOutcome(const std::exception &error)

@@ -26,9 +26,14 @@ enum class TQuestion {
     ReplaceChunks, // chunks of the name a split writes are in its folder
 };
 
-// What a job tells its client, and what it asks. A job calls RunStarted once its inputs are checked
-// and confirmed; from then on it always ends with RunEnded. Progress comes after every buffer step,
-// so a client may let its own events run there; StopRequested is asked between chunks or parts.
+// What a job tells its client, and what it asks. A job checks its inputs first, then runs: it is
+// one run, or, for a combine that repairs first, a repair run followed by a combine run (or a
+// failed combine run, the repair offer, a repair run and a new combine run). Every run is one
+// RunStarted, its log, status, rows and progress, at most one RunFailed, and one RunEnded, on
+// every path. Questions and refusals (Confirm, Refuse) come only outside runs: in the checks, and
+// the repair offer between the runs of a combine. Progress comes after every buffer step; a job
+// reports Progress(total, total) of its own only for a run that is done. StopRequested is asked
+// between chunks or parts.
 class TJobObserver
 {
 public:
@@ -52,10 +57,6 @@ public:
     // The window names verdicts (OK, FAILED, ...) in the user's language; the command line keeps
     // the English words, which scripts read.
     virtual bool TranslatesVerdicts() const { return false; }
-
-    // Between the steps of a long check before RunStarted (a large checksum list being read): a
-    // client may let its own events run, but must start no other job meanwhile.
-    virtual void Waiting() {}
 };
 
 // A run that failed with message: its "ERROR: " log line, the status "Error." and RunFailed.

@@ -6,18 +6,23 @@
 #include "copier.h"
 #include "fileservices.h"
 #include "filestream.h"
+#include "jobrefusals.h"
 #include "md5digest.h"
 #include "pathnames.h"
 #include "recoveryerror.h"
 #include "recoverylookup.h"
 #include "recoveryrepair.h"
 #include "recoveryverify.h"
+#include "runguard.h"
 #include "setchecksums.h"
 #include "translatedmessage.h"
 
 #include <QCoreApplication>
 
+#include <cstdint>
 #include <limits>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -26,7 +31,7 @@ namespace {
 QMap<QString, QString> ListedDigests(const QMap<qint64, QString> &chunks)
 {
     QMap<QString, QString> digests;
-    for (const TFoundList &list : FindSetChecksums(chunks.values(), {})) {
+    for (const TFoundList &list : FindSetChecksums(chunks.values())) {
         if (list.FromRecovery || !list.Refusal.isEmpty() || list.Match.Kind != TDigestKind::Md5)
             continue;
         for (const TChecksumEntry &entry : ReadChecksumListFile(list.Path))
@@ -53,6 +58,176 @@ TChunkPlace PlaceOf(const QMap<qint64, QString> &chunks)
     for (const QString &path : chunks)
         place.Names << FileNamePart(path);
     return place;
+}
+
+// What the check of a repair found: the chunks, where they lie and the recovery files for them.
+struct TRepairPlan
+{
+    QMap<qint64, QString> Chunks;
+    TChunkPlace Place;
+    TRecoverySet Set;
+};
+
+// Why the parts cannot be repaired; plan takes the chunks and their recovery files.
+QString RepairRefusal(const TRepairRequest &request, TRepairPlan &plan)
+{
+    if (request.Parts.isEmpty())
+        return NoPartsRefusal();
+    QString message;
+    plan.Chunks = ChunksByNumber(request.Parts, message);
+    if (!message.isEmpty())
+        return message;
+    plan.Place = PlaceOf(plan.Chunks);
+    std::optional<TRecoverySet> set;
+    try {
+        set = FindRecoveryFor(plan.Place.Folder, plan.Place.BaseName, plan.Place.Names);
+    } catch (const std::exception &error) {
+        return ErrorText(error);
+    }
+    if (!set)
+        return QCoreApplication::translate("Repair", "There are no recovery files for the chunks "
+                                                     "of %1 beside them in %2.")
+            .arg(plan.Place.BaseName, plan.Place.Folder);
+    plan.Set = std::move(*set);
+    return QString();
+}
+
+// The run of a checked repair: checks every chunk against the recovery data, rebuilds the
+// missing and damaged ones and checks them against the checksum list.
+class TRepairRun
+{
+public:
+    TRepairRun(TRepairPlan plan, TCopier &copier, TJobObserver &observer)
+        : FPlan(std::move(plan)), FFolder(FPlan.Place.Folder), FCopier(copier),
+          FObserver(observer)
+    {
+    }
+
+    TJobOutcome Run();
+
+private:
+    TJobOutcome Repair();
+    void ReportIntact(const TVerifyReport &report);
+    void CheckRebuilt(const TRepairResult &result);
+    void Step(std::uint64_t done, std::uint64_t total);
+    bool Stop() { return FObserver.StopRequested(); }
+    QString PathOf(const QString &name) const { return WithTrailingSeparator(FFolder) + name; }
+
+    TRepairPlan FPlan;
+    QString FFolder;
+    TCopier &FCopier;
+    TJobObserver &FObserver;
+    QMap<QString, QString> FListed; // the MD5s of the checksum list, by chunk name
+    qint64 FLastTotal = 0;          // of the step reported last
+};
+
+TJobOutcome TRepairRun::Run()
+{
+    const TRunGuard run(FObserver);
+    FObserver.Log(QCoreApplication::translate(
+                      "Repair", "Checking the %n chunk(s) of %1 against their recovery data.",
+                      nullptr, int(FPlan.Set.Files.size()))
+                      .arg(FPlan.Place.BaseName));
+    FObserver.Status(QCoreApplication::translate("Repair", "Checking..."));
+    try {
+        return Repair();
+    } catch (const ERecoveryStopped &) {
+        FObserver.Log(
+            QCoreApplication::translate("Repair", "Repair aborted by user; nothing was changed."));
+        FObserver.Status(QCoreApplication::translate("Repair", "Stopped. Nothing was changed."));
+        return TJobOutcome::Stopped;
+    } catch (const std::exception &error) {
+        ReportFailure(FObserver, ErrorText(error));
+        return FailureOutcome(error);
+    }
+}
+
+TJobOutcome TRepairRun::Repair()
+{
+    const auto step = [this](std::uint64_t done, std::uint64_t total) { Step(done, total); };
+    const auto stop = [this] { return Stop(); };
+    const TVerifyReport report = VerifyRecoverySet(FPlan.Set, FsPath(FFolder), step, stop);
+    FListed = ListedDigests(FPlan.Chunks);
+    ReportIntact(report);
+    if (report.AllComplete()) {
+        FObserver.Progress(FLastTotal, FLastTotal);
+        FObserver.Log(QCoreApplication::translate("Repair",
+                                                  "All %n chunk(s) are intact; nothing to repair.",
+                                                  nullptr, int(FPlan.Set.Files.size())));
+        FObserver.Status(QCoreApplication::translate("Repair", "Done. Nothing to repair."));
+        return TJobOutcome::Done;
+    }
+    for (const TFileVerdict &file : report.Files) {
+        if (file.Condition != TFileCondition::Complete)
+            FObserver.Log(QStringLiteral("%1: %2").arg(QString::fromStdString(file.Name),
+                                                       file.Condition == TFileCondition::Missing
+                                                           ? QStringLiteral("MISSING")
+                                                           : QStringLiteral("DAMAGED")));
+    }
+    FObserver.Status(QCoreApplication::translate("Repair", "Repairing..."));
+    const TRepairResult result = RepairRecoverySet(FPlan.Set, FsPath(FFolder), report, step, stop);
+    CheckRebuilt(result);
+    FObserver.Progress(FLastTotal, FLastTotal);
+    FObserver.Status(QCoreApplication::translate("Repair", "Done. %n chunk(s) rebuilt.", nullptr,
+                                                 int(result.Rebuilt.size())));
+    return TJobOutcome::Done;
+}
+
+// A row for every intact chunk too: one left from an earlier verify must not still say MISSING.
+void TRepairRun::ReportIntact(const TVerifyReport &report)
+{
+    for (std::size_t i = 0; i < report.Files.size(); ++i) {
+        if (report.Files[i].Condition != TFileCondition::Complete)
+            continue;
+        const TProtectedFile &file = FPlan.Set.Files[i];
+        const QString name = QString::fromStdString(file.Name);
+        const QString actual = QString::fromStdString(par2::HexOf(file.Md5));
+        const QString expected = FListed.value(name);
+        FObserver.ItemFinished({PathOf(name), qint64(file.Length), actual,
+                                expected.isEmpty() || expected == actual ? TItemVerdict::Ok
+                                                                         : TItemVerdict::Failed,
+                                expected});
+    }
+}
+
+// The rebuilt chunks once more against the checksum list.
+void TRepairRun::CheckRebuilt(const TRepairResult &result)
+{
+    qint64 total = 0;
+    for (const std::string &rebuilt : result.Rebuilt)
+        total += FileSizeOf(PathOf(QString::fromStdString(rebuilt)));
+    FLastTotal = total;
+    TMd5Digest digest;
+    qint64 done = 0;
+    for (const std::string &rebuilt : result.Rebuilt) {
+        const QString name = QString::fromStdString(rebuilt);
+        TFileStream input = TFileStream::OpenRead(FsPath(PathOf(name)));
+        const qint64 size = FCopier.Copy(input, nullptr, std::numeric_limits<qint64>::max(),
+                                         digest, done, total, FObserver);
+        const QString actual = QString::fromStdString(digest.FinishHex());
+        const QString expected = FListed.value(name);
+        if (!expected.isEmpty() && expected != actual)
+            throw std::runtime_error(
+                QCoreApplication::translate("Repair", "The rebuilt %1 does not match the checksum "
+                                                      "list (listed md5=%2, read md5=%3).")
+                    .arg(name, expected, actual)
+                    .toStdString());
+        FObserver.ItemFinished({PathOf(name), size, actual, TItemVerdict::Repaired, expected});
+        FObserver.Log(
+            expected.isEmpty()
+                ? QCoreApplication::translate("Repair", "Rebuilt %1  md5=%2").arg(name, actual)
+                : QCoreApplication::translate("Repair",
+                                              "Rebuilt %1  md5=%2 (matches the checksum list)")
+                      .arg(name, actual));
+    }
+}
+
+void TRepairRun::Step(std::uint64_t done, std::uint64_t total)
+{
+    FLastTotal = qint64(total);
+    // The end of the check or of the rebuilding is not the end of the repair.
+    if (done < total)
+        FObserver.Progress(qint64(done), qint64(total));
 }
 
 } // namespace
@@ -85,120 +260,10 @@ QStringList RecoverableChunks(const QStringList &parts)
 
 TJobOutcome RunRepair(const TRepairRequest &request, TCopier &copier, TJobObserver &observer)
 {
-    if (request.Parts.isEmpty()) {
-        observer.Refuse(
-            QCoreApplication::translate("Jobs", "Add the part files or a folder first."));
+    TRepairPlan plan;
+    if (const QString refusal = RepairRefusal(request, plan); !refusal.isEmpty()) {
+        observer.Refuse(refusal);
         return TJobOutcome::Refused;
     }
-    QString message;
-    const QMap<qint64, QString> chunks = ChunksByNumber(request.Parts, message);
-    if (!message.isEmpty()) {
-        observer.Refuse(message);
-        return TJobOutcome::Refused;
-    }
-    const auto [baseName, folder, names] = PlaceOf(chunks);
-    std::optional<TRecoverySet> set;
-    try {
-        set = FindRecoveryFor(folder, baseName, names);
-    } catch (const std::exception &error) {
-        observer.Refuse(ErrorText(error));
-        return TJobOutcome::Refused;
-    }
-    if (!set) {
-        observer.Refuse(QCoreApplication::translate(
-                            "Repair", "There are no recovery files for the chunks of %1 beside "
-                                      "them in %2.")
-                            .arg(baseName, folder));
-        return TJobOutcome::Refused;
-    }
-
-    observer.RunStarted();
-    observer.Log(QCoreApplication::translate(
-                     "Repair", "Checking the %n chunk(s) of %1 against their recovery data.",
-                     nullptr, int(set->Files.size()))
-                     .arg(baseName));
-    observer.Status(QCoreApplication::translate("Repair", "Checking..."));
-    const auto progress = [&observer](std::uint64_t done, std::uint64_t total) {
-        observer.Progress(qint64(done), qint64(total));
-    };
-    const auto stop = [&observer] { return observer.StopRequested(); };
-    TJobOutcome outcome = TJobOutcome::Done;
-    try {
-        const TVerifyReport report = VerifyRecoverySet(*set, FsPath(folder), progress, stop);
-        const QMap<QString, QString> listed = ListedDigests(chunks);
-        // Intact chunks too: a row left from an earlier verify must not still say MISSING.
-        for (std::size_t i = 0; i < report.Files.size(); ++i) {
-            if (report.Files[i].Condition != TFileCondition::Complete)
-                continue;
-            const TProtectedFile &file = set->Files[i];
-            const QString name = QString::fromStdString(file.Name);
-            const QString actual = QString::fromStdString(par2::HexOf(file.Md5));
-            const QString expected = listed.value(name);
-            observer.ItemFinished({WithTrailingSeparator(folder) + name, qint64(file.Length),
-                                   actual,
-                                   expected.isEmpty() || expected == actual ? TItemVerdict::Ok
-                                                                            : TItemVerdict::Failed,
-                                   expected});
-        }
-        if (report.AllComplete()) {
-            observer.Log(QCoreApplication::translate(
-                "Repair", "All %n chunk(s) are intact; nothing to repair.", nullptr,
-                int(set->Files.size())));
-            observer.Status(QCoreApplication::translate("Repair", "Done. Nothing to repair."));
-            observer.RunEnded();
-            return outcome;
-        }
-        for (const TFileVerdict &file : report.Files) {
-            if (file.Condition != TFileCondition::Complete)
-                observer.Log(QStringLiteral("%1: %2").arg(QString::fromStdString(file.Name),
-                                                          file.Condition == TFileCondition::Missing
-                                                              ? QStringLiteral("MISSING")
-                                                              : QStringLiteral("DAMAGED")));
-        }
-        observer.Status(QCoreApplication::translate("Repair", "Repairing..."));
-        const TRepairResult result =
-            RepairRecoverySet(*set, FsPath(folder), report, progress, stop);
-
-        // The rebuilt chunks once more against the checksum list.
-        qint64 total = 0;
-        for (const std::string &rebuilt : result.Rebuilt)
-            total += FileSizeOf(WithTrailingSeparator(folder) + QString::fromStdString(rebuilt));
-        TMd5Digest digest;
-        qint64 done = 0;
-        for (const std::string &rebuilt : result.Rebuilt) {
-            const QString name = QString::fromStdString(rebuilt);
-            const QString path = WithTrailingSeparator(folder) + name;
-            TFileStream input = TFileStream::OpenRead(FsPath(path));
-            const qint64 size = copier.Copy(input, nullptr, std::numeric_limits<qint64>::max(),
-                                            digest, done, total, observer);
-            const QString actual = QString::fromStdString(digest.FinishHex());
-            const QString expected = listed.value(name);
-            if (!expected.isEmpty() && expected != actual)
-                throw std::runtime_error(
-                    QCoreApplication::translate(
-                        "Repair", "The rebuilt %1 does not match the checksum list (listed md5=%2, "
-                                  "read md5=%3).")
-                        .arg(name, expected, actual)
-                        .toStdString());
-            observer.ItemFinished({path, size, actual, TItemVerdict::Repaired, expected});
-            observer.Log(
-                expected.isEmpty()
-                    ? QCoreApplication::translate("Repair", "Rebuilt %1  md5=%2").arg(name, actual)
-                    : QCoreApplication::translate("Repair",
-                                                  "Rebuilt %1  md5=%2 (matches the checksum list)")
-                          .arg(name, actual));
-        }
-        observer.Status(QCoreApplication::translate("Repair", "Done. %n chunk(s) rebuilt.", nullptr,
-                                                    int(result.Rebuilt.size())));
-    } catch (const ERecoveryStopped &) {
-        observer.Log(
-            QCoreApplication::translate("Repair", "Repair aborted by user; nothing was changed."));
-        observer.Status(QCoreApplication::translate("Repair", "Stopped. Nothing was changed."));
-        outcome = TJobOutcome::Stopped;
-    } catch (const std::exception &error) {
-        ReportFailure(observer, ErrorText(error));
-        outcome = FailureOutcome(error);
-    }
-    observer.RunEnded();
-    return outcome;
+    return TRepairRun(std::move(plan), copier, observer).Run();
 }

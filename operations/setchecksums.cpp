@@ -43,10 +43,9 @@ std::optional<TFoundList> RecoveryDescription(const QStringList &ordered)
 
 } // namespace
 
-std::vector<TFoundList> FindSetChecksums(const QStringList &ordered,
-                                         const std::function<void()> &betweenSteps)
+std::vector<TFoundList> FindSetChecksums(const QStringList &ordered)
 {
-    std::vector<TFoundList> found = FindChecksumLists(ordered, betweenSteps);
+    std::vector<TFoundList> found = FindChecksumLists(ordered);
     if (ordered.isEmpty())
         return found;
     if (std::optional<TFoundList> recovery = RecoveryDescription(ordered))

@@ -10,10 +10,11 @@
 #include "filestream.h"
 #include "folderlisting.h"
 #include "freespace.h"
+#include "jobrefusals.h"
 #include "md5stitched.h"
 #include "pathnames.h"
 #include "recoveryerror.h"
-#include "reservednames.h"
+#include "runguard.h"
 #include "splitnames.h"
 #include "splitrecovery.h"
 #include "translatedmessage.h"
@@ -24,7 +25,10 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <system_error>
+#include <utility>
 
 namespace {
 
@@ -200,212 +204,295 @@ QString SplitOutputFolder(const TSplitRequest &request)
     return folder.isEmpty() ? FolderOfPath(AbsolutePath(request.Source)) : folder;
 }
 
-TJobOutcome RunSplit(const TSplitRequest &request, TCopier &copier, TJobObserver &observer)
-{
-    const QString &source = request.Source;
-    const QString outDir = SplitOutputFolder(request);
+namespace {
 
-    if (!IsExistingFile(source)) {
-        const QString unrepresentable = UnrepresentableNameMessage(source);
-        observer.Refuse(
-            unrepresentable.isEmpty()
-                ? QCoreApplication::translate("Split", "Please choose a valid source file.")
-                : unrepresentable);
-        return TJobOutcome::Refused;
+// What the check of a split found: the sizes, the names and what an earlier split left.
+struct TSplitPlan
+{
+    QString Source;
+    QString OutDir;
+    qint64 SourceSize = 0;
+    qint64 ChunkSize = 0;
+    qint64 PlannedCount = 0;
+    QString BaseName;
+    QString ChunkName;
+    int RecoveryChunks = 0;
+    std::unique_ptr<TSplitRecovery> Recovery; // none without recovery data
+    std::optional<TVolumeSpace> Space;
+    QList<TExistingChunk> Existing;
+
+    QString ListPath() const { return WithTrailingSeparator(OutDir) + ChecksumListName(ChunkName); }
+};
+
+// Why the source cannot be cut as asked; plan takes its sizes.
+QString SizeRefusal(const TSplitRequest &request, TSplitPlan &plan)
+{
+    if (!IsExistingFile(plan.Source)) {
+        const QString unrepresentable = UnrepresentableNameMessage(plan.Source);
+        return unrepresentable.isEmpty()
+                   ? QCoreApplication::translate("Split", "Please choose a valid source file.")
+                   : unrepresentable;
     }
     // A folder of that name would be made anew beside the one meant.
-    const QString unrepresentableFolder = UnrepresentableNameMessage(outDir);
-    if (!unrepresentableFolder.isEmpty()) {
-        observer.Refuse(unrepresentableFolder);
-        return TJobOutcome::Refused;
-    }
-
-    qint64 sourceSize = 0;
-    qint64 chunkSize = 0;
+    if (const QString folder = UnrepresentableNameMessage(plan.OutDir); !folder.isEmpty())
+        return folder;
     try {
-        sourceSize = FileSizeOf(source);
+        plan.SourceSize = FileSizeOf(plan.Source);
         if (!request.ChunkRefusal.isEmpty())
             throw EInvalidChunkInput(request.ChunkRefusal);
-        chunkSize = ComputeChunkSize(sourceSize, request.ChunkSize, request.ChunkCount);
+        plan.ChunkSize = ComputeChunkSize(plan.SourceSize, request.ChunkSize, request.ChunkCount);
     } catch (const std::exception &error) {
-        observer.Refuse(ErrorText(error));
-        return TJobOutcome::Refused;
+        return ErrorText(error);
     }
+    plan.PlannedCount = PlannedChunkCount(plan.SourceSize, plan.ChunkSize);
+    return QString();
+}
 
-    const qint64 plannedCount = PlannedChunkCount(sourceSize, chunkSize);
-    const QString baseName = FileNamePart(source);
-    const QString chunkName = request.ChunkName.value_or(baseName);
-    const QString chunkNameRefusal = ChunkNameRefusal(chunkName);
-    if (!chunkNameRefusal.isEmpty()) {
-        observer.Refuse(chunkNameRefusal);
-        return TJobOutcome::Refused;
-    }
-    std::unique_ptr<TSplitRecovery> recovery;
-    if (request.RecoveryChunks != 0) {
+// Why the chunks, their list and the recovery files cannot be written under the chunk name into
+// the folder; plan takes the names and the recovery data's encoder.
+QString NameRefusal(const TSplitRequest &request, TSplitPlan &plan)
+{
+    plan.BaseName = FileNamePart(plan.Source);
+    plan.ChunkName = request.ChunkName.value_or(plan.BaseName);
+    if (const QString refusal = ChunkNameRefusal(plan.ChunkName); !refusal.isEmpty())
+        return refusal;
+    plan.RecoveryChunks = request.RecoveryChunks;
+    if (plan.RecoveryChunks != 0) {
         try {
-            recovery = std::make_unique<TSplitRecovery>(chunkName, sourceSize, chunkSize,
-                                                        request.RecoveryChunks);
+            plan.Recovery = std::make_unique<TSplitRecovery>(plan.ChunkName, plan.SourceSize,
+                                                             plan.ChunkSize, plan.RecoveryChunks);
         } catch (const std::exception &error) {
-            observer.Refuse(ErrorText(error));
-            return TJobOutcome::Refused;
+            return ErrorText(error);
         }
     }
-    if (const std::optional<TChunkNameTooLong> tooLong =
-            FindChunkNameTooLong(chunkName, sourceSize, chunkSize, request.RecoveryChunks)) {
-        observer.Refuse(ChunkNameTooLongMessage(*tooLong));
-        return TJobOutcome::Refused;
-    }
-    const QString firstChunk = ChunkFileName(chunkName, 1);
-    if (IsReservedFileName(FsPath(WithTrailingSeparator(outDir) + firstChunk))) {
-        observer.Refuse(QCoreApplication::translate(
-                            "Split", "'%1' is a device name on Windows: chunks of that name "
-                                     "would store nothing. Choose another chunk name.")
-                            .arg(firstChunk));
-        return TJobOutcome::Refused;
-    }
-    const std::optional<TVolumeSpace> space = VolumeSpaceOfFolder(outDir);
-    const QString fatRefusal = FatChunkRefusal(std::min(chunkSize, sourceSize), space);
-    if (!fatRefusal.isEmpty()) {
-        observer.Refuse(fatRefusal);
-        return TJobOutcome::Refused;
-    }
-    if (plannedCount > 999 &&
+    if (const std::optional<TChunkNameTooLong> tooLong = FindChunkNameTooLong(
+            plan.ChunkName, plan.SourceSize, plan.ChunkSize, plan.RecoveryChunks))
+        return ChunkNameTooLongMessage(*tooLong);
+    if (const QString refusal = DeviceNameRefusal(
+            WithTrailingSeparator(plan.OutDir) + ChunkFileName(plan.ChunkName, 1),
+            TWrittenName::Chunks);
+        !refusal.isEmpty())
+        return refusal;
+    plan.Space = VolumeSpaceOfFolder(plan.OutDir);
+    return FatChunkRefusal(std::min(plan.ChunkSize, plan.SourceSize), plan.Space);
+}
+
+// The questions before a split: many chunks, chunks of an earlier split to replace, too little
+// space; plan takes the chunks it replaces.
+bool ConfirmSplit(TSplitPlan &plan, TJobObserver &observer)
+{
+    if (plan.PlannedCount > 999 &&
         !observer.Confirm(TQuestion::ManyChunks,
                           QCoreApplication::translate(
                               "Split", "This will create %1 chunks, exceeding the 3-digit "
                                        "extension range (.999). Extensions above 999 will use "
                                        "4+ digits. Continue?")
-                              .arg(plannedCount)))
-        return TJobOutcome::Refused;
-    const QList<TExistingChunk> existing = ExistingChunks(outDir, chunkName);
-    if (!existing.isEmpty() &&
+                              .arg(plan.PlannedCount)))
+        return false;
+    plan.Existing = ExistingChunks(plan.OutDir, plan.ChunkName);
+    if (!plan.Existing.isEmpty() &&
         !observer.Confirm(TQuestion::ReplaceChunks,
-                          ReplaceChunksQuestion(existing.size(), chunkName, outDir)))
-        return TJobOutcome::Refused;
+                          ReplaceChunksQuestion(plan.Existing.size(), plan.ChunkName, plan.OutDir)))
+        return false;
     const qint64 recoveryBytes =
-        recovery ? RecoveryDataSize(sourceSize, chunkSize, request.RecoveryChunks) : 0;
-    if (const std::optional<TSpaceShortage> shortage = SpaceShortage(
-            SplitBytesNeeded(chunkName, sourceSize, plannedCount, recoveryBytes, existing), space);
-        shortage &&
-        !observer.Confirm(
-            TQuestion::LowSpace,
-            QCoreApplication::translate("Split", "The split of '%1' needs %2, %3 is free on %4.")
-                    .arg(baseName, shortage->Needed, shortage->Free, shortage->Root) +
-                QLatin1Char(' ') + LowSpaceQuestionEnd()))
-        return TJobOutcome::Refused;
+        plan.Recovery ? RecoveryDataSize(plan.SourceSize, plan.ChunkSize, plan.RecoveryChunks) : 0;
+    const std::optional<TSpaceShortage> shortage =
+        SpaceShortage(SplitBytesNeeded(plan.ChunkName, plan.SourceSize, plan.PlannedCount,
+                                       recoveryBytes, plan.Existing),
+                      plan.Space);
+    return !shortage ||
+           observer.Confirm(
+               TQuestion::LowSpace,
+               QCoreApplication::translate("Split", "The split of '%1' needs %2, %3 is free on %4.")
+                       .arg(plan.BaseName, shortage->Needed, shortage->Free, shortage->Root) +
+                   QLatin1Char(' ') + LowSpaceQuestionEnd());
+}
 
-    observer.RunStarted();
-    observer.Log(QCoreApplication::translate("Split",
-                                             "Splitting '%1' (%2) into ~%n chunk(s) of %3 each.",
-                                             nullptr, int(plannedCount))
-                     .arg(baseName, FormatSize(sourceSize), FormatSize(chunkSize)));
-    observer.Status(QCoreApplication::translate("Split", "Splitting..."));
-
-    TJobOutcome outcome = TJobOutcome::Done;
-    qint64 chunkNumber = 0;
-    qint64 totalCopied = 0;
-    qint64 completeChunks = 0;
-    QString unfinishedChunk; // created and not yet complete
-    try {
-        CreateFolders(FsPath(outDir));
-        TFileStream input = TFileStream::OpenRead(FsPath(source));
-        input.CheckSizeAtOpen(sourceSize);
-        const TFileIdentity sourceIdentity = input.Identity();
-        RemoveEarlierRecovery(outDir, chunkName, observer);
-        const QString listName = ChecksumListName(chunkName);
-        if (!existing.isEmpty())
-            RemoveReplacedSet(existing, plannedCount, WithTrailingSeparator(outDir) + listName,
-                              observer);
-        if (recovery)
-            recovery->Prepare(source);
-        TMd5Stream chunkDigest;
-        TMd5Stream sourceDigest;
-        TAtomicFileWriter checksums(FsPath(WithTrailingSeparator(outDir) + listName));
-        const auto addChecksum = [&checksums](const QString &digest, const QString &name) {
-            const QByteArray line = ChecksumLine(digest, name);
-            checksums.Append(std::string_view(line.constData(), std::size_t(line.size())));
-        };
-        do {
-            if (observer.StopRequested()) {
-                observer.Log(QCoreApplication::translate("Split", "Split aborted by user."));
-                outcome = TJobOutcome::Stopped;
-                break;
-            }
-            ++chunkNumber;
-            const QString chunkFile = ChunkFileName(chunkName, chunkNumber);
-            const QString chunkPath = WithTrailingSeparator(outDir) + chunkFile;
-            qint64 written = 0;
-            {
-                TFileStream chunk = CreateChunk(chunkPath, sourceIdentity);
-                unfinishedChunk = chunkPath;
-                written = copier.Copy(input, &chunk, chunkSize, {&chunkDigest, &sourceDigest},
-                                      totalCopied, sourceSize, observer, recovery.get());
-                chunk.Close();
-            }
-            if (written == 0) { // the source ended earlier than its size said
-                QFile::remove(chunkPath);
-                unfinishedChunk.clear();
-                --chunkNumber;
-                break;
-            }
-            unfinishedChunk.clear();
-            const QString digest = QString::fromStdString(chunkDigest.FinishHex());
-            if (recovery)
-                recovery->ChunkDone(chunkNumber, digest);
-            addChecksum(digest, chunkFile);
-            observer.ItemFinished({chunkPath, written, digest});
-            observer.Log(QCoreApplication::translate("Split", "Created %1  (%2)  md5=%3")
-                             .arg(chunkFile, FormatSize(written), digest));
-            completeChunks = chunkNumber;
-        } while (totalCopied < sourceSize);
-        // A stop asked for during the last chunk or part: the run ends as stopped all the same.
-        if (observer.StopRequested())
-            outcome = TJobOutcome::Stopped;
-
-        QString sourceMd5;
-        QString recoveryWritten;
-        if (outcome == TJobOutcome::Done) {
-            input.CheckUnchanged(totalCopied);
-            sourceMd5 = QString::fromStdString(sourceDigest.FinishHex());
-            try {
-                if (recovery)
-                    recoveryWritten = recovery->Write(outDir, observer);
-            } catch (const ERecoveryStopped &) {
-                observer.Log(QCoreApplication::translate("Split", "Split aborted by user."));
-                outcome = TJobOutcome::Stopped;
-            }
-        }
-        if (outcome == TJobOutcome::Done) {
-            addChecksum(sourceMd5, baseName);
-            checksums.Commit();
-        }
-        input.Close();
-
-        observer.Progress(sourceSize, sourceSize);
-        const int count = int(chunkNumber);
-        if (outcome == TJobOutcome::Stopped) {
-            observer.Status(QCoreApplication::translate(
-                                "Split", "Stopped. %n chunk(s) written to %1.", nullptr, count)
-                                .arg(outDir));
-        } else {
-            observer.Status(QCoreApplication::translate("Split", "Done. %n chunk(s) written to %1.",
-                                                        nullptr, count)
-                                .arg(outDir));
-            observer.Log(QCoreApplication::translate("Split", "Split complete: %n chunk(s) in %1",
-                                                     nullptr, count)
-                             .arg(outDir));
-            observer.Log(
-                QCoreApplication::translate("Split", "Checksums written to %1 (source md5=%2)")
-                    .arg(listName, sourceMd5));
-            if (recovery)
-                observer.Log(recoveryWritten);
-            ReportOlderChunks(outDir, chunkName, chunkNumber, observer);
-        }
-    } catch (const std::exception &error) {
-        ReportFailure(observer, ErrorText(error),
-                      LeftAfterFailure(chunkName, completeChunks, unfinishedChunk));
-        outcome = FailureOutcome(error);
+// The refusals and questions of a split before its run; none where it is refused or not
+// confirmed.
+std::optional<TSplitPlan> CheckSplit(const TSplitRequest &request, TJobObserver &observer)
+{
+    TSplitPlan plan;
+    plan.Source = request.Source;
+    plan.OutDir = SplitOutputFolder(request);
+    QString refusal = SizeRefusal(request, plan);
+    if (refusal.isEmpty())
+        refusal = NameRefusal(request, plan);
+    if (!refusal.isEmpty()) {
+        observer.Refuse(refusal);
+        return std::nullopt;
     }
-    observer.RunEnded();
-    return outcome;
+    if (!ConfirmSplit(plan, observer))
+        return std::nullopt;
+    return plan;
+}
+
+void AddChecksum(TAtomicFileWriter &checksums, const QString &digest, const QString &name)
+{
+    const QByteArray line = ChecksumLine(digest, name);
+    checksums.Append(std::string_view(line.constData(), std::size_t(line.size())));
+}
+
+// The run of a checked split: cuts the source into its chunks, then writes the recovery files
+// and the list, and reports.
+class TSplitRun
+{
+public:
+    TSplitRun(TSplitPlan plan, TCopier &copier, TJobObserver &observer)
+        : FPlan(std::move(plan)), FCopier(copier), FObserver(observer)
+    {
+    }
+
+    TJobOutcome Run();
+
+private:
+    TJobOutcome Split();
+    bool WriteChunks(TFileStream &input, TAtomicFileWriter &checksums);
+    bool WriteChunk(TFileStream &input, const TFileIdentity &source, TAtomicFileWriter &checksums);
+    bool CompleteSet(TFileStream &input, TAtomicFileWriter &checksums);
+    TJobOutcome ReportDone();
+
+    TSplitPlan FPlan;
+    TCopier &FCopier;
+    TJobObserver &FObserver;
+    TMd5Stream FChunkDigest;
+    TMd5Stream FSourceDigest;
+    QString FSourceMd5;
+    QString FRecoveryWritten; // the log line that names the recovery files
+    qint64 FChunkNumber = 0;
+    qint64 FTotalCopied = 0;
+    qint64 FCompleteChunks = 0;
+    QString FUnfinishedChunk; // created and not yet complete
+};
+
+TJobOutcome TSplitRun::Run()
+{
+    const TRunGuard run(FObserver);
+    FObserver.Log(QCoreApplication::translate("Split",
+                                              "Splitting '%1' (%2) into ~%n chunk(s) of %3 each.",
+                                              nullptr, int(FPlan.PlannedCount))
+                      .arg(FPlan.BaseName, FormatSize(FPlan.SourceSize),
+                           FormatSize(FPlan.ChunkSize)));
+    FObserver.Status(QCoreApplication::translate("Split", "Splitting..."));
+    try {
+        return Split();
+    } catch (const std::exception &error) {
+        ReportFailure(FObserver, ErrorText(error),
+                      LeftAfterFailure(FPlan.ChunkName, FCompleteChunks, FUnfinishedChunk));
+        return FailureOutcome(error);
+    }
+}
+
+TJobOutcome TSplitRun::Split()
+{
+    CreateFolders(FsPath(FPlan.OutDir));
+    TFileStream input = TFileStream::OpenRead(FsPath(FPlan.Source));
+    input.CheckSizeAtOpen(FPlan.SourceSize);
+    RemoveEarlierRecovery(FPlan.OutDir, FPlan.ChunkName, FObserver);
+    if (!FPlan.Existing.isEmpty())
+        RemoveReplacedSet(FPlan.Existing, FPlan.PlannedCount, FPlan.ListPath(), FObserver);
+    if (FPlan.Recovery)
+        FPlan.Recovery->Prepare(FPlan.Source);
+    TAtomicFileWriter checksums(FsPath(FPlan.ListPath()));
+    const bool complete = WriteChunks(input, checksums) && CompleteSet(input, checksums);
+    input.Close();
+    if (complete)
+        return ReportDone();
+    FObserver.Status(QCoreApplication::translate("Split", "Stopped. %n chunk(s) written to %1.",
+                                                 nullptr, int(FChunkNumber))
+                         .arg(FPlan.OutDir));
+    return TJobOutcome::Stopped;
+}
+
+// Writes the chunks one after another; false where a stop was asked for.
+bool TSplitRun::WriteChunks(TFileStream &input, TAtomicFileWriter &checksums)
+{
+    const TFileIdentity source = input.Identity();
+    do {
+        if (FObserver.StopRequested()) {
+            FObserver.Log(QCoreApplication::translate("Split", "Split aborted by user."));
+            return false;
+        }
+    } while (WriteChunk(input, source, checksums) && FTotalCopied < FPlan.SourceSize);
+    // A stop asked for during the last chunk or part: the run ends as stopped all the same.
+    return !FObserver.StopRequested();
+}
+
+// The next chunk; false where the source ended earlier than its size said and there is none.
+bool TSplitRun::WriteChunk(TFileStream &input, const TFileIdentity &source,
+                           TAtomicFileWriter &checksums)
+{
+    ++FChunkNumber;
+    const QString chunkFile = ChunkFileName(FPlan.ChunkName, FChunkNumber);
+    const QString chunkPath = WithTrailingSeparator(FPlan.OutDir) + chunkFile;
+    qint64 written = 0;
+    {
+        TFileStream chunk = CreateChunk(chunkPath, source);
+        FUnfinishedChunk = chunkPath;
+        written = FCopier.Copy(input, &chunk, FPlan.ChunkSize, {&FChunkDigest, &FSourceDigest},
+                               FTotalCopied, FPlan.SourceSize, FObserver, FPlan.Recovery.get());
+        chunk.Close();
+    }
+    if (written == 0) {
+        QFile::remove(chunkPath);
+        FUnfinishedChunk.clear();
+        --FChunkNumber;
+        return false;
+    }
+    FUnfinishedChunk.clear();
+    const QString digest = QString::fromStdString(FChunkDigest.FinishHex());
+    if (FPlan.Recovery)
+        FPlan.Recovery->ChunkDone(FChunkNumber, digest);
+    AddChecksum(checksums, digest, chunkFile);
+    FObserver.ItemFinished({chunkPath, written, digest});
+    FObserver.Log(QCoreApplication::translate("Split", "Created %1  (%2)  md5=%3")
+                      .arg(chunkFile, FormatSize(written), digest));
+    FCompleteChunks = FChunkNumber;
+    return true;
+}
+
+// Every chunk written: the recovery files, then the list with the source's line last; false where
+// a stop was asked for meanwhile.
+bool TSplitRun::CompleteSet(TFileStream &input, TAtomicFileWriter &checksums)
+{
+    input.CheckUnchanged(FTotalCopied);
+    FSourceMd5 = QString::fromStdString(FSourceDigest.FinishHex());
+    try {
+        if (FPlan.Recovery)
+            FRecoveryWritten = FPlan.Recovery->Write(FPlan.OutDir, FObserver);
+    } catch (const ERecoveryStopped &) {
+        FObserver.Log(QCoreApplication::translate("Split", "Split aborted by user."));
+        return false;
+    }
+    AddChecksum(checksums, FSourceMd5, FPlan.BaseName);
+    checksums.Commit();
+    return true;
+}
+
+TJobOutcome TSplitRun::ReportDone()
+{
+    const int count = int(FChunkNumber);
+    FObserver.Progress(FPlan.SourceSize, FPlan.SourceSize);
+    FObserver.Status(QCoreApplication::translate("Split", "Done. %n chunk(s) written to %1.",
+                                                 nullptr, count)
+                         .arg(FPlan.OutDir));
+    FObserver.Log(
+        QCoreApplication::translate("Split", "Split complete: %n chunk(s) in %1", nullptr, count)
+            .arg(FPlan.OutDir));
+    FObserver.Log(QCoreApplication::translate("Split", "Checksums written to %1 (source md5=%2)")
+                      .arg(ChecksumListName(FPlan.ChunkName), FSourceMd5));
+    if (FPlan.Recovery)
+        FObserver.Log(FRecoveryWritten);
+    ReportOlderChunks(FPlan.OutDir, FPlan.ChunkName, FChunkNumber, FObserver);
+    return TJobOutcome::Done;
+}
+
+} // namespace
+
+TJobOutcome RunSplit(const TSplitRequest &request, TCopier &copier, TJobObserver &observer)
+{
+    std::optional<TSplitPlan> plan = CheckSplit(request, observer);
+    if (!plan)
+        return TJobOutcome::Refused;
+    return TSplitRun(std::move(*plan), copier, observer).Run();
 }

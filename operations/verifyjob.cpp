@@ -7,20 +7,24 @@
 #include "copier.h"
 #include "fileservices.h"
 #include "filestream.h"
+#include "jobrefusals.h"
 #include "listdigests.h"
 #include "md5digest.h"
 #include "md5stitched.h"
 #include "pathnames.h"
 #include "recoverylookup.h"
 #include "recoveryverify.h"
+#include "runguard.h"
 #include "setchecksums.h"
 #include "translatedmessage.h"
 
 #include <QCoreApplication>
 #include <QMap>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -64,7 +68,7 @@ std::optional<TListToCheck> ListFor(const TVerifyRequest &request,
                             ReadChecksumListFile(request.List)};
     if (chunks.isEmpty())
         return std::nullopt;
-    const std::vector<TFoundList> found = FindSetChecksums(chunks.values(), {});
+    const std::vector<TFoundList> found = FindSetChecksums(chunks.values());
     if (found.empty())
         return std::nullopt;
     const TFoundList &first = found.front();
@@ -100,199 +104,282 @@ void ReportRecovery(const QString &folder, const QString &base,
     }
 }
 
+// What the check of a verify found: the list, the chunks it names and those of them present.
+struct TVerifyPlan
+{
+    TListToCheck List;
+    QString Base; // the original file's name
+    QMap<qint64, TChecksumEntry> Listed;
+    QMap<qint64, QString> Chunks; // selected, or beside the list
+    QList<qint64> Sizes;
+    qint64 Total = 0;
+};
+
+// Why the parts cannot be verified against a list; plan takes the chunks and the list.
+QString ListRefusal(const TVerifyRequest &request, TVerifyPlan &plan)
+{
+    if (request.Parts.isEmpty() && request.List.isEmpty())
+        return NoPartsRefusal();
+    QString message;
+    plan.Chunks = ChunksByNumber(request.Parts, message);
+    if (!message.isEmpty())
+        return message;
+    std::optional<TListToCheck> list;
+    try {
+        list = ListFor(request, plan.Chunks);
+    } catch (const std::exception &error) {
+        return ErrorText(error);
+    }
+    if (!list)
+        return QCoreApplication::translate(
+            "Verify", "There is no checksum list beside the parts to verify them "
+                      "against.");
+    plan.List = std::move(*list);
+    return QString();
+}
+
+// Why the list names nothing to verify; plan takes the chunks it names, of the first original
+// file it names where no part was chosen.
+QString ListedRefusal(TVerifyPlan &plan)
+{
+    qint64 number = 0;
+    if (!plan.Chunks.isEmpty())
+        ParseChunkName(FileNamePart(plan.Chunks.first()), plan.Base, number);
+    for (const TChecksumEntry &entry : std::as_const(plan.List.Entries)) {
+        QString entryBase;
+        if (!ParseChunkName(entry.FileName, entryBase, number))
+            continue;
+        if (plan.Base.isEmpty())
+            plan.Base = entryBase;
+        if (entryBase.compare(plan.Base, Qt::CaseInsensitive) == 0 &&
+            !plan.Listed.contains(number))
+            plan.Listed.insert(number, entry);
+    }
+    if (!plan.Listed.isEmpty())
+        return QString();
+    return plan.List.FromRecovery()
+               ? QCoreApplication::translate("Verify", "The recovery files name no chunks of %1.")
+                     .arg(plan.Base)
+               : QCoreApplication::translate("Verify",
+                                             "The checksum list %1 names no chunks of %2.")
+                     .arg(plan.List.Name, plan.Base);
+}
+
+// The refusals of a verify before its run; none where it is refused. The listed chunks that lie
+// beside the list are read too.
+std::optional<TVerifyPlan> CheckVerify(const TVerifyRequest &request, TJobObserver &observer)
+{
+    TVerifyPlan plan;
+    QString refusal = ListRefusal(request, plan);
+    if (refusal.isEmpty())
+        refusal = ListedRefusal(plan);
+    if (!refusal.isEmpty()) {
+        observer.Refuse(refusal);
+        return std::nullopt;
+    }
+    for (auto it = plan.Listed.cbegin(); it != plan.Listed.cend(); ++it) {
+        const QString beside = WithTrailingSeparator(plan.List.Folder) + it->FileName;
+        if (!plan.Chunks.contains(it.key()) && IsExistingFile(beside))
+            plan.Chunks.insert(it.key(), beside);
+    }
+    for (const QString &path : std::as_const(plan.Chunks)) {
+        plan.Sizes.append(std::max<qint64>(FileSizeOf(path), 0));
+        plan.Total += plan.Sizes.constLast();
+    }
+    return plan;
+}
+
+// The run of a checked verify: reads every present chunk, gives each listed or present chunk its
+// verdict and sums them up.
+class TVerifyRun
+{
+public:
+    TVerifyRun(TVerifyPlan plan, TCopier &copier, TJobObserver &observer)
+        : FPlan(std::move(plan)), FKind(FPlan.Listed.first().Kind), FCopier(copier),
+          FObserver(observer)
+    {
+        FDigests.NeedForParts(FKind);
+    }
+
+    TJobOutcome Run();
+
+private:
+    bool CheckChunks();
+    void CheckChunk(const QString &path, qsizetype index, const TChecksumEntry *entry);
+    void Finish(const TJobItem &item);
+    QString Summary() const;
+    TJobOutcome ReportSummary();
+
+    TVerifyPlan FPlan;
+    // A list of another digest: that one beside the table's MD5, in the same read.
+    TDigestKind FKind;
+    TListDigests FDigests;
+    TMd5Digest FDigest;
+    TMd5Stream FMd5;
+    TCopier &FCopier;
+    TJobObserver &FObserver;
+    qint64 FOk = 0;
+    qint64 FFailed = 0;
+    qint64 FMissing = 0;
+    qint64 FUnlisted = 0;
+    qint64 FDone = 0;
+    QString FReading; // the chunk being read, for a failure to name
+};
+
+TJobOutcome TVerifyRun::Run()
+{
+    const TRunGuard run(FObserver);
+    FObserver.Log(
+        FPlan.List.FromRecovery()
+            ? QCoreApplication::translate("Verify",
+                                          "Verifying the chunks of %1 against the recovery files.")
+                  .arg(FPlan.Base)
+            : QCoreApplication::translate("Verify", "Verifying the chunks of %1 against %2.")
+                  .arg(FPlan.Base, FPlan.List.Name));
+    FObserver.Status(QCoreApplication::translate("Verify", "Verifying..."));
+    bool stopped = false;
+    try {
+        stopped = !CheckChunks();
+    } catch (const std::exception &error) {
+        const QString text = ErrorText(error);
+        if (!FReading.isEmpty())
+            FObserver.ItemFinished({FReading, -1, QString(), TItemVerdict::Failed, {}, text});
+        ReportFailure(FObserver, text);
+        return TJobOutcome::Failed;
+    }
+    if (!stopped)
+        return ReportSummary();
+    FObserver.Status(QCoreApplication::translate("Verify", "Stopped. %1.").arg(Summary()));
+    return TJobOutcome::Stopped;
+}
+
+// Both maps in number order: each listed chunk that is absent, and each present one; false where
+// a stop was asked for.
+bool TVerifyRun::CheckChunks()
+{
+    qsizetype index = 0;
+    auto entry = FPlan.Listed.cbegin();
+    auto present = FPlan.Chunks.cbegin();
+    while (entry != FPlan.Listed.cend() || present != FPlan.Chunks.cend()) {
+        if (FObserver.StopRequested()) {
+            FObserver.Log(QCoreApplication::translate("Verify", "Verify aborted by user."));
+            return false;
+        }
+        if (present == FPlan.Chunks.cend() ||
+            (entry != FPlan.Listed.cend() && entry.key() < present.key())) {
+            Finish({WithTrailingSeparator(FPlan.List.Folder) + entry->FileName, -1, QString(),
+                    TItemVerdict::Missing, entry->Digest, QString(), FKind});
+            ++FMissing;
+            ++entry;
+            continue;
+        }
+        const bool isListed = entry != FPlan.Listed.cend() && entry.key() == present.key();
+        CheckChunk(present.value(), index, isListed ? &*entry : nullptr);
+        if (isListed)
+            ++entry;
+        ++present;
+        ++index;
+    }
+    // A stop asked for during the last chunk or part: the run ends as stopped all the same.
+    return !FObserver.StopRequested();
+}
+
+// Reads the chunk at path and gives it its verdict against entry, where the list has one.
+void TVerifyRun::CheckChunk(const QString &path, qsizetype index, const TChecksumEntry *entry)
+{
+    FReading = path;
+    TFileStream input = TFileStream::OpenRead(FsPath(path));
+    input.CheckSizeAtOpen(FPlan.Sizes.at(index));
+    const qint64 read =
+        FKind == TDigestKind::Md5
+            ? FCopier.Copy(input, nullptr, std::numeric_limits<qint64>::max(), FDigest, FDone,
+                           FPlan.Total, FObserver)
+            : FCopier.Copy(input, nullptr, std::numeric_limits<qint64>::max(), {&FMd5}, FDone,
+                           FPlan.Total, FObserver, nullptr, FDigests.Feeds());
+    input.CheckUnchanged(read);
+    TJobItem item{path, read,
+                  QString::fromStdString(FKind == TDigestKind::Md5 ? FDigest.FinishHex()
+                                                                   : FMd5.FinishHex())};
+    FDigests.FinishPart(item.Digest);
+    if (!entry) {
+        item.Verdict = TItemVerdict::NotListed;
+        ++FUnlisted;
+    } else {
+        item.Expected = entry->Digest;
+        item.Verdict =
+            item.Expected == FDigests.Part(FKind) ? TItemVerdict::Ok : TItemVerdict::Failed;
+        item.ExpectedKind = FKind;
+        if (FKind != TDigestKind::Md5)
+            item.ReadAsExpected = FDigests.Part(FKind);
+        ++(item.Verdict == TItemVerdict::Ok ? FOk : FFailed);
+    }
+    Finish(item);
+    FReading.clear();
+}
+
+void TVerifyRun::Finish(const TJobItem &item)
+{
+    FObserver.ItemFinished(item);
+    FObserver.Log(VerdictLine(item, FObserver.TranslatesVerdicts()));
+}
+
+QString TVerifyRun::Summary() const
+{
+    const bool translated = FObserver.TranslatesVerdicts();
+    const auto counted = [translated](qint64 count, TItemVerdict verdict) {
+        return QString::number(count) + QLatin1Char(' ') + VerdictText(verdict, translated);
+    };
+    QString summary = counted(FOk, TItemVerdict::Ok) + QStringLiteral(", ") +
+                      counted(FFailed, TItemVerdict::Failed) + QStringLiteral(", ") +
+                      counted(FMissing, TItemVerdict::Missing);
+    if (FUnlisted > 0)
+        summary += QStringLiteral(", ") + counted(FUnlisted, TItemVerdict::NotListed);
+    return summary;
+}
+
+// Every chunk checked: the sum and, where chunks are missing or damaged, whether recovery files
+// can rebuild them.
+TJobOutcome TVerifyRun::ReportSummary()
+{
+    const bool problems = FFailed + FMissing + FUnlisted > 0;
+    if (!problems)
+        FObserver.Progress(FPlan.Total, FPlan.Total);
+    const QString summary = Summary();
+    const TListToCheck &list = FPlan.List;
+    const int listedCount = int(FPlan.Listed.size());
+    FObserver.Log(
+        list.FromRecovery()
+            ? QCoreApplication::translate(
+                  "Verify", "Verify complete: %1 of %n listed chunk(s) in the recovery files.",
+                  nullptr, listedCount)
+                  .arg(summary)
+            : QCoreApplication::translate("Verify",
+                                          "Verify complete: %1 of %n listed chunk(s) in %2.",
+                                          nullptr, listedCount)
+                  .arg(summary, list.Name));
+    if (FFailed + FMissing > 0)
+        ReportRecovery(list.Folder, FPlan.Base, FPlan.Listed, FObserver);
+    if (problems) {
+        FObserver.Status(
+            QCoreApplication::translate("Verify", "Verify found problems: %1.").arg(summary));
+        return TJobOutcome::Failed;
+    }
+    FObserver.Status(
+        list.FromRecovery()
+            ? QCoreApplication::translate(
+                  "Verify", "Done. All %n chunk(s) match the recovery files.", nullptr, int(FOk))
+            : QCoreApplication::translate("Verify", "Done. All %n chunk(s) match %1.", nullptr,
+                                          int(FOk))
+                  .arg(list.Name));
+    return TJobOutcome::Done;
+}
+
 } // namespace
 
 TJobOutcome RunVerify(const TVerifyRequest &request, TCopier &copier, TJobObserver &observer)
 {
-    if (request.Parts.isEmpty() && request.List.isEmpty()) {
-        observer.Refuse(
-            QCoreApplication::translate("Jobs", "Add the part files or a folder first."));
+    std::optional<TVerifyPlan> plan = CheckVerify(request, observer);
+    if (!plan)
         return TJobOutcome::Refused;
-    }
-    QString message;
-    QMap<qint64, QString> chunks = ChunksByNumber(request.Parts, message);
-    if (!message.isEmpty()) {
-        observer.Refuse(message);
-        return TJobOutcome::Refused;
-    }
-    std::optional<TListToCheck> list;
-    try {
-        list = ListFor(request, chunks);
-    } catch (const std::exception &error) {
-        observer.Refuse(ErrorText(error));
-        return TJobOutcome::Refused;
-    }
-    if (!list) {
-        observer.Refuse(QCoreApplication::translate(
-            "Verify", "There is no checksum list beside the parts to verify them "
-                      "against."));
-        return TJobOutcome::Refused;
-    }
-
-    // The listed chunks, and those of them that are present: selected, or beside the list.
-    QString base;
-    qint64 number = 0;
-    if (!chunks.isEmpty())
-        ParseChunkName(FileNamePart(chunks.first()), base, number);
-    QMap<qint64, TChecksumEntry> listed;
-    for (const TChecksumEntry &entry : std::as_const(list->Entries)) {
-        QString entryBase;
-        if (!ParseChunkName(entry.FileName, entryBase, number))
-            continue;
-        if (base.isEmpty())
-            base = entryBase;
-        if (entryBase.compare(base, Qt::CaseInsensitive) == 0 && !listed.contains(number))
-            listed.insert(number, entry);
-    }
-    if (listed.isEmpty()) {
-        observer.Refuse(
-            list->FromRecovery()
-                ? QCoreApplication::translate("Verify", "The recovery files name no chunks of %1.")
-                      .arg(base)
-                : QCoreApplication::translate("Verify",
-                                              "The checksum list %1 names no chunks of %2.")
-                      .arg(list->Name, base));
-        return TJobOutcome::Refused;
-    }
-    for (auto it = listed.cbegin(); it != listed.cend(); ++it) {
-        const QString beside = WithTrailingSeparator(list->Folder) + it->FileName;
-        if (!chunks.contains(it.key()) && IsExistingFile(beside))
-            chunks.insert(it.key(), beside);
-    }
-    QList<qint64> sizes;
-    qint64 total = 0;
-    for (const QString &path : std::as_const(chunks)) {
-        sizes.append(std::max<qint64>(FileSizeOf(path), 0));
-        total += sizes.constLast();
-    }
-
-    observer.RunStarted();
-    observer.Log(
-        list->FromRecovery()
-            ? QCoreApplication::translate("Verify",
-                                          "Verifying the chunks of %1 against the recovery files.")
-                  .arg(base)
-            : QCoreApplication::translate("Verify", "Verifying the chunks of %1 against %2.")
-                  .arg(base, list->Name));
-    observer.Status(QCoreApplication::translate("Verify", "Verifying..."));
-
-    qint64 ok = 0;
-    qint64 failed = 0;
-    qint64 missing = 0;
-    qint64 unlisted = 0;
-    qint64 done = 0;
-    TJobOutcome outcome = TJobOutcome::Done;
-    const auto finish = [&observer](const TJobItem &item) {
-        observer.ItemFinished(item);
-        observer.Log(VerdictLine(item, observer.TranslatesVerdicts()));
-    };
-    QString reading; // the chunk being read, for a failure to name
-    // A list of another digest: that one beside the table's MD5, in the same read.
-    const TDigestKind kind = listed.first().Kind;
-    TListDigests digests;
-    digests.NeedForParts(kind);
-    try {
-        TMd5Digest digest;
-        TMd5Stream md5;
-        qsizetype index = 0;
-        auto present = chunks.cbegin();
-        for (auto entry = listed.cbegin(); entry != listed.cend() || present != chunks.cend();) {
-            if (observer.StopRequested()) {
-                observer.Log(QCoreApplication::translate("Verify", "Verify aborted by user."));
-                outcome = TJobOutcome::Stopped;
-                break;
-            }
-            // Both maps in number order: a listed chunk that is absent, or a present one.
-            if (present == chunks.cend() ||
-                (entry != listed.cend() && entry.key() < present.key())) {
-                finish({WithTrailingSeparator(list->Folder) + entry->FileName, -1, QString(),
-                        TItemVerdict::Missing, entry->Digest, QString(), kind});
-                ++missing;
-                ++entry;
-                continue;
-            }
-            reading = present.value();
-            const bool isListed = entry != listed.cend() && entry.key() == present.key();
-            TFileStream input = TFileStream::OpenRead(FsPath(reading));
-            input.CheckSizeAtOpen(sizes.at(index));
-            const qint64 read =
-                kind == TDigestKind::Md5
-                    ? copier.Copy(input, nullptr, std::numeric_limits<qint64>::max(), digest, done,
-                                  total, observer)
-                    : copier.Copy(input, nullptr, std::numeric_limits<qint64>::max(), {&md5}, done,
-                                  total, observer, nullptr, digests.Feeds());
-            input.CheckUnchanged(read);
-            TJobItem item{reading, read,
-                          QString::fromStdString(kind == TDigestKind::Md5 ? digest.FinishHex()
-                                                                          : md5.FinishHex())};
-            digests.FinishPart(item.Digest);
-            if (!isListed) {
-                item.Verdict = TItemVerdict::NotListed;
-                ++unlisted;
-            } else {
-                item.Expected = entry->Digest;
-                item.Verdict =
-                    item.Expected == digests.Part(kind) ? TItemVerdict::Ok : TItemVerdict::Failed;
-                item.ExpectedKind = kind;
-                if (kind != TDigestKind::Md5)
-                    item.ReadAsExpected = digests.Part(kind);
-                ++(item.Verdict == TItemVerdict::Ok ? ok : failed);
-                ++entry;
-            }
-            finish(item);
-            reading.clear();
-            ++present;
-            ++index;
-        }
-        if (outcome == TJobOutcome::Done && observer.StopRequested())
-            outcome = TJobOutcome::Stopped;
-    } catch (const std::exception &error) {
-        const QString text = ErrorText(error);
-        if (!reading.isEmpty())
-            observer.ItemFinished({reading, -1, QString(), TItemVerdict::Failed, {}, text});
-        ReportFailure(observer, text);
-        observer.RunEnded();
-        return TJobOutcome::Failed;
-    }
-
-    observer.Progress(total, total);
-    const bool translated = observer.TranslatesVerdicts();
-    const auto counted = [translated](qint64 count, TItemVerdict verdict) {
-        return QString::number(count) + QLatin1Char(' ') + VerdictText(verdict, translated);
-    };
-    QString summary = counted(ok, TItemVerdict::Ok) + QStringLiteral(", ") +
-                      counted(failed, TItemVerdict::Failed) + QStringLiteral(", ") +
-                      counted(missing, TItemVerdict::Missing);
-    if (unlisted > 0)
-        summary += QStringLiteral(", ") + counted(unlisted, TItemVerdict::NotListed);
-    if (outcome == TJobOutcome::Stopped) {
-        observer.Status(QCoreApplication::translate("Verify", "Stopped. %1.").arg(summary));
-    } else {
-        if (failed + missing + unlisted > 0)
-            outcome = TJobOutcome::Failed;
-        observer.Log(
-            list->FromRecovery()
-                ? QCoreApplication::translate(
-                      "Verify", "Verify complete: %1 of %n listed chunk(s) in the recovery files.",
-                      nullptr, int(listed.size()))
-                      .arg(summary)
-                : QCoreApplication::translate("Verify",
-                                              "Verify complete: %1 of %n listed chunk(s) in %2.",
-                                              nullptr, int(listed.size()))
-                      .arg(summary, list->Name));
-        if (failed + missing > 0)
-            ReportRecovery(list->Folder, base, listed, observer);
-        if (outcome != TJobOutcome::Done)
-            observer.Status(
-                QCoreApplication::translate("Verify", "Verify found problems: %1.").arg(summary));
-        else if (list->FromRecovery())
-            observer.Status(QCoreApplication::translate(
-                "Verify", "Done. All %n chunk(s) match the recovery files.", nullptr, int(ok)));
-        else
-            observer.Status(QCoreApplication::translate("Verify", "Done. All %n chunk(s) match %1.",
-                                                        nullptr, int(ok))
-                                .arg(list->Name));
-    }
-    observer.RunEnded();
-    return outcome;
+    return TVerifyRun(std::move(*plan), copier, observer).Run();
 }

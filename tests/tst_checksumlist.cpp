@@ -575,10 +575,10 @@ void TChecksumListTest::mismatchMessage()
     for (int i = 11; i <= 18; ++i)
         match.ChosenNotListed << QStringLiteral("a.%1").arg(i, 3, 10, QLatin1Char('0'));
     QCOMPARE(ListMismatchMessage(match, QStringLiteral("a-parts.md5")),
-             QStringLiteral("The selected parts do not match the checksum list a-parts.md5:\r\n"
-                            "\r\n  listed but not selected: a.004."
-                            "\r\n  selected but not listed: a.011, a.012, a.013, a.014, a.015, "
-                            "... and 3 more.\r\n\r\n"
+             QStringLiteral("The selected parts do not match the checksum list a-parts.md5:\n"
+                            "\n  listed but not selected: a.004."
+                            "\n  selected but not listed: a.011, a.012, a.013, a.014, a.015, "
+                            "... and 3 more.\n\n"
                             "Select exactly the chunks that the list names, or remove chunks left "
                             "from an earlier split, and try again."));
 }

@@ -174,10 +174,10 @@ void TChecksumSourcesTest::combineAndVerifyAgainstTheChecksums_data()
             << failed << u"log: data.bin.002: FAILED (listed %1="_s.arg(list.Kind);
         QTest::addRow("%s, last chunk missing", qPrintable(list.Checksums))
             << list.Checksums << u"last missing"_s << refused
-            << (recovery ? u"refuse: The selected parts do not match the recovery files:\r\n\r\n"
+            << (recovery ? u"refuse: The selected parts do not match the recovery files:\n\n"
                            u"  listed but not selected: data.bin.003"_s
-                         : u"refuse: The selected parts do not match the checksum list %1:\r\n"
-                           u"\r\n  listed but not selected: data.bin.003"_s.arg(listName))
+                         : u"refuse: The selected parts do not match the checksum list %1:\n"
+                           u"\n  listed but not selected: data.bin.003"_s.arg(listName))
             << failed << u"log: data.bin.003: MISSING"_s;
     }
 

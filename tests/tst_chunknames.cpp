@@ -16,33 +16,33 @@ const QString noParts = QStringLiteral("No part files were selected.");
 QString NotChunksMessage(const QString &list)
 {
     return QStringLiteral("These selected file(s) are not numbered chunks and don't belong to the "
-                          "set:\r\n\r\n  ") +
-           list + QStringLiteral("\r\n\r\nRemove them and try again.");
+                          "set:\n\n  ") +
+           list + QStringLiteral("\n\nRemove them and try again.");
 }
 
 QString TwoOriginalsMessage(const QString &list)
 {
-    return QStringLiteral("The selected chunks belong to more than one original file:\r\n\r\n  ") +
-           list + QStringLiteral("\r\n\r\nCombine one set at a time.");
+    return QStringLiteral("The selected chunks belong to more than one original file:\n\n  ") +
+           list + QStringLiteral("\n\nCombine one set at a time.");
 }
 
 QString DuplicateMessage(const QString &number, const QString &first, const QString &second)
 {
     return QStringLiteral("Duplicate chunk number ") + number +
-           QStringLiteral(" was selected:\r\n\r\n  ") + first + QStringLiteral("\r\n  ") + second;
+           QStringLiteral(" was selected:\n\n  ") + first + QStringLiteral("\n  ") + second;
 }
 
 QString NoFirstMessage(const QString &lowest)
 {
     return QStringLiteral("The chunk sequence must start at .001, but the lowest chunk found is ") +
-           lowest + QStringLiteral(".\r\n\r\nThe first part (.001) is missing.");
+           lowest + QStringLiteral(".\n\nThe first part (.001) is missing.");
 }
 
 QString IncompleteMessage(const QString &highest, const QString &count, const QString &missing)
 {
     return QStringLiteral("The chunk set is incomplete. Expected .001 through ") + highest +
            QStringLiteral(" (") + count +
-           QStringLiteral(" parts) but these are missing:\r\n\r\n  ") + missing;
+           QStringLiteral(" parts) but these are missing:\n\n  ") + missing;
 }
 
 // ".from, ..., .to" written out one by one.
@@ -410,20 +410,20 @@ void TChunkNamesTest::validateRefused_data()
     QTest::newRow("non-chunk names in list order with repeats, without folders")
         << QStringList{QStringLiteral("/p/z.txt"), QStringLiteral("/p/a.001"),
                        QStringLiteral("/q/b.txt"), QStringLiteral("/r/z.txt")}
-        << NotChunksMessage(QStringLiteral("z.txt\r\n  b.txt\r\n  z.txt"));
+        << NotChunksMessage(QStringLiteral("z.txt\n  b.txt\n  z.txt"));
     QTest::newRow("non-chunk names win over two original files")
         << QStringList{QStringLiteral("x.001"), QStringLiteral("readme.txt"),
                        QStringLiteral("y.001")}
         << NotChunksMessage(QStringLiteral("readme.txt"));
     QTest::newRow("trailing blanks of the list removed")
         << QStringList{QStringLiteral("note "), QStringLiteral("a.001"), QStringLiteral("last \t ")}
-        << NotChunksMessage(QStringLiteral("note \r\n  last"));
+        << NotChunksMessage(QStringLiteral("note \n  last"));
     QTest::newRow("blank name leaves an empty list line")
         << QStringList{QStringLiteral("a.001"), QStringLiteral(" ")} << NotChunksMessage(QString());
     QTest::newRow("folder entry has an empty file name")
         << QStringList{QStringLiteral("/p/a.001"), QStringLiteral("/p/a.002/"),
                        QStringLiteral("/p/b.txt")}
-        << NotChunksMessage(QStringLiteral("\r\n  b.txt"));
+        << NotChunksMessage(QStringLiteral("\n  b.txt"));
     QTest::newRow("twenty-digit extension is not a chunk")
         << QStringList{QStringLiteral("a.001"), QStringLiteral("a.99999999999999999999")}
         << NotChunksMessage(QStringLiteral("a.99999999999999999999"));
@@ -436,19 +436,19 @@ void TChunkNamesTest::validateRefused_data()
 
     QTest::newRow("two original files")
         << QStringList{QStringLiteral("b.001"), QStringLiteral("a.001")}
-        << TwoOriginalsMessage(QStringLiteral("a\r\n  b"));
+        << TwoOriginalsMessage(QStringLiteral("a\n  b"));
     QTest::newRow("base names sorted ignoring case, once each, first spelling kept")
         << QStringList{QStringLiteral("beta.001"),  QStringLiteral("Alpha.001"),
                        QStringLiteral("beta.002"),  QStringLiteral("alpha.002"),
                        QStringLiteral("Gamma.001"), QStringLiteral("ALPHA.003"),
                        QStringLiteral("BETA.003")}
-        << TwoOriginalsMessage(QStringLiteral("Alpha\r\n  beta\r\n  Gamma"));
+        << TwoOriginalsMessage(QStringLiteral("Alpha\n  beta\n  Gamma"));
     QTest::newRow("two original files win over duplicate and gap")
         << QStringList{QStringLiteral("x.001"), QStringLiteral("x.001"), QStringLiteral("y.003")}
-        << TwoOriginalsMessage(QStringLiteral("x\r\n  y"));
+        << TwoOriginalsMessage(QStringLiteral("x\n  y"));
     QTest::newRow("base names sharing a prefix")
         << QStringList{QStringLiteral("/p/movie.mkv.001"), QStringLiteral("/p/movie.001")}
-        << TwoOriginalsMessage(QStringLiteral("movie\r\n  movie.mkv"));
+        << TwoOriginalsMessage(QStringLiteral("movie\n  movie.mkv"));
 
     QTest::newRow("b.001 and b.1")
         << QStringList{QStringLiteral("/p/b.001"), QStringLiteral("/p/b.1")}

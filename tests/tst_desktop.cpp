@@ -85,25 +85,6 @@ void ShowActive(TMainForm &form)
 // A drag that enters over target and is dropped there, delivered to the window as the window
 // system delivers it, so the widget under the pointer gets the first chance. True when the
 // drop was accepted.
-bool DropOn(QWidget *target, const QList<QUrl> &urls)
-{
-    QWindow *window = target->window()->windowHandle();
-    const QPointF at = target->mapTo(target->window(), target->rect().center());
-    QMimeData mime;
-    mime.setUrls(urls);
-    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
-    QDragEnterEvent enter(at.toPoint(), offered, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &enter);
-    if (!enter.isAccepted())
-        return false;
-    QDragMoveEvent move(at.toPoint(), offered, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &move);
-    QDropEvent drop(at, offered, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &drop);
-    // Never a move: the file manager would delete what it handed over.
-    return drop.isAccepted() && drop.dropAction() != Qt::MoveAction;
-}
-
 QString AccessibleText(QWidget *widget, QAccessible::Text kind)
 {
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
@@ -250,6 +231,7 @@ private slots:
             QTRY_VERIFY(receiver->hasFocus());
         }
         QTest::keyClick(receiver, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(RunToEnd(form));
 
         if (!request.isEmpty()) {
             QTRY_VERIFY(!window.dialogs->Requests.isEmpty());
@@ -282,6 +264,7 @@ private slots:
         form.edSource->setFocus();
         AtFirstProgress(form, [&form] { QTest::keyClick(form.edSource, Qt::Key_Escape); });
         form.btnRun->click();
+        QVERIFY(RunToEnd(form));
 
         QVERIFY(form.StopRequested());
         QCOMPARE(LogTexts(form).constLast(), QStringLiteral("Split aborted by user."));
@@ -596,6 +579,7 @@ private slots:
         AtFirstProgress(form,
                         [&] { accepted = DropOn(form.lvTable, {QUrl::fromLocalFile(other)}); });
         form.btnRun->click();
+        QVERIFY(RunToEnd(form));
         QVERIFY(!accepted);
         QCOMPARE(form.edSource->text(), source);
         QCOMPARE(form.statusBar()->currentMessage(),
@@ -921,6 +905,7 @@ private slots:
         window.AddFiles({parts.at(2), parts.at(0), parts.at(1)});
         form.edOutFile->setText(FDir.filePath(QStringLiteral("again/a.bin")));
         form.btnRun->click();
+        QVERIFY(RunToEnd(form));
         QCOMPARE(
             form.sbStatus->text(),
             QStringLiteral(
@@ -983,6 +968,7 @@ private slots:
         form.edChunkSize->setText(QStringLiteral("10"));
         form.cbSizeUnit->setCurrentIndex(0);
         form.btnRun->click();
+        QVERIFY(RunToEnd(form));
         QCOMPARE(TableTexts(form).size(), 3);
         const QByteArray bytes = ReadFileBytes(source);
         const QString first = Md5Of(bytes.left(10 * 1024));
@@ -1076,6 +1062,7 @@ private slots:
         form.edChunkSize->setText(QStringLiteral("1"));
         form.cbSizeUnit->setCurrentIndex(0);
         form.btnRun->click();
+        QVERIFY(RunToEnd(form));
         const QString done = QStringLiteral("Done. 3 chunk(s) written to %1.").arg(outDir);
         QCOMPARE(form.sbStatus->text(), done);
         QCOMPARE(form.windowTitle(), done + QStringLiteral(" \u2013 ") + title);
@@ -1377,6 +1364,7 @@ private slots:
         TBoxSeen seen;
         TModalAnswerer answerer({PressInBox(seen, QMessageBox::Ok)});
         form.btnRun->click();
+        QVERIFY(RunToEnd(form));
 
         QVERIFY(answerer.Done());
         QVERIFY2(seen.Shown, qPrintable(seen.Instead));
@@ -1412,6 +1400,7 @@ private slots:
         TModalAnswerer answerer({PressInBox(seen, QMessageBox::No)});
         AtFirstProgress(form, [&form] { form.close(); });
         form.btnRun->click();
+        QVERIFY(RunToEnd(form));
 
         QVERIFY2(seen.Shown, qPrintable(seen.Instead));
         QCOMPARE(seen.Title, QStringLiteral("Quillmere"));

@@ -136,7 +136,8 @@ void TestExport::writesTheTableAsCsv_data()
     QTest::newRow("quotes at both ends and a comma")
         << QStringLiteral("en_US")
         << QList<TResultRow>{{QStringLiteral("\"x,y\".002"), 1023, digestB}}
-        << header + "\"\"\"x,y\"\".002\",\"1023 bytes\",\"" + digestB.toLatin1() + "\",\"written\"\r\n";
+        << header + "\"\"\"x,y\"\".002\",\"1023 bytes\",\"" + digestB.toLatin1() +
+               "\",\"written\"\r\n";
     QTest::newRow("decimal comma stays inside the quotes")
         << QStringLiteral("de_DE") << QList<TResultRow>{{QStringLiteral("c.001"), 1536, digestA}}
         << header + "\"c.001\",\"1,50 KB\",\"" + digestA.toLatin1() + "\",\"written\"\r\n";
@@ -275,6 +276,7 @@ void TestExport::proposesANameBesideTheChunks()
     form.edChunkSize->setText(QStringLiteral("2"));
     form.cbSizeUnit->setCurrentIndex(0);
     form.btnRun->click();
+    QVERIFY(RunToEnd(form));
     QCOMPARE(TableTexts(form).size(), 3);
     if (run == u"combine") {
         form.rbCombine->setChecked(true);
@@ -284,6 +286,7 @@ void TestExport::proposesANameBesideTheChunks()
         form.AddFilesClick();
         form.edOutFile->setText(dir.filePath(QStringLiteral("joined.mkv")));
         form.btnRun->click();
+        QVERIFY(RunToEnd(form));
         QVERIFY2(form.sbStatus->text().startsWith(QStringLiteral("Done.")),
                  qPrintable(LogTexts(form).join(u'\n')));
     }
@@ -353,15 +356,16 @@ void TestExport::exportDuringACombineWritesTheRowsSoFar()
     window.dialogs->Answers = {parts, {csvPath}};
     form.AddFilesClick();
     bool exported = false;
-    QObject::connect(form.pbProgress, &QProgressBar::valueChanged, &form, [&](int) {
-        if (!exported && RowsWithVerdict(form) == 1 && form.pbProgress->value() > 0) {
+    AtProgress(
+        form, [&](int percent) { return RowsWithVerdict(form) == 1 && percent > 0; },
+        [&] {
             exported = true;
             form.btnExport->click();
             form.btnClearLog->click();
-        }
-    });
+        });
 
     form.btnRun->click();
+    QVERIFY(RunToEnd(form));
 
     QVERIFY(exported);
     // Every part, the one joined with its digest and verdict.

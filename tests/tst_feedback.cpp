@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -15,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSettings>
@@ -352,6 +354,7 @@ private slots:
             statusAfterStop = form.sbStatus->text();
         });
         form.btnRun->click();
+        QVERIFY(RunToEnd(form));
 
         QCOMPARE(statusAfterStop, QStringLiteral("Stopping..."));
         QCOMPARE(ChunkFilesIn(outDir), QStringList{QStringLiteral("movie.mkv.001")});
@@ -362,7 +365,8 @@ private slots:
         QCOMPARE(LogTexts(form).constLast(), QStringLiteral("Split aborted by user."));
         QCOMPARE(form.sbStatus->text(),
                  QStringLiteral("Stopped. 1 chunk(s) written to %1.").arg(outDir));
-        QCOMPARE(form.pbProgress->value(), 100);
+        // Where the run stopped: a full bar would read as done.
+        QCOMPARE(form.pbProgress->value(), qRound(100.0 * chunk.size() / FSourceBytes.size()));
         QVERIFY(!form.IsBusy());
         QVERIFY(form.btnRun->isEnabled());
         QVERIFY(!form.btnStop->isEnabled());
@@ -371,10 +375,97 @@ private slots:
 
         window.dialogs->Confirmations << true; // the chunk of the stopped run is replaced
         form.btnRun->click();
+        QVERIFY(RunToEnd(form));
         QVERIFY(!form.StopRequested());
         QCOMPARE(ChunkFilesIn(outDir).size(), 3);
         QCOMPARE(form.sbStatus->text(),
                  QStringLiteral("Done. 3 chunk(s) written to %1.").arg(outDir));
+    }
+
+    // Only a run that completed fills the bar; one that stopped or failed keeps the place it
+    // reached, without the rate and the time left of a run still going.
+    void barIsNotFullAfterAStopOrAFailure_data()
+    {
+        QTest::addColumn<bool>("fail");
+        QTest::newRow("stopped") << false;
+        QTest::newRow("failed") << true;
+    }
+
+    void barIsNotFullAfterAStopOrAFailure()
+    {
+        QFETCH(bool, fail);
+
+        TTestWindow window;
+        TMainForm &form = *window.form;
+        const QString source =
+            FDir.filePath(fail ? QStringLiteral("changing.mkv") : QStringLiteral("kept.mkv"));
+        QVERIFY(WriteFileBytes(source, FSourceBytes));
+        PrepareSplit(form, fail ? QStringLiteral("barFailed") : QStringLiteral("barStopped"));
+        form.edSource->setText(source);
+        QString textDuringRun;
+        AtProgress(
+            form, [](int percent) { return percent >= 10; },
+            [&] {
+                textDuringRun = form.pbProgress->text();
+                if (!fail) {
+                    form.btnStop->click();
+                    return;
+                }
+                QFile file(source);
+                QVERIFY(file.open(QIODevice::Append) && file.write("more") == 4);
+            });
+        form.btnRun->click();
+        QVERIFY(RunToEnd(form));
+
+        QCOMPARE(form.sbStatus->text(),
+                 fail ? QStringLiteral("Error.")
+                      : QStringLiteral("Stopped. 1 chunk(s) written to %1.")
+                            .arg(FDir.filePath(QStringLiteral("barStopped"))));
+        QVERIFY2(textDuringRun.contains(QStringLiteral(" left")), qPrintable(textDuringRun));
+        const int value = form.pbProgress->value();
+        QVERIFY2(value > 0 && value < 100, qPrintable(QString::number(value)));
+        QCOMPARE(form.pbProgress->text(), QStringLiteral("%1%").arg(value));
+    }
+
+    // The status of the last run is about its parts list: a list cleared, or a new one in its
+    // place, shows none.
+    void lastRunStatusGoesWithItsList_data()
+    {
+        QTest::addColumn<bool>("clear"); // or remove every part, then list new ones
+        QTest::newRow("Clear list") << true;
+        QTest::newRow("a new list") << false;
+    }
+
+    void lastRunStatusGoesWithItsList()
+    {
+        QFETCH(bool, clear);
+
+        TTestWindow window;
+        TMainForm &form = *window.form;
+        const QString folder =
+            FDir.filePath(clear ? QStringLiteral("statusClear") : QStringLiteral("statusNew"));
+        QStringList parts;
+        for (const char *name : {"a.001", "a.002"}) {
+            parts << QDir(folder).filePath(QString::fromLatin1(name));
+            QVERIFY(WriteFileBytes(parts.constLast(), "part"));
+        }
+        form.rbCombine->setChecked(true);
+        form.AddPartFiles(parts);
+        form.edOutFile->setText(QDir(folder).filePath(QStringLiteral("a")));
+        form.btnRun->click();
+        QVERIFY(RunToEnd(form));
+        QVERIFY2(form.sbStatus->text().startsWith(QStringLiteral("Done")),
+                 qPrintable(form.sbStatus->text()));
+
+        if (clear) {
+            form.ClearListClick();
+        } else {
+            form.lvTable->selectAll();
+            form.RemoveSelectedClick();
+            QCOMPARE(form.Parts(), QStringList());
+            form.AddPartFiles({parts.constFirst()});
+        }
+        QCOMPARE(form.sbStatus->text(), QStringLiteral("Ready."));
     }
 };
 

@@ -54,6 +54,7 @@ public:
         form->edChunkSize->setText(megabytes);
         form->cbSizeUnit->setCurrentIndex(1);
         form->btnRun->click();
+        QVERIFY(RunToEnd(*form));
     }
 
     // Combines the parts of a folder into output.
@@ -64,6 +65,7 @@ public:
         AddFolder(folder);
         form->edOutFile->setText(output);
         form->btnRun->click();
+        QVERIFY(RunToEnd(*form));
     }
 
     QStringList Log() const { return LogTexts(*form); }
@@ -251,8 +253,8 @@ void TIntegrityTest::combineChecksAgainstTheList_data()
         << QStringLiteral("ERROR: <error>");
     QTest::newRow("a chunk of the list not selected")
         << QStringLiteral("drop last")
-        << QStringLiteral("The selected parts do not match the checksum list %1:\r\n\r\n"
-                          "  listed but not selected: movie.mkv.003.\r\n\r\n"
+        << QStringLiteral("The selected parts do not match the checksum list %1:\n\n"
+                          "  listed but not selected: movie.mkv.003.\n\n"
                           "Select exactly the chunks that the list names, or remove chunks left "
                           "from an earlier split, and try again.")
                .arg(partList)
@@ -470,9 +472,9 @@ void TIntegrityTest::staleChunksOfALongerSplitAreRefused()
     QCOMPARE(window.form->Parts().size(), 10);
     QCOMPARE(window.ErrorTexts(),
              QStringList{QStringLiteral(
-                 "The selected parts do not match the checksum list movie.mkv-parts.md5:\r\n\r\n"
+                 "The selected parts do not match the checksum list movie.mkv-parts.md5:\n\n"
                  "  selected but not listed: movie.mkv.004, movie.mkv.005, movie.mkv.006, "
-                 "movie.mkv.007, movie.mkv.008, ... and 2 more.\r\n\r\n"
+                 "movie.mkv.007, movie.mkv.008, ... and 2 more.\n\n"
                  "Select exactly the chunks that the list names, or remove chunks left from an "
                  "earlier split, and try again.")});
     QCOMPARE(window.Status(), QStringLiteral("Invalid chunk set."));
@@ -527,7 +529,7 @@ void TIntegrityTest::splitNeverWritesIntoItsSource()
                              : QStringLiteral("movie.mkv.001 to movie.mkv.%1 are complete.")
                                    .arg(chunksBefore, 3, 10, QLatin1Char('0'));
     QCOMPARE(window.ErrorTexts(),
-             QStringList{left.isEmpty() ? message : message + QStringLiteral("\r\n\r\n") + left});
+             QStringList{left.isEmpty() ? message : message + QStringLiteral("\n\n") + left});
     QCOMPARE(window.Log().constLast(), left.isEmpty() ? QStringLiteral("ERROR: ") + message : left);
     QCOMPARE(window.Status(), QStringLiteral("Error."));
     QCOMPARE(window.form->ResultTable()->rowCount(), chunksBefore);
@@ -553,7 +555,7 @@ void TIntegrityTest::fullDiskKeepsTheOldList()
 
     // The list is named, not the temporary file it is written to.
     QCOMPARE(window.ErrorTexts(),
-             QStringList{QStringLiteral("Unable to write file \"%1\": %2\r\n\r\nmovie.mkv.001 is "
+             QStringList{QStringLiteral("Unable to write file \"%1\": %2\n\nmovie.mkv.001 is "
                                         "complete.")
                              .arg(oldList, SystemReason(ENOSPC))});
     QCOMPARE(window.Status(), QStringLiteral("Error."));
@@ -614,12 +616,10 @@ void TIntegrityTest::partChangedDuringTheCombineIsAnError()
     window.form->rbCombine->setChecked(true);
     window.AddFiles({first, second});
     bool grown = false;
-    QObject::connect(window.form->pbProgress, &QProgressBar::valueChanged, window.form.get(),
-                     [&](int value) {
-                         if (!grown && value >= growAt)
-                             grown = grow();
-                     });
+    AtProgress(
+        *window.form, [&](int percent) { return percent >= growAt; }, [&] { grown = grow(); });
     window.form->btnRun->click();
+    QVERIFY(RunToEnd(*window.form));
 
     QVERIFY(grown);
     const QString message = QStringLiteral("File \"%1\" changed while it was read.").arg(second);
@@ -627,8 +627,8 @@ void TIntegrityTest::partChangedDuringTheCombineIsAnError()
     QCOMPARE(window.Log().constLast(), QStringLiteral("ERROR: ") + message);
     QCOMPARE(window.Status(), QStringLiteral("Error."));
     // Both parts stay listed; the one the combine failed at says why.
-    QCOMPARE(StatusTexts(*window.form), (QStringList{QStringLiteral("not verified"),
-                                                     QStringLiteral("FAILED")}));
+    QCOMPARE(StatusTexts(*window.form),
+             (QStringList{QStringLiteral("not verified"), QStringLiteral("FAILED")}));
     QCOMPARE(window.form->ResultTable()->Row(1).VerdictTip, message);
 }
 
@@ -663,10 +663,12 @@ void TIntegrityTest::fileChangedWhileAQuestionIsOpen()
         window.form->rbByCount->setChecked(true);
         window.form->edChunkCount->setText(QStringLiteral("1000"));
         window.form->btnRun->click();
+        QVERIFY(RunToEnd(*window.form));
     } else {
         window.form->rbCombine->setChecked(true);
         window.AddFiles({file});
         window.form->btnRun->click();
+        QVERIFY(RunToEnd(*window.form));
     }
 
     QCOMPARE(window.dialogs->Kinds().first(split ? 1 : 2).constLast(), QStringLiteral("confirm"));
@@ -692,6 +694,7 @@ void TIntegrityTest::partLinkedToTheOutputIsRefused()
     window.AddFiles({first, second});
     window.form->edOutFile->setText(output);
     window.form->btnRun->click();
+    QVERIFY(RunToEnd(*window.form));
 
     // The output takes its name only when it is complete, so the link never reaches it.
     const QString message =
@@ -716,6 +719,7 @@ void TIntegrityTest::partThatIsAPipeDoesNotBlock()
     QVERIFY(QFile::remove(second));
     QVERIFY(MakeFifo(second));
     window.form->btnRun->click();
+    QVERIFY(RunToEnd(*window.form));
 
     const QString message =
         QStringLiteral("Unable to open file \"%1\": not a regular file").arg(second);
@@ -939,8 +943,7 @@ void TIntegrityTest::findsTheListsOfASet()
         QVERIFY(WriteFileBytes(folder + QStringLiteral("/sums.md5"),
                                QByteArray(MiB, '#') + '\n' + lines));
 
-    int steps = 0;
-    const std::vector<TFoundList> lists2 = FindChecksumLists(ordered, [&] { ++steps; });
+    const std::vector<TFoundList> lists2 = FindChecksumLists(ordered);
     QStringList names;
     QStringList refusedNames;
     for (const TFoundList &list : lists2) {
@@ -960,8 +963,6 @@ void TIntegrityTest::findsTheListsOfASet()
     }
     QCOMPARE(names, found);
     QCOMPARE(refusedNames, refused);
-    if (found.contains(QStringLiteral("sums.md5")))
-        QVERIFY(steps >= 2);
 }
 
 void TIntegrityTest::unrepresentableSourceOrOutputIsRefused_data()
@@ -997,6 +998,7 @@ void TIntegrityTest::unrepresentableSourceOrOutputIsRefused()
         window.form->edOutFile->setText(shown);
         window.dialogs->Confirmations = {true};
         window.form->btnRun->click();
+        QVERIFY(RunToEnd(*window.form));
     }
 
     QCOMPARE(window.ErrorTexts(),
@@ -1093,9 +1095,11 @@ void TIntegrityTest::repairInTheWindowListsRebuiltChunks()
         const QString output = dir.filePath(QStringLiteral("joined.bin"));
         window.form->edOutFile->setText(output);
         window.form->btnRun->click();
+        QVERIFY(RunToEnd(*window.form));
         QVERIFY(ReadFileBytes(output) == bytes);
     } else {
         window.Click(QStringLiteral("btnRepair"));
+        QVERIFY(RunToEnd(*window.form));
     }
     QVERIFY(ReadFileBytes(third) == thirdBytes);
     // The list holds the set as it is now on disk.

@@ -79,23 +79,23 @@ void TJobTranslationsTest::combineMessages_data()
     QTest::newRow("de gap .002")
         << u"de"_s << gap << QList<qint64>{4, 4} << u"refuse: "_s
         << u"Der Satz von Teilen ist unvollständig. Erwartet wurden .001 bis .003 (3 Teile), "
-           "aber diese fehlen:\r\n\r\n  .002"_s;
+           "aber diese fehlen:\n\n  .002"_s;
     QTest::newRow("fr gap .002")
         << u"fr"_s << gap << QList<qint64>{4, 4} << u"refuse: "_s
         << u"L'ensemble de morceaux est incomplet. Attendus\u00a0: .001 à .003 (3 morceaux), "
-           "mais ceux-ci manquent\u00a0:\r\n\r\n  .002"_s;
+           "mais ceux-ci manquent\u00a0:\n\n  .002"_s;
     QTest::newRow("de log line of the gap")
         << u"de"_s << gap << QList<qint64>{4, 4} << u"log: "_s
         << u"FEHLER: Der Satz von Teilen ist unvollständig. Erwartet wurden .001 bis .003 "
            "(3 Teile), aber diese fehlen: .002"_s;
     QTest::newRow("de two original files")
         << u"de"_s << twoSets << QList<qint64>{4, 4} << u"refuse: "_s
-        << u"Die ausgewählten Teile gehören zu mehr als einer Originaldatei:\r\n\r\n  a.bin\r\n"
-           "  b.bin\r\n\r\nFügen Sie immer nur einen Satz zusammen."_s;
+        << u"Die ausgewählten Teile gehören zu mehr als einer Originaldatei:\n\n  a.bin\n"
+           "  b.bin\n\nFügen Sie immer nur einen Satz zusammen."_s;
     QTest::newRow("fr two original files")
         << u"fr"_s << twoSets << QList<qint64>{4, 4} << u"refuse: "_s
-        << u"Les morceaux sélectionnés appartiennent à plusieurs fichiers d'origine\u00a0:\r\n\r\n"
-           "  a.bin\r\n  b.bin\r\n\r\nAssemblez un seul ensemble à la fois."_s;
+        << u"Les morceaux sélectionnés appartiennent à plusieurs fichiers d'origine\u00a0:\n\n"
+           "  a.bin\n  b.bin\n\nAssemblez un seul ensemble à la fois."_s;
     // The command line replaces the question's last sentence with its own advice.
     QTest::newRow("de uneven part")
         << u"de"_s << uneven << QList<qint64>{1000, 999, 1000} << u"confirm 3: "_s

@@ -8,14 +8,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QFile>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -251,10 +251,10 @@ private slots:
         const int status = TResultTableModel::StatusColumn;
         QVERIFY2(header->sectionViewportPosition(status) + header->sectionSize(status) <=
                      form.lvTable->viewport()->width(),
-                 qPrintable(QStringLiteral("Status ends at %1 of %2")
-                                .arg(header->sectionViewportPosition(status) +
-                                     header->sectionSize(status))
-                                .arg(form.lvTable->viewport()->width())));
+                 qPrintable(
+                     QStringLiteral("Status ends at %1 of %2")
+                         .arg(header->sectionViewportPosition(status) + header->sectionSize(status))
+                         .arg(form.lvTable->viewport()->width())));
         const int rowHeight = form.lvTable->verticalHeader()->defaultSectionSize();
         QVERIFY(form.lvTable->viewport()->height() >= 3 * rowHeight);
 
@@ -265,8 +265,7 @@ private slots:
             QCOMPARE(client->verticalScrollBar()->maximum(), 0);
         client->verticalScrollBar()->setValue(client->verticalScrollBar()->maximum());
         QTest::qWait(20);
-        const QRect log(form.memLog->mapTo(client->viewport(), QPoint(0, 0)),
-                        form.memLog->size());
+        const QRect log(form.memLog->mapTo(client->viewport(), QPoint(0, 0)), form.memLog->size());
         QVERIFY2(client->viewport()->rect().contains(log),
                  qPrintable(QStringLiteral("log at %1 high %2 in %3")
                                 .arg(log.y())
@@ -319,6 +318,7 @@ private slots:
         form.edChunkSize->setText(QStringLiteral("2"));
         AtFirstProgress(form, [&form] { QTest::mouseClick(form.btnStop, Qt::LeftButton); });
         QTest::mouseClick(form.btnRun, Qt::LeftButton);
+        QVERIFY(RunToEnd(form));
         // In the language the test runs in.
         QCOMPARE(LogTexts(form).constLast(),
                  QCoreApplication::translate("Split", "Split aborted by user."));
@@ -337,9 +337,8 @@ private slots:
         auto *log = form.findChild<QWidget *>(QStringLiteral("pnlLog"));
         // Less the progress bar and the run buttons below it, also where a short window puts
         // them in one row.
-        const int logHeight =
-            250 - form.pbProgress->sizeHint().height() - 6 -
-            form.findChild<QWidget *>(QStringLiteral("pnlButtonBar"))->height();
+        const int logHeight = 250 - form.pbProgress->sizeHint().height() - 6 -
+                              form.findChild<QWidget *>(QStringLiteral("pnlButtonBar"))->height();
         const int logMinimum = log->minimumSizeHint().height();
         // Where the columns fit, the table's minimum holds no horizontal scroll bar.
         const int tablePreferred = form.lvTable->minimumHeight() -

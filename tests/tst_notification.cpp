@@ -86,6 +86,7 @@ private:
         form.edOutDir->setText(
             FDir.filePath(active ? QStringLiteral("out-active") : QStringLiteral("out-elsewhere")));
         form.btnRun->click();
+        QVERIFY(RunToEnd(form));
     }
 
 private slots:

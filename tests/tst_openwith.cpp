@@ -39,11 +39,6 @@ TOpenMode ModeNamed(const QString &name)
 
 // What a Verify started from the event loop has done once that call is delivered: it runs to
 // its end inside it.
-void DeliverQueuedCalls(TMainForm &form)
-{
-    QCoreApplication::sendPostedEvents(&form, QEvent::MetaCall);
-}
-
 bool VerifyRan(const TMainForm &form)
 {
     for (const QString &line : LogTexts(form))
@@ -185,7 +180,7 @@ private slots:
         // The files or the mode decide, not the mode shown before.
         (split ? form.rbCombine : form.rbSplit)->setChecked(true);
         form.OpenPaths(NativePaths(given), ModeNamed(mode));
-        DeliverQueuedCalls(form);
+        QVERIFY(RunToEnd(form));
 
         QCOMPARE(form.rbSplit->isChecked(), split);
         QCOMPARE(form.pnlSplit->isHidden(), !split);
@@ -230,7 +225,7 @@ private slots:
         TTestWindow window;
         TMainForm &form = *window.form;
         form.OpenPaths({Path(file)});
-        DeliverQueuedCalls(form);
+        QVERIFY(RunToEnd(form));
 
         QVERIFY(form.rbCombine->isChecked());
         QCOMPARE(form.Parts(), QStringList());
@@ -313,7 +308,7 @@ private slots:
         TTestWindow window;
         TMainForm &form = *window.form;
         form.OpenPaths({dir.filePath(opened)});
-        DeliverQueuedCalls(form);
+        QVERIFY(RunToEnd(form));
 
         QCOMPARE(form.sbStatus->text(), status);
         const QStringList log = LogTexts(form);

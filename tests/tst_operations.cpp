@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <stdexcept>
+
 using namespace Qt::StringLiterals;
 
 class TOperationsTest : public QObject
@@ -37,6 +39,8 @@ private slots:
     void verifyReportsEveryChunk();
     void verifyRefusals_data();
     void verifyRefusals();
+    void runEndsWhenItsClientThrows_data();
+    void runEndsWhenItsClientThrows();
 
 private:
     // Splits size bytes of a pattern named name into chunks of chunkSize in dir; the source.
@@ -389,6 +393,54 @@ void TOperationsTest::shortageGivesTheFigures()
     // Exactly what is free fits.
     QVERIFY(!SpaceShortage(qint64(1) << 30, space));
     QVERIFY(!SpaceShortage(qint64(2) << 30, std::nullopt));
+}
+
+void TOperationsTest::runEndsWhenItsClientThrows_data()
+{
+    QTest::addColumn<QString>("job");
+
+    QTest::newRow("split") << u"split"_s;
+    QTest::newRow("combine") << u"combine"_s;
+    QTest::newRow("verify") << u"verify"_s;
+}
+
+void TOperationsTest::runEndsWhenItsClientThrows()
+{
+    QFETCH(QString, job);
+
+    // A client that fails on the run's first status: its error leaves the job, which has still
+    // ended its run.
+    class TFailingObserver : public TRecordingObserver
+    {
+    public:
+        void Status(const QString &text) override
+        {
+            TRecordingObserver::Status(text);
+            throw std::logic_error("the client failed");
+        }
+    };
+
+    QTemporaryDir dir;
+    SplitInto(dir.path(), u"t.bin"_s, 3000, 1000);
+    const QStringList parts{dir.filePath(u"t.bin.001"_s), dir.filePath(u"t.bin.002"_s),
+                            dir.filePath(u"t.bin.003"_s)};
+    TFailingObserver observer;
+    if (job == u"split"_s) {
+        TSplitRequest request;
+        request.Source = dir.filePath(u"t.bin"_s);
+        request.OutDir = dir.filePath(u"again"_s);
+        request.ChunkSize = 1000;
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, RunSplit(request, FCopier, observer));
+    } else if (job == u"combine"_s) {
+        QVERIFY_THROWS_EXCEPTION(
+            std::logic_error,
+            RunCombine({parts, dir.filePath(u"joined.bin"_s)}, FCopier, observer));
+    } else {
+        QVERIFY_THROWS_EXCEPTION(std::logic_error,
+                                 RunVerify({parts, QString()}, FCopier, observer));
+    }
+    QCOMPARE(observer.RunShape(), QStringList{u"run"_s});
+    QCOMPARE(observer.Events.constLast(), u"ended"_s);
 }
 
 QTEST_GUILESS_MAIN(TOperationsTest)

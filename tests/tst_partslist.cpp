@@ -365,6 +365,7 @@ void TestPartsList::removeSelectedAfterACombineRemovesThoseParts()
     TListWindow window;
     window.AddFiles(InFolder(dir.path(), names));
     window.form->btnRun->click();
+    QVERIFY(RunToEnd(*window.form));
     QCOMPARE(window.form->sbStatus->text(),
              QStringLiteral(
                  "Done, not verified: no checksums beside the parts. 30 bytes written to v."));
@@ -655,6 +656,7 @@ void TestPartsList::modeSwitchKeepsTheList()
 
     // The combine's digests and verdicts give way to the list at the next switch.
     form.btnRun->click();
+    QVERIFY(RunToEnd(form));
     QCOMPARE(window.PartPositions(), Positions(2));
     QCOMPARE(StatusTexts(form), QStringList(2, QStringLiteral("not verified")));
     form.rbSplit->setChecked(true);

@@ -85,6 +85,10 @@ private slots:
     void moreDamageThanRecoveryChangesNothing();
     void combineOffersRepair_data();
     void combineOffersRepair();
+    void combineAfterRepairAsksNothingTwice_data();
+    void combineAfterRepairAsksNothingTwice();
+    void everyJobIsChecksThenOneRun_data();
+    void everyJobIsChecksThenOneRun();
     void recoveryRefusals_data();
     void recoveryRefusals();
     void plainSplitRemovesEarlierRecovery();
@@ -219,24 +223,29 @@ void TRecoveryJobsTest::combineOffersRepair_data()
     QTest::addColumn<int>("outcome");
     QTest::addColumn<QString>("asked");  // empty: no repair is offered
     QTest::addColumn<bool>("firstOnly"); // only c.bin.001 chosen, the others left beside it
+    // The runs, questions and refusals in their order: every question and refusal between runs.
+    QTest::addColumn<QStringList>("shape");
 
     // A missing chunk is found before anything is written, a damaged one while it is joined.
-    const QString missing = u"but these are missing:\r\n\r\n  .003\r\n\r\nRecovery files"_s;
+    const QString missing = u"but these are missing:\n\n  .003\n\nRecovery files"_s;
     const QString damaged = u"c.bin.003 does not match the checksum list"_s;
-    QTest::newRow("missing, repaired")
-        << u"delete"_s << true << int(TJobOutcome::Done) << missing << false;
-    QTest::newRow("missing, declined")
-        << u"delete"_s << false << int(TJobOutcome::Refused) << missing << false;
-    QTest::newRow("damaged, repaired")
-        << u"flip"_s << true << int(TJobOutcome::Done) << damaged << false;
-    QTest::newRow("damaged, declined")
-        << u"flip"_s << false << int(TJobOutcome::Failed) << damaged << false;
+    const QString offer = u"confirm %1"_s.arg(int(TQuestion::Repair));
+    const QString run = u"run"_s;
+    QTest::newRow("missing, repaired") << u"delete"_s << true << int(TJobOutcome::Done) << missing
+                                       << false << QStringList{offer, run, run};
+    QTest::newRow("missing, declined") << u"delete"_s << false << int(TJobOutcome::Refused)
+                                       << missing << false << QStringList{offer, u"refuse"_s};
+    QTest::newRow("damaged, repaired") << u"flip"_s << true << int(TJobOutcome::Done) << damaged
+                                       << false << QStringList{run, offer, run, run};
+    QTest::newRow("damaged, declined") << u"flip"_s << false << int(TJobOutcome::Failed) << damaged
+                                       << false << QStringList{run, offer};
     // Chunks that are there but were not chosen are not offered for repair.
     QTest::newRow("one chosen, one missing")
         << u"delete"_s << true << int(TJobOutcome::Done)
-        << u"These chunks are missing: c.bin.003.\r\n\r\nRecovery files"_s << true;
-    QTest::newRow("one chosen, none missing")
-        << QString() << true << int(TJobOutcome::Refused) << QString() << true;
+        << u"These chunks are missing: c.bin.003.\n\nRecovery files"_s << true
+        << QStringList{offer, run, run};
+    QTest::newRow("one chosen, none missing") << QString() << true << int(TJobOutcome::Refused)
+                                              << QString() << true << QStringList{u"refuse"_s};
 }
 
 void TRecoveryJobsTest::combineOffersRepair()
@@ -246,6 +255,7 @@ void TRecoveryJobsTest::combineOffersRepair()
     QFETCH(int, outcome);
     QFETCH(QString, asked);
     QFETCH(bool, firstOnly);
+    QFETCH(QStringList, shape);
 
     QTemporaryDir dir;
     TRecordingObserver split;
@@ -260,6 +270,7 @@ void TRecoveryJobsTest::combineOffersRepair()
     const QString output = dir.filePath(u"joined.bin"_s);
     const QStringList chosen = firstOnly ? chunks.mid(0, 1) : Existing(chunks);
     QCOMPARE(int(RunCombine({chosen, output}, FCopier, combine)), outcome);
+    QCOMPARE(combine.RunShape(), shape);
     const QStringList questions = combine.Matching(u"confirm %1: "_s.arg(int(TQuestion::Repair)));
     if (asked.isEmpty()) {
         QCOMPARE(questions, QStringList());
@@ -280,6 +291,118 @@ void TRecoveryJobsTest::combineOffersRepair()
         QVERIFY(!QFile::exists(output));
         QVERIFY(Read(chunks.at(2)) != third);
     }
+}
+
+// The combine after the repair asks again only what it has not asked: an output to replace is
+// asked about once, before the first attempt's run or, where that attempt found a chunk missing,
+// before the second.
+void TRecoveryJobsTest::combineAfterRepairAsksNothingTwice_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("damaged") << u"flip"_s;
+    QTest::newRow("missing") << u"delete"_s;
+}
+
+void TRecoveryJobsTest::combineAfterRepairAsksNothingTwice()
+{
+    QFETCH(QString, damage);
+
+    QTemporaryDir dir;
+    TRecordingObserver split;
+    const QByteArray source = Split(dir.path(), u"c.bin"_s, 450000, 100000, 1, split);
+    const QStringList chunks = ChunkPaths(dir.path(), u"c.bin"_s, 5);
+    Damage(chunks.at(2), damage);
+    const QString output = dir.filePath(u"joined.bin"_s);
+    QVERIFY(QFile(output).open(QIODevice::WriteOnly));
+
+    TRecordingObserver combine;
+    QCOMPARE(RunCombine({Existing(chunks), output}, FCopier, combine), TJobOutcome::Done);
+    QCOMPARE(Read(output), source);
+    QCOMPARE(combine.Matching(u"confirm %1: "_s.arg(int(TQuestion::Overwrite))).size(), 1);
+    QCOMPARE(combine.Matching(u"confirm %1: "_s.arg(int(TQuestion::Repair))).size(), 1);
+}
+
+void TRecoveryJobsTest::everyJobIsChecksThenOneRun_data()
+{
+    QTest::addColumn<QString>("job");
+    QTest::addColumn<QString>("damage");     // to the chunks of a split with recovery for one chunk
+    QTest::addColumn<bool>("withoutInput");  // no parts, no source, no output
+    QTest::addColumn<int>("stopAfterItems"); // -1: no stop
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QStringList>("shape");
+
+    const QStringList run{u"run"_s};
+    const QStringList refuse{u"refuse"_s};
+    const int done = int(TJobOutcome::Done);
+    const int stopped = int(TJobOutcome::Stopped);
+    const int refused = int(TJobOutcome::Refused);
+    QTest::newRow("split done") << u"split"_s << QString() << false << -1 << done << run;
+    QTest::newRow("split stopped") << u"split"_s << QString() << false << 2 << stopped << run;
+    QTest::newRow("split failed at chunk 2")
+        << u"split"_s << u"folder"_s << false << -1 << int(TJobOutcome::SystemFailed) << run;
+    QTest::newRow("split refused") << u"split"_s << QString() << true << -1 << refused << refuse;
+    QTest::newRow("combine done") << u"combine"_s << QString() << false << -1 << done << run;
+    QTest::newRow("combine stopped") << u"combine"_s << QString() << false << 2 << stopped << run;
+    QTest::newRow("combine refused")
+        << u"combine"_s << QString() << true << -1 << refused << refuse;
+    QTest::newRow("verify done") << u"verify"_s << QString() << false << -1 << done << run;
+    QTest::newRow("verify stopped") << u"verify"_s << QString() << false << 1 << stopped << run;
+    QTest::newRow("verify refused") << u"verify"_s << QString() << true << -1 << refused << refuse;
+    QTest::newRow("repair done") << u"repair"_s << u"delete"_s << false << -1 << done << run;
+    QTest::newRow("repair with nothing to do")
+        << u"repair"_s << QString() << false << -1 << done << run;
+    QTest::newRow("repair stopped") << u"repair"_s << u"delete"_s << false << 0 << stopped << run;
+    QTest::newRow("repair failed, more damage than recovery")
+        << u"repair"_s << u"two"_s << false << -1 << int(TJobOutcome::Failed) << run;
+    QTest::newRow("repair refused") << u"repair"_s << QString() << true << -1 << refused << refuse;
+}
+
+void TRecoveryJobsTest::everyJobIsChecksThenOneRun()
+{
+    QFETCH(QString, job);
+    QFETCH(QString, damage);
+    QFETCH(bool, withoutInput);
+    QFETCH(int, stopAfterItems);
+    QFETCH(int, outcome);
+    QFETCH(QStringList, shape);
+
+    QTemporaryDir dir;
+    TRecordingObserver split;
+    Split(dir.path(), u"e.bin"_s, 450000, 100000, 1, split);
+    const QStringList chunks = ChunkPaths(dir.path(), u"e.bin"_s, 5);
+    if (damage == u"delete"_s) {
+        Damage(chunks.at(2), damage);
+    } else if (damage == u"two"_s) {
+        Damage(chunks.at(1), u"delete"_s);
+        Damage(chunks.at(3), u"flip"_s);
+    }
+    const QStringList parts = withoutInput ? QStringList() : Existing(chunks);
+
+    TRecordingObserver observer;
+    observer.StopAfterItems = stopAfterItems;
+    TJobOutcome result = TJobOutcome::Refused;
+    if (job == u"split"_s) {
+        TSplitRequest request;
+        request.Source = withoutInput ? dir.filePath(u"none.bin"_s) : dir.filePath(u"src/e.bin"_s);
+        request.OutDir = dir.filePath(u"again"_s);
+        request.ChunkSize = 100000;
+        // A folder where the second chunk goes: the run fails there.
+        if (damage == u"folder"_s)
+            QVERIFY(QDir().mkpath(dir.filePath(u"again/e.bin.002"_s)));
+        result = RunSplit(request, FCopier, observer);
+    } else if (job == u"combine"_s) {
+        result = RunCombine({parts, withoutInput ? QString() : dir.filePath(u"joined.bin"_s)},
+                            FCopier, observer);
+    } else if (job == u"verify"_s) {
+        result = RunVerify({parts, QString()}, FCopier, observer);
+    } else {
+        result = RunRepair({parts}, FCopier, observer);
+    }
+    QCOMPARE(int(result), outcome);
+    QCOMPARE(observer.RunShape(), shape);
+    QCOMPARE(observer.Matching(u"started"_s).size(), observer.Matching(u"ended"_s).size());
+    // Stopped or failed before its last byte, a run shows no full progress.
+    QCOMPARE(observer.FullProgress > 0, result == TJobOutcome::Done);
 }
 
 void TRecoveryJobsTest::recoveryRefusals_data()

@@ -146,8 +146,8 @@ void WatchErrorBoxes(TTestWindow &window, TErrorBoxView &view)
     };
 }
 
-// A copy failure: logged with what is left (detail), then the status, then the box with the
-// same message and detail while still busy; idle afterwards.
+// A copy failure: logged with what is left (detail), then the status, then, once the run has
+// ended, the box with the same message and detail.
 void VerifyCopyFailure(const TTestWindow &window, const TErrorBoxView &view,
                        const QStringList &linesBefore, const QString &message,
                        const QString &detail = QString())
@@ -162,11 +162,11 @@ void VerifyCopyFailure(const TTestWindow &window, const TErrorBoxView &view,
     const TScriptedDialogs::TRequest &box = window.dialogs->Requests.constFirst();
     QCOMPARE(box.Kind, QStringLiteral("error"));
     QCOMPARE(box.Title, QStringLiteral("Quillmere"));
-    QCOMPARE(box.Text, detail.isEmpty() ? message : message + QStringLiteral("\r\n\r\n") + detail);
+    QCOMPARE(box.Text, detail.isEmpty() ? message : message + QStringLiteral("\n\n") + detail);
     QCOMPARE(view.Boxes, 1);
     QCOMPARE(view.Status, QStringLiteral("Error."));
     QCOMPARE(view.LastLogLine, failureLines.constLast());
-    QVERIFY(view.Busy);
+    QVERIFY(!view.Busy);
     VerifyIdle(form);
 }
 
@@ -408,6 +408,7 @@ void TSplitTest::splitsIntoChunks()
     form.edOutDir->setText(outDir);
     SetRequest(form, bySize, sizeText, unit, countText);
     form.btnRun->click();
+    QVERIFY(RunToEnd(form));
 
     QCOMPARE(window.dialogs->Kinds(), QStringList());
     VerifyChunks(form, outDir, sourceName, source, chunkSizes, sizeTexts);
@@ -540,6 +541,7 @@ void TSplitTest::refusesRequest()
     form.edOutDir->setText(outDir);
     SetRequest(form, bySize, sizeText, unit, countText);
     form.btnRun->click();
+    QVERIFY(RunToEnd(form));
 
     QCOMPARE(window.dialogs->Requests.size(), 1);
     QCOMPARE(window.dialogs->Requests.constFirst().Kind, QStringLiteral("error"));
@@ -590,6 +592,7 @@ void TSplitTest::asksAbove999Chunks()
     form.edOutDir->setText(outDir);
     SetRequest(form, false, QStringLiteral("10"), 1, QString::number(chunks));
     form.RunClick();
+    QVERIFY(RunToEnd(form));
 
     if (asks) {
         QCOMPARE(window.dialogs->Requests.size(), 1);
@@ -691,6 +694,7 @@ void TSplitTest::outputFolder()
     form.edOutDir->setText(Expand(outDir, tmp));
     SetRequest(form, true, QStringLiteral("4"), 0, QString());
     form.RunClick();
+    QVERIFY(RunToEnd(form));
 
     QCOMPARE(window.dialogs->Kinds(), QStringList());
     const QList<qint64> sizes{4096, 904};
@@ -751,6 +755,7 @@ void TSplitTest::replacesAnEarlierSplitOnlyWhenAllowed()
     form.edOutDir->setText(outDir);
     SetRequest(form, true, QStringLiteral("4"), 0, QString());
     form.RunClick();
+    QVERIFY(RunToEnd(form));
 
     QCOMPARE(window.dialogs->Kinds(), QStringList{QStringLiteral("confirm")});
     QCOMPARE(window.dialogs->Texts(),
@@ -821,18 +826,19 @@ void TSplitTest::stopFinishesCurrentChunk()
 
     bool stopped = false;
     QString statusAfterStop;
-    connect(form.pbProgress, &QProgressBar::valueChanged, this, [&](int value) {
-        if (stopped || value != stopAt)
-            return;
-        stopped = true;
-        // Runs between two buffer steps, where the split lets the window's handlers run.
-        if (viaButton)
-            form.btnStop->click();
-        else
-            form.StopClick();
-        statusAfterStop = form.sbStatus->text();
-    });
+    AtProgress(
+        form, [stopAt](int percent) { return percent == stopAt; },
+        [&] {
+            stopped = true;
+            // Runs between two buffer steps, where the split lets the window's handlers run.
+            if (viaButton)
+                form.btnStop->click();
+            else
+                form.StopClick();
+            statusAfterStop = form.sbStatus->text();
+        });
     form.RunClick();
+    QVERIFY(RunToEnd(form));
 
     QVERIFY(stopped);
     QCOMPARE(statusAfterStop, QStringLiteral("Stopping..."));
@@ -851,7 +857,8 @@ void TSplitTest::stopFinishesCurrentChunk()
     QVERIFY(!QFileInfo::exists(InFolder(outDir, QStringLiteral("movie.mkv-parts.md5"))));
     QCOMPARE(form.sbStatus->text(),
              QStringLiteral("Stopped. %1 chunk(s) written to %2.").arg(chunksWritten).arg(outDir));
-    QCOMPARE(form.pbProgress->value(), 100);
+    // The bar stays where the run stopped: a full bar would read as done.
+    QCOMPARE(form.pbProgress->value(), std::min(99, 20 * chunksWritten));
     QVERIFY(form.StopRequested());
     VerifyIdle(form);
 
@@ -859,6 +866,7 @@ void TSplitTest::stopFinishesCurrentChunk()
     // its end.
     window.dialogs->Confirmations << true;
     form.RunClick();
+    QVERIFY(RunToEnd(form));
     QCOMPARE(window.dialogs->Texts(),
              QStringList{QStringLiteral("%1 %2 of movie.mkv %3 in %4. Replace %5?")
                              .arg(chunksWritten)
@@ -896,6 +904,7 @@ void TSplitTest::chunkFileThatCannotBeCreatedIsAnError()
     form.edOutDir->setText(outDir);
     SetRequest(form, true, QStringLiteral("4"), 0, QString());
     form.RunClick();
+    QVERIFY(RunToEnd(form));
 
     // The folder that cannot be made is named, not the first chunk.
     const QString message =
@@ -930,6 +939,7 @@ void TSplitTest::failingWriteIsAnError()
     form.edOutDir->setText(outDir);
     SetRequest(form, true, QStringLiteral("4"), 0, QString());
     form.RunClick();
+    QVERIFY(RunToEnd(form));
 
     const QList<qint64> done{4096};
     const QStringList doneTexts{QStringLiteral("4.00 KB")};
@@ -992,6 +1002,7 @@ void TSplitTest::failingReadIsAnErrorNotAShortSplit()
     form.edOutDir->setText(outDir);
     SetRequest(form, false, QString(), 1, QStringLiteral("1"));
     form.RunClick();
+    QVERIFY(RunToEnd(form));
 
     VerifyCopyFailure(window, view,
                       {QStringLiteral("Splitting '%1' (4.00 KB) into ~1 chunk(s) of 4.00 KB each.")
@@ -1031,6 +1042,7 @@ void TSplitTest::asksWhenTheDiskLooksTooSmall()
     form.edOutDir->setText(disk.Path());
     SetRequest(form, true, QStringLiteral("1"), 1, QString());
     form.RunClick();
+    QVERIFY(RunToEnd(form));
 
     QVERIFY(!window.dialogs->Requests.isEmpty());
     const TScriptedDialogs::TRequest &question = window.dialogs->Requests.constFirst();
@@ -1049,7 +1061,7 @@ void TSplitTest::asksWhenTheDiskLooksTooSmall()
         return;
     }
     QCOMPARE(window.ErrorTexts(),
-             QStringList{QStringLiteral("Unable to write file \"%1\": %2\r\n\r\nmovie.mkv.001 to "
+             QStringList{QStringLiteral("Unable to write file \"%1\": %2\n\nmovie.mkv.001 to "
                                         "movie.mkv.002 are complete; the incomplete movie.mkv.003 "
                                         "was removed.")
                              .arg(InFolder(disk.Path(), QStringLiteral("movie.mkv.003")),
@@ -1080,6 +1092,7 @@ void TSplitTest::outputFolderOnAReadOnlyDisk()
     form.edOutDir->setText(outDir);
     SetRequest(form, true, QStringLiteral("4"), 0, QString());
     form.RunClick();
+    QVERIFY(RunToEnd(form));
 
     // The reason is the disk's, not "No such file or directory" for the first chunk.
     VerifyCopyFailure(
@@ -1121,25 +1134,26 @@ void TSplitTest::sourceChangedDuringTheSplitIsAnError()
     form.edOutDir->setText(outDir);
     SetRequest(form, true, QStringLiteral("2"), 1, QString());
     bool changed = false;
-    connect(form.pbProgress, &QProgressBar::valueChanged, this, [&](int value) {
-        // Once chunk 1 is written, as another program would.
-        if (changed || value != 20)
-            return;
-        QFile file(sourcePath);
-        if (change == QStringLiteral("truncate")) {
-            changed = file.resize(2 * MiB + 100);
-        } else if (change == QStringLiteral("grow")) {
-            changed = file.open(QIODevice::Append) && file.write("more") == 4;
-        } else {
-            changed = file.open(QIODevice::ReadWrite) && file.write("X") == 1;
-            file.close();
-            // A clock step the system would make anyway, without waiting for it.
-            changed = changed && file.open(QIODevice::ReadWrite) &&
-                      file.setFileTime(QDateTime::currentDateTime().addSecs(60),
-                                       QFileDevice::FileModificationTime);
-        }
-    });
+    // Once chunk 1 is written, as another program would.
+    AtProgress(
+        form, [](int percent) { return percent == 20; },
+        [&] {
+            QFile file(sourcePath);
+            if (change == QStringLiteral("truncate")) {
+                changed = file.resize(2 * MiB + 100);
+            } else if (change == QStringLiteral("grow")) {
+                changed = file.open(QIODevice::Append) && file.write("more") == 4;
+            } else {
+                changed = file.open(QIODevice::ReadWrite) && file.write("X") == 1;
+                file.close();
+                // A clock step the system would make anyway, without waiting for it.
+                changed = changed && file.open(QIODevice::ReadWrite) &&
+                          file.setFileTime(QDateTime::currentDateTime().addSecs(60),
+                                           QFileDevice::FileModificationTime);
+            }
+        });
     form.RunClick();
+    QVERIFY(RunToEnd(form));
 
     QVERIFY(changed);
     QList<qint64> sizes(chunksWritten, 2 * MiB);
@@ -1180,9 +1194,7 @@ void TSplitTest::runWhileBusyDoesNothing()
     QString statusWhileBusy;
     bool runEnabledWhileBusy = true;
     bool stopEnabledWhileBusy = false;
-    connect(form.pbProgress, &QProgressBar::valueChanged, this, [&](int) {
-        if (ran)
-            return;
+    AtFirstProgress(form, [&] {
         ran = true;
         statusWhileBusy = form.sbStatus->text();
         runEnabledWhileBusy = form.btnRun->isEnabled();
@@ -1195,6 +1207,7 @@ void TSplitTest::runWhileBusyDoesNothing()
         form.btnRun->click();
     });
     form.RunClick();
+    QVERIFY(RunToEnd(form));
 
     QVERIFY(ran);
     QCOMPARE(statusWhileBusy, QStringLiteral("Splitting..."));
@@ -1486,6 +1499,7 @@ void TSplitTest::windowWarnsOfAChunkNameBeforeSplitting()
     }
 
     form.btnRun->click();
+    QVERIFY(RunToEnd(form));
     if (!warning.isEmpty()) {
         QCOMPARE(window.ErrorTexts(), QStringList{warning});
         QCOMPARE(LogTexts(form), QStringList());

@@ -20,10 +20,12 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <QWindow>
 
 namespace {
@@ -345,6 +347,7 @@ private slots:
         auto *control = window.form->findChild<QPushButton *>(button);
         QVERIFY(control);
         control->click();
+        QVERIFY(RunToEnd(*window.form));
         QCOMPARE(window.dialogs->Kinds(), QStringList{kind});
         QCOMPARE(window.dialogs->Requests.constFirst().Title, title);
         QCOMPARE(window.dialogs->Requests.constFirst().Text, text);
@@ -463,6 +466,7 @@ private slots:
             QCOMPARE(Shown(form.btnRun), QStringLiteral("Split"));
         });
         form.btnRun->click();
+        QVERIFY(RunToEnd(form));
         QVERIFY(checked);
         QCOMPARE(ChunkFilesIn(outDir).size(), 3);
         QVERIFY(LogTexts(form).contains(
@@ -474,6 +478,7 @@ private slots:
 
         // The run button starts what it says.
         form.btnRun->click();
+        QVERIFY(RunToEnd(form));
         QCOMPARE(window.dialogs->Texts(),
                  QStringList{QStringLiteral("Add the part files or a folder first.")});
         QCOMPARE(ChunkFilesIn(outDir).size(), 3);
@@ -493,6 +498,7 @@ private slots:
             QVERIFY(!form.cbSizeUnit->isEnabled());
         });
         form.btnRun->click();
+        QVERIFY(RunToEnd(form));
         QVERIFY(checked);
         // The running split keeps the plan it read at its start: 2 MiB chunks, not 5 chunks.
         QCOMPARE(ChunkFilesIn(outDir),
@@ -513,11 +519,123 @@ private slots:
             ++nestedRuns;
         });
         form.RunClick();
+        QVERIFY(RunToEnd(form));
         QCOMPARE(nestedRuns, 1);
         QCOMPARE(LogTexts(form).filter(QStringLiteral("Splitting '")).size(), 1);
         QCOMPARE(form.ResultTable()->rowCount(), 3);
         QVERIFY(window.dialogs->Requests.isEmpty());
         QCOMPARE(ChunkFilesIn(outDir).size(), 3);
+    }
+
+    // Whatever is pressed while a job exists, in its checks (here its overwrite question) or
+    // in its run, starts no second job, and the first ends as it would have.
+    void secondJobNeverStarts_data()
+    {
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<bool>("inChecks");
+        QTest::addColumn<QString>("refusal"); // what the window says at once; empty: nothing
+        const QString dropped =
+            QStringLiteral("Files cannot be dropped while a split or combine runs.");
+        const QString opened =
+            QStringLiteral("Files cannot be opened while a split or combine runs.");
+        for (const bool inChecks : {true, false}) {
+            const char *phase = inChecks ? "in the checks" : "in the run";
+            QTest::addRow("Run %s", phase) << QStringLiteral("run") << inChecks << QString();
+            QTest::addRow("Verify %s", phase) << QStringLiteral("verify") << inChecks << QString();
+            QTest::addRow("Repair %s", phase) << QStringLiteral("repair") << inChecks << QString();
+            QTest::addRow("drop %s", phase) << QStringLiteral("drop") << inChecks << dropped;
+            QTest::addRow("open %s", phase) << QStringLiteral("open") << inChecks << opened;
+            QTest::addRow("mode switch %s", phase)
+                << QStringLiteral("mode") << inChecks << QString();
+        }
+    }
+
+    void secondJobNeverStarts()
+    {
+        QFETCH(QString, press);
+        QFETCH(bool, inChecks);
+        QFETCH(QString, refusal);
+
+        // Chunks with their checksum list, and a joined file for the combine to overwrite.
+        const QString folderName =
+            QStringLiteral("second-") + press + (inChecks ? QStringLiteral("-checks") : QString());
+        QString folder;
+        QStringList parts;
+        {
+            TTestWindow split;
+            folder = PrepareSplit(*split.form, folderName);
+            split.form->btnRun->click();
+            QVERIFY(RunToEnd(*split.form));
+            for (const QString &chunk : ChunkFilesIn(folder))
+                parts << QDir(folder).filePath(chunk);
+            QCOMPARE(parts.size(), 3);
+        }
+        const QString output = QDir(folder).filePath(QStringLiteral("joined.mkv"));
+        QVERIFY(WriteFileBytes(output, "earlier"));
+        const auto prepare = [&](TTestWindow &window) {
+            window.form->rbCombine->setChecked(true);
+            window.form->AddPartFiles(parts);
+            window.form->edOutFile->setText(output);
+            window.dialogs->Confirmations = {true}; // overwrite
+        };
+        const auto combine = [&](TTestWindow &window) {
+            const qsizetype logBefore = LogTexts(*window.form).size();
+            window.form->btnRun->click();
+            return RunToEnd(*window.form) ? LogTexts(*window.form).mid(logBefore)
+                                          : QStringList{QStringLiteral("no end")};
+        };
+        TTestWindow undisturbed;
+        prepare(undisturbed);
+        const QStringList expectedLog = combine(undisturbed);
+        QCOMPARE(ReadFileBytes(output), FSourceBytes);
+
+        TTestWindow window;
+        TMainForm &form = *window.form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        prepare(window);
+        const QString other = FDir.filePath(QStringLiteral("other.bin"));
+        QVERIFY(WriteFileBytes(other, "other"));
+        int presses = 0;
+        QString shownAtOnce;
+        const auto pressNow = [&] {
+            ++presses;
+            const QString statusBefore = form.sbStatus->text();
+            if (press == u"run")
+                form.btnRun->click();
+            else if (press == u"verify")
+                form.findChild<QPushButton *>(QStringLiteral("btnVerify"))->click();
+            else if (press == u"repair")
+                form.findChild<QPushButton *>(QStringLiteral("btnRepair"))->click();
+            else if (press == u"drop")
+                QVERIFY(!DropOn(form.lvTable, {QUrl::fromLocalFile(other)}));
+            else if (press == u"open")
+                form.OpenPaths({other});
+            else
+                form.rbSplit->click();
+            shownAtOnce = press == u"drop" ? form.statusBar()->currentMessage()
+                          : form.sbStatus->text() != statusBefore ? form.sbStatus->text()
+                                                                  : QString();
+            QVERIFY(form.IsBusy());
+        };
+        if (inChecks)
+            window.dialogs->OnRequest = [&](const TScriptedDialogs::TRequest &request) {
+                if (request.Kind == u"confirm" && presses == 0)
+                    pressNow();
+            };
+        else
+            AtFirstProgress(form, pressNow);
+        const QStringList log = combine(window);
+
+        QCOMPARE(presses, 1);
+        QCOMPARE(shownAtOnce, refusal);
+        QCOMPARE(window.dialogs->Kinds(), QStringList{QStringLiteral("confirm")});
+        QCOMPARE(log, expectedLog);
+        QCOMPARE(ReadFileBytes(output), FSourceBytes);
+        QCOMPARE(form.Parts(), parts);
+        QCOMPARE(form.sbStatus->text(), undisturbed.form->sbStatus->text());
+        // The function chosen meanwhile is shown once the job has ended.
+        QCOMPARE(form.pnlSplit->isVisible(), press == u"mode");
     }
 
     void closeWhileIdleEndsEventLoop_data() { AddCloseTriggerColumn(); }
@@ -550,6 +668,7 @@ private slots:
             stillVisible = form.isVisible();
         });
         form.btnRun->click();
+        QVERIFY(RunToEnd(form));
 
         QCOMPARE(window.dialogs->Kinds(), QStringList{QStringLiteral("confirm")});
         QCOMPARE(window.dialogs->Requests.constFirst().Title, QStringLiteral("Quillmere"));
@@ -587,6 +706,7 @@ private slots:
         });
         QTimer::singleShot(0, form.btnRun, &QPushButton::click);
         QCOMPARE(RunEventLoop(), 0);
+        QVERIFY(RunToEnd(form));
 
         QCOMPARE(window.dialogs->Texts(),
                  QStringList{QStringLiteral(

@@ -396,6 +396,10 @@
             <numerusform>%n Teile</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Files cannot be opened while a split or combine runs.</source>
+        <translation>Während eines Aufteilens oder Zusammenfügens können keine Dateien geöffnet werden.</translation>
+    </message>
 </context>
 <context>
     <name>TResultTableModel</name>

@@ -396,6 +396,10 @@
             <numerusform>%n fragmentos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Files cannot be opened while a split or combine runs.</source>
+        <translation>No se pueden abrir archivos mientras se divide o se une.</translation>
+    </message>
 </context>
 <context>
     <name>TResultTableModel</name>

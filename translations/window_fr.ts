@@ -396,6 +396,10 @@
             <numerusform>%n morceaux</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Files cannot be opened while a split or combine runs.</source>
+        <translation>Impossible d&apos;ouvrir des fichiers pendant un découpage ou un assemblage.</translation>
+    </message>
 </context>
 <context>
     <name>TResultTableModel</name>

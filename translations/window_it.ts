@@ -396,6 +396,10 @@
             <numerusform>Frammenti: %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Files cannot be opened while a split or combine runs.</source>
+        <translation>Non si possono aprire file mentre è in corso una divisione o un&apos;unione.</translation>
+    </message>
 </context>
 <context>
     <name>TResultTableModel</name>

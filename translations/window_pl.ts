@@ -399,6 +399,10 @@
             <numerusform>%n fragmentów</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Files cannot be opened while a split or combine runs.</source>
+        <translation>Nie można otwierać plików podczas dzielenia ani łączenia.</translation>
+    </message>
 </context>
 <context>
     <name>TResultTableModel</name>

@@ -396,6 +396,10 @@
             <numerusform>%n partes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Files cannot be opened while a split or combine runs.</source>
+        <translation>Não é possível abrir arquivos enquanto uma divisão ou junção está em andamento.</translation>
+    </message>
 </context>
 <context>
     <name>TResultTableModel</name>

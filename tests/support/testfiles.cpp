@@ -6,16 +6,22 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 TTestWindow::TTestWindow()
@@ -61,16 +67,55 @@ void TCombineTestWindow::AddFolder(const QString &folder)
     Click(QStringLiteral("btnAddFolder"));
 }
 
+bool RunToEnd(TMainForm &form, int timeoutMs)
+{
+    if (!form.IsBusy())
+        return true;
+    QSignalSpy ended(&form, &TMainForm::JobEnded);
+    return ended.wait(timeoutMs);
+}
+
+void AtProgress(TMainForm &form, std::function<bool(int percent)> when,
+                std::function<void()> action)
+{
+    auto acted = std::make_shared<bool>(false);
+    form.Runner().SetStepHook([when, action, acted](qint64 done, qint64 total) {
+        if (*acted)
+            return;
+        const int percent =
+            total <= 0 || done >= total
+                ? 100
+                : std::min(99, int(std::nearbyint(double(done) / double(total) * 100.0)));
+        if (!when(percent))
+            return;
+        *acted = true;
+        action();
+    });
+}
+
 void AtFirstProgress(TMainForm &form, std::function<void()> action)
 {
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = QObject::connect(form.pbProgress, &QProgressBar::valueChanged, &form,
-                                   [&form, connection, action](int value) {
-                                       if (value <= 0)
-                                           return;
-                                       QObject::disconnect(*connection);
-                                       QTimer::singleShot(0, &form, action);
-                                   });
+    AtProgress(
+        form, [](int percent) { return percent > 0; }, std::move(action));
+}
+
+bool DropOn(QWidget *target, const QList<QUrl> &urls)
+{
+    QWindow *window = target->window()->windowHandle();
+    const QPointF at = target->mapTo(target->window(), target->rect().center());
+    QMimeData mime;
+    mime.setUrls(urls);
+    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+    QDragEnterEvent enter(at.toPoint(), offered, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDragMoveEvent move(at.toPoint(), offered, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &move);
+    QDropEvent drop(at, offered, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &drop);
+    // Never a move: the file manager would delete what it handed over.
+    return drop.isAccepted() && drop.dropAction() != Qt::MoveAction;
 }
 
 QByteArray PatternBytes(qint64 size, quint32 seed)

@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+class QUrl;
+class QWidget;
 class TMainForm;
 class TScriptedDialogs;
 
@@ -35,9 +37,20 @@ public:
     void AddFolder(const QString &folder);
 };
 
-// Runs action once, from the event pumping that follows the first progress step of a run, as a
-// user's click would arrive.
+// Waits until the window's job, if one exists, has ended and the window has shown all of it;
+// false when it did not end in time.
+[[nodiscard]] bool RunToEnd(TMainForm &form, int timeoutMs = 120000);
+// Runs action once, at the first buffer step of the next job at which when holds for the bar's
+// percentage, after the window has shown the step. Both run on the window's thread while the job
+// waits, so that the action lands between two steps as a user's click would.
+void AtProgress(TMainForm &form, std::function<bool(int percent)> when,
+                std::function<void()> action);
+// At the first step that moves the bar.
 void AtFirstProgress(TMainForm &form, std::function<void()> action);
+
+// Drags urls onto target and drops them there, as a file manager would; true when the drop
+// was taken, as a copy or a link.
+bool DropOn(QWidget *target, const QList<QUrl> &urls);
 
 // Bytes that differ from chunk to chunk, so a misplaced chunk changes the digest.
 QByteArray PatternBytes(qint64 size, quint32 seed = 1);
