@@ -1,6 +1,7 @@
 # make run    install what is missing, build, open the window
 # make test   install what is missing, build with sanitizers, run every test headless
 # make bench  install what is missing, build optimised, run the benchmarks
+# make test-tsan  install what is missing, build with ThreadSanitizer, run the tests of the threads
 # make test-windows  install mingw-w64 and Wine, cross-compile the file layer, check it under Wine,
 #                    compile the whole program for Windows (without linking: no Qt for Windows)
 # make package  install what is missing, build optimised, make a .deb in build/
@@ -9,9 +10,10 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 RELEASE_DIR := build
 TEST_DIR := build-test
+TSAN_DIR := build-tsan
 WINDOWS_DIR := build-windows
 
-.PHONY: all deps build run test test-windows bench package fuzz clean
+.PHONY: all deps build run test test-tsan test-windows bench package fuzz clean
 
 all: build
 
@@ -29,6 +31,16 @@ test: deps
 	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DQUILLMERE_WERROR=ON -DQUILLMERE_SANITIZE=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
+
+# ThreadSanitizer cannot map its shadow memory where the kernel randomises mmap over many bits;
+# the tests run without address space randomisation where that can be switched off.
+test-tsan:
+	@scripts/install-deps tsan
+	cmake -S . -B $(TSAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DQUILLMERE_WERROR=ON -DQUILLMERE_TSAN=ON
+	cmake --build $(TSAN_DIR) -j $(JOBS) --target threadtests
+	cd $(TSAN_DIR) && QT_QPA_PLATFORM=offscreen \
+	    $$(setarch $$(uname -m) -R true 2>/dev/null && echo setarch $$(uname -m) -R) \
+	    ctest -L threads -j $(JOBS) --output-on-failure
 
 test-windows:
 	JOBS=$(JOBS) scripts/test-windows $(WINDOWS_DIR)
@@ -48,4 +60,4 @@ package: build
 	@ls $(RELEASE_DIR)/*.deb
 
 clean:
-	rm -rf $(RELEASE_DIR) $(TEST_DIR) $(WINDOWS_DIR) build-fuzz
+	rm -rf $(RELEASE_DIR) $(TEST_DIR) $(TSAN_DIR) $(WINDOWS_DIR) build-fuzz

@@ -1,3 +1,4 @@
+#include "appidentity.h"
 #include "commandline.h"
 #include "console.h"
 #include "engineinfo.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-const QString appId = QStringLiteral("io.github.quillmere.Quillmere");
+const QString appId = QStringLiteral(QUILLMERE_APP_ID);
 
 void SetUpParser(QCommandLineParser &parser)
 {

@@ -1,5 +1,6 @@
 #include "mainform.h"
 
+#include "appidentity.h"
 #include "chunkplan.h"
 #include "flowlayout.h"
 #include "resulttablemodel.h"
@@ -112,7 +113,7 @@ public:
 
 void TMainForm::BuildLayout()
 {
-    setWindowTitle(QStringLiteral("Quillmere  v1.0"));
+    setWindowTitle(QStringLiteral("Quillmere  v" QUILLMERE_VERSION));
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128, 256})
         icon.addFile(QStringLiteral(":/icons/quillmere-%1.png").arg(size), QSize(size, size));

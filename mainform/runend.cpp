@@ -1,5 +1,6 @@
 #include "mainform.h"
 
+#include "appidentity.h"
 #include "pathnames.h"
 #include "resulttablemodel.h"
 
@@ -20,7 +21,7 @@
 #endif
 
 namespace {
-const QString appId = QStringLiteral("io.github.quillmere.Quillmere");
+const QString appId = QStringLiteral(QUILLMERE_APP_ID);
 }
 
 void TMainForm::BuildRunEnd()

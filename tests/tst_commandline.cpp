@@ -1,3 +1,5 @@
+#include "appidentity.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -59,7 +61,7 @@ TRun Run(const QString &program, const QStringList &arguments, bool offscreen = 
 }
 
 const QString program = QStringLiteral(QUILLMERE_PROGRAM);
-const QString appId = QStringLiteral("io.github.quillmere.Quillmere");
+const QString appId = QStringLiteral(QUILLMERE_APP_ID);
 
 // The groups of a desktop entry or Nemo action and their keys, as the file says them.
 QMap<QString, QMap<QString, QString>> ReadKeyFile(const QString &path)
@@ -257,12 +259,14 @@ private slots:
         // The processor's GF(2^16) code is named as in English.
         QTest::newRow("de: --version")
             << QStringLiteral("de") << version << 0
-            << QStringList{QStringLiteral("Quillmere 1.0\nMD5: portable-Code, bis zu 4 "
+            << QStringList{QStringLiteral("Quillmere " QUILLMERE_VERSION
+                                          "\nMD5: portable-Code, bis zu 4 "
                                           "Datenströme parallel; OpenSSL für einen einzelnen\n"
                                           "GF(2^16): ")};
         QTest::newRow("fr: --version")
             << QStringLiteral("fr") << version << 0
-            << QStringList{QStringLiteral("Quillmere 1.0\nMD5\u00a0: code portable, jusqu'à 4 "
+            << QStringList{QStringLiteral("Quillmere " QUILLMERE_VERSION
+                                          "\nMD5\u00a0: code portable, jusqu'à 4 "
                                           "flux en parallèle\u00a0; OpenSSL pour un seul\n"
                                           "GF(2^16)\u00a0: ")};
 
@@ -346,7 +350,7 @@ private slots:
         QCOMPARE(entry.value(QStringLiteral("StartupWMClass")).toString(),
                  QStringLiteral("Quillmere"));
         QVERIFY(Run(binary, {QStringLiteral("--version")})
-                    .Out.startsWith(QStringLiteral("Quillmere 1.0\nMD5: ")));
+                    .Out.startsWith(QStringLiteral("Quillmere " QUILLMERE_VERSION "\nMD5: ")));
 
         // The software centre shows screenshots from the repository: each one must be there.
         const QString published =

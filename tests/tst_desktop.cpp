@@ -1,3 +1,4 @@
+#include "appidentity.h"
 #include "mainform.h"
 #include "modaldialogs.h"
 #include "resulttablemodel.h"
@@ -1205,14 +1206,14 @@ private slots:
                  QStringLiteral("No web browser could be started to show the manual %1.")
                      .arg(QFileInfo(beside).canonicalFilePath()));
 
-        QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
+        QCoreApplication::setApplicationVersion(QStringLiteral(QUILLMERE_VERSION));
         const QList<QAction *> help = form.btnHelp->menu()->actions();
         QCOMPARE(help.size(), 2);
         QCOMPARE(help.at(0)->shortcut(), QKeySequence(QKeySequence::HelpContents));
         help.at(1)->trigger();
         QCOMPARE(window.dialogs->Kinds(), QStringList{QStringLiteral("about")});
         const QString about = window.dialogs->Texts().constFirst();
-        QVERIFY2(about.startsWith(QStringLiteral("Quillmere 1.0\n\n")) &&
+        QVERIFY2(about.startsWith(QStringLiteral("Quillmere " QUILLMERE_VERSION "\n\n")) &&
                      about.contains(QStringLiteral("\nMD5: ")) &&
                      about.contains(QStringLiteral("\nGF(2^16): ")),
                  qPrintable(about));

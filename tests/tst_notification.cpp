@@ -1,3 +1,4 @@
+#include "appidentity.h"
 #include "mainform.h"
 #include "testfiles.h"
 
@@ -131,11 +132,11 @@ private slots:
         QTRY_COMPARE(FService.Received.size(), 1);
         const TNotificationService::TNotification &received = FService.Received.constFirst();
         QCOMPARE(received.App, QStringLiteral("Quillmere"));
-        QCOMPARE(received.Icon, QStringLiteral("io.github.quillmere.Quillmere"));
+        QCOMPARE(received.Icon, QStringLiteral(QUILLMERE_APP_ID));
         QCOMPARE(received.Summary, QStringLiteral("Split ended"));
         QCOMPARE(received.Body, status);
         QCOMPARE(received.Hints.value(QStringLiteral("desktop-entry")).toString(),
-                 QStringLiteral("io.github.quillmere.Quillmere"));
+                 QStringLiteral(QUILLMERE_APP_ID));
     }
 
     // The user watching the window needs no notification.

@@ -1,3 +1,4 @@
+#include "appidentity.h"
 #include "mainform.h"
 #include "resulttablemodel.h"
 #include "scripteddialogs.h"
@@ -127,7 +128,7 @@ private slots:
     {
         TTestWindow window;
         TMainForm &form = *window.form;
-        QCOMPARE(form.windowTitle(), QStringLiteral("Quillmere  v1.0"));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Quillmere  v" QUILLMERE_VERSION));
         QVERIFY(form.rbSplit->isChecked());
         QVERIFY(!form.rbCombine->isChecked());
         QVERIFY(!form.pnlSplit->isHidden());
