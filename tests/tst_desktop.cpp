@@ -58,11 +58,6 @@ namespace {
 
 constexpr qint64 MiB = 1024 * 1024;
 
-QStringList ChunkFilesIn(const QString &folder)
-{
-    return QDir(folder).entryList({QStringLiteral("*.[0-9][0-9][0-9]*")}, QDir::Files, QDir::Name);
-}
-
 QStringList Reversed(QStringList list)
 {
     std::reverse(list.begin(), list.end());
@@ -116,12 +111,7 @@ private:
     // A split of FSource into 2 MiB chunks in a fresh folder; gives that folder.
     QString PrepareSplit(TMainForm &form, const QString &folderName)
     {
-        const QString outDir = FDir.filePath(folderName);
-        form.edSource->setText(FSource);
-        form.edOutDir->setText(outDir);
-        form.edChunkSize->setText(QStringLiteral("2"));
-        form.cbSizeUnit->setCurrentIndex(1);
-        return outDir;
+        return PrepareTwoMegabyteSplit(form, FSource, FDir.filePath(folderName));
     }
 
     QString MakeFile(const QString &relative, qint64 size = 100)

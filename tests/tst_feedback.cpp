@@ -39,11 +39,6 @@ int PartPosition(const TMainForm &form, int row)
     return form.ResultTable()->index(row, 0).data(TResultTableModel::PartPositionRole).toInt();
 }
 
-QStringList ChunkFilesIn(const QString &folder)
-{
-    return QDir(folder).entryList({QStringLiteral("*.[0-9][0-9][0-9]*")}, QDir::Files, QDir::Name);
-}
-
 } // namespace
 
 // What the window shows of a run: the log, the progress bar, the result rows and the status.
@@ -60,12 +55,7 @@ private:
     // A split of FSource into 2 MiB chunks in a fresh folder; gives that folder.
     QString PrepareSplit(TMainForm &form, const QString &folderName)
     {
-        const QString outDir = FDir.filePath(folderName);
-        form.edSource->setText(FSource);
-        form.edOutDir->setText(outDir);
-        form.edChunkSize->setText(QStringLiteral("2"));
-        form.cbSizeUnit->setCurrentIndex(1);
-        return outDir;
+        return PrepareTwoMegabyteSplit(form, FSource, FDir.filePath(folderName));
     }
 
 private slots:

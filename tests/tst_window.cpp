@@ -72,11 +72,6 @@ QString Shown(const QAbstractButton *button)
     return QString(button->text()).remove(QLatin1Char('&'));
 }
 
-QStringList ChunkFilesIn(const QString &folder)
-{
-    return QDir(folder).entryList({QStringLiteral("*.[0-9][0-9][0-9]*")}, QDir::Files, QDir::Name);
-}
-
 } // namespace
 
 class TWindowTest : public QObject
@@ -92,12 +87,7 @@ private:
     // A split of FSource into 2 MiB chunks in a fresh folder; gives that folder.
     QString PrepareSplit(TMainForm &form, const QString &folderName)
     {
-        const QString outDir = FDir.filePath(folderName);
-        form.edSource->setText(FSource);
-        form.edOutDir->setText(outDir);
-        form.edChunkSize->setText(QStringLiteral("2"));
-        form.cbSizeUnit->setCurrentIndex(1);
-        return outDir;
+        return PrepareTwoMegabyteSplit(form, FSource, FDir.filePath(folderName));
     }
 
 private slots:

@@ -4,11 +4,13 @@
 #include "resulttablemodel.h"
 #include "scripteddialogs.h"
 
+#include <QComboBox>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -116,6 +118,20 @@ bool DropOn(QWidget *target, const QList<QUrl> &urls)
     QCoreApplication::sendEvent(window, &drop);
     // Never a move: the file manager would delete what it handed over.
     return drop.isAccepted() && drop.dropAction() != Qt::MoveAction;
+}
+
+QString PrepareTwoMegabyteSplit(TMainForm &form, const QString &source, const QString &outDir)
+{
+    form.edSource->setText(source);
+    form.edOutDir->setText(outDir);
+    form.edChunkSize->setText(QStringLiteral("2"));
+    form.cbSizeUnit->setCurrentIndex(1);
+    return outDir;
+}
+
+QStringList ChunkFilesIn(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.[0-9][0-9][0-9]*")}, QDir::Files, QDir::Name);
 }
 
 QByteArray PatternBytes(qint64 size, quint32 seed)

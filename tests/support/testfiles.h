@@ -52,6 +52,11 @@ void AtFirstProgress(TMainForm &form, std::function<void()> action);
 // was taken, as a copy or a link.
 bool DropOn(QWidget *target, const QList<QUrl> &urls);
 
+// Sets the window up for a split of source into 2 MiB chunks in outDir; gives outDir.
+QString PrepareTwoMegabyteSplit(TMainForm &form, const QString &source, const QString &outDir);
+// The chunk files of a folder, by name.
+QStringList ChunkFilesIn(const QString &folder);
+
 // Bytes that differ from chunk to chunk, so a misplaced chunk changes the digest.
 QByteArray PatternBytes(qint64 size, quint32 seed = 1);
 // Writes the file (creating its folder), failing the test on error.
