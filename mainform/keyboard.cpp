@@ -3,10 +3,10 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QMenu>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QTableView>
@@ -30,8 +30,8 @@ void TMainForm::BuildKeyboard()
             RunHandler(&TMainForm::RemoveSelectedClick);
     });
 
-    // Ctrl+S saves the log where it has the focus; its menu offers the same. (The row of the run
-    // buttons has no room for one more at 150 % on a small screen.)
+    // Ctrl+S saves the log where it has the focus; its menu and the button beside Clear log offer
+    // the same.
     auto *saveLog =
         new QShortcut(QKeySequence::Save, memLog, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     connect(saveLog, &QShortcut::activated, this, [this] { RunHandler(&TMainForm::SaveLogClick); });
@@ -40,8 +40,8 @@ void TMainForm::BuildKeyboard()
         QMenu *menu = memLog->createStandardContextMenu(at);
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->addSeparator();
-        QAction *save = menu->addAction(tr("Save log..."),
-                                        [this] { RunHandler(&TMainForm::SaveLogClick); });
+        QAction *save =
+            menu->addAction(tr("Save log..."), [this] { RunHandler(&TMainForm::SaveLogClick); });
         save->setShortcut(QKeySequence::Save);
         menu->addAction(tr("Clear log"), [this] { RunHandler(&TMainForm::ClearLogClick); });
         menu->popup(memLog->viewport()->mapToGlobal(at));
@@ -84,6 +84,7 @@ void TMainForm::BuildKeyboard()
         memLog,
         btnExport,
         btnClearLog,
+        btnSaveLog,
         btnStop,
         btnRun,
     };

@@ -223,7 +223,7 @@ void TMainForm::FitRunBar()
     if (compact) {
         // The progress bar between the left and the right buttons, where the gap was.
         column->removeWidget(pbProgress);
-        FButtonRow->insertWidget(FButtonRow->indexOf(btnClearLog) + 1, pbProgress, 1,
+        FButtonRow->insertWidget(FButtonRow->indexOf(btnSaveLog) + 1, pbProgress, 1,
                                  Qt::AlignVCenter);
         FProgressGap->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
     } else {
@@ -576,6 +576,12 @@ QWidget *TMainForm::BuildRunBar()
     btnExport->setObjectName(QStringLiteral("btnExport"));
     btnClearLog = MakeButton(buttonBar, tr("Clear lo&g"), 90, &TMainForm::ClearLogClick);
     btnClearLog->setObjectName(QStringLiteral("btnClearLog"));
+    // An icon, not a caption: the row has no room for one more word at 150 % on a small screen.
+    btnSaveLog = MakeButton(buttonBar, QString(), buttonHeight, &TMainForm::SaveLogClick);
+    btnSaveLog->setObjectName(QStringLiteral("btnSaveLog"));
+    btnSaveLog->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    btnSaveLog->setToolTip(tr("Save log..."));
+    btnSaveLog->setAccessibleName(tr("Save log..."));
     btnStop = MakeButton(buttonBar, tr("Sto&p"), 80, &TMainForm::StopClick);
     btnStop->setObjectName(QStringLiteral("btnStop"));
     btnStop->setEnabled(false);
@@ -584,6 +590,7 @@ QWidget *TMainForm::BuildRunBar()
     btnRun->setDefault(true);
     buttons->addWidget(btnExport);
     buttons->addWidget(btnClearLog);
+    buttons->addWidget(btnSaveLog);
     buttons->addStretch();
     buttons->addWidget(btnStop);
     buttons->addWidget(btnRun);

@@ -74,6 +74,7 @@ public:
     QProgressBar *pbProgress = nullptr;
     QPushButton *btnExport = nullptr;
     QPushButton *btnClearLog = nullptr;
+    QPushButton *btnSaveLog = nullptr;
     QPushButton *btnStop = nullptr;
     QPushButton *btnRun = nullptr;
     QLabel *sbStatus = nullptr; // the status bar's one text

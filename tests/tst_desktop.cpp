@@ -296,9 +296,9 @@ private slots:
         QTest::addColumn<bool>("combine");
         QTest::addColumn<QStringList>("order");
 
-        const QStringList bottom = {QStringLiteral("lvTable"), QStringLiteral("memLog"),
-                                    QStringLiteral("btnExport"), QStringLiteral("btnClearLog"),
-                                    QStringLiteral("btnRun")};
+        const QStringList bottom = {QStringLiteral("lvTable"),    QStringLiteral("memLog"),
+                                    QStringLiteral("btnExport"),  QStringLiteral("btnClearLog"),
+                                    QStringLiteral("btnSaveLog"), QStringLiteral("btnRun")};
         QTest::newRow("split")
             << false
             << QStringList{QStringLiteral("rbSplit"),        QStringLiteral("btnHelp"),

@@ -280,10 +280,10 @@ private slots:
         QCOMPARE(form.pbProgress->value(), 42);
         QCOMPARE(form.sbStatus->text(), QStringLiteral("kept"));
         for (const char *name :
-             {"rbSplit", "rbCombine", "rbBySize", "edSource", "edOutDir", "btnBrowseSource",
-              "btnBrowseOutDir", "edChunkSize", "cbSizeUnit", "btnAddFolder", "btnAddFiles",
-              "btnRemoveSelected", "btnClearList", "btnSaveAs", "edOutFile", "btnExport",
-              "btnClearLog", "lvTable", "memLog"})
+             {"rbSplit",         "rbCombine",         "rbBySize",     "edSource",   "edOutDir",
+              "btnBrowseSource", "btnBrowseOutDir",   "edChunkSize",  "cbSizeUnit", "btnAddFolder",
+              "btnAddFiles",     "btnRemoveSelected", "btnClearList", "btnSaveAs",  "edOutFile",
+              "btnExport",       "btnClearLog",       "btnSaveLog",   "lvTable",    "memLog"})
             QVERIFY2(form.findChild<QWidget *>(QString::fromLatin1(name))->isEnabled(), name);
         QVERIFY(!form.edChunkCount->isEnabled());
     }

@@ -448,6 +448,11 @@ private slots:
         QCOMPARE(form.memLog->geometry(), QRect(0, 0, logPanel->width(), 250 - 36 - 6 - barHeight));
         QCOMPARE(form.btnExport->geometry(), QRect(0, 6, 120, 27));
         QCOMPARE(form.btnClearLog->geometry(), QRect(128, 6, 90, 27));
+        // An icon beside Clear log, which its tooltip names.
+        QCOMPARE(form.btnSaveLog->geometry().topLeft(), QPoint(226, 6));
+        QCOMPARE(form.btnSaveLog->height(), 27);
+        QVERIFY(!form.btnSaveLog->icon().isNull());
+        QCOMPARE(form.btnSaveLog->toolTip(), QStringLiteral("Save log..."));
         QCOMPARE(form.btnRun->geometry(), QRect(buttonBar->width() - 110, 6, 110, 27));
         QCOMPARE(form.btnStop->geometry(), QRect(buttonBar->width() - 110 - 8 - 80, 6, 80, 27));
 
@@ -507,9 +512,9 @@ private slots:
         form.rbSplit->click();
 
         QList<QWidget *> fixed;
-        for (const char *name :
-             {"rbBySize", "edChunkSize", "cbSizeUnit", "rbByCount", "edChunkCount", "btnAddFolder",
-              "btnAddFiles", "btnRemoveSelected", "btnClearList", "btnExport", "btnClearLog"})
+        for (const char *name : {"rbBySize", "edChunkSize", "cbSizeUnit", "rbByCount",
+                                 "edChunkCount", "btnAddFolder", "btnAddFiles", "btnRemoveSelected",
+                                 "btnClearList", "btnExport", "btnClearLog", "btnSaveLog"})
             fixed << form.findChild<QWidget *>(QString::fromLatin1(name));
         QList<QRect> fixedBefore;
         for (const QWidget *control : std::as_const(fixed))

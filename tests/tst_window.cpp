@@ -241,6 +241,7 @@ private slots:
         row("pnlButtonBar", "QWidget", "");
         row("btnExport", "QPushButton", "Export &table...");
         row("btnClearLog", "QPushButton", "Clear lo&g");
+        row("btnSaveLog", "QPushButton", "");
         row("btnStop", "QPushButton", "Sto&p");
         row("btnRun", "QPushButton", "Sp&lit");
         row("sbStatus", "QLabel", "Ready.");
@@ -280,6 +281,7 @@ private slots:
             {QStringLiteral("pbProgress"), form.pbProgress},
             {QStringLiteral("btnExport"), form.btnExport},
             {QStringLiteral("btnClearLog"), form.btnClearLog},
+            {QStringLiteral("btnSaveLog"), form.btnSaveLog},
             {QStringLiteral("btnStop"), form.btnStop},
             {QStringLiteral("btnRun"), form.btnRun},
             {QStringLiteral("sbStatus"), form.sbStatus},
@@ -321,6 +323,9 @@ private slots:
         QTest::newRow("Export table")
             << QStringLiteral("btnExport") << QStringLiteral("information")
             << QStringLiteral("Quillmere") << QStringLiteral("The table is empty.");
+        QTest::newRow("Save log") << QStringLiteral("btnSaveLog") << QStringLiteral("information")
+                                  << QStringLiteral("Quillmere")
+                                  << QStringLiteral("The log is empty.");
         QTest::newRow("Run") << QStringLiteral("btnRun") << QStringLiteral("error")
                              << QStringLiteral("Quillmere")
                              << QStringLiteral("Please choose a valid source file.");
