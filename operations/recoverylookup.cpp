@@ -2,6 +2,8 @@
 
 #include "chunknames.h"
 #include "fileservices.h"
+#include "par2packets.h"
+#include "pathnames.h"
 #include "recoveryerror.h"
 #include "recoveryfiles.h"
 #include "recoveryrepair.h"
@@ -11,6 +13,25 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+
+std::optional<QList<TChecksumEntry>> RecoveryEntriesFor(const QStringList &paths)
+{
+    QString base;
+    qint64 number = 0;
+    ParseChunkName(FileNamePart(paths.constFirst()), base, number);
+    QStringList names;
+    for (const QString &path : paths)
+        names << FileNamePart(path);
+    const std::optional<TRecoverySet> set =
+        FindRecoveryFor(FolderOfPath(AbsolutePath(paths.constFirst())), base, names);
+    if (!set)
+        return std::nullopt;
+    QList<TChecksumEntry> entries;
+    for (const TProtectedFile &file : set->Files)
+        entries.append({QString::fromStdString(par2::HexOf(file.Md5)),
+                        QString::fromStdString(file.Name), TDigestKind::Md5, qint64(file.Length)});
+    return entries;
+}
 
 std::optional<TRecoverySet> FindRecoveryFor(const QString &folder, const QString &baseName,
                                             const QStringList &names)

@@ -1,9 +1,6 @@
 #include "setchecksums.h"
 
-#include "chunknames.h"
 #include "fileservices.h"
-#include "par2packets.h"
-#include "pathnames.h"
 #include "recoverylookup.h"
 
 #include <QCoreApplication>
@@ -13,27 +10,16 @@ namespace {
 // The recovery files' description of the chunks as a list: each chunk's length and MD5.
 std::optional<TFoundList> RecoveryDescription(const QStringList &ordered)
 {
-    QString base;
-    qint64 number = 0;
-    ParseChunkName(FileNamePart(ordered.constFirst()), base, number);
-    const QString folder = FolderOfPath(AbsolutePath(ordered.constFirst()));
-    QStringList names;
-    for (const QString &path : ordered)
-        names << FileNamePart(path);
-    std::optional<TRecoverySet> set;
+    std::optional<QList<TChecksumEntry>> entries;
     try {
-        set = FindRecoveryFor(folder, base, names);
+        entries = RecoveryEntriesFor(ordered);
     } catch (const std::exception &) {
         return std::nullopt;
     }
-    if (!set)
+    if (!entries)
         return std::nullopt;
-    QList<TChecksumEntry> entries;
-    for (const TProtectedFile &file : set->Files)
-        entries.append({QString::fromStdString(par2::HexOf(file.Md5)),
-                        QString::fromStdString(file.Name), TDigestKind::Md5, qint64(file.Length)});
     TChecksumListMatcher matcher(ordered);
-    matcher.Add(entries);
+    matcher.Add(*entries);
     TFoundList list;
     list.Name = QCoreApplication::translate("SetChecksums", "the recovery files");
     list.Match = matcher.Result();

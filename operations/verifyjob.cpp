@@ -41,21 +41,12 @@ struct TListToCheck
 // the chunks, theirs is the list.
 std::optional<TListToCheck> RecoveryAsList(const QMap<qint64, QString> &chunks)
 {
-    QString base;
-    qint64 number = 0;
-    ParseChunkName(FileNamePart(chunks.first()), base, number);
-    const QString folder = FolderOfPath(AbsolutePath(chunks.first()));
-    QStringList names;
-    for (const QString &path : chunks)
-        names << FileNamePart(path);
-    const std::optional<TRecoverySet> set = FindRecoveryFor(folder, base, names);
-    if (!set)
+    const QStringList paths = chunks.values();
+    std::optional<QList<TChecksumEntry>> entries = RecoveryEntriesFor(paths);
+    if (!entries)
         return std::nullopt;
-    TListToCheck list{QString(), folder, {}};
-    for (const TProtectedFile &file : set->Files)
-        list.Entries.append(
-            {QString::fromStdString(par2::HexOf(file.Md5)), QString::fromStdString(file.Name)});
-    return list;
+    return TListToCheck{QString(), FolderOfPath(AbsolutePath(paths.constFirst())),
+                        std::move(*entries)};
 }
 
 // The list named in the request, or else the first of the set's checksums: a list beside the
@@ -151,8 +142,7 @@ QString ListedRefusal(TVerifyPlan &plan)
             continue;
         if (plan.Base.isEmpty())
             plan.Base = entryBase;
-        if (entryBase.compare(plan.Base, Qt::CaseInsensitive) == 0 &&
-            !plan.Listed.contains(number))
+        if (entryBase.compare(plan.Base, Qt::CaseInsensitive) == 0 && !plan.Listed.contains(number))
             plan.Listed.insert(number, entry);
     }
     if (!plan.Listed.isEmpty())
@@ -296,9 +286,9 @@ void TVerifyRun::CheckChunk(const QString &path, qsizetype index, const TChecksu
             : FCopier.Copy(input, nullptr, std::numeric_limits<qint64>::max(), {&FMd5}, FDone,
                            FPlan.Total, FObserver, nullptr, FDigests.Feeds());
     input.CheckUnchanged(read);
-    TJobItem item{path, read,
-                  QString::fromStdString(FKind == TDigestKind::Md5 ? FDigest.FinishHex()
-                                                                   : FMd5.FinishHex())};
+    TJobItem item{
+        path, read,
+        QString::fromStdString(FKind == TDigestKind::Md5 ? FDigest.FinishHex() : FMd5.FinishHex())};
     FDigests.FinishPart(item.Digest);
     if (!entry) {
         item.Verdict = TItemVerdict::NotListed;
