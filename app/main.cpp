@@ -32,7 +32,8 @@ void SetUpParser(QCommandLineParser &parser)
                        "[--name NAME] [--recovery N] [--force]\n"
                        "  quillmere combine (PART... | FOLDER) [-o OUTPUT] [--force] [--repair]\n"
                        "  quillmere verify (PART... | FOLDER | LIST)\n"
-                       "  quillmere repair (PART... | FOLDER)"));
+                       "  quillmere repair (PART... | FOLDER)\n"
+                       "  quillmere protect (PART... | FOLDER | LIST) --recovery N [--force]"));
     AddHelpOption(parser);
     parser.addVersionOption();
     parser.addOption(QCommandLineOption(

@@ -50,6 +50,7 @@ public:
     {
         return {};
     }
+    int RecoveryCount(int) override { return 0; }
 
 private:
     [[noreturn]] static void Fail(const QString &text)

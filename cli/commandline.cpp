@@ -22,6 +22,8 @@ TVerbRunner VerbRunner(const char *verb)
         return RunVerifyVerb;
     if (std::strcmp(verb, "repair") == 0)
         return RunRepairVerb;
+    if (std::strcmp(verb, "protect") == 0)
+        return RunProtectVerb;
     return nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include "console.h"
 #include "freespace.h"
 #include "pathnames.h"
+#include "protectjob.h"
 #include "splitjob.h"
 #include "stopsignal.h"
 
@@ -48,6 +49,13 @@ bool TTerminalObserver::Confirm(TQuestion kind, const QString &question)
             ReplaceChunksQuestionEnd(one ? 1 : 2),
             one ? QCoreApplication::translate("CommandLine", "Add --force to replace it.")
                 : QCoreApplication::translate("CommandLine", "Add --force to replace them.")));
+        return false;
+    }
+    if (kind == TQuestion::ReplaceRecovery && !FOptions.Force) {
+        FReplaceDeclined = true;
+        PrintError(QString(question).replace(
+            ReplaceRecoveryQuestionEnd(),
+            QCoreApplication::translate("CommandLine", "Add --force to replace them.")));
         return false;
     }
     if (kind == TQuestion::LowSpace && !FOptions.Force) {

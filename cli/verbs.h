@@ -8,3 +8,4 @@ int RunSplitVerb(const QStringList &arguments);
 int RunCombineVerb(const QStringList &arguments);
 int RunVerifyVerb(const QStringList &arguments);
 int RunRepairVerb(const QStringList &arguments);
+int RunProtectVerb(const QStringList &arguments);

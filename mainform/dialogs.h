@@ -29,4 +29,7 @@ public:
     // proposed: the path the dialog opens with, or empty for the folder it was last used in.
     virtual QString SaveFile(const QString &title, const QStringList &filters,
                              const QString &defaultSuffix, const QString &proposed) = 0;
+    // "Add recovery data": how many chunks the recovery files to write can rebuild, 1 or more,
+    // the dialog opening with proposed; 0 when cancelled.
+    virtual int RecoveryCount(int proposed) = 0;
 };

@@ -18,9 +18,11 @@ bool TJobView::Confirm(TQuestion kind, const QString &question)
     // The repair offer names the fault it would mend: a box about that fault would say it twice.
     if (kind == TQuestion::Repair)
         FEndingError.clear();
-    // Enter must not replace a file or chunks, join a part that may be cut short, or fill a disk.
+    // Enter must not replace a file, chunks or recovery files, join a part that may be cut short,
+    // or fill a disk.
     const bool risky = kind == TQuestion::Overwrite || kind == TQuestion::UnevenPart ||
-                       kind == TQuestion::LowSpace || kind == TQuestion::ReplaceChunks;
+                       kind == TQuestion::LowSpace || kind == TQuestion::ReplaceChunks ||
+                       kind == TQuestion::ReplaceRecovery;
     const bool yes = FForm.FDialogs->Confirm(question, risky ? TDialogs::TDefaultAnswer::No
                                                              : TDialogs::TDefaultAnswer::Yes);
     if (kind == TQuestion::Repair)

@@ -78,6 +78,7 @@ void TMainForm::BuildKeyboard()
         find("btnClearList"),
         find("btnVerify"),
         find("btnRepair"),
+        find("btnAddRecovery"),
         edOutFile,
         find("btnSaveAs"),
         lvTable,

@@ -430,6 +430,7 @@ QWidget *TMainForm::BuildCombinePanel()
         {"btnClearList", QT_TR_NOOP("Cl&ear list"), 90, &TMainForm::ClearListClick},
         {"btnVerify", QT_TR_NOOP("&Verify"), 80, &TMainForm::VerifyClick},
         {"btnRepair", QT_TR_NOOP("Repa&ir"), 80, &TMainForm::RepairClick},
+        {"btnAddRecovery", QT_TR_NOOP("Add recover&y data..."), 150, &TMainForm::AddRecoveryClick},
     };
     for (const auto &button : partButtons) {
         QPushButton *created =

@@ -98,6 +98,8 @@ public:
     void VerifyClick();
     // Rebuilds missing or damaged parts from the recovery files beside them.
     void RepairClick();
+    // Writes recovery files beside the parts, for as many chunks as the user asks.
+    void AddRecoveryClick();
 
     // Modes, run, stop and close
     void ApplyMode();

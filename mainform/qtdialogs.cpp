@@ -1,11 +1,18 @@
 #include "qtdialogs.h"
 
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QSettings>
+#include <QSpinBox>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -173,4 +180,39 @@ QString TQtDialogs::SaveFile(const QString &title, const QStringList &filters,
         dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(defaultSuffix);
     return RunFileDialog(dialog, title, proposed);
+}
+
+int TQtDialogs::RecoveryCount(int proposed)
+{
+    QDialog dialog(FParent);
+    dialog.setWindowTitle(QCoreApplication::translate("TMainForm", "Add recovery data"));
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *explanation =
+        new QLabel(QCoreApplication::translate(
+                       "TMainForm", "Recovery files are written beside the chunks, from which "
+                                    "this many chunks, lost or damaged in any mix, can be "
+                                    "rebuilt."),
+                   &dialog);
+    explanation->setWordWrap(true);
+    layout->addWidget(explanation);
+    auto *row = new QHBoxLayout;
+    auto *label = new QLabel(QCoreApplication::translate("TMainForm", "Recover&y:"), &dialog);
+    auto *count = new QSpinBox(&dialog);
+    count->setObjectName(QStringLiteral("edRecoveryCount"));
+    count->setRange(1, 2048);
+    count->setValue(proposed);
+    label->setBuddy(count);
+    count->findChild<QLineEdit *>()->setAccessibleName(
+        QCoreApplication::translate("TMainForm", "Recovery"));
+    row->addWidget(label);
+    row->addWidget(count);
+    row->addWidget(new QLabel(QCoreApplication::translate("TMainForm", "chunk(s)"), &dialog));
+    row->addStretch();
+    layout->addLayout(row);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    count->selectAll();
+    return dialog.exec() == QDialog::Accepted ? count->value() : 0;
 }

@@ -19,6 +19,7 @@ public:
     QString ChooseFolder(const QString &caption, const QString &initialFolder) override;
     QString SaveFile(const QString &title, const QStringList &filters, const QString &defaultSuffix,
                      const QString &proposed) override;
+    int RecoveryCount(int proposed) override;
 
 private:
     QWidget *FParent;

@@ -18,12 +18,13 @@ enum class TJobOutcome {
 
 // What a job may ask before it starts.
 enum class TQuestion {
-    ManyChunks,    // more than 999 chunks
-    Overwrite,     // the output exists
-    Repair,        // chunks are missing or damaged and recovery data can rebuild them
-    UnevenPart,    // a part but the last differs in size from the first: it may be cut short
-    LowSpace,      // what the run writes looks larger than the free space of its file system
-    ReplaceChunks, // chunks of the name a split writes are in its folder
+    ManyChunks,      // more than 999 chunks
+    Overwrite,       // the output exists
+    Repair,          // chunks are missing or damaged and recovery data can rebuild them
+    UnevenPart,      // a part but the last differs in size from the first: it may be cut short
+    LowSpace,        // what the run writes looks larger than the free space of its file system
+    ReplaceChunks,   // chunks of the name a split writes are in its folder
+    ReplaceRecovery, // recovery files protect the chunks to protect already
 };
 
 // What a job tells its client, and what it asks. A job checks its inputs first, then runs: it is

@@ -4,6 +4,7 @@
 #include "fileservices.h"
 #include "jobobserver.h"
 #include "par2packets.h"
+#include "pathnames.h"
 #include "recoveryencoder.h"
 #include "recoveryfiles.h"
 #include "recoveryplan.h"
@@ -31,8 +32,13 @@ std::vector<std::uint64_t> ChunkSizes(qint64 sourceSize, qint64 chunkSize, int c
 
 TSplitRecovery::TSplitRecovery(const QString &chunkName, qint64 sourceSize, qint64 chunkSize,
                                int chunksToRebuild)
-    : FChunkName(chunkName), FChunkSizes(ChunkSizes(sourceSize, chunkSize, chunksToRebuild)),
-      FChunksToRebuild(chunksToRebuild)
+    : TSplitRecovery(chunkName, ChunkSizes(sourceSize, chunkSize, chunksToRebuild), chunksToRebuild)
+{
+}
+
+TSplitRecovery::TSplitRecovery(const QString &chunkName, std::vector<std::uint64_t> chunkSizes,
+                               int chunksToRebuild)
+    : FChunkName(chunkName), FChunkSizes(std::move(chunkSizes)), FChunksToRebuild(chunksToRebuild)
 {
     PlanRecovery(FChunkSizes, std::uint32_t(chunksToRebuild));
 }
@@ -43,10 +49,25 @@ void TSplitRecovery::Prepare(const QString &source)
 {
     const std::vector<par2::TMd5> heads = HeadDigests(FsPath(source), FChunkSizes);
     std::vector<TRecoveryInput> inputs;
-    inputs.reserve(FChunkSizes.size());
     for (std::size_t i = 0; i < FChunkSizes.size(); ++i)
         inputs.push_back(
             {ChunkFileName(FChunkName, qint64(i) + 1).toStdString(), FChunkSizes[i], heads[i]});
+    PrepareWith(std::move(inputs));
+}
+
+void TSplitRecovery::PrepareFromChunks(const QStringList &chunkPaths)
+{
+    std::vector<TRecoveryInput> inputs;
+    for (qsizetype i = 0; i < chunkPaths.size(); ++i) {
+        const std::uint64_t size = FChunkSizes.at(std::size_t(i));
+        inputs.push_back({FileNamePart(chunkPaths.at(i)).toStdString(), size,
+                          HeadDigests(FsPath(chunkPaths.at(i)), std::span(&size, 1)).front()});
+    }
+    PrepareWith(std::move(inputs));
+}
+
+void TSplitRecovery::PrepareWith(std::vector<TRecoveryInput> inputs)
+{
     FEncoder = std::make_unique<TRecoveryEncoder>(
         std::move(inputs), PlanRecovery(FChunkSizes, std::uint32_t(FChunksToRebuild)),
         TRecoveryEncoder::DefaultMemoryBudget, false);
@@ -83,6 +104,7 @@ QString TSplitRecovery::Write(const QString &outDir, TJobObserver &observer)
             observer.Progress(qint64(done), qint64(total));
         },
         [&observer] { return observer.StopRequested(); });
+    FWritten = written.Paths;
     QStringList names;
     for (const std::filesystem::path &path : written.Paths)
         names << QtPath(path.filename());
@@ -100,8 +122,14 @@ QString RecoveryStem(const QString &chunkName)
 QStringList RecoveryFileNames(const QString &chunkName, qint64 sourceSize, qint64 chunkSize,
                               int chunksToRebuild)
 {
-    const TRecoveryPlan plan = PlanRecovery(ChunkSizes(sourceSize, chunkSize, chunksToRebuild),
-                                            std::uint32_t(chunksToRebuild));
+    return RecoveryFileNames(chunkName, ChunkSizes(sourceSize, chunkSize, chunksToRebuild),
+                             chunksToRebuild);
+}
+
+QStringList RecoveryFileNames(const QString &chunkName, std::span<const std::uint64_t> chunkSizes,
+                              int chunksToRebuild)
+{
+    const TRecoveryPlan plan = PlanRecovery(chunkSizes, std::uint32_t(chunksToRebuild));
     const QString stem = RecoveryStem(chunkName);
     QStringList names{stem + QStringLiteral(".par2")};
     for (const TVolumeFile &volume :
@@ -136,8 +164,12 @@ void RemoveEarlierRecovery(const QString &outDir, const QString &chunkName, TJob
 
 qint64 RecoveryDataSize(qint64 sourceSize, qint64 chunkSize, int chunksToRebuild)
 {
-    const TRecoveryPlan plan = PlanRecovery(ChunkSizes(sourceSize, chunkSize, chunksToRebuild),
-                                            std::uint32_t(chunksToRebuild));
+    return RecoveryDataSize(ChunkSizes(sourceSize, chunkSize, chunksToRebuild), chunksToRebuild);
+}
+
+qint64 RecoveryDataSize(std::span<const std::uint64_t> chunkSizes, int chunksToRebuild)
+{
+    const TRecoveryPlan plan = PlanRecovery(chunkSizes, std::uint32_t(chunksToRebuild));
     return qint64(plan.RecoverySliceCount) *
            qint64(plan.SliceSize + par2::TRecoverySlicePacket::DataOffset);
 }

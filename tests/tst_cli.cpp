@@ -978,7 +978,7 @@ void TCliTest::helpListsEveryExitStatus()
 {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    for (const char *command : {"split", "combine", "verify", "repair", ""}) {
+    for (const char *command : {"split", "combine", "verify", "repair", "protect", ""}) {
         QStringList arguments{QStringLiteral("--help")};
         if (*command)
             arguments.prepend(QString::fromLatin1(command));
@@ -1131,7 +1131,7 @@ void TCliTest::combineChecksWhatLiesBesideTheParts()
 void TCliTest::helpAgreesWithTheManualPage_data()
 {
     QTest::addColumn<QString>("command");
-    for (const char *command : {"split", "combine", "verify", "repair"})
+    for (const char *command : {"split", "combine", "verify", "repair", "protect"})
         QTest::newRow(command) << QString::fromLatin1(command);
     // The window's own options: no command.
     QTest::newRow("window") << QString();

@@ -314,7 +314,8 @@ private slots:
                            QStringLiteral("btnAddFolder"),      QStringLiteral("btnAddFiles"),
                            QStringLiteral("btnRemoveSelected"), QStringLiteral("btnClearList"),
                            QStringLiteral("btnVerify"),         QStringLiteral("btnRepair"),
-                           QStringLiteral("edOutFile"),         QStringLiteral("btnSaveAs")} +
+                           QStringLiteral("btnAddRecovery"),    QStringLiteral("edOutFile"),
+                           QStringLiteral("btnSaveAs")} +
                    bottom;
     }
 

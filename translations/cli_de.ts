@@ -214,5 +214,29 @@
         <source>Checks every chunk that is present against its checksum list, without writing anything: one line per chunk (OK, FAILED, MISSING or NOT LISTED, in English in every language, for scripts) and a summary. The exit status is 0 only when every listed chunk is there and matches.</source>
         <translation>Prüft jedes vorhandene Teil anhand seiner Prüfsummenliste, ohne etwas zu schreiben: eine Zeile je Teil (OK, FAILED, MISSING oder NOT LISTED, in jeder Sprache auf Englisch, für Skripte) und eine Zusammenfassung. Der Exit-Status ist nur dann 0, wenn jedes aufgeführte Teil vorhanden ist und übereinstimmt.</translation>
     </message>
+    <message>
+        <source>Writes recovery files (PAR2) beside a chunk set that already exists, as a split with --recovery writes them: NAME-recovery.par2 and its volumes. Where a checksum list lies beside the chunks, they are verified against it first and a mismatch writes nothing; without one, the chunks&apos; own MD5s describe them.</source>
+        <translation>Schreibt Wiederherstellungsdateien (PAR2) neben einen bereits vorhandenen Satz von Teilen, wie eine Aufteilung mit --recovery sie schreibt: NAME-recovery.par2 und seine Volumes. Liegt eine Prüfsummenliste neben den Teilen, werden sie zuerst anhand von ihr geprüft, und bei einer Abweichung wird nichts geschrieben; ohne Liste beschreiben die eigenen MD5-Prüfsummen der Teile sie.</translation>
+    </message>
+    <message>
+        <source>The chunk files of one original file, a complete set; one folder: its files, as the window&apos;s &quot;Add folder&quot; lists them; or one checksum list: the chunks it names, beside it.</source>
+        <translation>Die Teildateien einer Originaldatei, ein vollständiger Satz; ein Ordner: seine Dateien, wie „Ordner hinzufügen“ im Fenster sie aufführt; oder eine Prüfsummenliste: die Teile, die sie nennt, neben ihr.</translation>
+    </message>
+    <message>
+        <source>How many chunks, lost or damaged in any mix, the recovery files can rebuild: 1 or more.</source>
+        <translation>Wie viele Teile – verloren oder beschädigt, in beliebiger Mischung – die Wiederherstellungsdateien wiederherstellen können: 1 oder mehr.</translation>
+    </message>
+    <message>
+        <source>Replace recovery files that protect the chunks already, and write where the free space looks too small.</source>
+        <translation>Wiederherstellungsdateien ersetzen, die die Teile bereits schützen, und schreiben, wo der freie Platz zu klein aussieht.</translation>
+    </message>
+    <message>
+        <source>--recovery N is needed, N a whole number of chunks, 1 or more</source>
+        <translation>--recovery N wird benötigt, N eine ganze Zahl von Teilen, 1 oder mehr</translation>
+    </message>
+    <message>
+        <source>nothing to protect</source>
+        <translation>nichts zu schützen</translation>
+    </message>
 </context>
 </TS>

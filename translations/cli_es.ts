@@ -213,5 +213,29 @@
         <source>Checks every chunk that is present against its checksum list, without writing anything: one line per chunk (OK, FAILED, MISSING or NOT LISTED, in English in every language, for scripts) and a summary. The exit status is 0 only when every listed chunk is there and matches.</source>
         <translation>Comprueba cada fragmento presente con su lista de sumas de verificación, sin escribir nada: una línea por fragmento (OK, FAILED, MISSING o NOT LISTED, en inglés en todos los idiomas, para los scripts) y un resumen. El código de salida es 0 solo si todos los fragmentos de la lista están presentes y coinciden.</translation>
     </message>
+    <message>
+        <source>Writes recovery files (PAR2) beside a chunk set that already exists, as a split with --recovery writes them: NAME-recovery.par2 and its volumes. Where a checksum list lies beside the chunks, they are verified against it first and a mismatch writes nothing; without one, the chunks&apos; own MD5s describe them.</source>
+        <translation>Escribe archivos de recuperación (PAR2) junto a un conjunto de fragmentos que ya existe, como los escribe una división con --recovery: NAME-recovery.par2 y sus volúmenes. Si junto a los fragmentos hay una lista de sumas de verificación, primero se verifican con ella y una discrepancia no escribe nada; sin lista, los describen los propios MD5 de los fragmentos.</translation>
+    </message>
+    <message>
+        <source>The chunk files of one original file, a complete set; one folder: its files, as the window&apos;s &quot;Add folder&quot; lists them; or one checksum list: the chunks it names, beside it.</source>
+        <translation>Los archivos de fragmentos de un archivo original, un conjunto completo; una carpeta: sus archivos, tal como los lista «Añadir carpeta» en la ventana; o una lista de sumas de verificación: los fragmentos que nombra, junto a ella.</translation>
+    </message>
+    <message>
+        <source>How many chunks, lost or damaged in any mix, the recovery files can rebuild: 1 or more.</source>
+        <translation>Cuántos fragmentos, perdidos o dañados en cualquier combinación, pueden reconstruir los archivos de recuperación: 1 o más.</translation>
+    </message>
+    <message>
+        <source>Replace recovery files that protect the chunks already, and write where the free space looks too small.</source>
+        <translation>Reemplazar los archivos de recuperación que ya protegen los fragmentos, y escribir aunque el espacio libre parezca insuficiente.</translation>
+    </message>
+    <message>
+        <source>--recovery N is needed, N a whole number of chunks, 1 or more</source>
+        <translation>se necesita --recovery N, N un número entero de fragmentos, 1 o más</translation>
+    </message>
+    <message>
+        <source>nothing to protect</source>
+        <translation>no hay nada que proteger</translation>
+    </message>
 </context>
 </TS>

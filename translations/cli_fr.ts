@@ -214,5 +214,29 @@
         <source>Checks every chunk that is present against its checksum list, without writing anything: one line per chunk (OK, FAILED, MISSING or NOT LISTED, in English in every language, for scripts) and a summary. The exit status is 0 only when every listed chunk is there and matches.</source>
         <translation>Vérifie chaque morceau présent par rapport à sa liste de sommes de contrôle, sans rien écrire&#xa0;: une ligne par morceau (OK, FAILED, MISSING ou NOT LISTED, en anglais dans toutes les langues, pour les scripts) et un résumé. Le code de sortie ne vaut 0 que si chaque morceau listé est présent et correspond.</translation>
     </message>
+    <message>
+        <source>Writes recovery files (PAR2) beside a chunk set that already exists, as a split with --recovery writes them: NAME-recovery.par2 and its volumes. Where a checksum list lies beside the chunks, they are verified against it first and a mismatch writes nothing; without one, the chunks&apos; own MD5s describe them.</source>
+        <translation>Écrit des fichiers de récupération (PAR2) à côté d&apos;un ensemble de morceaux qui existe déjà, comme les écrit un découpage avec --recovery&#xa0;: NAME-recovery.par2 et ses volumes. Si une liste de sommes de contrôle se trouve à côté des morceaux, ils sont d&apos;abord vérifiés par rapport à elle et une différence n&apos;écrit rien&#xa0;; sans liste, les propres MD5 des morceaux les décrivent.</translation>
+    </message>
+    <message>
+        <source>The chunk files of one original file, a complete set; one folder: its files, as the window&apos;s &quot;Add folder&quot; lists them; or one checksum list: the chunks it names, beside it.</source>
+        <translation>Les fichiers de morceaux d&apos;un fichier d&apos;origine, un ensemble complet&#xa0;; un dossier&#xa0;: ses fichiers, tels que « Ajouter un dossier » de la fenêtre les liste&#xa0;; ou une liste de sommes de contrôle&#xa0;: les morceaux qu&apos;elle nomme, à côté d&apos;elle.</translation>
+    </message>
+    <message>
+        <source>How many chunks, lost or damaged in any mix, the recovery files can rebuild: 1 or more.</source>
+        <translation>Nombre de morceaux, perdus ou endommagés en toute combinaison, que les fichiers de récupération peuvent reconstituer&#xa0;: 1 ou plus.</translation>
+    </message>
+    <message>
+        <source>Replace recovery files that protect the chunks already, and write where the free space looks too small.</source>
+        <translation>Remplacer les fichiers de récupération qui protègent déjà les morceaux, et écrire là où l&apos;espace libre semble trop petit.</translation>
+    </message>
+    <message>
+        <source>--recovery N is needed, N a whole number of chunks, 1 or more</source>
+        <translation>--recovery N est nécessaire, N un nombre entier de morceaux, 1 ou plus</translation>
+    </message>
+    <message>
+        <source>nothing to protect</source>
+        <translation>rien à protéger</translation>
+    </message>
 </context>
 </TS>

@@ -213,5 +213,29 @@
         <source>Checks every chunk that is present against its checksum list, without writing anything: one line per chunk (OK, FAILED, MISSING or NOT LISTED, in English in every language, for scripts) and a summary. The exit status is 0 only when every listed chunk is there and matches.</source>
         <translation>Controlla ogni frammento presente rispetto al suo elenco dei checksum, senza scrivere nulla: una riga per frammento (OK, FAILED, MISSING o NOT LISTED, in inglese in ogni lingua, per gli script) e un riepilogo. Il codice di uscita è 0 solo se ogni frammento elencato è presente e corrisponde.</translation>
     </message>
+    <message>
+        <source>Writes recovery files (PAR2) beside a chunk set that already exists, as a split with --recovery writes them: NAME-recovery.par2 and its volumes. Where a checksum list lies beside the chunks, they are verified against it first and a mismatch writes nothing; without one, the chunks&apos; own MD5s describe them.</source>
+        <translation>Scrive file di recupero (PAR2) accanto a un insieme di frammenti già esistente, come li scrive una divisione con --recovery: NAME-recovery.par2 e i suoi volumi. Se accanto ai frammenti c&apos;è un elenco dei checksum, vengono prima verificati rispetto a esso e una differenza non scrive nulla; senza elenco, li descrivono gli MD5 dei frammenti stessi.</translation>
+    </message>
+    <message>
+        <source>The chunk files of one original file, a complete set; one folder: its files, as the window&apos;s &quot;Add folder&quot; lists them; or one checksum list: the chunks it names, beside it.</source>
+        <translation>I file dei frammenti di un file originale, un insieme completo; una cartella: i suoi file, come li elenca «Aggiungi cartella» nella finestra; oppure un elenco dei checksum: i frammenti che nomina, accanto a esso.</translation>
+    </message>
+    <message>
+        <source>How many chunks, lost or damaged in any mix, the recovery files can rebuild: 1 or more.</source>
+        <translation>Quanti frammenti, persi o danneggiati in qualsiasi combinazione, possono ricostruire i file di recupero: 1 o più.</translation>
+    </message>
+    <message>
+        <source>Replace recovery files that protect the chunks already, and write where the free space looks too small.</source>
+        <translation>Sostituisce i file di recupero che proteggono già i frammenti, e scrive anche quando lo spazio libero sembra insufficiente.</translation>
+    </message>
+    <message>
+        <source>--recovery N is needed, N a whole number of chunks, 1 or more</source>
+        <translation>serve --recovery N, N un numero intero di frammenti, 1 o più</translation>
+    </message>
+    <message>
+        <source>nothing to protect</source>
+        <translation>niente da proteggere</translation>
+    </message>
 </context>
 </TS>

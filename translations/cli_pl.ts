@@ -213,5 +213,29 @@
         <source>Checks every chunk that is present against its checksum list, without writing anything: one line per chunk (OK, FAILED, MISSING or NOT LISTED, in English in every language, for scripts) and a summary. The exit status is 0 only when every listed chunk is there and matches.</source>
         <translation>Sprawdza każdy obecny fragment według jego listy sum kontrolnych, niczego nie zapisując: jeden wiersz na fragment (OK, FAILED, MISSING lub NOT LISTED, po angielsku w każdym języku, dla skryptów) i podsumowanie. Kod wyjścia wynosi 0 tylko wtedy, gdy każdy wymieniony fragment jest obecny i się zgadza.</translation>
     </message>
+    <message>
+        <source>Writes recovery files (PAR2) beside a chunk set that already exists, as a split with --recovery writes them: NAME-recovery.par2 and its volumes. Where a checksum list lies beside the chunks, they are verified against it first and a mismatch writes nothing; without one, the chunks&apos; own MD5s describe them.</source>
+        <translation>Zapisuje pliki odzyskiwania (PAR2) obok istniejącego już zestawu fragmentów, tak jak zapisuje je podział z --recovery: NAME-recovery.par2 i jego woluminy. Jeśli obok fragmentów leży lista sum kontrolnych, najpierw są sprawdzane według niej, a niezgodność nie zapisuje niczego; bez listy opisują je własne sumy MD5 fragmentów.</translation>
+    </message>
+    <message>
+        <source>The chunk files of one original file, a complete set; one folder: its files, as the window&apos;s &quot;Add folder&quot; lists them; or one checksum list: the chunks it names, beside it.</source>
+        <translation>Pliki fragmentów jednego pliku oryginalnego, pełny zestaw; jeden folder: jego pliki, tak jak wymienia je „Dodaj folder” w oknie; albo jedna lista sum kontrolnych: wymienione w niej fragmenty, leżące obok niej.</translation>
+    </message>
+    <message>
+        <source>How many chunks, lost or damaged in any mix, the recovery files can rebuild: 1 or more.</source>
+        <translation>Ile fragmentów, utraconych lub uszkodzonych w dowolnym układzie, mogą odtworzyć pliki odzyskiwania: 1 lub więcej.</translation>
+    </message>
+    <message>
+        <source>Replace recovery files that protect the chunks already, and write where the free space looks too small.</source>
+        <translation>Zastąp pliki odzyskiwania, które już chronią fragmenty, oraz zapisuj nawet wtedy, gdy wolnego miejsca wydaje się za mało.</translation>
+    </message>
+    <message>
+        <source>--recovery N is needed, N a whole number of chunks, 1 or more</source>
+        <translation>potrzebne jest --recovery N, N całkowita liczba fragmentów, 1 lub więcej</translation>
+    </message>
+    <message>
+        <source>nothing to protect</source>
+        <translation>nie ma czego chronić</translation>
+    </message>
 </context>
 </TS>

@@ -213,5 +213,29 @@
         <source>Checks every chunk that is present against its checksum list, without writing anything: one line per chunk (OK, FAILED, MISSING or NOT LISTED, in English in every language, for scripts) and a summary. The exit status is 0 only when every listed chunk is there and matches.</source>
         <translation>Confere cada parte presente com a lista de somas de verificação dela, sem gravar nada: uma linha por parte (OK, FAILED, MISSING ou NOT LISTED, em inglês em todos os idiomas, para scripts) e um resumo. O status de saída só é 0 quando todas as partes listadas estão presentes e correspondem.</translation>
     </message>
+    <message>
+        <source>Writes recovery files (PAR2) beside a chunk set that already exists, as a split with --recovery writes them: NAME-recovery.par2 and its volumes. Where a checksum list lies beside the chunks, they are verified against it first and a mismatch writes nothing; without one, the chunks&apos; own MD5s describe them.</source>
+        <translation>Grava arquivos de recuperação (PAR2) ao lado de um conjunto de partes que já existe, como uma divisão com --recovery os grava: NAME-recovery.par2 e seus volumes. Se houver uma lista de somas de verificação ao lado das partes, elas são conferidas primeiro com ela e uma divergência não grava nada; sem lista, os MD5 das próprias partes as descrevem.</translation>
+    </message>
+    <message>
+        <source>The chunk files of one original file, a complete set; one folder: its files, as the window&apos;s &quot;Add folder&quot; lists them; or one checksum list: the chunks it names, beside it.</source>
+        <translation>Os arquivos das partes de um arquivo original, um conjunto completo; uma pasta: os arquivos dela, como “Adicionar pasta” da janela os lista; ou uma lista de somas de verificação: as partes que ela nomeia, ao lado dela.</translation>
+    </message>
+    <message>
+        <source>How many chunks, lost or damaged in any mix, the recovery files can rebuild: 1 or more.</source>
+        <translation>Quantas partes, perdidas ou danificadas em qualquer combinação, os arquivos de recuperação podem reconstruir: 1 ou mais.</translation>
+    </message>
+    <message>
+        <source>Replace recovery files that protect the chunks already, and write where the free space looks too small.</source>
+        <translation>Substituir os arquivos de recuperação que já protegem as partes, e gravar mesmo quando o espaço livre parece insuficiente.</translation>
+    </message>
+    <message>
+        <source>--recovery N is needed, N a whole number of chunks, 1 or more</source>
+        <translation>--recovery N é necessário, N um número inteiro de partes, 1 ou mais</translation>
+    </message>
+    <message>
+        <source>nothing to protect</source>
+        <translation>nada a proteger</translation>
+    </message>
 </context>
 </TS>

@@ -490,6 +490,63 @@
     </message>
 </context>
 <context>
+    <name>Protect</name>
+    <message>
+        <source>The recovery file &apos;%1&apos; would be %2 characters, and file names may be at most %3 characters.</source>
+        <translation>Die Wiederherstellungsdatei „%1“ hätte %2 Zeichen, Dateinamen dürfen aber höchstens %3 Zeichen haben.</translation>
+    </message>
+    <message>
+        <source>The recovery file &apos;%1&apos; would be %2 bytes, and file names may be at most %3 bytes.</source>
+        <translation>Die Wiederherstellungsdatei „%1“ hätte %2 Byte, Dateinamen dürfen aber höchstens %3 Byte haben.</translation>
+    </message>
+    <message>
+        <source>%1 is not there.</source>
+        <translation>%1 ist nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>Recovery files for the chunks of %1 exist in %2: %3.</source>
+        <translation>Wiederherstellungsdateien für die Teile von %1 sind bereits in %2: %3.</translation>
+    </message>
+    <message>
+        <source>The recovery data for %1 needs %2, %3 is free on %4.</source>
+        <translation>Die Wiederherstellungsdaten für %1 brauchen %2, auf %4 sind %3 frei.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Writing recovery data for the %n chunk(s) of %1.</source>
+        <translation>
+            <numerusform>Wiederherstellungsdaten für %n Teil von %1 werden geschrieben.</numerusform>
+            <numerusform>Wiederherstellungsdaten für die %n Teile von %1 werden geschrieben.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Adding recovery data aborted by user; nothing was written.</source>
+        <translation>Hinzufügen der Wiederherstellungsdaten vom Benutzer abgebrochen; nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>Stopped. Nothing was written.</source>
+        <translation>Angehalten. Nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>Done. Recovery data written.</source>
+        <translation>Fertig. Wiederherstellungsdaten geschrieben.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed %n earlier recovery file(s) of these chunks.</source>
+        <translation>
+            <numerusform>%n frühere Wiederherstellungsdatei dieser Teile wurde entfernt.</numerusform>
+            <numerusform>%n frühere Wiederherstellungsdateien dieser Teile wurden entfernt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The chunks do not match %1; no recovery data was written.</source>
+        <translation>Die Teile stimmen nicht mit %1 überein; es wurden keine Wiederherstellungsdaten geschrieben.</translation>
+    </message>
+    <message>
+        <source>Replace them?</source>
+        <translation>Diese Dateien ersetzen?</translation>
+    </message>
+</context>
+<context>
     <name>Recovery</name>
     <message>
         <source>The number of chunks that recovery data can rebuild must be at least 1.</source>

@@ -490,6 +490,63 @@
     </message>
 </context>
 <context>
+    <name>Protect</name>
+    <message>
+        <source>The recovery file &apos;%1&apos; would be %2 characters, and file names may be at most %3 characters.</source>
+        <translation>El archivo de recuperación «%1» tendría %2 caracteres, y los nombres de archivo pueden tener como máximo %3 caracteres.</translation>
+    </message>
+    <message>
+        <source>The recovery file &apos;%1&apos; would be %2 bytes, and file names may be at most %3 bytes.</source>
+        <translation>El archivo de recuperación «%1» tendría %2 bytes, y los nombres de archivo pueden tener como máximo %3 bytes.</translation>
+    </message>
+    <message>
+        <source>%1 is not there.</source>
+        <translation>%1 no existe.</translation>
+    </message>
+    <message>
+        <source>Recovery files for the chunks of %1 exist in %2: %3.</source>
+        <translation>Ya existen archivos de recuperación para los fragmentos de %1 en %2: %3.</translation>
+    </message>
+    <message>
+        <source>The recovery data for %1 needs %2, %3 is free on %4.</source>
+        <translation>Los datos de recuperación de %1 necesitan %2, en %4 hay %3 libres.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Writing recovery data for the %n chunk(s) of %1.</source>
+        <translation>
+            <numerusform>Escribiendo datos de recuperación para el %n fragmento de %1.</numerusform>
+            <numerusform>Escribiendo datos de recuperación para los %n fragmentos de %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Adding recovery data aborted by user; nothing was written.</source>
+        <translation>Adición de datos de recuperación cancelada por el usuario; no se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>Stopped. Nothing was written.</source>
+        <translation>Detenido. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>Done. Recovery data written.</source>
+        <translation>Hecho. Datos de recuperación escritos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed %n earlier recovery file(s) of these chunks.</source>
+        <translation>
+            <numerusform>Se eliminó %n archivo de recuperación anterior de estos fragmentos.</numerusform>
+            <numerusform>Se eliminaron %n archivos de recuperación anteriores de estos fragmentos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The chunks do not match %1; no recovery data was written.</source>
+        <translation>Los fragmentos no coinciden con %1; no se han escrito datos de recuperación.</translation>
+    </message>
+    <message>
+        <source>Replace them?</source>
+        <translation>¿Reemplazarlos?</translation>
+    </message>
+</context>
+<context>
     <name>Recovery</name>
     <message>
         <source>Writing recovery data...</source>

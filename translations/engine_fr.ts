@@ -490,6 +490,63 @@
     </message>
 </context>
 <context>
+    <name>Protect</name>
+    <message>
+        <source>The recovery file &apos;%1&apos; would be %2 characters, and file names may be at most %3 characters.</source>
+        <translation>Le fichier de récupération « %1 » ferait %2 caractères, et les noms de fichier peuvent en avoir au plus %3.</translation>
+    </message>
+    <message>
+        <source>The recovery file &apos;%1&apos; would be %2 bytes, and file names may be at most %3 bytes.</source>
+        <translation>Le fichier de récupération « %1 » ferait %2 octets, et les noms de fichier peuvent en avoir au plus %3.</translation>
+    </message>
+    <message>
+        <source>%1 is not there.</source>
+        <translation>%1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Recovery files for the chunks of %1 exist in %2: %3.</source>
+        <translation>Des fichiers de récupération pour les morceaux de %1 existent déjà dans %2&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>The recovery data for %1 needs %2, %3 is free on %4.</source>
+        <translation>Les données de récupération de %1 nécessitent %2, %3 sont libres sur %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Writing recovery data for the %n chunk(s) of %1.</source>
+        <translation>
+            <numerusform>Écriture des données de récupération pour le %n morceau de %1.</numerusform>
+            <numerusform>Écriture des données de récupération pour les %n morceaux de %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Adding recovery data aborted by user; nothing was written.</source>
+        <translation>Ajout des données de récupération interrompu par l&apos;utilisateur&#xa0;; rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Stopped. Nothing was written.</source>
+        <translation>Interrompu. Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Done. Recovery data written.</source>
+        <translation>Terminé. Données de récupération écrites.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed %n earlier recovery file(s) of these chunks.</source>
+        <translation>
+            <numerusform>%n ancien fichier de récupération de ces morceaux a été supprimé.</numerusform>
+            <numerusform>%n anciens fichiers de récupération de ces morceaux ont été supprimés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The chunks do not match %1; no recovery data was written.</source>
+        <translation>Les morceaux ne correspondent pas à %1&#xa0;; aucune donnée de récupération n&apos;a été écrite.</translation>
+    </message>
+    <message>
+        <source>Replace them?</source>
+        <translation>Les remplacer&#xa0;?</translation>
+    </message>
+</context>
+<context>
     <name>Recovery</name>
     <message>
         <source>The number of chunks that recovery data can rebuild must be at least 1.</source>

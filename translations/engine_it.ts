@@ -490,6 +490,63 @@
     </message>
 </context>
 <context>
+    <name>Protect</name>
+    <message>
+        <source>The recovery file &apos;%1&apos; would be %2 characters, and file names may be at most %3 characters.</source>
+        <translation>Il file di recupero «%1» avrebbe %2 caratteri, e i nomi di file possono averne al massimo %3.</translation>
+    </message>
+    <message>
+        <source>The recovery file &apos;%1&apos; would be %2 bytes, and file names may be at most %3 bytes.</source>
+        <translation>Il file di recupero «%1» avrebbe %2 byte, e i nomi di file possono averne al massimo %3.</translation>
+    </message>
+    <message>
+        <source>%1 is not there.</source>
+        <translation>%1 non esiste.</translation>
+    </message>
+    <message>
+        <source>Recovery files for the chunks of %1 exist in %2: %3.</source>
+        <translation>In %2 esistono già file di recupero per i frammenti di %1: %3.</translation>
+    </message>
+    <message>
+        <source>The recovery data for %1 needs %2, %3 is free on %4.</source>
+        <translation>I dati di recupero per %1 richiedono %2, su %4 ci sono %3 liberi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Writing recovery data for the %n chunk(s) of %1.</source>
+        <translation>
+            <numerusform>Scrittura dei dati di recupero per il %n frammento di %1.</numerusform>
+            <numerusform>Scrittura dei dati di recupero per i %n frammenti di %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Adding recovery data aborted by user; nothing was written.</source>
+        <translation>Aggiunta dei dati di recupero interrotta dall&apos;utente; non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>Stopped. Nothing was written.</source>
+        <translation>Interrotto. Non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>Done. Recovery data written.</source>
+        <translation>Fatto. Dati di recupero scritti.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed %n earlier recovery file(s) of these chunks.</source>
+        <translation>
+            <numerusform>Rimosso %n file di recupero precedente di questi frammenti.</numerusform>
+            <numerusform>Rimossi %n file di recupero precedenti di questi frammenti.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The chunks do not match %1; no recovery data was written.</source>
+        <translation>I frammenti non corrispondono a %1; non è stato scritto alcun dato di recupero.</translation>
+    </message>
+    <message>
+        <source>Replace them?</source>
+        <translation>Sostituirli?</translation>
+    </message>
+</context>
+<context>
     <name>Recovery</name>
     <message>
         <source>Writing recovery data...</source>

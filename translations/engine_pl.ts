@@ -499,6 +499,65 @@
     </message>
 </context>
 <context>
+    <name>Protect</name>
+    <message>
+        <source>The recovery file &apos;%1&apos; would be %2 characters, and file names may be at most %3 characters.</source>
+        <translation>Plik odzyskiwania „%1” miałby %2 zn., a nazwy plików mogą mieć najwyżej %3 zn.</translation>
+    </message>
+    <message>
+        <source>The recovery file &apos;%1&apos; would be %2 bytes, and file names may be at most %3 bytes.</source>
+        <translation>Plik odzyskiwania „%1” miałby %2 B, a nazwy plików mogą mieć najwyżej %3 B.</translation>
+    </message>
+    <message>
+        <source>%1 is not there.</source>
+        <translation>%1 nie istnieje.</translation>
+    </message>
+    <message>
+        <source>Recovery files for the chunks of %1 exist in %2: %3.</source>
+        <translation>Pliki odzyskiwania dla fragmentów %1 już istnieją w %2: %3.</translation>
+    </message>
+    <message>
+        <source>The recovery data for %1 needs %2, %3 is free on %4.</source>
+        <translation>Dane odzyskiwania dla %1 wymagają %2, a wolne miejsce na %4 to %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Writing recovery data for the %n chunk(s) of %1.</source>
+        <translation>
+            <numerusform>Zapisywanie danych odzyskiwania dla %n fragmentu %1.</numerusform>
+            <numerusform>Zapisywanie danych odzyskiwania dla %n fragmentów %1.</numerusform>
+            <numerusform>Zapisywanie danych odzyskiwania dla %n fragmentów %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Adding recovery data aborted by user; nothing was written.</source>
+        <translation>Dodawanie danych odzyskiwania przerwane przez użytkownika; niczego nie zapisano.</translation>
+    </message>
+    <message>
+        <source>Stopped. Nothing was written.</source>
+        <translation>Zatrzymano. Niczego nie zapisano.</translation>
+    </message>
+    <message>
+        <source>Done. Recovery data written.</source>
+        <translation>Gotowe. Zapisano dane odzyskiwania.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed %n earlier recovery file(s) of these chunks.</source>
+        <translation>
+            <numerusform>Usunięto %n wcześniejszy plik odzyskiwania tych fragmentów.</numerusform>
+            <numerusform>Usunięto %n wcześniejsze pliki odzyskiwania tych fragmentów.</numerusform>
+            <numerusform>Usunięto %n wcześniejszych plików odzyskiwania tych fragmentów.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The chunks do not match %1; no recovery data was written.</source>
+        <translation>Fragmenty nie zgadzają się z %1; nie zapisano danych odzyskiwania.</translation>
+    </message>
+    <message>
+        <source>Replace them?</source>
+        <translation>Zastąpić je?</translation>
+    </message>
+</context>
+<context>
     <name>Recovery</name>
     <message>
         <source>Writing recovery data...</source>

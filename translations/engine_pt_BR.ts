@@ -490,6 +490,63 @@
     </message>
 </context>
 <context>
+    <name>Protect</name>
+    <message>
+        <source>The recovery file &apos;%1&apos; would be %2 characters, and file names may be at most %3 characters.</source>
+        <translation>O arquivo de recuperação “%1” teria %2 caracteres, e nomes de arquivo podem ter no máximo %3 caracteres.</translation>
+    </message>
+    <message>
+        <source>The recovery file &apos;%1&apos; would be %2 bytes, and file names may be at most %3 bytes.</source>
+        <translation>O arquivo de recuperação “%1” teria %2 bytes, e nomes de arquivo podem ter no máximo %3 bytes.</translation>
+    </message>
+    <message>
+        <source>%1 is not there.</source>
+        <translation>%1 não existe.</translation>
+    </message>
+    <message>
+        <source>Recovery files for the chunks of %1 exist in %2: %3.</source>
+        <translation>Já existem arquivos de recuperação para as partes de %1 em %2: %3.</translation>
+    </message>
+    <message>
+        <source>The recovery data for %1 needs %2, %3 is free on %4.</source>
+        <translation>Os dados de recuperação de %1 precisam de %2, há %3 livres em %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Writing recovery data for the %n chunk(s) of %1.</source>
+        <translation>
+            <numerusform>Gravando os dados de recuperação da %n parte de %1.</numerusform>
+            <numerusform>Gravando os dados de recuperação das %n partes de %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Adding recovery data aborted by user; nothing was written.</source>
+        <translation>Adição dos dados de recuperação cancelada pelo usuário; nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>Stopped. Nothing was written.</source>
+        <translation>Parado. Nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>Done. Recovery data written.</source>
+        <translation>Concluído. Dados de recuperação gravados.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed %n earlier recovery file(s) of these chunks.</source>
+        <translation>
+            <numerusform>%n arquivo de recuperação anterior destas partes foi removido.</numerusform>
+            <numerusform>%n arquivos de recuperação anteriores destas partes foram removidos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The chunks do not match %1; no recovery data was written.</source>
+        <translation>As partes não correspondem a %1; nenhum dado de recuperação foi gravado.</translation>
+    </message>
+    <message>
+        <source>Replace them?</source>
+        <translation>Substituí-los?</translation>
+    </message>
+</context>
+<context>
     <name>Recovery</name>
     <message>
         <source>Writing recovery data...</source>

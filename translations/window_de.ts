@@ -400,6 +400,18 @@
         <source>Files cannot be opened while a split or combine runs.</source>
         <translation>Während eines Aufteilens oder Zusammenfügens können keine Dateien geöffnet werden.</translation>
     </message>
+    <message>
+        <source>Add recover&amp;y data...</source>
+        <translation>&amp;Wiederherstellungsdaten hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Add recovery data</source>
+        <translation>Wiederherstellungsdaten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Recovery files are written beside the chunks, from which this many chunks, lost or damaged in any mix, can be rebuilt.</source>
+        <translation>Neben die Teile werden Wiederherstellungsdateien geschrieben, aus denen sich so viele Teile – verloren oder beschädigt, in beliebiger Mischung – wiederherstellen lassen.</translation>
+    </message>
 </context>
 <context>
     <name>TResultTableModel</name>

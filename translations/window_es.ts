@@ -400,6 +400,18 @@
         <source>Files cannot be opened while a split or combine runs.</source>
         <translation>No se pueden abrir archivos mientras se divide o se une.</translation>
     </message>
+    <message>
+        <source>Add recover&amp;y data...</source>
+        <translation>Añadir datos de &amp;recuperación...</translation>
+    </message>
+    <message>
+        <source>Add recovery data</source>
+        <translation>Añadir datos de recuperación</translation>
+    </message>
+    <message>
+        <source>Recovery files are written beside the chunks, from which this many chunks, lost or damaged in any mix, can be rebuilt.</source>
+        <translation>Junto a los fragmentos se escriben archivos de recuperación con los que reconstruir tantos fragmentos, perdidos o dañados en cualquier combinación.</translation>
+    </message>
 </context>
 <context>
     <name>TResultTableModel</name>

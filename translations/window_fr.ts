@@ -400,6 +400,18 @@
         <source>Files cannot be opened while a split or combine runs.</source>
         <translation>Impossible d&apos;ouvrir des fichiers pendant un découpage ou un assemblage.</translation>
     </message>
+    <message>
+        <source>Add recover&amp;y data...</source>
+        <translation>Ajouter des données de &amp;récupération...</translation>
+    </message>
+    <message>
+        <source>Add recovery data</source>
+        <translation>Ajouter des données de récupération</translation>
+    </message>
+    <message>
+        <source>Recovery files are written beside the chunks, from which this many chunks, lost or damaged in any mix, can be rebuilt.</source>
+        <translation>Des fichiers de récupération sont écrits à côté des morceaux&#xa0;; ils permettent de reconstruire autant de morceaux, perdus ou endommagés en toute combinaison.</translation>
+    </message>
 </context>
 <context>
     <name>TResultTableModel</name>

@@ -400,6 +400,18 @@
         <source>Files cannot be opened while a split or combine runs.</source>
         <translation>Non si possono aprire file mentre è in corso una divisione o un&apos;unione.</translation>
     </message>
+    <message>
+        <source>Add recover&amp;y data...</source>
+        <translation>Aggiungi dati di recu&amp;pero...</translation>
+    </message>
+    <message>
+        <source>Add recovery data</source>
+        <translation>Aggiungi dati di recupero</translation>
+    </message>
+    <message>
+        <source>Recovery files are written beside the chunks, from which this many chunks, lost or damaged in any mix, can be rebuilt.</source>
+        <translation>Accanto ai frammenti vengono scritti file di recupero da cui ricostruire altrettanti frammenti, persi o danneggiati in qualsiasi combinazione.</translation>
+    </message>
 </context>
 <context>
     <name>TResultTableModel</name>

@@ -403,6 +403,18 @@
         <source>Files cannot be opened while a split or combine runs.</source>
         <translation>Nie można otwierać plików podczas dzielenia ani łączenia.</translation>
     </message>
+    <message>
+        <source>Add recover&amp;y data...</source>
+        <translation>Dodaj dane odzysk&amp;iwania...</translation>
+    </message>
+    <message>
+        <source>Add recovery data</source>
+        <translation>Dodaj dane odzyskiwania</translation>
+    </message>
+    <message>
+        <source>Recovery files are written beside the chunks, from which this many chunks, lost or damaged in any mix, can be rebuilt.</source>
+        <translation>Obok fragmentów zapisywane są pliki odzyskiwania, z których można odtworzyć tyle fragmentów, utraconych lub uszkodzonych w dowolnym układzie.</translation>
+    </message>
 </context>
 <context>
     <name>TResultTableModel</name>

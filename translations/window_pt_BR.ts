@@ -400,6 +400,18 @@
         <source>Files cannot be opened while a split or combine runs.</source>
         <translation>Não é possível abrir arquivos enquanto uma divisão ou junção está em andamento.</translation>
     </message>
+    <message>
+        <source>Add recover&amp;y data...</source>
+        <translation>Adicio&amp;nar dados de recuperação...</translation>
+    </message>
+    <message>
+        <source>Add recovery data</source>
+        <translation>Adicionar dados de recuperação</translation>
+    </message>
+    <message>
+        <source>Recovery files are written beside the chunks, from which this many chunks, lost or damaged in any mix, can be rebuilt.</source>
+        <translation>Arquivos de recuperação são gravados ao lado das partes, com os quais essa quantidade de partes, perdidas ou danificadas em qualquer combinação, pode ser reconstruída.</translation>
+    </message>
 </context>
 <context>
     <name>TResultTableModel</name>

@@ -85,3 +85,14 @@ QString TScriptedDialogs::SaveFile(const QString &title, const QStringList &filt
     const QStringList answer = NextAnswer();
     return answer.isEmpty() ? QString() : answer.constFirst();
 }
+
+int TScriptedDialogs::RecoveryCount(int proposed)
+{
+    Record({QStringLiteral("recoveryCount"),
+            QStringLiteral("Add recovery data"),
+            QString::number(proposed),
+            {},
+            {},
+            {}});
+    return RecoveryCounts.isEmpty() ? 0 : RecoveryCounts.takeFirst();
+}

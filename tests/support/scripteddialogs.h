@@ -16,7 +16,7 @@ public:
     struct TRequest
     {
         QString Kind;  // "error", "information", "about", "confirm", "openFile", "openFiles",
-                       // "chooseFolder", "saveFile"
+                       // "chooseFolder", "saveFile", "recoveryCount"
         QString Title; // "Quillmere" for message boxes; the dialog's title otherwise
         QString Text;  // the message; the initial folder of "chooseFolder"; the proposed path of
                        // "saveFile"
@@ -28,6 +28,7 @@ public:
     QList<TRequest> Requests;
     QList<bool> Confirmations;
     QList<QStringList> Answers; // one entry per file or folder dialog; empty = cancel
+    QList<int> RecoveryCounts;  // one entry per "recoveryCount" dialog; none or 0 = cancel
     // Runs inside every request, while the "dialog" is open.
     std::function<void(const TRequest &)> OnRequest;
 
@@ -43,6 +44,8 @@ public:
     QString ChooseFolder(const QString &caption, const QString &initialFolder) override;
     QString SaveFile(const QString &title, const QStringList &filters, const QString &defaultSuffix,
                      const QString &proposed) override;
+    // Text is the count proposed.
+    int RecoveryCount(int proposed) override;
 
 private:
     void Record(TRequest request);
