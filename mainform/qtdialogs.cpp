@@ -194,6 +194,8 @@ int TQtDialogs::RecoveryCount(int proposed)
                                     "rebuilt."),
                    &dialog);
     explanation->setWordWrap(true);
+    // Wide enough for the title in every language; the window manager would elide it.
+    explanation->setMinimumWidth(explanation->fontMetrics().averageCharWidth() * 50);
     layout->addWidget(explanation);
     auto *row = new QHBoxLayout;
     auto *label = new QLabel(QCoreApplication::translate("TMainForm", "Recover&y:"), &dialog);

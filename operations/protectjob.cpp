@@ -233,7 +233,11 @@ void TProtectRun::Write()
                                          done, total, FObserver, &recovery);
         input.CheckUnchanged(read);
         input.CheckSizeAtOpen(qint64(FPlan.Sizes.at(std::size_t(i))));
-        recovery.ChunkDone(i + 1, QString::fromStdString(md5.FinishHex()));
+        const QString digest = QString::fromStdString(md5.FinishHex());
+        recovery.ChunkDone(i + 1, digest);
+        // Verified chunks have their rows already.
+        if (FPlan.List.isEmpty())
+            FObserver.ItemFinished({FPlan.Chunks.at(i), read, digest, TItemVerdict::NotVerified});
     }
     // The copy gives the bar's end only to a run that is done; the files come after it.
     const QString written = recovery.Write(FPlan.Folder, FObserver);

@@ -362,8 +362,14 @@ void TProtectTest::windowAddsRecoveryData()
     }
     QCOMPARE(Par2Files(set), par2Files);
     QCOMPARE(window.form->sbStatus->text(), status);
-    if (status.startsWith(u"Done"_s))
-        QCOMPARE(Par2(set, {u"verify"_s, u"-q"_s, u"data.bin-recovery.par2"_s}), 0);
+    if (!status.startsWith(u"Done"_s))
+        return;
+    QCOMPARE(Par2(set, {u"verify"_s, u"-q"_s, u"data.bin-recovery.par2"_s}), 0);
+    // Without a list, the table shows every chunk's MD5 as read.
+    const QList<QStringList> rows = TableTexts(*window.form);
+    QCOMPARE(rows.size(), 5);
+    QCOMPARE(rows.at(2).at(2), Md5Of(source.mid(2 * MiB, MiB)));
+    QCOMPARE(rows.at(4).at(2), Md5Of(source.mid(4 * MiB)));
 }
 
 QTEST_MAIN(TProtectTest)
