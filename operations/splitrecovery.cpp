@@ -1,6 +1,10 @@
 #include "splitrecovery.h"
 
+#include "chunknames.h"
 #include "chunkplan.h"
+#include "filestream.h"
+#include "pathnames.h"
+#include "recoveryerror.h"
 #include "fileservices.h"
 #include "jobobserver.h"
 #include "par2packets.h"
@@ -26,6 +30,42 @@ std::vector<std::uint64_t> ChunkSizes(qint64 sourceSize, qint64 chunkSize, int c
     sizes.back() = std::uint64_t(sourceSize - (count - 1) * chunkSize);
     return sizes;
 }
+
+// The log line that names the recovery files written.
+QString WrittenText(const TRecoveryFilesWritten &written, int chunksToRebuild)
+{
+    QStringList names;
+    for (const std::filesystem::path &path : written.Paths)
+        names << QtPath(path.filename());
+    return QCoreApplication::translate(
+               "Recovery", "Recovery data for any %n lost or damaged chunk(s) written to %1 (%2).",
+               nullptr, chunksToRebuild)
+        .arg(names.join(QStringLiteral(", ")), FormatSize(qint64(written.TotalSize)));
+}
+
+TRecoveryFilesWritten WriteEncoded(TRecoveryEncoder &encoder, const QString &outDir,
+                                   const QString &chunkName, TJobObserver &observer)
+{
+    if (encoder.NeedsSecondPass())
+        observer.Status(QCoreApplication::translate("Recovery", "Writing recovery data..."));
+    return encoder.Write(
+        FsPath(outDir), RecoveryStem(chunkName).toStdString(),
+        [&observer](std::uint64_t done, std::uint64_t total) {
+            observer.Progress(qint64(done), qint64(total));
+        },
+        [&observer] { return observer.StopRequested(); });
+}
+
+// Hands the bytes of a copy to the encoder.
+class TEncoderFeed : public TByteSink
+{
+public:
+    explicit TEncoderFeed(TRecoveryEncoder &encoder) : FEncoder(encoder) {}
+    void Update(const void *data, std::size_t size) override { FEncoder.Feed(data, size); }
+
+private:
+    TRecoveryEncoder &FEncoder;
+};
 
 } // namespace
 
@@ -75,21 +115,39 @@ void TSplitRecovery::ChunkDone(qint64 chunkNumber, const QString &md5)
 
 QString TSplitRecovery::Write(const QString &outDir, TJobObserver &observer)
 {
-    if (FEncoder->NeedsSecondPass())
-        observer.Status(QCoreApplication::translate("Recovery", "Writing recovery data..."));
-    const TRecoveryFilesWritten written = FEncoder->Write(
-        FsPath(outDir), RecoveryStem(FChunkName).toStdString(),
-        [&observer](std::uint64_t done, std::uint64_t total) {
-            observer.Progress(qint64(done), qint64(total));
-        },
-        [&observer] { return observer.StopRequested(); });
-    QStringList names;
-    for (const std::filesystem::path &path : written.Paths)
-        names << QtPath(path.filename());
-    return QCoreApplication::translate(
-               "Recovery", "Recovery data for any %n lost or damaged chunk(s) written to %1 (%2).",
-               nullptr, int(FChunksToRebuild))
-        .arg(names.join(QStringLiteral(", ")), FormatSize(qint64(written.TotalSize)));
+    return WrittenText(WriteEncoded(*FEncoder, outDir, FChunkName, observer), FChunksToRebuild);
+}
+
+QString WriteRecoveryOfWrittenChunks(const QString &chunkName, const QString &outDir,
+                                     const std::vector<std::uint64_t> &chunkSizes,
+                                     int chunksToRebuild, TCopier &copier, TJobObserver &observer)
+{
+    CheckRecoveryCounts(chunkSizes.size(), std::uint64_t(std::max(chunksToRebuild, 0)));
+    const TRecoveryPlan plan = PlanRecovery(chunkSizes, std::uint32_t(chunksToRebuild));
+    std::vector<TRecoveryInput> inputs;
+    std::vector<std::filesystem::path> paths;
+    qint64 total = 0;
+    for (std::size_t i = 0; i < chunkSizes.size(); ++i) {
+        const QString name = ChunkFileName(chunkName, qint64(i) + 1);
+        paths.push_back(FsPath(WithTrailingSeparator(outDir) + name));
+        const std::uint64_t size[] = {chunkSizes[i]};
+        inputs.push_back({name.toStdString(), chunkSizes[i], HeadDigests(paths.back(), size)[0]});
+        total += qint64(chunkSizes[i]);
+    }
+    TRecoveryEncoder encoder(std::move(inputs), plan);
+    TEncoderFeed feed(encoder);
+    observer.Status(QCoreApplication::translate("Recovery", "Writing recovery data..."));
+    qint64 done = 0;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        if (observer.StopRequested())
+            throw ERecoveryStopped();
+        TFileStream chunk = TFileStream::OpenRead(paths[i]);
+        chunk.CheckSizeAtOpen(qint64(chunkSizes[i]));
+        const qint64 read = copier.Copy(chunk, nullptr, qint64(chunkSizes[i]), {}, done, total,
+                                        observer, &feed);
+        chunk.CheckUnchanged(read);
+    }
+    return WrittenText(WriteEncoded(encoder, outDir, chunkName, observer), chunksToRebuild);
 }
 
 QString RecoveryStem(const QString &chunkName)

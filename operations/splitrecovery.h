@@ -39,6 +39,14 @@ private:
     std::unique_ptr<TRecoveryEncoder> FEncoder;
 };
 
+// The recovery files of chunks already written, whose sizes were known only at their end (a split
+// of a stream): the chunks in outDir are read again. Gives the log line that names the files;
+// throws as TSplitRecovery::Write does.
+QString WriteRecoveryOfWrittenChunks(const QString &chunkName, const QString &outDir,
+                                     const std::vector<std::uint64_t> &chunkSizes,
+                                     int chunksToRebuild, TCopier &copier,
+                                     TJobObserver &observer);
+
 // The stem of the recovery files of chunks: "<chunk name>-recovery", never taken for a chunk.
 QString RecoveryStem(const QString &chunkName);
 
