@@ -96,18 +96,24 @@ int RunCombineVerb(const QStringList &arguments)
     if (!parser.Parse(arguments, status))
         return status;
 
+    if (parser.Value(QStringLiteral("output")) == QStringLiteral("-") &&
+        parser.IsSet(QStringLiteral("resume")))
+        return parser.UsageError(QCoreApplication::translate(
+            "CommandLine", "--resume needs an output file; standard output cannot be resumed"));
+
     TPartArguments inputs;
     if (!ReadVerbParts(parser, QCoreApplication::translate("CommandLine", "no parts to combine"),
                        inputs, status))
         return status;
 
     const QString output = parser.Value(QStringLiteral("output"));
-    const bool toStandardOutput = output == QStringLiteral("-");
+    // /dev/stdout and the like are standard output by another name.
+    const bool toStandardOutput = output == QStringLiteral("-") || IsThisStandardOutput(output);
     TOutputOptions options = parser.OutputOptions();
     options.Force = parser.IsSet(QStringLiteral("force"));
     options.Repair = parser.IsSet(QStringLiteral("repair"));
     options.Resume = parser.IsSet(QStringLiteral("resume"));
-    options.LogOnStderr = toStandardOutput || IsThisStandardOutput(output);
+    options.LogOnStderr = toStandardOutput;
     TTerminalObserver observer(options);
     for (const QString &note : std::as_const(inputs.Notes))
         observer.Log(note);
@@ -129,9 +135,6 @@ int RunCombineVerb(const QStringList &arguments)
     request.Output = toStandardOutput ? StandardOutputName() : OutputPath(output, inputs.Parts);
     request.VerifyFirst = !parser.IsSet(QStringLiteral("no-verify-first"));
     request.Resume = options.Resume ? TResumeChoice::Yes : TResumeChoice::Never;
-    if (toStandardOutput && options.Resume)
-        return parser.UsageError(QCoreApplication::translate(
-            "CommandLine", "--resume needs an output file; standard output cannot be resumed"));
     if (toStandardOutput)
         SetStandardOutputBinary();
     else if (!options.Resume && FileSizeOf(PartialPathOf(request.Output)) > 0)

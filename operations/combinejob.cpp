@@ -502,16 +502,22 @@ void TCombineRun::ReportFailed(const QString &text)
 {
     if (!FJoining.isEmpty())
         FObserver.ItemFinished({FJoining, -1, QString(), TItemVerdict::Failed, {}, text});
-    if (FStreamed) {
+    if (FStreamed && FOutputOpen && FWritten > 0) {
         ReportFailure(FObserver, text,
-                      FOutputOpen && FWritten > 0
-                          ? QCoreApplication::translate("Combine",
-                                                        "%1 bytes of the joined file were "
-                                                        "already sent to %2: what it got is "
-                                                        "incomplete.")
-                                .arg(QString::number(FWritten), FOutName)
-                          : QCoreApplication::translate("Combine", "Nothing was sent to %1.")
-                                .arg(FOutName));
+                      QCoreApplication::translate("Combine", "%1 bytes of the joined file were "
+                                                             "already sent to %2: what it got "
+                                                             "is incomplete.")
+                          .arg(QString::number(FWritten), FOutName));
+        return;
+    }
+    if (FStreamed) {
+        // Checked before the join: nothing went out.
+        if (!FOutputOpen && FProgressTotal > FTotal)
+            ReportFailure(FObserver, text,
+                          QCoreApplication::translate("Combine", "Nothing was sent to %1.")
+                              .arg(FOutName));
+        else
+            ReportFailure(FObserver, text);
         return;
     }
     FObserver.Log(

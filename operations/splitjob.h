@@ -12,10 +12,6 @@ class TCopier;
 struct TSplitRequest
 {
     QString Source; // with FromStandardInput, the name messages give it
-    // The source is standard input, read once to its end: ChunkName and ChunkSize are needed.
-    bool FromStandardInput = false;
-    // What to do with the complete chunks an unfinished split of the same source and size left.
-    TResumeChoice Resume = TResumeChoice::Ask;
     QString OutDir; // empty: the source's folder
     // What the chunks, the checksum list and the recovery files are named after; none: the
     // source's file name.
@@ -29,6 +25,10 @@ struct TSplitRequest
     // How many chunks, lost or damaged in any mix, the recovery files written beside the chunks
     // can rebuild; 0 writes none.
     int RecoveryChunks = 0;
+    // The source is standard input, read once to its end: ChunkName and ChunkSize are needed.
+    bool FromStandardInput = false;
+    // What to do with the complete chunks an unfinished split of the same source and size left.
+    TResumeChoice Resume = TResumeChoice::Ask;
 };
 
 // The folder the chunks go to: the one asked for, or else the source's.

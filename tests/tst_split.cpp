@@ -862,17 +862,14 @@ void TSplitTest::stopFinishesCurrentChunk()
     QVERIFY(form.StopRequested());
     VerifyIdle(form);
 
-    // The request left over is cleared by the next run, which replaces the chunks and runs to
-    // its end.
-    window.dialogs->Confirmations << true;
+    // The request left over is cleared by the next run, which starts again, replacing the
+    // chunks, and runs to its end.
+    window.dialogs->Confirmations << false;
     form.RunClick();
     QVERIFY(RunToEnd(form));
     QCOMPARE(window.dialogs->Texts(),
-             QStringList{QStringLiteral("%1 %2 of movie.mkv %3 in %4. Replace %5?")
-                             .arg(chunksWritten)
-                             .arg(chunksWritten == 1 ? u"chunk" : u"chunks",
-                                  chunksWritten == 1 ? u"exists" : u"exist", outDir,
-                                  chunksWritten == 1 ? u"it" : u"them")});
+             QStringList{QStringLiteral("Resume the stopped split from %1.00 MB?")
+                             .arg(2 * chunksWritten)});
     QVERIFY(!form.StopRequested());
     const QList<qint64> allSizes(5, 2 * MiB);
     const QStringList allTexts(5, QStringLiteral("2.00 MB"));
