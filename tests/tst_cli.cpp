@@ -256,6 +256,7 @@ private slots:
     void md5sumLinesAreThoseOfMd5sum();
     void signalStopsBetweenSteps_data();
     void signalStopsBetweenSteps();
+    void progressOnlyOnATerminal_data();
     void progressOnlyOnATerminal();
     void manualPageIsInstalled();
     void combineNamesRepairWhereRecoveryCanRebuild();
@@ -920,8 +921,24 @@ void TCliTest::signalStopsBetweenSteps()
 
 // The pipes of every other test get no progress; a terminal gets it, redrawn in place and taken
 // away at the end.
+void TCliTest::progressOnlyOnATerminal_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("drawn"); // the terminal's text, as a pattern
+    QTest::newRow("file")
+        << QStringLiteral("split data.bin -s 64K")
+        << QStringLiteral("^(\\r\\d+ %( \u00b7 \\S+ \\S+/s \u00b7 \\d+:\\d\\d left)? *)+\\r +\\r$");
+    // A stream's size is not known before its end: bytes and speed only.
+    QTest::newRow("standard input")
+        << QStringLiteral("split - --name data.bin -s 64K < data.bin")
+        << QStringLiteral("^(\\r\\d+(\\.\\d\\d)? (bytes|KB|MB)( \u00b7 \\S+ \\S+/s)? *)+\\r +\\r$");
+}
+
 void TCliTest::progressOnlyOnATerminal()
 {
+    QFETCH(QString, command);
+    QFETCH(QString, drawn);
+
     const QString script = QStandardPaths::findExecutable(QStringLiteral("script"));
     if (script.isEmpty())
         QSKIP("script (util-linux) is not installed to give the program a terminal");
@@ -933,14 +950,12 @@ void TCliTest::progressOnlyOnATerminal()
     QProcess process;
     StartWithoutDisplay(process, folder.path(), script,
                         {QStringLiteral("-qec"),
-                         QStringLiteral("'%1' split data.bin -s 64K > out.txt").arg(program),
+                         QStringLiteral("'%1' %2 > out.txt").arg(program, command),
                          QStringLiteral("/dev/null")});
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitCode(), 0);
     const QString terminal = QString::fromUtf8(process.readAllStandardOutput());
-    static const QRegularExpression drawn(
-        QStringLiteral("^(\\r\\d+ %( \u00b7 \\S+ \\S+/s \u00b7 \\d+:\\d\\d left)? *)+\\r +\\r$"));
-    QVERIFY2(drawn.match(terminal).hasMatch(), qPrintable(terminal));
+    QVERIFY2(QRegularExpression(drawn).match(terminal).hasMatch(), qPrintable(terminal));
     QVERIFY(
         ReadFileBytes(folder.filePath(QStringLiteral("out.txt")))
             .endsWith("Done. 40 chunk(s) written to " + QFile::encodeName(folder.path()) + ".\n"));
