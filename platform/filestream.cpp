@@ -500,8 +500,11 @@ TFileStream TFileStream::OpenToContinue(const std::filesystem::path &path, std::
 {
     int handle;
     do {
-        handle = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+        // Not blocking: a pipe of that name must not hold the open until someone reads it.
+        handle = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
     } while (handle < 0 && errno == EINTR);
+    if (handle < 0 && errno == ENXIO)
+        Refuse(path, notRegular, TFileAction::Create);
     if (handle < 0)
         Fail(TFileAction::Create, path);
     TFileStream stream(handle, path);
@@ -510,6 +513,9 @@ TFileStream TFileStream::OpenToContinue(const std::filesystem::path &path, std::
         Fail(TFileAction::Create, path);
     if (!S_ISREG(info.st_mode))
         Refuse(path, notRegular, TFileAction::Create);
+    const int flags = ::fcntl(handle, F_GETFL);
+    if (flags < 0 || ::fcntl(handle, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        Fail(TFileAction::Create, path);
     if (::ftruncate(handle, off_t(keep)) != 0 || ::lseek(handle, off_t(keep), SEEK_SET) < 0)
         Fail(TFileAction::Write, path);
     return stream;
