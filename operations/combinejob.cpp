@@ -150,11 +150,10 @@ struct TCombineAttempt
     bool Damaged = false; // found in the join
 };
 
-// How a combine goes on from what a stopped one kept: the bytes of it to keep.
+// What a stopped combine kept, to go on from.
 struct TResumePoint
 {
     QString Partial;
-    qint64 Size = 0;
 };
 
 // The run of a checked combine: joins the parts into the output, checks them and the joined file
@@ -287,8 +286,10 @@ qsizetype TCombineRun::KeepVerifiedPrefix()
         }
         FWritten += partSize;
     }
-    if (cut)
+    if (cut) {
         RedigestPrefix(FWritten);
+        FDone = FWritten;
+    }
     if (FWritten < size)
         FObserver.Log(
             (cut ? QCoreApplication::translate("Combine",
@@ -543,7 +544,7 @@ bool ChooseResume(const TCombineRequest &request, TJobObserver &observer, TAgree
         return true;
     if (request.Resume == TResumeChoice::Yes ||
         agreed.Confirm(observer, TQuestion::Resume, ResumeQuestion(TResumeOf::Combine, size))) {
-        resume = TResumePoint{partial, size};
+        resume = TResumePoint{partial};
         return true;
     }
     std::error_code error;
