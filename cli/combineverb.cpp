@@ -101,6 +101,11 @@ int RunCombineVerb(const QStringList &arguments)
         return parser.UsageError(QCoreApplication::translate(
             "CommandLine", "--resume needs an output file; standard output cannot be resumed"));
 
+    if (parser.Value(QStringLiteral("output")) == QStringLiteral("-") && IsTerminal(1))
+        return parser.UsageError(QCoreApplication::translate(
+            "CommandLine", "standard output is a terminal: send the joined bytes into a pipe "
+                           "or a file"));
+
     TPartArguments inputs;
     if (!ReadVerbParts(parser, QCoreApplication::translate("CommandLine", "no parts to combine"),
                        inputs, status))

@@ -101,6 +101,10 @@ int RunSplitVerb(const QStringList &arguments)
             return parser.UsageError(QCoreApplication::translate(
                 "CommandLine", "--resume needs FILE to compare the chunks with; standard "
                                "input (-) cannot be read again"));
+        if (IsTerminal(0))
+            return parser.UsageError(QCoreApplication::translate(
+                "CommandLine", "standard input is a terminal: send the bytes to split through a "
+                               "pipe or a file"));
         request.Source = StandardInputName();
     }
     request.OutDir = parser.Value(QStringLiteral("out"));

@@ -275,6 +275,8 @@ private slots:
     void resumesAfterASignal_data();
     void resumesAfterASignal();
     void resumesASplitThatFilledTheDisk();
+    void streamsAreNeverATerminal_data();
+    void streamsAreNeverATerminal();
 };
 
 void TCliTest::commands_data()
@@ -1696,6 +1698,44 @@ void TCliTest::resumesASplitThatFilledTheDisk()
     QCOMPARE(QString::fromUtf8(ReadFileBytes(scratch.Path() + QStringLiteral("/data.bin-parts.md5"))),
              QStringLiteral("%1  data.bin.001\n%2  data.bin.002\n%3  data.bin.003\n%4  data.bin\n")
                  .arg(chunkMd5[0], chunkMd5[1], chunkMd5[2], sourceMd5));
+}
+
+void TCliTest::streamsAreNeverATerminal_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("combine into standard output")
+        << QStringLiteral("combine parts -o -")
+        << QStringLiteral("quillmere: standard output is a terminal: send the joined bytes into "
+                          "a pipe or a file");
+    QTest::newRow("split of standard input")
+        << QStringLiteral("split - --name s.bin")
+        << QStringLiteral("quillmere: standard input is a terminal: send the bytes to split "
+                          "through a pipe or a file");
+}
+
+// Joined bytes would flood a terminal, and a split would wait for typing: both are refused.
+void TCliTest::streamsAreNeverATerminal()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, message);
+
+    const QString script = QStandardPaths::findExecutable(QStringLiteral("script"));
+    if (script.isEmpty())
+        QSKIP("script (util-linux) is not installed to give the program a terminal");
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(MakeFixture(folder.path(), Parts));
+    const QStringList before = AllFiles(folder.path());
+    QProcess process;
+    StartWithoutDisplay(process, folder.path(), script,
+                        {QStringLiteral("-qec"), QStringLiteral("'%1' %2").arg(program, command),
+                         QStringLiteral("/dev/null")});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 2);
+    const QString terminal = QString::fromUtf8(process.readAllStandardOutput());
+    QVERIFY2(terminal.startsWith(message + QStringLiteral("\r\n")), qPrintable(terminal));
+    QCOMPARE(AllFiles(folder.path()), before);
 }
 
 QTEST_GUILESS_MAIN(TCliTest)

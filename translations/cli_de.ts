@@ -246,5 +246,13 @@
         <source>--resume needs FILE to compare the chunks with; standard input (-) cannot be read again</source>
         <translation>--resume braucht FILE, um die Teile damit zu vergleichen; die Standardeingabe (-) kann nicht erneut gelesen werden</translation>
     </message>
+    <message>
+        <source>standard output is a terminal: send the joined bytes into a pipe or a file</source>
+        <translation>die Standardausgabe ist ein Terminal: leiten Sie die zusammengefügten Bytes in eine Pipe oder eine Datei</translation>
+    </message>
+    <message>
+        <source>standard input is a terminal: send the bytes to split through a pipe or a file</source>
+        <translation>die Standardeingabe ist ein Terminal: geben Sie die aufzuteilenden Bytes über eine Pipe oder eine Datei hinein</translation>
+    </message>
 </context>
 </TS>

@@ -245,5 +245,13 @@
         <source>--resume needs FILE to compare the chunks with; standard input (-) cannot be read again</source>
         <translation>--resume necesita FILE para compararle los fragmentos; la entrada estándar (-) no se puede volver a leer</translation>
     </message>
+    <message>
+        <source>standard output is a terminal: send the joined bytes into a pipe or a file</source>
+        <translation>la salida estándar es un terminal: envíe los bytes unidos a una tubería o a un archivo</translation>
+    </message>
+    <message>
+        <source>standard input is a terminal: send the bytes to split through a pipe or a file</source>
+        <translation>la entrada estándar es un terminal: pase los bytes que dividir por una tubería o un archivo</translation>
+    </message>
 </context>
 </TS>

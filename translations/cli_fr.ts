@@ -246,5 +246,13 @@
         <source>--resume needs FILE to compare the chunks with; standard input (-) cannot be read again</source>
         <translation>--resume demande FILE pour y comparer les morceaux ; l&apos;entrée standard (-) ne peut pas être relue</translation>
     </message>
+    <message>
+        <source>standard output is a terminal: send the joined bytes into a pipe or a file</source>
+        <translation>la sortie standard est un terminal : envoyez les octets assemblés dans un tube ou un fichier</translation>
+    </message>
+    <message>
+        <source>standard input is a terminal: send the bytes to split through a pipe or a file</source>
+        <translation>l&apos;entrée standard est un terminal : donnez les octets à découper par un tube ou un fichier</translation>
+    </message>
 </context>
 </TS>

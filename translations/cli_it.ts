@@ -245,5 +245,13 @@
         <source>--resume needs FILE to compare the chunks with; standard input (-) cannot be read again</source>
         <translation>--resume richiede FILE con cui confrontare i frammenti; lo standard input (-) non può essere riletto</translation>
     </message>
+    <message>
+        <source>standard output is a terminal: send the joined bytes into a pipe or a file</source>
+        <translation>lo standard output è un terminale: manda i byte uniti in una pipe o in un file</translation>
+    </message>
+    <message>
+        <source>standard input is a terminal: send the bytes to split through a pipe or a file</source>
+        <translation>lo standard input è un terminale: passa i byte da dividere tramite una pipe o un file</translation>
+    </message>
 </context>
 </TS>

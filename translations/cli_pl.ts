@@ -245,5 +245,13 @@
         <source>--resume needs FILE to compare the chunks with; standard input (-) cannot be read again</source>
         <translation>--resume wymaga FILE do porównania fragmentów; standardowego wejścia (-) nie da się przeczytać ponownie</translation>
     </message>
+    <message>
+        <source>standard output is a terminal: send the joined bytes into a pipe or a file</source>
+        <translation>standardowe wyjście jest terminalem: skieruj połączone bajty do potoku lub pliku</translation>
+    </message>
+    <message>
+        <source>standard input is a terminal: send the bytes to split through a pipe or a file</source>
+        <translation>standardowe wejście jest terminalem: podaj bajty do podzielenia przez potok lub plik</translation>
+    </message>
 </context>
 </TS>

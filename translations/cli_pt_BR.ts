@@ -245,5 +245,13 @@
         <source>--resume needs FILE to compare the chunks with; standard input (-) cannot be read again</source>
         <translation>--resume precisa de FILE para comparar as partes; a entrada padrão (-) não pode ser lida de novo</translation>
     </message>
+    <message>
+        <source>standard output is a terminal: send the joined bytes into a pipe or a file</source>
+        <translation>a saída padrão é um terminal: envie os bytes juntados para um pipe ou um arquivo</translation>
+    </message>
+    <message>
+        <source>standard input is a terminal: send the bytes to split through a pipe or a file</source>
+        <translation>a entrada padrão é um terminal: passe os bytes a dividir por um pipe ou um arquivo</translation>
+    </message>
 </context>
 </TS>
