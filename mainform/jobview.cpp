@@ -16,11 +16,11 @@ void TJobView::Refuse(const QString &message)
 bool TJobView::Confirm(TQuestion kind, const QString &question)
 {
     FForm.FlushFeedback();
+    if (kind == TQuestion::Resume)
+        return FForm.FDialogs->ConfirmOr(question, StartAgainAnswer());
     // The repair offer names the fault it would mend: a box about that fault would say it twice.
     if (kind == TQuestion::Repair)
         FEndingError.clear();
-    if (kind == TQuestion::Resume)
-        return FForm.FDialogs->ConfirmOr(question, StartAgainAnswer());
     // Enter must not replace a file or chunks, join a part that may be cut short, or fill a disk.
     const bool risky = kind == TQuestion::Overwrite || kind == TQuestion::UnevenPart ||
                        kind == TQuestion::LowSpace || kind == TQuestion::ReplaceChunks;

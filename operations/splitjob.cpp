@@ -431,6 +431,7 @@ private:
     bool WriteChunk(TFileStream &input, const TFileIdentity &source, TAtomicFileWriter &checksums);
     qint64 KeepOrRewriteChunk(TFileStream &input, const QString &chunkPath);
     bool CompleteSet(TFileStream &input, TAtomicFileWriter &checksums);
+    QString WriteStreamRecovery();
     TJobOutcome ReportDone();
 
     TSplitPlan FPlan;
@@ -444,7 +445,9 @@ private:
     qint64 FTotalCopied = 0;
     qint64 FCompleteChunks = 0;
     QString FUnfinishedChunk; // created and not yet complete
-    std::vector<std::uint64_t> FChunkSizes; // of a stream, for its recovery data
+    // Of the chunks written, for the recovery data of a stream.
+    std::vector<std::uint64_t> FChunkSizes;
+    QStringList FChunkMd5s;
 };
 
 TJobOutcome TSplitRun::Run()
@@ -542,6 +545,7 @@ bool TSplitRun::WriteChunk(TFileStream &input, const TFileIdentity &source,
     FUnfinishedChunk.clear();
     FChunkSizes.push_back(std::uint64_t(written));
     const QString digest = QString::fromStdString(FChunkDigest.FinishHex());
+    FChunkMd5s << digest;
     if (FPlan.Recovery)
         FPlan.Recovery->ChunkDone(FChunkNumber, digest);
     AddChecksum(checksums, digest, chunkFile);
@@ -607,9 +611,7 @@ bool TSplitRun::CompleteSet(TFileStream &input, TAtomicFileWriter &checksums)
         if (FPlan.Recovery)
             FRecoveryWritten = FPlan.Recovery->Write(FPlan.OutDir, FObserver);
         else if (FPlan.Stream && FPlan.RecoveryChunks > 0)
-            FRecoveryWritten =
-                WriteRecoveryOfWrittenChunks(FPlan.ChunkName, FPlan.OutDir, FChunkSizes,
-                                             FPlan.RecoveryChunks, FCopier, FObserver);
+            FRecoveryWritten = WriteStreamRecovery();
     } catch (const ERecoveryStopped &) {
         FObserver.Log(QCoreApplication::translate("Split", "Split aborted by user."));
         return false;
@@ -617,6 +619,31 @@ bool TSplitRun::CompleteSet(TFileStream &input, TAtomicFileWriter &checksums)
     AddChecksum(checksums, FSourceMd5, FPlan.BaseName);
     checksums.Commit();
     return true;
+}
+
+// The recovery data of a stream, from its chunks read again once the stream has ended: the
+// format orders the chunks by their heads, sizes and names before any of their bytes count.
+// Throws as TSplitRecovery::Write does.
+QString TSplitRun::WriteStreamRecovery()
+{
+    TSplitRecovery recovery(FPlan.ChunkName, FChunkSizes, FPlan.RecoveryChunks);
+    QStringList paths;
+    for (qint64 number = 1; number <= FChunkNumber; ++number)
+        paths << WithTrailingSeparator(FPlan.OutDir) + ChunkFileName(FPlan.ChunkName, number);
+    recovery.PrepareFromChunks(paths);
+    FObserver.Status(QCoreApplication::translate("Recovery", "Writing recovery data..."));
+    qint64 done = 0;
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        if (FObserver.StopRequested())
+            throw ERecoveryStopped();
+        const auto size = qint64(FChunkSizes.at(std::size_t(i)));
+        TFileStream chunk = TFileStream::OpenRead(FsPath(paths.at(i)));
+        chunk.CheckSizeAtOpen(size);
+        FCopier.Copy(chunk, nullptr, size, {}, done, FTotalCopied, FObserver, &recovery);
+        chunk.CheckUnchanged(size);
+        recovery.ChunkDone(i + 1, FChunkMd5s.at(i));
+    }
+    return recovery.Write(FPlan.OutDir, FObserver);
 }
 
 TJobOutcome TSplitRun::ReportDone()

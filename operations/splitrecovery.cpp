@@ -1,13 +1,10 @@
 #include "splitrecovery.h"
 
-#include "chunknames.h"
 #include "chunkplan.h"
-#include "filestream.h"
-#include "pathnames.h"
-#include "recoveryerror.h"
 #include "fileservices.h"
 #include "jobobserver.h"
 #include "par2packets.h"
+#include "pathnames.h"
 #include "recoveryencoder.h"
 #include "recoveryfiles.h"
 #include "recoveryplan.h"
@@ -31,48 +28,17 @@ std::vector<std::uint64_t> ChunkSizes(qint64 sourceSize, qint64 chunkSize, int c
     return sizes;
 }
 
-// The log line that names the recovery files written.
-QString WrittenText(const TRecoveryFilesWritten &written, int chunksToRebuild)
-{
-    QStringList names;
-    for (const std::filesystem::path &path : written.Paths)
-        names << QtPath(path.filename());
-    return QCoreApplication::translate(
-               "Recovery", "Recovery data for any %n lost or damaged chunk(s) written to %1 (%2).",
-               nullptr, chunksToRebuild)
-        .arg(names.join(QStringLiteral(", ")), FormatSize(qint64(written.TotalSize)));
-}
-
-TRecoveryFilesWritten WriteEncoded(TRecoveryEncoder &encoder, const QString &outDir,
-                                   const QString &chunkName, TJobObserver &observer)
-{
-    if (encoder.NeedsSecondPass())
-        observer.Status(QCoreApplication::translate("Recovery", "Writing recovery data..."));
-    return encoder.Write(
-        FsPath(outDir), RecoveryStem(chunkName).toStdString(),
-        [&observer](std::uint64_t done, std::uint64_t total) {
-            observer.Progress(qint64(done), qint64(total));
-        },
-        [&observer] { return observer.StopRequested(); });
-}
-
-// Hands the bytes of a copy to the encoder.
-class TEncoderFeed : public TByteSink
-{
-public:
-    explicit TEncoderFeed(TRecoveryEncoder &encoder) : FEncoder(encoder) {}
-    void Update(const void *data, std::size_t size) override { FEncoder.Feed(data, size); }
-
-private:
-    TRecoveryEncoder &FEncoder;
-};
-
 } // namespace
 
 TSplitRecovery::TSplitRecovery(const QString &chunkName, qint64 sourceSize, qint64 chunkSize,
                                int chunksToRebuild)
-    : FChunkName(chunkName), FChunkSizes(ChunkSizes(sourceSize, chunkSize, chunksToRebuild)),
-      FChunksToRebuild(chunksToRebuild)
+    : TSplitRecovery(chunkName, ChunkSizes(sourceSize, chunkSize, chunksToRebuild), chunksToRebuild)
+{
+}
+
+TSplitRecovery::TSplitRecovery(const QString &chunkName, std::vector<std::uint64_t> chunkSizes,
+                               int chunksToRebuild)
+    : FChunkName(chunkName), FChunkSizes(std::move(chunkSizes)), FChunksToRebuild(chunksToRebuild)
 {
     PlanRecovery(FChunkSizes, std::uint32_t(chunksToRebuild));
 }
@@ -83,10 +49,25 @@ void TSplitRecovery::Prepare(const QString &source)
 {
     const std::vector<par2::TMd5> heads = HeadDigests(FsPath(source), FChunkSizes);
     std::vector<TRecoveryInput> inputs;
-    inputs.reserve(FChunkSizes.size());
     for (std::size_t i = 0; i < FChunkSizes.size(); ++i)
         inputs.push_back(
             {ChunkFileName(FChunkName, qint64(i) + 1).toStdString(), FChunkSizes[i], heads[i]});
+    PrepareWith(std::move(inputs));
+}
+
+void TSplitRecovery::PrepareFromChunks(const QStringList &chunkPaths)
+{
+    std::vector<TRecoveryInput> inputs;
+    for (qsizetype i = 0; i < chunkPaths.size(); ++i) {
+        const std::uint64_t size = FChunkSizes.at(std::size_t(i));
+        inputs.push_back({FileNamePart(chunkPaths.at(i)).toStdString(), size,
+                          HeadDigests(FsPath(chunkPaths.at(i)), std::span(&size, 1)).front()});
+    }
+    PrepareWith(std::move(inputs));
+}
+
+void TSplitRecovery::PrepareWith(std::vector<TRecoveryInput> inputs)
+{
     FEncoder = std::make_unique<TRecoveryEncoder>(
         std::move(inputs), PlanRecovery(FChunkSizes, std::uint32_t(FChunksToRebuild)),
         TRecoveryEncoder::DefaultMemoryBudget, false);
@@ -115,39 +96,22 @@ void TSplitRecovery::ChunkDone(qint64 chunkNumber, const QString &md5)
 
 QString TSplitRecovery::Write(const QString &outDir, TJobObserver &observer)
 {
-    return WrittenText(WriteEncoded(*FEncoder, outDir, FChunkName, observer), FChunksToRebuild);
-}
-
-QString WriteRecoveryOfWrittenChunks(const QString &chunkName, const QString &outDir,
-                                     const std::vector<std::uint64_t> &chunkSizes,
-                                     int chunksToRebuild, TCopier &copier, TJobObserver &observer)
-{
-    CheckRecoveryCounts(chunkSizes.size(), std::uint64_t(std::max(chunksToRebuild, 0)));
-    const TRecoveryPlan plan = PlanRecovery(chunkSizes, std::uint32_t(chunksToRebuild));
-    std::vector<TRecoveryInput> inputs;
-    std::vector<std::filesystem::path> paths;
-    qint64 total = 0;
-    for (std::size_t i = 0; i < chunkSizes.size(); ++i) {
-        const QString name = ChunkFileName(chunkName, qint64(i) + 1);
-        paths.push_back(FsPath(WithTrailingSeparator(outDir) + name));
-        const std::uint64_t size[] = {chunkSizes[i]};
-        inputs.push_back({name.toStdString(), chunkSizes[i], HeadDigests(paths.back(), size)[0]});
-        total += qint64(chunkSizes[i]);
-    }
-    TRecoveryEncoder encoder(std::move(inputs), plan);
-    TEncoderFeed feed(encoder);
-    observer.Status(QCoreApplication::translate("Recovery", "Writing recovery data..."));
-    qint64 done = 0;
-    for (std::size_t i = 0; i < paths.size(); ++i) {
-        if (observer.StopRequested())
-            throw ERecoveryStopped();
-        TFileStream chunk = TFileStream::OpenRead(paths[i]);
-        chunk.CheckSizeAtOpen(qint64(chunkSizes[i]));
-        const qint64 read = copier.Copy(chunk, nullptr, qint64(chunkSizes[i]), {}, done, total,
-                                        observer, &feed);
-        chunk.CheckUnchanged(read);
-    }
-    return WrittenText(WriteEncoded(encoder, outDir, chunkName, observer), chunksToRebuild);
+    if (FEncoder->NeedsSecondPass())
+        observer.Status(QCoreApplication::translate("Recovery", "Writing recovery data..."));
+    const TRecoveryFilesWritten written = FEncoder->Write(
+        FsPath(outDir), RecoveryStem(FChunkName).toStdString(),
+        [&observer](std::uint64_t done, std::uint64_t total) {
+            observer.Progress(qint64(done), qint64(total));
+        },
+        [&observer] { return observer.StopRequested(); });
+    FWritten = written.Paths;
+    QStringList names;
+    for (const std::filesystem::path &path : written.Paths)
+        names << QtPath(path.filename());
+    return QCoreApplication::translate(
+               "Recovery", "Recovery data for any %n lost or damaged chunk(s) written to %1 (%2).",
+               nullptr, int(FChunksToRebuild))
+        .arg(names.join(QStringLiteral(", ")), FormatSize(qint64(written.TotalSize)));
 }
 
 QString RecoveryStem(const QString &chunkName)
@@ -158,8 +122,14 @@ QString RecoveryStem(const QString &chunkName)
 QStringList RecoveryFileNames(const QString &chunkName, qint64 sourceSize, qint64 chunkSize,
                               int chunksToRebuild)
 {
-    const TRecoveryPlan plan = PlanRecovery(ChunkSizes(sourceSize, chunkSize, chunksToRebuild),
-                                            std::uint32_t(chunksToRebuild));
+    return RecoveryFileNames(chunkName, ChunkSizes(sourceSize, chunkSize, chunksToRebuild),
+                             chunksToRebuild);
+}
+
+QStringList RecoveryFileNames(const QString &chunkName, std::span<const std::uint64_t> chunkSizes,
+                              int chunksToRebuild)
+{
+    const TRecoveryPlan plan = PlanRecovery(chunkSizes, std::uint32_t(chunksToRebuild));
     const QString stem = RecoveryStem(chunkName);
     QStringList names{stem + QStringLiteral(".par2")};
     for (const TVolumeFile &volume :
@@ -194,8 +164,12 @@ void RemoveEarlierRecovery(const QString &outDir, const QString &chunkName, TJob
 
 qint64 RecoveryDataSize(qint64 sourceSize, qint64 chunkSize, int chunksToRebuild)
 {
-    const TRecoveryPlan plan = PlanRecovery(ChunkSizes(sourceSize, chunkSize, chunksToRebuild),
-                                            std::uint32_t(chunksToRebuild));
+    return RecoveryDataSize(ChunkSizes(sourceSize, chunkSize, chunksToRebuild), chunksToRebuild);
+}
+
+qint64 RecoveryDataSize(std::span<const std::uint64_t> chunkSizes, int chunksToRebuild)
+{
+    const TRecoveryPlan plan = PlanRecovery(chunkSizes, std::uint32_t(chunksToRebuild));
     return qint64(plan.RecoverySliceCount) *
            qint64(plan.SliceSize + par2::TRecoverySlicePacket::DataOffset);
 }

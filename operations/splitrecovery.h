@@ -5,12 +5,18 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <span>
+#include <vector>
 
 class TJobObserver;
 class TRecoveryEncoder;
+struct TRecoveryInput;
 
-// The recovery files of one split, fed by the split's single read of its source.
+// The recovery files of one set of chunks, fed by a single read of their bytes in order: the
+// split's read of its source, or a read of chunks already written.
 class TSplitRecovery : public TByteSink
 {
 public:
@@ -18,10 +24,15 @@ public:
     // message where the format cannot hold them.
     TSplitRecovery(const QString &chunkName, qint64 sourceSize, qint64 chunkSize,
                    int chunksToRebuild);
+    // The same for chunks of these sizes, numbered from 1.
+    TSplitRecovery(const QString &chunkName, std::vector<std::uint64_t> chunkSizes,
+                   int chunksToRebuild);
     ~TSplitRecovery() override;
 
-    // Reads what the files need before the data (the head of every chunk). Throws EFileError.
+    // Reads what the files need before the data (the head of every chunk): from the source of a
+    // split, or from the chunks themselves, at these paths in number order. Throws EFileError.
     void Prepare(const QString &source);
+    void PrepareFromChunks(const QStringList &chunkPaths);
     // The slices' MD5s, side by side with the split's own digests.
     void AddDigestFeeds(const void *data, std::size_t size, std::vector<TMd5Feed> &feeds) override;
     void DigestsFed() override;
@@ -31,24 +42,26 @@ public:
     // sees the progress of a second read where the data did not fit in memory. Throws on failure
     // or a stop (ERecoveryStopped), leaving none.
     QString Write(const QString &outDir, TJobObserver &observer);
+    // The files Write wrote, the index file first.
+    const std::vector<std::filesystem::path> &WrittenPaths() const { return FWritten; }
 
 private:
+    void PrepareWith(std::vector<TRecoveryInput> inputs);
+
     QString FChunkName;
     std::vector<std::uint64_t> FChunkSizes;
     int FChunksToRebuild;
     std::unique_ptr<TRecoveryEncoder> FEncoder;
+    std::vector<std::filesystem::path> FWritten;
 };
-
-// The recovery files of chunks already written, whose sizes were known only at their end (a split
-// of a stream): the chunks in outDir are read again. Gives the log line that names the files;
-// throws as TSplitRecovery::Write does.
-QString WriteRecoveryOfWrittenChunks(const QString &chunkName, const QString &outDir,
-                                     const std::vector<std::uint64_t> &chunkSizes,
-                                     int chunksToRebuild, TCopier &copier,
-                                     TJobObserver &observer);
 
 // The stem of the recovery files of chunks: "<chunk name>-recovery", never taken for a chunk.
 QString RecoveryStem(const QString &chunkName);
+
+// The names of the recovery files TSplitRecovery writes for chunks of these sizes: "<stem>.par2",
+// then the volume files. Throws ERecoveryError as TSplitRecovery does.
+QStringList RecoveryFileNames(const QString &chunkName, std::span<const std::uint64_t> chunkSizes,
+                              int chunksToRebuild);
 
 // The names of the recovery files TSplitRecovery writes: "<stem>.par2", then the volume files.
 // Throws ERecoveryError as TSplitRecovery does.
@@ -58,6 +71,7 @@ QStringList RecoveryFileNames(const QString &chunkName, qint64 sourceSize, qint6
 // The size of the recovery data a split would write: its recovery slices, to which the files'
 // descriptions add a little. Throws ERecoveryError as TSplitRecovery does.
 qint64 RecoveryDataSize(qint64 sourceSize, qint64 chunkSize, int chunksToRebuild);
+qint64 RecoveryDataSize(std::span<const std::uint64_t> chunkSizes, int chunksToRebuild);
 
 // Removes the recovery files an earlier split left in outDir for chunks of this name, which would
 // not match the chunks about to be written, and logs it.
