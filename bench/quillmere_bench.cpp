@@ -42,6 +42,7 @@ public:
     void Information(const QString &text) override { Fail(text); }
     void About(const QString &text) override { Fail(text); }
     bool Confirm(const QString &, TDefaultAnswer) override { return true; }
+    bool ConfirmOr(const QString &, const QString &) override { return true; }
     QString OpenFile(const QString &) override { return {}; }
     QStringList OpenFiles(const QString &) override { return {}; }
     QString ChooseFolder(const QString &, const QString &) override { return Folder; }

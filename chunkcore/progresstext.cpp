@@ -46,3 +46,11 @@ QString ProgressText(int percent, qint64 done, qint64 total, qint64 elapsedMs)
             QCoreApplication::translate("Progress", "%1 left").arg(FormatDuration(secondsLeft));
     return text;
 }
+
+QString StreamProgressText(qint64 done, qint64 elapsedMs)
+{
+    QString text = FormatSize(done);
+    if (done <= 0 || elapsedMs <= 0)
+        return text;
+    return text + QStringLiteral(" \u00b7 ") + FormatRate(double(done) * 1000.0 / double(elapsedMs));
+}

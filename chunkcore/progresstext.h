@@ -14,3 +14,7 @@ QString FormatDuration(qint64 seconds);
 // "37 % · 612 MB/s · 0:12 left" for done of total bytes after elapsedMs of a run; only the
 // percentage while no rate is known yet (nothing done or no time elapsed).
 QString ProgressText(int percent, qint64 done, qint64 total, qint64 elapsedMs);
+
+// "1.50 GB · 612 MB/s" for done bytes of a stream whose size is not known, after elapsedMs of a
+// run; only the bytes while no rate is known yet.
+QString StreamProgressText(qint64 done, qint64 elapsedMs);

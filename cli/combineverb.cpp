@@ -6,6 +6,10 @@
 #include "console.h"
 #include "copier.h"
 #include "exitstatus.h"
+#include "fileidentity.h"
+#include "filestream.h"
+#include "fileservices.h"
+#include "joinedoutput.h"
 #include "partarguments.h"
 #include "pathnames.h"
 #include "terminalobserver.h"
@@ -25,6 +29,20 @@ QString OutputPath(const QString &output, const QStringList &parts)
         return output;
     const QString folder = output.isEmpty() ? FolderOfPath(parts.constFirst()) : output;
     return folder.isEmpty() ? name : WithTrailingSeparator(folder) + name;
+}
+
+// An output named as a path that is this process's standard output, /dev/stdout say: the log
+// must not go there too.
+bool IsThisStandardOutput(const QString &output)
+{
+    if (output.isEmpty() || !IsStreamedOutput(output))
+        return false;
+    try {
+        return IdentityOf(FsPath(output)) ==
+               TFileStream::StandardOutput(FsPath(output)).Identity();
+    } catch (const std::exception &) {
+        return false;
+    }
 }
 
 } // namespace
@@ -48,7 +66,8 @@ int RunCombineVerb(const QStringList &arguments)
     parser.AddOption(QCommandLineOption(
         {QStringLiteral("o"), QStringLiteral("output")},
         QCoreApplication::translate(
-            "CommandLine", "The joined file, or a folder to write it into. Default: the original "
+            "CommandLine", "The joined file, or a folder to write it into; - for standard output, "
+                           "the log then on standard error. Default: the original "
                            "file's name beside the first part, as the window suggests it."),
         QStringLiteral("output")));
     parser.AddOption(QCommandLineOption(
@@ -62,18 +81,44 @@ int RunCombineVerb(const QStringList &arguments)
         QCoreApplication::translate(
             "CommandLine", "Where chunks are missing or damaged and recovery files beside them can "
                            "rebuild them, repair them first.")));
+    parser.AddOption(QCommandLineOption(
+        QStringLiteral("no-verify-first"),
+        QCoreApplication::translate(
+            "CommandLine", "Into standard output or a pipe, send the bytes as the parts are read "
+                           "instead of verifying every part first; a mismatch then ends the "
+                           "stream with an error.")));
+    parser.AddOption(QCommandLineOption(
+        QStringLiteral("resume"),
+        QCoreApplication::translate(
+            "CommandLine", "Go on from OUTPUT.partial, which a stopped combine kept: the parts "
+                           "it holds are checked and kept, the rest is appended.")));
     int status = ExitDone;
     if (!parser.Parse(arguments, status))
         return status;
+
+    if (parser.Value(QStringLiteral("output")) == QStringLiteral("-") &&
+        parser.IsSet(QStringLiteral("resume")))
+        return parser.UsageError(QCoreApplication::translate(
+            "CommandLine", "--resume needs an output file; standard output cannot be resumed"));
+
+    if (parser.Value(QStringLiteral("output")) == QStringLiteral("-") && IsTerminal(1))
+        return parser.UsageError(QCoreApplication::translate(
+            "CommandLine", "standard output is a terminal: send the joined bytes into a pipe "
+                           "or a file"));
 
     TPartArguments inputs;
     if (!ReadVerbParts(parser, QCoreApplication::translate("CommandLine", "no parts to combine"),
                        inputs, status))
         return status;
 
+    const QString output = parser.Value(QStringLiteral("output"));
+    // /dev/stdout and the like are standard output by another name.
+    const bool toStandardOutput = output == QStringLiteral("-") || IsThisStandardOutput(output);
     TOutputOptions options = parser.OutputOptions();
     options.Force = parser.IsSet(QStringLiteral("force"));
     options.Repair = parser.IsSet(QStringLiteral("repair"));
+    options.Resume = parser.IsSet(QStringLiteral("resume"));
+    options.LogOnStderr = toStandardOutput;
     TTerminalObserver observer(options);
     for (const QString &note : std::as_const(inputs.Notes))
         observer.Log(note);
@@ -89,8 +134,19 @@ int RunCombineVerb(const QStringList &arguments)
         return ExitUsageError;
     }
 
-    const TCombineRequest request{inputs.Parts,
-                                  OutputPath(parser.Value(QStringLiteral("output")), inputs.Parts)};
+    TCombineRequest request;
+    request.Parts = inputs.Parts;
+    request.ToStandardOutput = toStandardOutput;
+    request.Output = toStandardOutput ? StandardOutputName() : OutputPath(output, inputs.Parts);
+    request.VerifyFirst = !parser.IsSet(QStringLiteral("no-verify-first"));
+    request.Resume = options.Resume ? TResumeChoice::Yes : TResumeChoice::Never;
+    if (toStandardOutput)
+        SetStandardOutputBinary();
+    else if (!options.Resume && FileSizeOf(PartialPathOf(request.Output)) > 0)
+        observer.Log(QCoreApplication::translate("CommandLine",
+                                                 "Note: %1 holds what a stopped combine wrote; "
+                                                 "add --resume to go on from it.")
+                         .arg(FileNamePart(PartialPathOf(request.Output))));
     TCopier copier;
     const TJobOutcome outcome = RunCombine(request, copier, observer);
     if (observer.RepairDeclined() && outcome != TJobOutcome::Done)

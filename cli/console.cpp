@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #ifdef Q_OS_WIN
+#include <fcntl.h>
 #include <io.h>
 #else
 #include <unistd.h>
@@ -48,6 +49,25 @@ void PrintLine(const QByteArray &line)
 void FlushOutput()
 {
     std::fflush(stdout);
+}
+
+void PrintLineToStderr(const QString &text)
+{
+    PrintLineToStderr((text + QLatin1Char('\n')).toLocal8Bit());
+}
+
+void PrintLineToStderr(const QByteArray &line)
+{
+    std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
+    std::fflush(stderr);
+}
+
+void SetStandardOutputBinary()
+{
+#ifdef Q_OS_WIN
+    std::fflush(stdout);
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
 }
 
 void PrintError(const QString &message)

@@ -13,6 +13,13 @@ void PrintLine(const QString &text);
 void PrintLine(const QByteArray &line); // LF included
 void FlushOutput();
 
+// The same lines on stderr, where stdout carries data.
+void PrintLineToStderr(const QString &text);
+void PrintLineToStderr(const QByteArray &line); // LF included
+
+// Standard output takes bytes as they are, also on Windows.
+void SetStandardOutputBinary();
+
 // "quillmere: <message>" on stderr.
 void PrintError(const QString &message);
 

@@ -26,9 +26,11 @@ int RunSplitVerb(const QStringList &arguments)
                            "Cuts FILE into NAME.001, NAME.002, ... with the MD5 of every chunk and "
                            "writes the checksum list NAME-parts.md5 beside the chunks; NAME is the "
                            "file name of FILE unless --name gives another."));
-    parser.AddPositional(QStringLiteral("FILE"),
-                         QCoreApplication::translate("CommandLine", "The file to split."),
-                         QStringLiteral("FILE"));
+    parser.AddPositional(
+        QStringLiteral("FILE"),
+        QCoreApplication::translate("CommandLine",
+                                    "The file to split; - for standard input, with --name."),
+        QStringLiteral("FILE"));
     parser.AddOption(QCommandLineOption(
         {QStringLiteral("s"), QStringLiteral("size")},
         QCoreApplication::translate(
@@ -44,7 +46,8 @@ int RunSplitVerb(const QStringList &arguments)
     parser.AddOption(QCommandLineOption(
         QStringLiteral("out"),
         QCoreApplication::translate(
-            "CommandLine", "Folder for the chunks and the list. Default: the folder of FILE."),
+            "CommandLine", "Folder for the chunks and the list. Default: the folder of FILE, "
+                           "the current folder for standard input."),
         QStringLiteral("folder")));
     parser.AddOption(QCommandLineOption(
         QStringLiteral("name"),
@@ -67,6 +70,11 @@ int RunSplitVerb(const QStringList &arguments)
                                     "Replace chunks of the same name in the folder, with their "
                                     "list and recovery files, and write where the free space "
                                     "looks too small.")));
+    parser.AddOption(QCommandLineOption(
+        QStringLiteral("resume"),
+        QCoreApplication::translate(
+            "CommandLine", "Go on from the complete chunks of an unfinished split of FILE at the "
+                           "same size: each is checked against FILE and kept where it matches.")));
     int status = ExitDone;
     if (!parser.Parse(arguments, status))
         return status;
@@ -78,6 +86,27 @@ int RunSplitVerb(const QStringList &arguments)
                             : QCoreApplication::translate("CommandLine", "one FILE at a time"));
     TSplitRequest request;
     request.Source = files.constFirst();
+    request.FromStandardInput = request.Source == QStringLiteral("-");
+    request.Resume =
+        parser.IsSet(QStringLiteral("resume")) ? TResumeChoice::Yes : TResumeChoice::Never;
+    if (request.FromStandardInput) {
+        if (!parser.IsSet(QStringLiteral("name")))
+            return parser.UsageError(QCoreApplication::translate(
+                "CommandLine", "a split of standard input (-) needs --name NAME for its chunks"));
+        if (parser.IsSet(QStringLiteral("count")))
+            return parser.UsageError(QCoreApplication::translate(
+                "CommandLine", "--count needs the size of FILE, which standard input (-) does "
+                               "not tell before its end; give --size"));
+        if (parser.IsSet(QStringLiteral("resume")))
+            return parser.UsageError(QCoreApplication::translate(
+                "CommandLine", "--resume needs FILE to compare the chunks with; standard "
+                               "input (-) cannot be read again"));
+        if (IsTerminal(0))
+            return parser.UsageError(QCoreApplication::translate(
+                "CommandLine", "standard input is a terminal: send the bytes to split through a "
+                               "pipe or a file"));
+        request.Source = StandardInputName();
+    }
     request.OutDir = parser.Value(QStringLiteral("out"));
     if (parser.IsSet(QStringLiteral("name")))
         request.ChunkName = parser.Value(QStringLiteral("name"));
@@ -98,7 +127,7 @@ int RunSplitVerb(const QStringList &arguments)
     }
     if (request.ChunkSize == 0 && request.ChunkCount == 0)
         request.ChunkSize = defaultChunkSize;
-    if (!QFileInfo::exists(request.Source)) {
+    if (!request.FromStandardInput && !QFileInfo::exists(request.Source)) {
         PrintError(NoSuchFileText(request.Source));
         return ExitUsageError;
     }

@@ -31,6 +31,10 @@ bool TTerminalObserver::Confirm(TQuestion kind, const QString &question)
         FOverwriteDeclined = true;
         return false;
     }
+    if (kind == TQuestion::Resume) {
+        FResumeDeclined = !FOptions.Resume;
+        return FOptions.Resume;
+    }
     if (kind == TQuestion::Repair) {
         FRepairDeclined = !FOptions.Repair;
         return FOptions.Repair;
@@ -96,9 +100,7 @@ void TTerminalObserver::ItemFinished(const TJobItem &item)
     if (FOptions.Md5Lines) {
         if (item.Digest.isEmpty())
             return;
-        if (FProgress.IsShown() && FStdoutIsTerminal)
-            FProgress.Clear();
-        PrintLine(ChecksumLine(item.Digest, FileNamePart(item.Path)));
+        PrintLogLine(ChecksumLine(item.Digest, FileNamePart(item.Path)));
     } else if (FOptions.Quiet && FOptions.ProblemLines &&
                (IsFault(item.Verdict) || item.Verdict == TItemVerdict::NotListed)) {
         PrintLogLine(VerdictLine(item));
@@ -128,7 +130,15 @@ bool TTerminalObserver::StopRequested()
 
 void TTerminalObserver::PrintLogLine(const QString &text)
 {
-    if (FProgress.IsShown() && FStdoutIsTerminal)
+    PrintLogLine((text + QLatin1Char('\n')).toLocal8Bit());
+}
+
+void TTerminalObserver::PrintLogLine(const QByteArray &line)
+{
+    if (FProgress.IsShown() && (FStdoutIsTerminal || FOptions.LogOnStderr))
         FProgress.Clear();
-    PrintLine(text);
+    if (FOptions.LogOnStderr)
+        PrintLineToStderr(line);
+    else
+        PrintLine(line);
 }

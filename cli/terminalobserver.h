@@ -12,6 +12,8 @@ struct TOutputOptions
     bool Md5Lines = false; // md5sum lines of the chunks or parts instead of the log
     bool Force = false;    // an existing output may be overwritten
     bool Repair = false;   // missing or damaged chunks may be rebuilt before a combine
+    bool Resume = false;   // go on from what a stopped run left
+    bool LogOnStderr = false; // stdout carries the joined bytes
 };
 
 // A job's events on a terminal or in a pipe: the log lines on stdout in the window's words and
@@ -41,6 +43,8 @@ public:
     bool LowSpaceDeclined() const { return FLowSpaceDeclined; }
     // Chunks of the split's name were there, and Force was not given.
     bool ReplaceDeclined() const { return FReplaceDeclined; }
+    // What a stopped run left could have been gone on from, and --resume was not given.
+    bool ResumeDeclined() const { return FResumeDeclined; }
     // Recovery files could have rebuilt what is missing or damaged, and --repair was not given.
     bool RepairDeclined() const { return FRepairDeclined; }
     // The job gave a status before it refused: the inputs themselves were found wrong, as the
@@ -49,6 +53,7 @@ public:
 
 private:
     void PrintLogLine(const QString &text);
+    void PrintLogLine(const QByteArray &line);
 
     TOutputOptions FOptions;
     TTerminalProgress FProgress;
@@ -59,6 +64,7 @@ private:
     bool FLowSpaceDeclined = false;
     bool FReplaceDeclined = false;
     bool FRepairDeclined = false;
+    bool FResumeDeclined = false;
     bool FRefusedWithStatus = false;
     QString FStatus;
 };

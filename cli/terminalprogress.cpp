@@ -24,7 +24,9 @@ void TTerminalProgress::Show(qint64 done, qint64 total)
     const int percent =
         total > 0 ? int(std::min(std::nearbyint(double(done) / double(total) * 100.0), 100.0))
                   : 100;
-    const QString text = ProgressText(percent, done, total, FRunClock.elapsed());
+    // A stream's size is known only at its end.
+    const QString text = total < 0 ? StreamProgressText(done, FRunClock.elapsed())
+                                   : ProgressText(percent, done, total, FRunClock.elapsed());
     // Blanks over what is left of a longer line before.
     const qsizetype padding = std::max<qsizetype>(FShownWidth - text.size(), 0);
     PrintToTerminal(QLatin1Char('\r') + text + QString(padding, QLatin1Char(' ')));

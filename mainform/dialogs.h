@@ -18,6 +18,9 @@ public:
     enum class TDefaultAnswer { Yes, No };
     // Yes and No, the one Enter answers as given; true only for Yes.
     virtual bool Confirm(const QString &text, TDefaultAnswer defaultAnswer) = 0;
+    // Yes, the one Enter answers, and a second answer named otherAnswer ("Start again"), which
+    // Escape answers; true only for Yes.
+    virtual bool ConfirmOr(const QString &text, const QString &otherAnswer) = 0;
 
     // Titles come in English, as the window's source text: the Qt dialogs show them in the
     // user's language and remember their folders under the English title, in every language.

@@ -2,6 +2,7 @@
 
 #include "dialogs.h"
 #include "mainform.h"
+#include "resumequestion.h"
 
 #include <QProgressBar>
 
@@ -15,6 +16,8 @@ void TJobView::Refuse(const QString &message)
 bool TJobView::Confirm(TQuestion kind, const QString &question)
 {
     FForm.FlushFeedback();
+    if (kind == TQuestion::Resume)
+        return FForm.FDialogs->ConfirmOr(question, StartAgainAnswer());
     // The repair offer names the fault it would mend: a box about that fault would say it twice.
     if (kind == TQuestion::Repair)
         FEndingError.clear();

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -135,6 +136,17 @@ bool TQtDialogs::Confirm(const QString &text, TDefaultAnswer defaultAnswer)
     return ShowBox(FParent, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No,
                    defaultAnswer == TDefaultAnswer::Yes ? QMessageBox::Yes : QMessageBox::No) ==
            QMessageBox::Yes;
+}
+
+bool TQtDialogs::ConfirmOr(const QString &text, const QString &otherAnswer)
+{
+    QMessageBox box(QMessageBox::Question, boxTitle, Breakable(text), QMessageBox::Yes, FParent);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton *other = box.addButton(otherAnswer, QMessageBox::NoRole);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(other);
+    box.exec();
+    return box.clickedButton() == box.button(QMessageBox::Yes);
 }
 
 QString TQtDialogs::OpenFile(const QString &title)

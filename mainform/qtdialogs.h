@@ -14,6 +14,7 @@ public:
     void Information(const QString &text) override;
     void About(const QString &text) override;
     bool Confirm(const QString &text, TDefaultAnswer defaultAnswer) override;
+    bool ConfirmOr(const QString &text, const QString &otherAnswer) override;
     QString OpenFile(const QString &title) override;
     QStringList OpenFiles(const QString &title) override;
     QString ChooseFolder(const QString &caption, const QString &initialFolder) override;

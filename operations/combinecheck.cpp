@@ -127,6 +127,8 @@ bool ConfirmEvenParts(const TCombinePlan &plan, TJobObserver &observer, TAgreedQ
 // The questions about the output: whether to replace it, and to write it where it may not fit.
 bool ConfirmOutput(TCombinePlan &plan, TJobObserver &observer, TAgreedQuestions &agreed)
 {
+    if (plan.ToStandardOutput)
+        return true;
     plan.OutputExisted = IsExistingFile(plan.Output);
     if (plan.OutputExisted &&
         !agreed.Confirm(
@@ -187,6 +189,7 @@ std::optional<TCombinePlan> CheckCombine(const TCombineRequest &request, TJobObs
     }
     TCombinePlan plan;
     plan.Output = request.Output;
+    plan.ToStandardOutput = request.ToStandardOutput;
     setRefusal = ChunkSetRefusal(request.Parts, plan.Ordered, plan.Lists);
     if (!setRefusal.isEmpty())
         return std::nullopt;

@@ -23,6 +23,7 @@ struct TCombinePlan
     QList<qint64> Sizes;
     std::vector<TFoundList> Lists;
     bool OutputExisted = false;
+    bool ToStandardOutput = false; // Output only names it
 
     qint64 Total() const;
 };

@@ -13,13 +13,16 @@
 #include "md5stitched.h"
 #include "pathnames.h"
 #include "repairjob.h"
+#include "resumequestion.h"
 #include "runguard.h"
 #include "translatedmessage.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <filesystem>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -147,14 +150,24 @@ struct TCombineAttempt
     bool Damaged = false; // found in the join
 };
 
+// What a stopped combine kept, to go on from.
+struct TResumePoint
+{
+    QString Partial;
+};
+
 // The run of a checked combine: joins the parts into the output, checks them and the joined file
 // against every list in use and reports.
 class TCombineRun
 {
 public:
-    TCombineRun(TCombinePlan plan, TCopier &copier, TJobObserver &observer)
-        : FPlan(std::move(plan)), FOutName(FileNamePart(FPlan.Output)), FTotal(FPlan.Total()),
-          FCopier(copier), FObserver(observer)
+    TCombineRun(TCombinePlan plan, const TCombineRequest &request,
+                std::optional<TResumePoint> resume, TCopier &copier, TJobObserver &observer)
+        : FPlan(std::move(plan)),
+          FOutName(request.ToStandardOutput ? FPlan.Output : FileNamePart(FPlan.Output)),
+          FTotal(FPlan.Total()), FToStandardOutput(request.ToStandardOutput),
+          FVerifyFirst(request.VerifyFirst), FResume(std::move(resume)), FCopier(copier),
+          FObserver(observer)
     {
     }
 
@@ -163,8 +176,13 @@ public:
 private:
     void ReportStart();
     void TakeUsedLists();
-    bool JoinParts(TFileStream &output);
-    void JoinPart(qsizetype index, TFileStream &output, const TFileIdentity &outputIdentity);
+    std::unique_ptr<TJoinedOutput> OpenOutput();
+    bool VerifyParts();
+    qsizetype KeepVerifiedPrefix();
+    bool PieceMatches(qsizetype index, TFileStream &partial, qint64 size);
+    void RedigestPrefix(qint64 size);
+    bool JoinParts(TFileStream &output, qsizetype first);
+    TJobItem ReadPart(qsizetype index, TFileStream *output, const TFileIdentity *outputIdentity);
     TJobOutcome Complete(TJoinedOutput &joined);
     TJobOutcome Stop(TJoinedOutput &joined);
     void ReportFailed(const QString &text);
@@ -172,6 +190,9 @@ private:
     TCombinePlan FPlan;
     QString FOutName;
     qint64 FTotal = 0;
+    bool FToStandardOutput = false;
+    bool FVerifyFirst = true;
+    std::optional<TResumePoint> FResume;
     TCopier &FCopier;
     TJobObserver &FObserver;
     std::vector<TFoundList> FUsed; // the lists that name the parts or the original file
@@ -179,9 +200,13 @@ private:
     TListDigests FDigests;
     TMd5Stream FOutputDigest;
     TMd5Stream FPartDigest;
-    qint64 FWritten = 0;
+    qint64 FDone = 0;    // bytes read, for the progress
+    qint64 FWritten = 0; // bytes of the output, kept ones included
+    qint64 FProgressTotal = 0;
     QString FJoining; // the part being joined, for a failure to name
     bool FDamaged = false;
+    bool FStreamed = false; // the output takes the bytes as they come
+    bool FOutputOpen = false;
 };
 
 TCombineAttempt TCombineRun::Run()
@@ -189,13 +214,145 @@ TCombineAttempt TCombineRun::Run()
     const TRunGuard run(FObserver);
     ReportStart();
     try {
-        TJoinedOutput joined(FPlan.Output);
-        return {JoinParts(joined.Stream()) ? Complete(joined) : Stop(joined), {}, false};
+        FStreamed = FToStandardOutput || IsStreamedOutput(FPlan.Output);
+        const bool verifyFirst = FStreamed && FVerifyFirst && !FUsed.empty();
+        FProgressTotal = verifyFirst ? 2 * FTotal : FTotal;
+        if (verifyFirst && !VerifyParts())
+            return {TJobOutcome::Stopped, {}, false};
+        const qsizetype first = FResume ? KeepVerifiedPrefix() : 0;
+        const std::unique_ptr<TJoinedOutput> joined = OpenOutput();
+        FOutputOpen = true;
+        return {JoinParts(joined->Stream(), first) ? Complete(*joined) : Stop(*joined), {}, false};
     } catch (const std::exception &error) {
         const QString text = ErrorText(error);
         ReportFailed(text);
         return {FailureOutcome(error), FDamaged ? text : QString(), FDamaged};
     }
+}
+
+std::unique_ptr<TJoinedOutput> TCombineRun::OpenOutput()
+{
+    if (FToStandardOutput)
+        return std::make_unique<TJoinedOutput>(TJoinedOutput::TStandardOutput{FOutName});
+    if (FResume)
+        return std::make_unique<TJoinedOutput>(FPlan.Output, FWritten);
+    return std::make_unique<TJoinedOutput>(FPlan.Output);
+}
+
+// Reads every part and checks it, and the joined bytes, before any goes out; false where a stop
+// was asked for.
+bool TCombineRun::VerifyParts()
+{
+    FObserver.Log(QCoreApplication::translate(
+        "Combine", "Verifying every part before the first byte goes out."));
+    for (qsizetype i = 0; i < FPlan.Ordered.size(); ++i) {
+        if (FObserver.StopRequested()) {
+            FObserver.Log(QCoreApplication::translate("Combine", "Combine aborted by user."));
+            FObserver.Status(QCoreApplication::translate(
+                "Combine", "Stopped. Nothing was written to %1.").arg(FOutName));
+            return false;
+        }
+        ReadPart(i, nullptr, nullptr);
+    }
+    const QString digest = QString::fromStdString(FOutputDigest.FinishHex());
+    FDigests.FinishWhole(digest);
+    for (const TFoundList &list : FUsed) {
+        const QString mismatch = WholeMismatch(list, FOutName, FWritten, FDigests);
+        if (!mismatch.isEmpty())
+            FailVerification(mismatch);
+    }
+    FWritten = 0;
+    return true;
+}
+
+// Checks the kept bytes part by part, cuts what does not match and gives the first part to
+// join; FWritten takes the bytes kept, the digests of the output their bytes.
+qsizetype TCombineRun::KeepVerifiedPrefix()
+{
+    TFileStream partial = TFileStream::OpenRead(FsPath(FResume->Partial));
+    const qint64 size = partial.SizeAtOpen();
+    const QString partialName = FileNamePart(FResume->Partial);
+    FObserver.Log(QCoreApplication::translate("Combine", "Checking the %1 that %2 holds.")
+                      .arg(FormatSize(size), partialName));
+    qsizetype index = 0;
+    bool cut = false;
+    for (; index < FPlan.Ordered.size(); ++index) {
+        const qint64 partSize = FPlan.Sizes.at(index);
+        if (FWritten + partSize > size)
+            break;
+        if (!PieceMatches(index, partial, partSize)) {
+            cut = true;
+            break;
+        }
+        FWritten += partSize;
+    }
+    if (cut) {
+        RedigestPrefix(FWritten);
+        FDone = FWritten;
+    }
+    if (FWritten < size)
+        FObserver.Log(
+            (cut ? QCoreApplication::translate("Combine",
+                                               "%1 does not match from %2 on: its last %3 are "
+                                               "cut and joined again.")
+                 : QCoreApplication::translate("Combine",
+                                               "%1 ends inside a part from %2 on: its last %3 "
+                                               "are cut and joined again."))
+                .arg(partialName, FormatSize(FWritten), FormatSize(size - FWritten)));
+    FObserver.Log(QCoreApplication::translate(
+                      "Combine", "Resuming after %n part(s) (%1) that match.", nullptr, int(index))
+                      .arg(FormatSize(FWritten)));
+    return index;
+}
+
+// The next piece of the kept bytes against the part: by the digest a list gives, or else by the
+// part's own.
+bool TCombineRun::PieceMatches(qsizetype index, TFileStream &partial, qint64 size)
+{
+    const QString &part = FPlan.Ordered.at(index);
+    FJoining = part;
+    const qint64 read = FCopier.Copy(partial, nullptr, size, {&FPartDigest, &FOutputDigest}, FDone,
+                                     FProgressTotal, FObserver, nullptr, FDigests.Feeds());
+    TJobItem item{part, read, QString::fromStdString(FPartDigest.FinishHex()),
+                  TItemVerdict::NotVerified};
+    FDigests.FinishPart(item.Digest);
+    bool listed = false;
+    bool matches = read == size;
+    for (const TFoundList &list : FUsed) {
+        if (list.Match.PartDigests.at(index).isEmpty())
+            continue;
+        listed = true;
+        matches = matches && PartMismatch(list, index, FileNamePart(part), read, FDigests, item)
+                                 .isEmpty();
+    }
+    if (!listed && matches) {
+        TMd5Stream own;
+        qint64 ignored = 0;
+        TFileStream input = TFileStream::OpenRead(FsPath(part));
+        FCopier.Copy(input, nullptr, std::numeric_limits<qint64>::max(), {&own}, ignored, 0,
+                     FObserver);
+        matches = QString::fromStdString(own.FinishHex()) == item.Digest;
+    }
+    FJoining.clear();
+    if (!matches)
+        return false;
+    FObserver.ItemFinished(item);
+    FObserver.Log(QCoreApplication::translate("Combine", "Kept %1  (%2)")
+                      .arg(FileNamePart(part), FormatSize(read)));
+    return true;
+}
+
+// The output's digests over the first size kept bytes alone, after a piece beyond them was read
+// into them.
+void TCombineRun::RedigestPrefix(qint64 size)
+{
+    FOutputDigest.FinishHex();
+    FDigests.FinishWhole(QString());
+    TFileStream partial = TFileStream::OpenRead(FsPath(FResume->Partial));
+    qint64 ignored = 0;
+    FCopier.Copy(partial, nullptr, size, {&FOutputDigest}, ignored, 0, FObserver, nullptr,
+                 FDigests.Feeds());
+    FDigests.FinishPart(QString());
 }
 
 void TCombineRun::ReportStart()
@@ -246,34 +403,38 @@ void TCombineRun::TakeUsedLists()
     }
 }
 
-// Joins every part in order; false where a stop was asked for.
-bool TCombineRun::JoinParts(TFileStream &output)
+// Joins every part in order from first; false where a stop was asked for.
+bool TCombineRun::JoinParts(TFileStream &output, qsizetype first)
 {
     const TFileIdentity outputIdentity = output.Identity();
-    for (qsizetype i = 0; i < FPlan.Ordered.size(); ++i) {
+    for (qsizetype i = first; i < FPlan.Ordered.size(); ++i) {
         if (FObserver.StopRequested()) {
             FObserver.Log(QCoreApplication::translate("Combine", "Combine aborted by user."));
             return false;
         }
-        JoinPart(i, output, outputIdentity);
+        const TJobItem item = ReadPart(i, &output, &outputIdentity);
+        FObserver.Log(QCoreApplication::translate("Combine", "Appended %1  (%2)")
+                          .arg(FileNamePart(item.Path), FormatSize(item.Size)));
     }
     return !StopRequestedDuringTheLast(FObserver);
 }
 
-void TCombineRun::JoinPart(qsizetype index, TFileStream &output,
-                           const TFileIdentity &outputIdentity)
+// Reads the part into the output (none: only digested) and checks it against the lists.
+TJobItem TCombineRun::ReadPart(qsizetype index, TFileStream *output,
+                               const TFileIdentity *outputIdentity)
 {
     const QString &part = FPlan.Ordered.at(index);
     FJoining = part;
     qint64 copied = 0;
     {
         TFileStream input = TFileStream::OpenRead(FsPath(part));
-        if (input.Identity() == outputIdentity)
+        if (outputIdentity && input.Identity() == *outputIdentity)
             throw std::runtime_error(SameFileMessage().toStdString());
         input.CheckSizeAtOpen(FPlan.Sizes.at(index));
-        copied = FCopier.Copy(input, &output, std::numeric_limits<qint64>::max(),
-                              {&FPartDigest, &FOutputDigest}, FWritten, FTotal, FObserver, nullptr,
-                              FDigests.Feeds());
+        copied = FCopier.Copy(input, output, std::numeric_limits<qint64>::max(),
+                              {&FPartDigest, &FOutputDigest}, FDone, FProgressTotal, FObserver,
+                              nullptr, FDigests.Feeds());
+        FWritten += copied;
         input.CheckUnchanged(copied);
     }
     const QString partName = FileNamePart(part);
@@ -290,10 +451,11 @@ void TCombineRun::JoinPart(qsizetype index, TFileStream &output,
         FJoining.clear();
         FailVerification(mismatch);
     }
-    FObserver.ItemFinished(item);
+    // Parts checked before the join get their rows as they are joined.
+    if (output || FProgressTotal == FTotal)
+        FObserver.ItemFinished(item);
     FJoining.clear();
-    FObserver.Log(QCoreApplication::translate("Combine", "Appended %1  (%2)")
-                      .arg(partName, FormatSize(copied)));
+    return item;
 }
 
 // Every part joined: the joined file is checked, takes its name and is reported.
@@ -308,7 +470,7 @@ TJobOutcome TCombineRun::Complete(TJoinedOutput &joined)
     }
     joined.Commit();
 
-    FObserver.Progress(FTotal, FTotal);
+    FObserver.Progress(FProgressTotal, FProgressTotal);
     FObserver.Status(
         (FUsed.empty()
              ? QCoreApplication::translate("Combine", "Done, not verified: no checksums beside "
@@ -327,6 +489,11 @@ TJobOutcome TCombineRun::Complete(TJoinedOutput &joined)
 TJobOutcome TCombineRun::Stop(TJoinedOutput &joined)
 {
     const QString partial = joined.KeepPartial();
+    if (joined.IsStreamed()) {
+        FObserver.Status(QCoreApplication::translate("Combine", "Stopped. %1 sent to %2.")
+                             .arg(FormatSize(FWritten), FOutName));
+        return TJobOutcome::Stopped;
+    }
     FObserver.Status(
         QCoreApplication::translate("Combine", "Stopped. Partial output at %1.").arg(partial));
     return TJobOutcome::Stopped;
@@ -336,6 +503,24 @@ void TCombineRun::ReportFailed(const QString &text)
 {
     if (!FJoining.isEmpty())
         FObserver.ItemFinished({FJoining, -1, QString(), TItemVerdict::Failed, {}, text});
+    if (FStreamed && FOutputOpen && FWritten > 0) {
+        ReportFailure(FObserver, text,
+                      QCoreApplication::translate("Combine", "%1 bytes of the joined file were "
+                                                             "already sent to %2: what it got "
+                                                             "is incomplete.")
+                          .arg(QString::number(FWritten), FOutName));
+        return;
+    }
+    if (FStreamed) {
+        // Checked before the join: nothing went out.
+        if (!FOutputOpen && FProgressTotal > FTotal)
+            ReportFailure(FObserver, text,
+                          QCoreApplication::translate("Combine", "Nothing was sent to %1.")
+                              .arg(FOutName));
+        else
+            ReportFailure(FObserver, text);
+        return;
+    }
     FObserver.Log(
         (FPlan.OutputExisted
              ? QCoreApplication::translate("Combine", "Nothing was written under the name '%1': "
@@ -343,6 +528,33 @@ void TCombineRun::ReportFailed(const QString &text)
              : QCoreApplication::translate("Combine", "Nothing was written under the name '%1'."))
             .arg(FOutName));
     ReportFailure(FObserver, text);
+}
+
+// Where the output's "<output>.partial" is there and the user goes on from it, the point to go on
+// from; where the user starts again, it is removed. False where that fails.
+bool ChooseResume(const TCombineRequest &request, TJobObserver &observer, TAgreedQuestions &agreed,
+                  std::optional<TResumePoint> &resume)
+{
+    if (request.Resume == TResumeChoice::Never || request.ToStandardOutput ||
+        IsStreamedOutput(request.Output))
+        return true;
+    const QString partial = PartialPathOf(request.Output);
+    const qint64 size = IsExistingFile(partial) ? FileSizeOf(partial) : 0;
+    if (size <= 0)
+        return true;
+    if (request.Resume == TResumeChoice::Yes ||
+        agreed.Confirm(observer, TQuestion::Resume, ResumeQuestion(TResumeOf::Combine, size))) {
+        resume = TResumePoint{partial};
+        return true;
+    }
+    std::error_code error;
+    if (!std::filesystem::remove(FsPath(partial), error) && error) {
+        observer.Refuse(
+            ErrorText(FileActionError(TFileAction::Delete, FsPath(partial),
+                                      TMessageText::Verbatim(error.message()), true)));
+        return false;
+    }
+    return true;
 }
 
 // The check of a combine and, where it passes, its run.
@@ -353,7 +565,10 @@ TCombineAttempt CombineOnce(const TCombineRequest &request, TCopier &copier, TJo
     std::optional<TCombinePlan> plan = CheckCombine(request, observer, agreed, refused.Damage);
     if (!plan)
         return refused;
-    return TCombineRun(std::move(*plan), copier, observer).Run();
+    std::optional<TResumePoint> resume;
+    if (!ChooseResume(request, observer, agreed, resume))
+        return refused;
+    return TCombineRun(std::move(*plan), request, std::move(resume), copier, observer).Run();
 }
 
 // The chunks to rebuild where the attempt met chunks missing or damaged, recovery files beside the
@@ -411,5 +626,12 @@ TJobOutcome RunCombine(const TCombineRequest &request, TCopier &copier, TJobObse
     const TJobOutcome repaired = RunRepair({chunks}, copier, observer);
     if (repaired != TJobOutcome::Done)
         return repaired == TJobOutcome::Refused ? TJobOutcome::Failed : repaired;
-    return Unrepaired(CombineOnce({chunks, request.Output}, copier, observer, agreed), observer);
+    TCombineRequest repairedRequest = request;
+    repairedRequest.Parts = chunks;
+    return Unrepaired(CombineOnce(repairedRequest, copier, observer, agreed), observer);
+}
+
+QString StandardOutputName()
+{
+    return QCoreApplication::translate("Combine", "standard output");
 }

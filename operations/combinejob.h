@@ -1,6 +1,7 @@
 #pragma once
 
 #include "jobobserver.h"
+#include "resumequestion.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,7 +11,14 @@ class TCopier;
 struct TCombineRequest
 {
     QStringList Parts; // as the user listed them, in any order
-    QString Output;
+    QString Output;    // with ToStandardOutput, the name messages give it
+    bool ToStandardOutput = false;
+    // Into standard output, a pipe or a device, with checksums beside the parts: every part is
+    // checked before the first byte goes out. Without, a mismatch is found only after the bytes
+    // before it went out.
+    bool VerifyFirst = true;
+    // What to do with the "<output>.partial" a stopped combine left.
+    TResumeChoice Resume = TResumeChoice::Ask;
 };
 
 // Checks that the parts are one complete chunk set (and agree with its checksum list, where one
@@ -20,3 +28,6 @@ TJobOutcome RunCombine(const TCombineRequest &request, TCopier &copier, TJobObse
 // The last sentence of the question about a part of uneven size, which the command line answers
 // with its own advice.
 QString UnevenPartQuestionEnd();
+
+// The name of standard output in a combine's messages.
+QString StandardOutputName();

@@ -25,6 +25,7 @@ enum class TQuestion {
     LowSpace,        // what the run writes looks larger than the free space of its file system
     ReplaceChunks,   // chunks of the name a split writes are in its folder
     ReplaceRecovery, // recovery files protect the chunks to protect already
+    Resume,          // a stopped run left its bytes: go on from them (No starts again)
 };
 
 // What a job tells its client, and what it asks. A job checks its inputs first, then runs: it is

@@ -8,29 +8,64 @@
 
 namespace {
 
+// Links followed: /dev/stdout leads to a pipe whose link text is no path to open.
 bool WrittenStraightThrough(const std::filesystem::path &path)
 {
     const TEntryKind kind = EntryKindOf(path);
     return kind == TEntryKind::Device || kind == TEntryKind::Pipe || kind == TEntryKind::Socket;
 }
 
+std::filesystem::path PartialPath(const std::filesystem::path &target)
+{
+    std::filesystem::path partial = target;
+    partial += ".partial";
+    return partial;
+}
+
 } // namespace
 
 QString JoinedOutputFolder(const QString &outPath)
 {
-    const std::filesystem::path target = FollowLinks(FsPath(outPath));
-    if (WrittenStraightThrough(target))
+    if (IsStreamedOutput(outPath))
         return QString();
-    const std::filesystem::path folder = target.parent_path();
+    const std::filesystem::path folder = FollowLinks(FsPath(outPath)).parent_path();
     return folder.empty() ? QStringLiteral(".") : QtPath(folder);
 }
 
-TJoinedOutput::TJoinedOutput(const QString &outPath) : FTarget(FollowLinks(FsPath(outPath)))
+bool IsStreamedOutput(const QString &outPath)
 {
-    if (WrittenStraightThrough(FTarget))
-        FStream.emplace(TFileStream::Create(FTarget));
-    else
-        FStream.emplace(CreateTemporaryFor(FTarget, FTemporary));
+    return WrittenStraightThrough(FsPath(outPath));
+}
+
+QString PartialPathOf(const QString &outPath)
+{
+    return QtPath(PartialPath(FollowLinks(FsPath(outPath))));
+}
+
+TJoinedOutput::TJoinedOutput(const QString &outPath)
+{
+    const std::filesystem::path given = FsPath(outPath);
+    if (WrittenStraightThrough(given)) {
+        // Opened as named: the system reaches the pipe behind /proc/self/fd/N, the link's text
+        // does not.
+        FTarget = given;
+        FStream.emplace(TFileStream::Create(given));
+        return;
+    }
+    FTarget = FollowLinks(given);
+    FStream.emplace(CreateTemporaryFor(FTarget, FTemporary));
+}
+
+TJoinedOutput::TJoinedOutput(const QString &outPath, qint64 keep)
+    : FTarget(FollowLinks(FsPath(outPath))), FTemporary(PartialPath(FTarget)), FKept(true)
+{
+    FStream.emplace(TFileStream::OpenToContinue(FTemporary, std::uint64_t(keep)));
+    FStream->NameErrorsAfter(FTarget);
+}
+
+TJoinedOutput::TJoinedOutput(const TStandardOutput &output) : FTarget(FsPath(output.Name))
+{
+    FStream.emplace(TFileStream::StandardOutput(FTarget));
 }
 
 TJoinedOutput::~TJoinedOutput()
@@ -56,9 +91,10 @@ QString TJoinedOutput::KeepPartial()
     FStream->Close();
     if (FTemporary.empty())
         return QtPath(FTarget);
-    std::filesystem::path partial = FTarget;
-    partial += ".partial";
+    const std::filesystem::path partial = PartialPath(FTarget);
     FKept = true;
+    if (FTemporary == partial)
+        return QtPath(partial);
     try {
         MoveOver(FTemporary, partial);
     } catch (const EFileError &) {

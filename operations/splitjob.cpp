@@ -25,6 +25,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -189,6 +190,11 @@ QString LeftAfterFailure(const QString &chunkName, qint64 complete, const QStrin
 
 } // namespace
 
+QString StandardInputName()
+{
+    return QCoreApplication::translate("Split", "standard input");
+}
+
 QString ReplaceChunksQuestionEnd(qint64 count)
 {
     return count == 1 ? QCoreApplication::translate("Split", "Replace it?")
@@ -199,6 +205,8 @@ QString SplitOutputFolder(const TSplitRequest &request)
 {
     if (!request.OutDir.isEmpty())
         return request.OutDir;
+    if (request.FromStandardInput)
+        return AbsolutePath(QStringLiteral("."));
     const QString folder = FolderOfPath(request.Source);
     // A bare file name: the folder it is found in.
     return folder.isEmpty() ? FolderOfPath(AbsolutePath(request.Source)) : folder;
@@ -217,16 +225,42 @@ struct TSplitPlan
     QString BaseName;
     QString ChunkName;
     int RecoveryChunks = 0;
-    std::unique_ptr<TSplitRecovery> Recovery; // none without recovery data
+    // None without recovery data, and for a stream, whose recovery data is made from its chunks
+    // at the end.
+    std::unique_ptr<TSplitRecovery> Recovery;
     std::optional<TVolumeSpace> Space;
     QList<TExistingChunk> Existing;
+    std::optional<TFileStream> Stream; // standard input, read ahead to know it is not empty
+    qint64 KeptChunks = 0;             // of an unfinished split, to go on from
 
     QString ListPath() const { return WithTrailingSeparator(OutDir) + ChecksumListName(ChunkName); }
 };
 
+// Why standard input cannot be cut as asked; plan takes the stream and the chunk size.
+QString StreamRefusal(const TSplitRequest &request, TSplitPlan &plan)
+{
+    if (request.ChunkCount > 0)
+        return QCoreApplication::translate("Split", "A split of standard input needs a chunk "
+                                                    "size; a count cannot be had before its end.");
+    if (const QString folder = UnrepresentableNameMessage(plan.OutDir); !folder.isEmpty())
+        return folder;
+    try {
+        if (!request.ChunkRefusal.isEmpty())
+            throw EInvalidChunkInput(request.ChunkRefusal);
+        plan.Stream.emplace(TFileStream::StandardInput(FsPath(plan.Source)));
+        plan.ChunkSize = ComputeChunkSize(plan.Stream->IsAtEnd() ? 0 : 1, request.ChunkSize, 0);
+    } catch (const std::exception &error) {
+        return ErrorText(error);
+    }
+    plan.SourceSize = -1;
+    return QString();
+}
+
 // Why the source cannot be cut as asked; plan takes its sizes.
 QString SizeRefusal(const TSplitRequest &request, TSplitPlan &plan)
 {
+    if (request.FromStandardInput)
+        return StreamRefusal(request, plan);
     if (!IsExistingFile(plan.Source)) {
         const QString unrepresentable = UnrepresentableNameMessage(plan.Source);
         return unrepresentable.isEmpty()
@@ -252,11 +286,21 @@ QString SizeRefusal(const TSplitRequest &request, TSplitPlan &plan)
 // the folder; plan takes the names and the recovery data's encoder.
 QString NameRefusal(const TSplitRequest &request, TSplitPlan &plan)
 {
-    plan.BaseName = FileNamePart(plan.Source);
+    plan.BaseName = request.FromStandardInput && request.ChunkName ? *request.ChunkName
+                                                                   : FileNamePart(plan.Source);
     plan.ChunkName = request.ChunkName.value_or(plan.BaseName);
     if (const QString refusal = ChunkNameRefusal(plan.ChunkName); !refusal.isEmpty())
         return refusal;
     plan.RecoveryChunks = request.RecoveryChunks;
+    if (plan.Stream) {
+        // The names of a thousand chunks: a longer stream's are checked as they come.
+        const qint64 nominalSize = plan.ChunkSize * 999;
+        if (const std::optional<TChunkNameTooLong> tooLong = FindChunkNameTooLong(
+                plan.ChunkName, nominalSize, plan.ChunkSize, plan.RecoveryChunks))
+            return ChunkNameTooLongMessage(*tooLong);
+        plan.Space = VolumeSpaceOfFolder(plan.OutDir);
+        return FatChunkRefusal(plan.ChunkSize, plan.Space);
+    }
     if (plan.RecoveryChunks != 0) {
         try {
             plan.Recovery = std::make_unique<TSplitRecovery>(plan.ChunkName, plan.SourceSize,
@@ -277,10 +321,36 @@ QString NameRefusal(const TSplitRequest &request, TSplitPlan &plan)
     return FatChunkRefusal(std::min(plan.ChunkSize, plan.SourceSize), plan.Space);
 }
 
+// How many chunks an unfinished split of the same source and size left: the chunks numbered from
+// .001 on, each of the size the plan gives it, without the list a complete split writes last.
+// 0 where the folder holds anything else of the name.
+qint64 UnfinishedChunks(const TSplitPlan &plan)
+{
+    if (plan.Existing.isEmpty() || plan.Existing.size() > plan.PlannedCount ||
+        IsExistingFile(plan.ListPath()))
+        return 0;
+    for (qsizetype i = 0; i < plan.Existing.size(); ++i) {
+        const TExistingChunk &chunk = plan.Existing.at(i);
+        const qint64 expected = chunk.Number < plan.PlannedCount
+                                    ? plan.ChunkSize
+                                    : plan.SourceSize - (plan.PlannedCount - 1) * plan.ChunkSize;
+        if (chunk.Number != i + 1 || FileSizeOf(chunk.Path) != expected)
+            return 0;
+    }
+    return plan.Existing.size();
+}
+
 // The questions before a split: many chunks, chunks of an earlier split to replace, too little
 // space; plan takes the chunks it replaces.
-bool ConfirmSplit(TSplitPlan &plan, TJobObserver &observer)
+bool ConfirmSplit(TSplitPlan &plan, TResumeChoice resume, TJobObserver &observer)
 {
+    if (plan.Stream) {
+        plan.Existing = ExistingChunks(plan.OutDir, plan.ChunkName);
+        return plan.Existing.isEmpty() ||
+               observer.Confirm(TQuestion::ReplaceChunks,
+                                ReplaceChunksQuestion(plan.Existing.size(), plan.ChunkName,
+                                                      plan.OutDir));
+    }
     if (plan.PlannedCount > 999 &&
         !observer.Confirm(TQuestion::ManyChunks,
                           QCoreApplication::translate(
@@ -290,7 +360,17 @@ bool ConfirmSplit(TSplitPlan &plan, TJobObserver &observer)
                               .arg(plan.PlannedCount)))
         return false;
     plan.Existing = ExistingChunks(plan.OutDir, plan.ChunkName);
-    if (!plan.Existing.isEmpty() &&
+    bool startAgain = false;
+    if (const qint64 kept = UnfinishedChunks(plan);
+        kept > 0 && resume != TResumeChoice::Never) {
+        const qint64 bytes = std::min(kept * plan.ChunkSize, plan.SourceSize);
+        if (resume == TResumeChoice::Yes ||
+            observer.Confirm(TQuestion::Resume, ResumeQuestion(TResumeOf::Split, bytes)))
+            plan.KeptChunks = kept;
+        else
+            startAgain = true;
+    }
+    if (!plan.Existing.isEmpty() && plan.KeptChunks == 0 && !startAgain &&
         !observer.Confirm(TQuestion::ReplaceChunks,
                           ReplaceChunksQuestion(plan.Existing.size(), plan.ChunkName, plan.OutDir)))
         return false;
@@ -322,7 +402,7 @@ std::optional<TSplitPlan> CheckSplit(const TSplitRequest &request, TJobObserver 
         observer.Refuse(refusal);
         return std::nullopt;
     }
-    if (!ConfirmSplit(plan, observer))
+    if (!ConfirmSplit(plan, request.Resume, observer))
         return std::nullopt;
     return plan;
 }
@@ -349,7 +429,9 @@ private:
     TJobOutcome Split();
     bool WriteChunks(TFileStream &input, TAtomicFileWriter &checksums);
     bool WriteChunk(TFileStream &input, const TFileIdentity &source, TAtomicFileWriter &checksums);
+    qint64 KeepOrRewriteChunk(TFileStream &input, const QString &chunkPath);
     bool CompleteSet(TFileStream &input, TAtomicFileWriter &checksums);
+    QString WriteStreamRecovery();
     TJobOutcome ReportDone();
 
     TSplitPlan FPlan;
@@ -363,16 +445,29 @@ private:
     qint64 FTotalCopied = 0;
     qint64 FCompleteChunks = 0;
     QString FUnfinishedChunk; // created and not yet complete
+    // Of the chunks written, for the recovery data of a stream.
+    std::vector<std::uint64_t> FChunkSizes;
+    QStringList FChunkMd5s;
 };
 
 TJobOutcome TSplitRun::Run()
 {
     const TRunGuard run(FObserver);
-    FObserver.Log(QCoreApplication::translate("Split",
-                                              "Splitting '%1' (%2) into ~%n chunk(s) of %3 each.",
-                                              nullptr, int(FPlan.PlannedCount))
-                      .arg(FPlan.BaseName, FormatSize(FPlan.SourceSize),
-                           FormatSize(FPlan.ChunkSize)));
+    if (FPlan.Stream)
+        FObserver.Log(QCoreApplication::translate("Split",
+                                                  "Splitting %1 into chunks of %2 each.")
+                          .arg(FPlan.Source, FormatSize(FPlan.ChunkSize)));
+    else
+        FObserver.Log(QCoreApplication::translate(
+                          "Split", "Splitting '%1' (%2) into ~%n chunk(s) of %3 each.", nullptr,
+                          int(FPlan.PlannedCount))
+                          .arg(FPlan.BaseName, FormatSize(FPlan.SourceSize),
+                               FormatSize(FPlan.ChunkSize)));
+    if (FPlan.KeptChunks > 0)
+        FObserver.Log(QCoreApplication::translate(
+                          "Split", "Resuming: %n chunk(s) of an unfinished split are checked "
+                                   "against the source and kept where they match.",
+                          nullptr, int(FPlan.KeptChunks)));
     FObserver.Status(QCoreApplication::translate("Split", "Splitting..."));
     try {
         return Split();
@@ -386,11 +481,15 @@ TJobOutcome TSplitRun::Run()
 TJobOutcome TSplitRun::Split()
 {
     CreateFolders(FsPath(FPlan.OutDir));
-    TFileStream input = TFileStream::OpenRead(FsPath(FPlan.Source));
-    input.CheckSizeAtOpen(FPlan.SourceSize);
-    RemoveEarlierRecovery(FPlan.OutDir, FPlan.ChunkName, FObserver);
-    if (!FPlan.Existing.isEmpty())
-        RemoveReplacedSet(FPlan.Existing, FPlan.PlannedCount, FPlan.ListPath(), FObserver);
+    TFileStream input = FPlan.Stream ? std::move(*FPlan.Stream)
+                                     : TFileStream::OpenRead(FsPath(FPlan.Source));
+    if (!FPlan.Stream)
+        input.CheckSizeAtOpen(FPlan.SourceSize);
+    if (FPlan.KeptChunks == 0) {
+        RemoveEarlierRecovery(FPlan.OutDir, FPlan.ChunkName, FObserver);
+        if (!FPlan.Existing.isEmpty())
+            RemoveReplacedSet(FPlan.Existing, FPlan.PlannedCount, FPlan.ListPath(), FObserver);
+    }
     if (FPlan.Recovery)
         FPlan.Recovery->Prepare(FPlan.Source);
     TAtomicFileWriter checksums(FsPath(FPlan.ListPath()));
@@ -413,7 +512,9 @@ bool TSplitRun::WriteChunks(TFileStream &input, TAtomicFileWriter &checksums)
             FObserver.Log(QCoreApplication::translate("Split", "Split aborted by user."));
             return false;
         }
-    } while (WriteChunk(input, source, checksums) && FTotalCopied < FPlan.SourceSize);
+    } while (WriteChunk(input, source, checksums) &&
+             (FPlan.Stream ? FChunkSizes.back() == std::uint64_t(FPlan.ChunkSize)
+                           : FTotalCopied < FPlan.SourceSize));
     return !StopRequestedDuringTheLast(FObserver);
 }
 
@@ -424,8 +525,11 @@ bool TSplitRun::WriteChunk(TFileStream &input, const TFileIdentity &source,
     ++FChunkNumber;
     const QString chunkFile = ChunkFileName(FPlan.ChunkName, FChunkNumber);
     const QString chunkPath = WithTrailingSeparator(FPlan.OutDir) + chunkFile;
+    const bool kept = FChunkNumber <= FPlan.KeptChunks;
     qint64 written = 0;
-    {
+    if (kept) {
+        written = KeepOrRewriteChunk(input, chunkPath);
+    } else {
         TFileStream chunk = CreateChunk(chunkPath, source);
         FUnfinishedChunk = chunkPath;
         written = FCopier.Copy(input, &chunk, FPlan.ChunkSize, {&FChunkDigest, &FSourceDigest},
@@ -439,26 +543,75 @@ bool TSplitRun::WriteChunk(TFileStream &input, const TFileIdentity &source,
         return false;
     }
     FUnfinishedChunk.clear();
+    FChunkSizes.push_back(std::uint64_t(written));
     const QString digest = QString::fromStdString(FChunkDigest.FinishHex());
+    FChunkMd5s << digest;
     if (FPlan.Recovery)
         FPlan.Recovery->ChunkDone(FChunkNumber, digest);
     AddChecksum(checksums, digest, chunkFile);
     FObserver.ItemFinished({chunkPath, written, digest});
-    FObserver.Log(QCoreApplication::translate("Split", "Created %1  (%2)  md5=%3")
-                      .arg(chunkFile, FormatSize(written), digest));
+    if (!kept)
+        FObserver.Log(QCoreApplication::translate("Split", "Created %1  (%2)  md5=%3")
+                          .arg(chunkFile, FormatSize(written), digest));
     FCompleteChunks = FChunkNumber;
     return true;
+}
+
+// A chunk an unfinished split left: read again and kept where its bytes are the source's at its
+// place, written anew otherwise. Gives the chunk's size.
+qint64 TSplitRun::KeepOrRewriteChunk(TFileStream &input, const QString &chunkPath)
+{
+    const qint64 offset = FTotalCopied;
+    const qint64 read = FCopier.Copy(input, nullptr, FPlan.ChunkSize,
+                                     {&FChunkDigest, &FSourceDigest}, FTotalCopied,
+                                     FPlan.SourceSize, FObserver, FPlan.Recovery.get());
+    // The source's digest of the piece stays for the list; the chunk's own is taken apart.
+    TMd5Stream sourcePiece = FChunkDigest;
+    const QString expected = QString::fromStdString(sourcePiece.FinishHex());
+    TMd5Stream own;
+    qint64 ignored = 0;
+    {
+        TFileStream chunk = TFileStream::OpenRead(FsPath(chunkPath));
+        FCopier.Copy(chunk, nullptr, std::numeric_limits<qint64>::max(), {&own}, ignored, 0,
+                     FObserver);
+    }
+    const QString chunkFile = FileNamePart(chunkPath);
+    if (QString::fromStdString(own.FinishHex()) == expected) {
+        FObserver.Log(QCoreApplication::translate("Split", "Kept %1  (%2)  md5=%3")
+                          .arg(chunkFile, FormatSize(read), expected));
+        return read;
+    }
+    // Written again from the source, whose bytes at that place were read already.
+    FUnfinishedChunk = chunkPath;
+    TFileStream source = TFileStream::OpenRead(FsPath(FPlan.Source));
+    TFileStream chunk = TFileStream::Create(FsPath(chunkPath));
+    std::vector<char> buffer(std::size_t(std::min<qint64>(read, 1024 * 1024)));
+    for (qint64 done = 0; done < read;) {
+        const std::size_t step = std::size_t(std::min<qint64>(read - done, qint64(buffer.size())));
+        if (source.ReadAt(std::uint64_t(offset + done), buffer.data(), step) != step)
+            source.CheckSizeAtOpen(-1);
+        chunk.WriteAll(buffer.data(), step);
+        done += qint64(step);
+    }
+    chunk.Close();
+    FObserver.Log(QCoreApplication::translate("Split", "Created %1  (%2)  md5=%3; the chunk there "
+                                                       "did not match the source.")
+                      .arg(chunkFile, FormatSize(read), expected));
+    return read;
 }
 
 // Every chunk written: the recovery files, then the list with the source's line last; false where
 // a stop was asked for meanwhile.
 bool TSplitRun::CompleteSet(TFileStream &input, TAtomicFileWriter &checksums)
 {
-    input.CheckUnchanged(FTotalCopied);
+    if (!FPlan.Stream)
+        input.CheckUnchanged(FTotalCopied);
     FSourceMd5 = QString::fromStdString(FSourceDigest.FinishHex());
     try {
         if (FPlan.Recovery)
             FRecoveryWritten = FPlan.Recovery->Write(FPlan.OutDir, FObserver);
+        else if (FPlan.Stream && FPlan.RecoveryChunks > 0)
+            FRecoveryWritten = WriteStreamRecovery();
     } catch (const ERecoveryStopped &) {
         FObserver.Log(QCoreApplication::translate("Split", "Split aborted by user."));
         return false;
@@ -468,10 +621,35 @@ bool TSplitRun::CompleteSet(TFileStream &input, TAtomicFileWriter &checksums)
     return true;
 }
 
+// The recovery data of a stream, from its chunks read again once the stream has ended: the
+// format orders the chunks by their heads, sizes and names before any of their bytes count.
+// Throws as TSplitRecovery::Write does.
+QString TSplitRun::WriteStreamRecovery()
+{
+    TSplitRecovery recovery(FPlan.ChunkName, FChunkSizes, FPlan.RecoveryChunks);
+    QStringList paths;
+    for (qint64 number = 1; number <= FChunkNumber; ++number)
+        paths << WithTrailingSeparator(FPlan.OutDir) + ChunkFileName(FPlan.ChunkName, number);
+    recovery.PrepareFromChunks(paths);
+    FObserver.Status(QCoreApplication::translate("Recovery", "Writing recovery data..."));
+    qint64 done = 0;
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        if (FObserver.StopRequested())
+            throw ERecoveryStopped();
+        const auto size = qint64(FChunkSizes.at(std::size_t(i)));
+        TFileStream chunk = TFileStream::OpenRead(FsPath(paths.at(i)));
+        chunk.CheckSizeAtOpen(size);
+        FCopier.Copy(chunk, nullptr, size, {}, done, FTotalCopied, FObserver, &recovery);
+        chunk.CheckUnchanged(size);
+        recovery.ChunkDone(i + 1, FChunkMd5s.at(i));
+    }
+    return recovery.Write(FPlan.OutDir, FObserver);
+}
+
 TJobOutcome TSplitRun::ReportDone()
 {
     const int count = int(FChunkNumber);
-    FObserver.Progress(FPlan.SourceSize, FPlan.SourceSize);
+    FObserver.Progress(FTotalCopied, FTotalCopied);
     FObserver.Status(QCoreApplication::translate("Split", "Done. %n chunk(s) written to %1.",
                                                  nullptr, count)
                          .arg(FPlan.OutDir));
@@ -480,7 +658,7 @@ TJobOutcome TSplitRun::ReportDone()
             .arg(FPlan.OutDir));
     FObserver.Log(QCoreApplication::translate("Split", "Checksums written to %1 (source md5=%2)")
                       .arg(ChecksumListName(FPlan.ChunkName), FSourceMd5));
-    if (FPlan.Recovery)
+    if (!FRecoveryWritten.isEmpty())
         FObserver.Log(FRecoveryWritten);
     ReportOlderChunks(FPlan.OutDir, FPlan.ChunkName, FChunkNumber, FObserver);
     return TJobOutcome::Done;

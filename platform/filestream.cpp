@@ -156,6 +156,18 @@ std::size_t TFileStream::Read(void *buffer, std::size_t size)
     return taken;
 }
 
+bool TFileStream::IsAtEnd()
+{
+    constexpr std::size_t aheadSize = 256 * 1024;
+    if (FAheadStart == FAheadEnd) {
+        if (!FAhead)
+            FAhead = std::make_unique<char[]>(aheadSize);
+        FAheadStart = 0;
+        FAheadEnd = ReadSome(FAhead.get(), aheadSize);
+    }
+    return FAheadStart == FAheadEnd;
+}
+
 TFileStream::~TFileStream()
 {
     try {
@@ -261,12 +273,55 @@ void CreateFolders(const std::filesystem::path &path)
     }
 }
 
+TFileStream TFileStream::OpenToContinue(const std::filesystem::path &path, std::uint64_t keep)
+{
+    const HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        Fail(TFileAction::Create, path);
+    TFileStream stream(handle, path);
+    if (GetFileType(handle) != FILE_TYPE_DISK)
+        Refuse(path, notRegular, TFileAction::Create);
+    LARGE_INTEGER at;
+    at.QuadPart = LONGLONG(keep);
+    if (!SetFilePointerEx(handle, at, nullptr, FILE_BEGIN) || !SetEndOfFile(handle))
+        Fail(TFileAction::Write, path);
+    return stream;
+}
+
+namespace {
+
+HANDLE DuplicateOf(DWORD standard, const std::filesystem::path &name)
+{
+    HANDLE copy = INVALID_HANDLE_VALUE;
+    if (!DuplicateHandle(GetCurrentProcess(), GetStdHandle(standard), GetCurrentProcess(), &copy,
+                         0, FALSE, DUPLICATE_SAME_ACCESS))
+        Fail(TFileAction::Open, name);
+    return copy;
+}
+
+} // namespace
+
+TFileStream TFileStream::StandardInput(const std::filesystem::path &name)
+{
+    return TFileStream(DuplicateOf(STD_INPUT_HANDLE, name), name);
+}
+
+TFileStream TFileStream::StandardOutput(const std::filesystem::path &name)
+{
+    return TFileStream(DuplicateOf(STD_OUTPUT_HANDLE, name), name);
+}
+
 std::size_t TFileStream::ReadSome(void *buffer, std::size_t size)
 {
     DWORD done = 0;
     const DWORD wanted = size > 0x7fffffffu ? 0x7fffffffu : DWORD(size);
-    if (!ReadFile(FHandle, buffer, wanted, &done, nullptr))
+    if (!ReadFile(FHandle, buffer, wanted, &done, nullptr)) {
+        // How a pipe ends once its writer closed it.
+        if (GetLastError() == ERROR_BROKEN_PIPE)
+            return 0;
         Fail(TFileAction::Read, FPath);
+    }
     return done;
 }
 
@@ -439,6 +494,53 @@ std::optional<TFileStream> TFileStream::CreateNew(const std::filesystem::path &p
     if (handle < 0)
         Fail(TFileAction::Create, path);
     return TFileStream(handle, path);
+}
+
+TFileStream TFileStream::OpenToContinue(const std::filesystem::path &path, std::uint64_t keep)
+{
+    int handle;
+    do {
+        // Not blocking: a pipe of that name must not hold the open until someone reads it.
+        handle = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
+    } while (handle < 0 && errno == EINTR);
+    if (handle < 0 && errno == ENXIO)
+        Refuse(path, notRegular, TFileAction::Create);
+    if (handle < 0)
+        Fail(TFileAction::Create, path);
+    TFileStream stream(handle, path);
+    struct stat info;
+    if (::fstat(handle, &info) != 0)
+        Fail(TFileAction::Create, path);
+    if (!S_ISREG(info.st_mode))
+        Refuse(path, notRegular, TFileAction::Create);
+    const int flags = ::fcntl(handle, F_GETFL);
+    if (flags < 0 || ::fcntl(handle, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        Fail(TFileAction::Create, path);
+    if (::ftruncate(handle, off_t(keep)) != 0 || ::lseek(handle, off_t(keep), SEEK_SET) < 0)
+        Fail(TFileAction::Write, path);
+    return stream;
+}
+
+namespace {
+
+int DuplicateOf(int standard, const std::filesystem::path &name)
+{
+    const int copy = ::fcntl(standard, F_DUPFD_CLOEXEC, 3);
+    if (copy < 0)
+        Fail(TFileAction::Open, name);
+    return copy;
+}
+
+} // namespace
+
+TFileStream TFileStream::StandardInput(const std::filesystem::path &name)
+{
+    return TFileStream(DuplicateOf(STDIN_FILENO, name), name);
+}
+
+TFileStream TFileStream::StandardOutput(const std::filesystem::path &name)
+{
+    return TFileStream(DuplicateOf(STDOUT_FILENO, name), name);
 }
 
 std::size_t TFileStream::ReadSome(void *buffer, std::size_t size)

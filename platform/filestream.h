@@ -65,6 +65,15 @@ public:
     // nothing where something does. Fails like Create.
     static std::optional<TFileStream> CreateNew(const std::filesystem::path &path);
 
+    // Opens an existing file for writing, keeps its first keep bytes and writes after them.
+    // Fails like Create.
+    static TFileStream OpenToContinue(const std::filesystem::path &path, std::uint64_t keep);
+
+    // The process's standard input or output as it is (a pipe, a terminal, a file), errors
+    // named after name. Closing the stream leaves the standard stream open.
+    static TFileStream StandardInput(const std::filesystem::path &name);
+    static TFileStream StandardOutput(const std::filesystem::path &name);
+
     TFileStream(TFileStream &&other) noexcept;
     TFileStream &operator=(TFileStream &&other) noexcept;
     TFileStream(const TFileStream &) = delete;
@@ -73,6 +82,10 @@ public:
 
     // Up to size bytes; 0 at the end of the data. "Unable to read file "<path>": <reason>"
     std::size_t Read(void *buffer, std::size_t size);
+
+    // True where a Read would give 0: at the end of the data. Reads ahead to tell, for a pipe
+    // too; the bytes read stay for the next Read.
+    bool IsAtEnd();
 
     // All size bytes or "Unable to write file "<path>": <reason>".
     void WriteAll(const void *buffer, std::size_t size);

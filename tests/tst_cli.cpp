@@ -167,6 +167,82 @@ bool WriteLargeFile(const QString &path, qint64 size)
     return true;
 }
 
+// Runs the program with input on its standard input, a pipe closed after it.
+TRun RunWithInput(const QString &folder, const QStringList &arguments, const QByteArray &input)
+{
+    QProcess process;
+    StartWithoutDisplay(process, folder, program, arguments);
+    TRun run;
+    if (!process.waitForStarted(60000))
+        return run;
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.ExitCode = process.exitCode();
+    run.Out = QString::fromUtf8(process.readAllStandardOutput());
+    run.Err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+// The output and status of a shell pipeline.
+struct TPipeline
+{
+    int ExitCode = -1;
+    QByteArray Out;
+    QString Err;
+};
+
+TPipeline RunShell(const QString &folder, const QString &script)
+{
+    QProcess process;
+    StartWithoutDisplay(process, folder, QStringLiteral("/bin/bash"),
+                        {QStringLiteral("-o"), QStringLiteral("pipefail"), QStringLiteral("-c"),
+                         script});
+    TPipeline run;
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.ExitCode = process.exitCode();
+    run.Out = process.readAllStandardOutput();
+    run.Err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+// The MD5 of a file read in pieces, for files too large to hold.
+QString Md5OfFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    hash.addData(&file);
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+// Which file a path holds, and when it was last written: a file kept as it was keeps both.
+QString FileStamp(const QString &path)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return QString();
+    return QStringLiteral("%1:%2.%3")
+        .arg(info.st_ino)
+        .arg(info.st_mtim.tv_sec)
+        .arg(info.st_mtim.tv_nsec);
+}
+
+// Flips one bit of the byte at offset in the file.
+bool FlipByteAt(const QString &path, qint64 offset)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite) || !file.seek(offset))
+        return false;
+    char byte = 0;
+    if (!file.getChar(&byte) || !file.seek(offset))
+        return false;
+    return file.putChar(char(byte ^ 0x01));
+}
+
 } // namespace
 
 class TCliTest : public QObject
@@ -180,6 +256,7 @@ private slots:
     void md5sumLinesAreThoseOfMd5sum();
     void signalStopsBetweenSteps_data();
     void signalStopsBetweenSteps();
+    void progressOnlyOnATerminal_data();
     void progressOnlyOnATerminal();
     void manualPageIsInstalled();
     void combineNamesRepairWhereRecoveryCanRebuild();
@@ -190,6 +267,16 @@ private slots:
     void combineChecksWhatLiesBesideTheParts();
     void helpAgreesWithTheManualPage_data();
     void helpAgreesWithTheManualPage();
+    void splitsStandardInputAsTheFile_data();
+    void splitsStandardInputAsTheFile();
+    void combinesIntoStandardOutput_data();
+    void combinesIntoStandardOutput();
+    void tarRoundTripsThroughPipes();
+    void resumesAfterASignal_data();
+    void resumesAfterASignal();
+    void resumesASplitThatFilledTheDisk();
+    void streamsAreNeverATerminal_data();
+    void streamsAreNeverATerminal();
 };
 
 void TCliTest::commands_data()
@@ -325,6 +412,37 @@ void TCliTest::commands_data()
         << 2 << QString()
         << QStringLiteral("quillmere: one FILE at a time\nTry 'quillmere split --help'.\n")
         << QStringList{Absent(chunk1)};
+    QTest::newRow("split of standard input without a name")
+        << int(SourceOnly) << QStringList{QStringLiteral("split"), QStringLiteral("-")} << 2
+        << QString()
+        << QStringLiteral("quillmere: a split of standard input (-) needs --name NAME for its "
+                          "chunks\nTry 'quillmere split --help'.\n")
+        << QStringList{Absent(QStringLiteral("-.001"))};
+    QTest::newRow("split of standard input by count")
+        << int(SourceOnly)
+        << QStringList{QStringLiteral("split"), QStringLiteral("-"), QStringLiteral("--name"),
+                       QStringLiteral("s.bin"), QStringLiteral("-n"), QStringLiteral("3")}
+        << 2 << QString()
+        << QStringLiteral("quillmere: --count needs the size of FILE, which standard input (-) "
+                          "does not tell before its end; give --size\nTry 'quillmere split "
+                          "--help'.\n")
+        << QStringList{Absent(QStringLiteral("s.bin.001"))};
+    QTest::newRow("resumed split of standard input")
+        << int(SourceOnly)
+        << QStringList{QStringLiteral("split"), QStringLiteral("-"), QStringLiteral("--name"),
+                       QStringLiteral("s.bin"), QStringLiteral("--resume")}
+        << 2 << QString()
+        << QStringLiteral("quillmere: --resume needs FILE to compare the chunks with; standard "
+                          "input (-) cannot be read again\nTry 'quillmere split --help'.\n")
+        << QStringList{Absent(QStringLiteral("s.bin.001"))};
+    QTest::newRow("resumed combine into standard output")
+        << int(Parts)
+        << QStringList{QStringLiteral("combine"), QStringLiteral("parts"), QStringLiteral("-o"),
+                       QStringLiteral("-"), QStringLiteral("--resume")}
+        << 2 << QString()
+        << QStringLiteral("quillmere: --resume needs an output file; standard output cannot be "
+                          "resumed\nTry 'quillmere combine --help'.\n")
+        << QStringList{Absent(QStringLiteral("-"))};
     QTest::newRow("unknown option")
         << int(SourceOnly)
         << QStringList{QStringLiteral("split"), QStringLiteral("data.bin"),
@@ -805,8 +923,24 @@ void TCliTest::signalStopsBetweenSteps()
 
 // The pipes of every other test get no progress; a terminal gets it, redrawn in place and taken
 // away at the end.
+void TCliTest::progressOnlyOnATerminal_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("drawn"); // the terminal's text, as a pattern
+    QTest::newRow("file")
+        << QStringLiteral("split data.bin -s 64K")
+        << QStringLiteral("^(\\r\\d+ %( \u00b7 \\S+ \\S+/s \u00b7 \\d+:\\d\\d left)? *)+\\r +\\r$");
+    // A stream's size is not known before its end: bytes and speed only.
+    QTest::newRow("standard input")
+        << QStringLiteral("split - --name data.bin -s 64K < data.bin")
+        << QStringLiteral("^(\\r\\d+(\\.\\d\\d)? (bytes|KB|MB)( \u00b7 \\S+ \\S+/s)? *)+\\r +\\r$");
+}
+
 void TCliTest::progressOnlyOnATerminal()
 {
+    QFETCH(QString, command);
+    QFETCH(QString, drawn);
+
     const QString script = QStandardPaths::findExecutable(QStringLiteral("script"));
     if (script.isEmpty())
         QSKIP("script (util-linux) is not installed to give the program a terminal");
@@ -818,14 +952,12 @@ void TCliTest::progressOnlyOnATerminal()
     QProcess process;
     StartWithoutDisplay(process, folder.path(), script,
                         {QStringLiteral("-qec"),
-                         QStringLiteral("'%1' split data.bin -s 64K > out.txt").arg(program),
+                         QStringLiteral("'%1' %2 > out.txt").arg(program, command),
                          QStringLiteral("/dev/null")});
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitCode(), 0);
     const QString terminal = QString::fromUtf8(process.readAllStandardOutput());
-    static const QRegularExpression drawn(
-        QStringLiteral("^(\\r\\d+ %( \u00b7 \\S+ \\S+/s \u00b7 \\d+:\\d\\d left)? *)+\\r +\\r$"));
-    QVERIFY2(drawn.match(terminal).hasMatch(), qPrintable(terminal));
+    QVERIFY2(QRegularExpression(drawn).match(terminal).hasMatch(), qPrintable(terminal));
     QVERIFY(
         ReadFileBytes(folder.filePath(QStringLiteral("out.txt")))
             .endsWith("Done. 40 chunk(s) written to " + QFile::encodeName(folder.path()) + ".\n"));
@@ -1179,6 +1311,431 @@ void TCliTest::helpAgreesWithTheManualPage()
                  qPrintable(longName + QStringLiteral(" not in the synopsis")));
     }
     QVERIFY(found > 0);
+}
+
+
+void TCliTest::splitsStandardInputAsTheFile_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<int>("recovery");
+
+    constexpr qint64 chunk = 64 * 1024;
+    const struct
+    {
+        const char *name;
+        qint64 size;
+    } sizes[] = {{"1 byte", 1},
+                 {"one chunk less a byte", chunk - 1},
+                 {"one chunk", chunk},
+                 {"one chunk and a byte", chunk + 1},
+                 {"10.5 chunks", 21 * chunk / 2}};
+    for (const auto &size : sizes) {
+        for (const int recovery : {0, 1}) {
+            QTest::addRow("%s, recovery %d", size.name, recovery) << size.size << recovery;
+        }
+    }
+}
+
+// A stream read once makes the very chunks, list and recovery files that a split of the same
+// bytes as a file makes; the list's last line is the stream's MD5 under its name, and par2
+// finds the recovery files right.
+void TCliTest::splitsStandardInputAsTheFile()
+{
+    QFETCH(qint64, size);
+    QFETCH(int, recovery);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QByteArray bytes = PatternBytes(size, 11);
+    QVERIFY(WriteFileBytes(folder.filePath(QStringLiteral("s.bin")), bytes));
+    QStringList options{QStringLiteral("-s"), QStringLiteral("64K")};
+    if (recovery > 0)
+        options << QStringLiteral("--recovery") << QString::number(recovery);
+
+    const TRun file = Run(folder.path(), QStringList{QStringLiteral("split"),
+                                                     QStringLiteral("s.bin"),
+                                                     QStringLiteral("--out"),
+                                                     QStringLiteral("fromfile")} +
+                                             options);
+    QCOMPARE(file.Err, QString());
+    QCOMPARE(file.ExitCode, 0);
+    const TRun stream = RunWithInput(
+        folder.path(),
+        QStringList{QStringLiteral("split"), QStringLiteral("-"), QStringLiteral("--name"),
+                    QStringLiteral("s.bin"), QStringLiteral("--out"),
+                    QStringLiteral("fromstream")} +
+            options,
+        bytes);
+    QCOMPARE(stream.Err, QString());
+    QCOMPARE(stream.ExitCode, 0);
+    const qint64 count = (size + 64 * 1024 - 1) / (64 * 1024);
+    QVERIFY(stream.Out.startsWith(
+        QStringLiteral("Splitting standard input into chunks of 64.00 KB each.\n")));
+    QVERIFY(stream.Out.endsWith(QStringLiteral("Done. %1 chunk(s) written to fromstream.\n")
+                                    .arg(count)));
+
+    const QString fromFile = folder.filePath(QStringLiteral("fromfile"));
+    const QString fromStream = folder.filePath(QStringLiteral("fromstream"));
+    const QStringList names = AllFiles(fromStream);
+    QCOMPARE(names, AllFiles(fromFile));
+    QCOMPARE(names.filter(QRegularExpression(QStringLiteral("^s\\.bin\\.\\d+$"))).size(), count);
+    QCOMPARE(names.filter(QStringLiteral(".par2")).isEmpty(), recovery == 0);
+    for (const QString &name : names)
+        QVERIFY2(ReadFileBytes(QDir(fromStream).filePath(name)) ==
+                     ReadFileBytes(QDir(fromFile).filePath(name)),
+                 qPrintable(name));
+    const QByteArray list = ReadFileBytes(QDir(fromStream).filePath(QStringLiteral("s.bin-parts.md5")));
+    QVERIFY(list.endsWith((Md5Of(bytes) + QStringLiteral("  s.bin\n")).toUtf8()));
+
+    if (recovery == 0)
+        return;
+    const QString par2 = QStandardPaths::findExecutable(QStringLiteral("par2"));
+    if (par2.isEmpty())
+        QSKIP("par2 is not installed");
+    QProcess verify;
+    verify.setWorkingDirectory(fromStream);
+    verify.start(par2, {QStringLiteral("verify"), QStringLiteral("-q"),
+                        QStringLiteral("s.bin-recovery.par2")});
+    QVERIFY(verify.waitForFinished(60000));
+    QCOMPARE(verify.exitCode(), 0);
+}
+
+void TCliTest::combinesIntoStandardOutput_data()
+{
+    QTest::addColumn<int>("fixture");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<QString>("errEnd"); // how standard error ends
+
+    const QStringList toStdout{QStringLiteral("-o"), QStringLiteral("-")};
+    const QString noVerifyFirst = QStringLiteral("--no-verify-first");
+    const QString mismatch =
+        QStringLiteral("quillmere: data.bin.002 does not match the checksum list "
+                       "data.bin-parts.md5 (listed md5=%1, read md5=%2).\n\n")
+            .arg(chunkMd5[1], damagedMd5);
+    const QString done = QStringLiteral("Done. 2.50 MB written to standard output.\n");
+    const QByteArray damagedJoin = chunks[0] + Damaged(chunks[1]) + chunks[2];
+
+    QTest::newRow("-, intact") << int(Parts) << toStdout << 0 << source << done;
+    QTest::newRow("-, intact, --no-verify-first")
+        << int(Parts) << toStdout + QStringList{noVerifyFirst} << 0 << source << done;
+    // Every part is read before a byte goes out: nothing is sent.
+    QTest::newRow("-, damaged") << int(Parts | DamagedPart) << toStdout << 1 << QByteArray()
+                                << mismatch + QStringLiteral("Nothing was sent to standard "
+                                                             "output.\n");
+    QTest::newRow("-, damaged, --no-verify-first")
+        << int(Parts | DamagedPart) << toStdout + QStringList{noVerifyFirst} << 1
+        << chunks[0] + Damaged(chunks[1])
+        << mismatch + QStringLiteral("2097152 bytes of the joined file were already sent to "
+                                     "standard output: what it got is incomplete.\n");
+    // Nothing can tell: it streams as it reads.
+    QTest::newRow("-, damaged, nothing beside the parts")
+        << int(Parts | DamagedPart | NoList) << toStdout << 0 << damagedJoin
+        << QStringLiteral("Done, not verified: no checksums beside the parts. 2.50 MB written "
+                          "to standard output.\n");
+    QTest::newRow("-, --md5sum")
+        << int(Parts) << toStdout + QStringList{QStringLiteral("--md5sum")} << 0 << source
+        << QStringLiteral("%1  data.bin.001\n%2  data.bin.002\n%3  data.bin.003\n")
+               .arg(chunkMd5[0], chunkMd5[1], chunkMd5[2]);
+    QTest::newRow("-, --quiet") << int(Parts) << toStdout + QStringList{QStringLiteral("-q")} << 0
+                                << source << QString();
+    // Standard output under a name: the pipe itself, and the log beside it.
+    QTest::newRow("/dev/stdout, intact")
+        << int(Parts) << QStringList{QStringLiteral("-o"), QStringLiteral("/dev/stdout")} << 0
+        << source << done;
+    QTest::newRow("/proc/self/fd/1, damaged")
+        << int(Parts | DamagedPart)
+        << QStringList{QStringLiteral("-o"), QStringLiteral("/proc/self/fd/1")} << 1
+        << QByteArray() << mismatch + QStringLiteral("Nothing was sent to standard output.\n");
+}
+
+// The joined bytes go into the pipe and nothing else does; a file named "-" is never made.
+void TCliTest::combinesIntoStandardOutput()
+{
+    QFETCH(int, fixture);
+    QFETCH(QStringList, options);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, sent);
+    QFETCH(QString, errEnd);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(MakeFixture(folder.path(), fixture));
+    const QStringList before = AllFiles(folder.path());
+
+    QProcess process;
+    StartWithoutDisplay(process, folder.path(), program,
+                        QStringList{QStringLiteral("combine"), QStringLiteral("parts")} + options);
+    QVERIFY(process.waitForFinished(120000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    const QByteArray out = process.readAllStandardOutput();
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(err.endsWith(errEnd), qPrintable(err));
+    QCOMPARE(process.exitCode(), exitCode);
+    QCOMPARE(out.size(), sent.size());
+    QVERIFY(out == sent);
+    QCOMPARE(AllFiles(folder.path()), before);
+}
+
+// tar's bytes go through a split of standard input and a combine into standard output and come
+// back as they were, with a list and recovery files that md5sum and par2 agree with.
+void TCliTest::tarRoundTripsThroughPipes()
+{
+    for (const char *tool : {"tar", "md5sum"}) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            QSKIP("tar or md5sum is not installed");
+    }
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString tree = folder.filePath(QStringLiteral("tree"));
+    QVERIFY(QDir().mkpath(tree + QStringLiteral("/sub")));
+    QVERIFY(WriteFileBytes(tree + QStringLiteral("/a.bin"), PatternBytes(300 * 1024, 1)));
+    QVERIFY(WriteFileBytes(tree + QStringLiteral("/sub/b.txt"), "short\n"));
+    QVERIFY(WriteFileBytes(tree + QStringLiteral("/sub/c.bin"), PatternBytes(90 * 1024, 2)));
+    QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("back"))));
+
+    const TPipeline split = RunShell(
+        folder.path(),
+        QStringLiteral("tar cf - -C tree . | '%1' split - --name d.tar -s 64K --recovery 1 --out "
+                       "parts")
+            .arg(program));
+    QCOMPARE(split.Err, QString());
+    QCOMPARE(split.ExitCode, 0);
+    const TPipeline tarred = RunShell(folder.path(), QStringLiteral("tar cf - -C tree . | md5sum"));
+    const QString listed =
+        QString::fromUtf8(ReadFileBytes(folder.filePath(QStringLiteral("parts/d.tar-parts.md5"))));
+    QVERIFY(listed.endsWith(QString::fromUtf8(tarred.Out.left(32)) + QStringLiteral("  d.tar\n")));
+    const TPipeline check = RunShell(
+        folder.filePath(QStringLiteral("parts")),
+        QStringLiteral("grep -v '  d.tar$' d.tar-parts.md5 | md5sum --check --quiet"));
+    QCOMPARE(check.ExitCode, 0);
+    if (!QStandardPaths::findExecutable(QStringLiteral("par2")).isEmpty()) {
+        const TPipeline par2 = RunShell(folder.filePath(QStringLiteral("parts")),
+                                        QStringLiteral("par2 verify -q d.tar-recovery.par2"));
+        QCOMPARE(par2.ExitCode, 0);
+    }
+
+    const TPipeline combine =
+        RunShell(folder.path(),
+                 QStringLiteral("'%1' combine parts -o - | tar xf - -C back").arg(program));
+    QCOMPARE(combine.ExitCode, 0);
+    QVERIFY2(combine.Err.endsWith(QStringLiteral("written to standard output.\n")),
+             qPrintable(combine.Err));
+    const TPipeline differ = RunShell(folder.path(), QStringLiteral("diff -r tree back"));
+    QCOMPARE(differ.Out, QByteArray());
+    QCOMPARE(differ.ExitCode, 0);
+}
+
+void TCliTest::resumesAfterASignal_data()
+{
+    QTest::addColumn<QString>("verb");
+    QTest::addColumn<int>("stopAfter"); // steps seen before the signal
+    QTest::addColumn<QString>("change"); // what happens to the kept bytes before the resume
+
+    for (const int steps : {1, 8, 32}) {
+        QTest::addRow("split, stopped after %d chunk(s)", steps)
+            << QStringLiteral("split") << steps << QString();
+        QTest::addRow("combine, stopped after %d part(s)", steps)
+            << QStringLiteral("combine") << steps << QString();
+    }
+    QTest::newRow("split, a kept chunk changed")
+        << QStringLiteral("split") << 8 << QStringLiteral("changed byte");
+    QTest::newRow("combine, the partial output changed")
+        << QStringLiteral("combine") << 8 << QStringLiteral("changed byte");
+    QTest::newRow("combine, the partial output changed, no list")
+        << QStringLiteral("combine") << 8 << QStringLiteral("changed byte, no list");
+    QTest::newRow("combine, the partial output cut inside a part")
+        << QStringLiteral("combine") << 8 << QStringLiteral("cut inside a part");
+}
+
+// A stopped run goes on with --resume and ends byte for byte as a whole run would, without
+// writing again what was complete; what changed since is never trusted.
+void TCliTest::resumesAfterASignal()
+{
+    QFETCH(QString, verb);
+    QFETCH(int, stopAfter);
+    QFETCH(QString, change);
+
+    constexpr qint64 size = 256 * MiB;
+    constexpr qint64 steps = size / MiB;
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString big = folder.filePath(QStringLiteral("big.bin"));
+    QVERIFY(WriteLargeFile(big, size));
+    const bool split = verb == u"split";
+    if (!split) {
+        const TRun cut = Run(folder.path(), {QStringLiteral("split"), QStringLiteral("-q"),
+                                             QStringLiteral("-s1M"), QStringLiteral("big.bin"),
+                                             QStringLiteral("--out"), QStringLiteral("parts")});
+        QCOMPARE(cut.ExitCode, 0);
+    }
+    const QStringList arguments =
+        split ? QStringList{QStringLiteral("split"), QStringLiteral("-s"),
+                            QStringLiteral("1M"),    QStringLiteral("--out"),
+                            QStringLiteral("parts"), QStringLiteral("big.bin")}
+              : QStringList{QStringLiteral("combine"), QStringLiteral("parts"),
+                            QStringLiteral("-o"), QStringLiteral("joined.bin")};
+    const QByteArray stepLine = split ? "Created " : "Appended ";
+
+    QProcess process;
+    QByteArray out;
+    connect(&process, &QProcess::readyReadStandardOutput, this,
+            [&] { out += process.readAllStandardOutput(); });
+    StartWithoutDisplay(process, folder.path(), program, arguments);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        out.count(stepLine) >= stopAfter || process.state() == QProcess::NotRunning, 60000);
+    QCOMPARE(process.state(), QProcess::Running);
+    QCOMPARE(::kill(pid_t(process.processId()), SIGINT), 0);
+    QVERIFY(process.waitForFinished(60000));
+    out += process.readAllStandardOutput();
+    QCOMPARE(process.exitCode(), 130);
+    const qint64 stopped = out.count(stepLine);
+    QVERIFY2(stopped < steps, "the run ended before it could be stopped");
+
+    // What the stop left, and what of it the resume must keep.
+    // A combine keeps the bytes up to the first that changed; a split every chunk that did not.
+    const QString partial = folder.filePath(QStringLiteral("joined.bin.partial"));
+    const auto chunkPath = [&](qint64 number) {
+        return folder.filePath(
+            QStringLiteral("parts/big.bin.%1").arg(number, 3, 10, QLatin1Char('0')));
+    };
+    qint64 trusted = stopped;
+    qint64 changed = 0; // the chunk changed, where one was
+    if (change.startsWith(u"changed byte")) {
+        trusted = stopped / 2;
+        changed = trusted + 1;
+        QVERIFY(FlipByteAt(split ? chunkPath(changed) : partial,
+                           (split ? 0 : trusted * MiB) + 4096));
+        if (split)
+            trusted = stopped - 1;
+    } else if (change == u"cut inside a part") {
+        trusted = stopped - 1;
+        QVERIFY(QFile::resize(partial, trusted * MiB + MiB / 2));
+    }
+    if (change.endsWith(u"no list"))
+        QVERIFY(QFile::remove(folder.filePath(QStringLiteral("parts/big.bin-parts.md5"))));
+    QStringList stamps;
+    for (qint64 i = 1; i <= stopped; ++i)
+        stamps << (split && i == changed ? QString() : FileStamp(chunkPath(i)));
+    const QString partialStamp = split ? QString() : FileStamp(partial).section(u':', 0, 0);
+
+    const TRun resumed = Run(folder.path(), arguments + QStringList{QStringLiteral("--resume")});
+    QCOMPARE(resumed.Err, QString());
+    QCOMPARE(resumed.ExitCode, 0);
+    const QStringList lines = resumed.Out.split(QLatin1Char('\n'));
+    QCOMPARE(lines.filter(QStringLiteral("Kept ")).size(), trusted);
+    QCOMPARE(lines.filter(QString::fromLatin1(stepLine)).size(), steps - trusted);
+    const QString sourceMd5 = Md5OfFile(big);
+    if (split) {
+        QVERIFY(resumed.Out.endsWith(QStringLiteral("Done. 256 chunk(s) written to parts.\n")));
+        QStringList after;
+        for (qint64 i = 1; i <= stopped; ++i)
+            after << (i == changed ? QString() : FileStamp(chunkPath(i)));
+        QCOMPARE(after, stamps);
+        const TPipeline check = RunShell(
+            folder.filePath(QStringLiteral("parts")),
+            QStringLiteral("grep -v '  big.bin$' big.bin-parts.md5 | md5sum --check --quiet"));
+        QCOMPARE(check.ExitCode, 0);
+        QVERIFY(ReadFileBytes(folder.filePath(QStringLiteral("parts/big.bin-parts.md5")))
+                    .endsWith((sourceMd5 + QStringLiteral("  big.bin\n")).toUtf8()));
+        if (changed > 0)
+            QVERIFY(resumed.Out.contains(QStringLiteral("Created big.bin.%1  (1.00 MB)  md5=")
+                                             .arg(changed, 3, 10, QLatin1Char('0'))));
+        QCOMPARE(resumed.Out.count(QStringLiteral("; the chunk there did not match the source.")),
+                 changed > 0 ? 1 : 0);
+    } else {
+        const QString joined = folder.filePath(QStringLiteral("joined.bin"));
+        QVERIFY(resumed.Out.contains(QStringLiteral("Resuming after %1 part(s) (%2.00 MB) that "
+                                                    "match.\n")
+                                         .arg(trusted)
+                                         .arg(trusted)));
+        if (trusted < stopped)
+            QVERIFY(resumed.Out.contains(
+                QStringLiteral("are cut and joined again.\n")));
+        QVERIFY(resumed.Out.endsWith(QStringLiteral(" written to joined.bin.\n")));
+        QCOMPARE(Md5OfFile(joined), sourceMd5);
+        // Appended to the kept file, which then took the output's name.
+        QCOMPARE(FileStamp(joined).section(u':', 0, 0), partialStamp);
+        QVERIFY(!QFileInfo::exists(partial));
+    }
+}
+
+// A split that filled its disk keeps its complete chunks; given room, --resume keeps them and
+// writes the rest.
+void TCliTest::resumesASplitThatFilledTheDisk()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(MakeFixture(folder.path(), SourceOnly));
+    TScratchDisk scratch(folder.filePath(QStringLiteral("disk")), QStringLiteral("4m"));
+    if (!scratch.IsMounted())
+        QSKIP(qPrintable(scratch.Why()));
+    const QString filler = scratch.Path() + QStringLiteral("/filler");
+    QVERIFY(WriteFileBytes(filler, QByteArray(2 * MiB, 'f')));
+    const QStringList split{QStringLiteral("split"), QStringLiteral("-s1M"),
+                            QStringLiteral("data.bin"), QStringLiteral("--out"), scratch.Path()};
+
+    const TRun full = Run(folder.path(), split + QStringList{QStringLiteral("--force")});
+    QCOMPARE(full.ExitCode, 3);
+    QVERIFY2(full.Err.contains(QStringLiteral("data.bin.001 to data.bin.002 are complete")),
+             qPrintable(full.Err));
+    const QString first = scratch.Path() + QStringLiteral("/data.bin.001");
+    const QString second = scratch.Path() + QStringLiteral("/data.bin.002");
+    const QStringList stamps{FileStamp(first), FileStamp(second)};
+
+    QVERIFY(QFile::remove(filler));
+    const TRun resumed = Run(folder.path(), split + QStringList{QStringLiteral("--resume")});
+    QCOMPARE(resumed.Err, QString());
+    QCOMPARE(resumed.ExitCode, 0);
+    QCOMPARE(resumed.Out.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral(
+                 "^(Kept|Created) "))),
+             (QStringList{QStringLiteral("Kept data.bin.001  (1.00 MB)  md5=") + chunkMd5[0],
+                          QStringLiteral("Kept data.bin.002  (1.00 MB)  md5=") + chunkMd5[1],
+                          QStringLiteral("Created data.bin.003  (512.00 KB)  md5=") +
+                              chunkMd5[2]}));
+    QCOMPARE((QStringList{FileStamp(first), FileStamp(second)}), stamps);
+    QCOMPARE(QString::fromUtf8(ReadFileBytes(scratch.Path() + QStringLiteral("/data.bin-parts.md5"))),
+             QStringLiteral("%1  data.bin.001\n%2  data.bin.002\n%3  data.bin.003\n%4  data.bin\n")
+                 .arg(chunkMd5[0], chunkMd5[1], chunkMd5[2], sourceMd5));
+}
+
+void TCliTest::streamsAreNeverATerminal_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("combine into standard output")
+        << QStringLiteral("combine parts -o -")
+        << QStringLiteral("quillmere: standard output is a terminal: send the joined bytes into "
+                          "a pipe or a file");
+    QTest::newRow("split of standard input")
+        << QStringLiteral("split - --name s.bin")
+        << QStringLiteral("quillmere: standard input is a terminal: send the bytes to split "
+                          "through a pipe or a file");
+}
+
+// Joined bytes would flood a terminal, and a split would wait for typing: both are refused.
+void TCliTest::streamsAreNeverATerminal()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, message);
+
+    const QString script = QStandardPaths::findExecutable(QStringLiteral("script"));
+    if (script.isEmpty())
+        QSKIP("script (util-linux) is not installed to give the program a terminal");
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(MakeFixture(folder.path(), Parts));
+    const QStringList before = AllFiles(folder.path());
+    QProcess process;
+    StartWithoutDisplay(process, folder.path(), script,
+                        {QStringLiteral("-qec"), QStringLiteral("'%1' %2").arg(program, command),
+                         QStringLiteral("/dev/null")});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 2);
+    const QString terminal = QString::fromUtf8(process.readAllStandardOutput());
+    QVERIFY2(terminal.startsWith(message + QStringLiteral("\r\n")), qPrintable(terminal));
+    QCOMPARE(AllFiles(folder.path()), before);
 }
 
 QTEST_GUILESS_MAIN(TCliTest)

@@ -207,6 +207,9 @@ private slots:
     void outputNamedOtherwiseThanTheListSaysIsNoted();
     void windowStaysLiveWhileTheListIsRead();
     void realMessageBoxes();
+    void asksToResumeAStoppedCombine_data();
+    void asksToResumeAStoppedCombine();
+    void resumeQuestionIsARealBox();
 
 private:
     QString FInitialFolder;
@@ -1750,6 +1753,129 @@ void TestCombine::realMessageBoxes()
     QCOMPARE(ReadFileBytes(outPath), previous);
     QCOMPARE(LogTexts(form), logBefore);
     QCOMPARE(answerer.Unexpected, QStringList());
+}
+
+void TestCombine::asksToResumeAStoppedCombine_data()
+{
+    QTest::addColumn<bool>("resume");       // Yes, or Start again
+    QTest::addColumn<bool>("changed");      // the second part's bytes in the .partial changed
+    QTest::addColumn<QStringList>("steps"); // the log's Kept and Appended lines
+    QTest::addColumn<QString>("cutLine");   // the log's line about bytes cut, if any
+
+    const QString kept = QStringLiteral("Kept p.%1  (2.93 KB)");
+    const QString appended = QStringLiteral("Appended p.%1  (2.93 KB)");
+    QTest::newRow("Yes keeps the parts it holds")
+        << true << false
+        << QStringList{kept.arg(QStringLiteral("001")), kept.arg(QStringLiteral("002")),
+                       appended.arg(QStringLiteral("003")), appended.arg(QStringLiteral("004"))}
+        << QString();
+    QTest::newRow("Yes cuts what no longer matches its part")
+        << true << true
+        << QStringList{kept.arg(QStringLiteral("001")), appended.arg(QStringLiteral("002")),
+                       appended.arg(QStringLiteral("003")), appended.arg(QStringLiteral("004"))}
+        << QStringLiteral("out.bin.partial does not match from 2.93 KB on: its last 2.93 KB are "
+                          "cut and joined again.");
+    QTest::newRow("Start again removes it")
+        << false << false
+        << QStringList{appended.arg(QStringLiteral("001")), appended.arg(QStringLiteral("002")),
+                       appended.arg(QStringLiteral("003")), appended.arg(QStringLiteral("004"))}
+        << QString();
+}
+
+// The window offers to go on from what a stopped combine kept; Yes is the default, and the other
+// answer starts again. Nothing that does not match the parts reaches the output.
+void TestCombine::asksToResumeAStoppedCombine()
+{
+    QFETCH(bool, resume);
+    QFETCH(bool, changed);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, cutLine);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QStringList paths;
+    QByteArray whole;
+    for (int i = 1; i <= 4; ++i) {
+        paths << dir.filePath(QStringLiteral("p.%1").arg(i, 3, 10, QLatin1Char('0')));
+        whole += WritePart(paths.last(), 3000, quint32(i));
+    }
+    const QString outPath = dir.filePath(QStringLiteral("out.bin"));
+    const QString partialPath = outPath + QStringLiteral(".partial");
+    QByteArray kept = whole.left(6000);
+    if (changed)
+        kept[4500] = char(kept.at(4500) ^ 0x01);
+    QVERIFY(WriteFileBytes(partialPath, kept));
+
+    TCombineWindow window;
+    window.AddFiles(paths);
+    window.form->edOutFile->setText(outPath);
+    window.dialogs->Requests.clear();
+    window.dialogs->Confirmations = {resume};
+    const qsizetype logBefore = LogTexts(*window.form).size();
+
+    window.Run();
+
+    QCOMPARE(window.dialogs->Kinds(), QStringList{QStringLiteral("confirm")});
+    const TScriptedDialogs::TRequest &asked = window.dialogs->Requests.constFirst();
+    QCOMPARE(asked.Text, QStringLiteral("Resume the stopped combine from 5.86 KB?"));
+    QCOMPARE(asked.DefaultAnswer, QStringLiteral("Yes"));
+    QCOMPARE(asked.OtherAnswer, QStringLiteral("Start again"));
+    QCOMPARE(ReadFileBytes(outPath), whole);
+    QVERIFY(!QFileInfo::exists(partialPath));
+    const QStringList log = window.LogSince(logBefore);
+    QCOMPARE(log.filter(QRegularExpression(QStringLiteral("^(Kept|Appended) "))), steps);
+    QCOMPARE(log.filter(QStringLiteral("are cut and joined again.")),
+             cutLine.isEmpty() ? QStringList() : QStringList{cutLine});
+    QCOMPARE(window.form->sbStatus->text(),
+             QStringLiteral(
+                 "Done, not verified: no checksums beside the parts. 11.72 KB written to out.bin."));
+    QCOMPARE(RowsWithVerdict(*window.form), 4);
+}
+
+// The real question: Yes as its default, and a button that says what the other answer does.
+void TestCombine::resumeQuestionIsARealBox()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray first = WritePart(dir.filePath(QStringLiteral("r.bin.001")), 1000, 1);
+    const QByteArray second = WritePart(dir.filePath(QStringLiteral("r.bin.002")), 1000, 2);
+    const QString outPath = dir.filePath(QStringLiteral("r.bin"));
+    QVERIFY(WriteFileBytes(outPath + QStringLiteral(".partial"), first));
+
+    TMainForm form;
+    form.rbCombine->setChecked(true);
+    form.AddPartFiles({dir.filePath(QStringLiteral("r.bin.001")),
+                       dir.filePath(QStringLiteral("r.bin.002"))});
+    form.edOutFile->setText(outPath);
+    QString text;
+    QStringList buttons;
+    QString defaultButton;
+    TModalAnswerer answerer({[&](QWidget *widget) {
+        auto *box = qobject_cast<QMessageBox *>(widget);
+        if (!box) {
+            widget->close();
+            return;
+        }
+        text = box->text();
+        for (QAbstractButton *button : box->buttons())
+            buttons << button->text().remove(QLatin1Char('&'));
+        defaultButton = box->defaultButton() ? box->defaultButton()->text().remove(u'&')
+                                             : QString();
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text() == QStringLiteral("Start again"))
+                button->click();
+        }
+    }});
+    form.btnRun->click();
+    QVERIFY(RunToEnd(form));
+    QCOMPARE(answerer.Unexpected, QStringList());
+    QCOMPARE(text, QStringLiteral("Resume the stopped combine from 1000 bytes?"));
+    buttons.sort();
+    QCOMPARE(buttons, (QStringList{QStringLiteral("Start again"), QStringLiteral("Yes")}));
+    QCOMPARE(defaultButton, QStringLiteral("Yes"));
+    QCOMPARE(ReadFileBytes(outPath), first + second);
+    QVERIFY(!QFileInfo::exists(outPath + QStringLiteral(".partial")));
+    QVERIFY(!LogTexts(form).join(u'\n').contains(QStringLiteral("Kept ")));
 }
 
 QTEST_MAIN(TestCombine)

@@ -22,7 +22,9 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -89,6 +91,9 @@ private slots:
     void createMakesNewEmptyFile();
     void moveHandsOverTheOpenFile();
     void moveAssignmentClosesTheOldFile();
+    void continuedFileKeepsItsHead_data();
+    void continuedFileKeepsItsHead();
+    void standardStreamsAreTakenAsTheyAre();
 
     void openFailure_data();
     void openFailure();
@@ -949,6 +954,97 @@ void TFileLayerTest::readFailureGivesTheReason()
     const QString pipe = Path(QStringLiteral("pipe.002"));
     QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
     QCOMPARE(ReadFailure(FsPath(pipe)), std::string());
+}
+
+void TFileLayerTest::continuedFileKeepsItsHead_data()
+{
+    QTest::addColumn<QString>("existing"); // "file", "fifo" or "none"
+    QTest::addColumn<qint64>("keep");
+    QTest::addColumn<QByteArray>("after"); // "ab" written; the error's reason where it fails
+    QTest::newRow("nothing kept") << QStringLiteral("file") << qint64(0) << QByteArray("ab");
+    QTest::newRow("a head kept") << QStringLiteral("file") << qint64(3) << QByteArray("123ab");
+    QTest::newRow("all kept") << QStringLiteral("file") << qint64(5) << QByteArray("12345ab");
+    QTest::newRow("a pipe") << QStringLiteral("fifo") << qint64(0)
+                            << QByteArray("not a regular file");
+    QTest::newRow("no file") << QStringLiteral("none") << qint64(0)
+                             << SystemReason(ENOENT).toUtf8();
+}
+
+// Going on with a file keeps what it is asked to and writes after it; only an existing regular
+// file is gone on with.
+void TFileLayerTest::continuedFileKeepsItsHead()
+{
+    QFETCH(QString, existing);
+    QFETCH(qint64, keep);
+    QFETCH(QByteArray, after);
+
+    const QString path = Path(QStringLiteral("out.bin.partial"));
+    if (existing == u"file")
+        QVERIFY(WriteFileBytes(path, "12345"));
+    else if (existing == u"fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    const QString error = ErrorOf([&] {
+        TFileStream stream = TFileStream::OpenToContinue(FsPath(path), std::uint64_t(keep));
+        stream.WriteAll("ab", 2);
+        stream.Close();
+    });
+    if (existing == u"file") {
+        QCOMPARE(error, QString());
+        QCOMPARE(ReadFileBytes(path), after);
+    } else {
+        QCOMPARE(error, QStringLiteral("Unable to create file \"%1\": %2")
+                            .arg(path, QString::fromUtf8(after)));
+    }
+}
+
+// Standard input and output as they are, a pipe here: read ahead to tell the end, and left open
+// when the stream closes.
+void TFileLayerTest::standardStreamsAreTakenAsTheyAre()
+{
+    int input[2];
+    int output[2];
+    QCOMPARE(::pipe(input), 0);
+    QCOMPARE(::pipe(output), 0);
+    QCOMPARE(::write(input[1], "abc", 3), ssize_t(3));
+    ::close(input[1]);
+    ::fflush(stdout);
+    const int savedIn = ::dup(STDIN_FILENO);
+    const int savedOut = ::dup(STDOUT_FILENO);
+    ::dup2(input[0], STDIN_FILENO);
+    ::dup2(output[1], STDOUT_FILENO);
+    bool atEndFirst = true;
+    bool atEndAfter = false;
+    std::string read;
+    QString error = ErrorOf([&] {
+        TFileStream in = TFileStream::StandardInput("standard input");
+        atEndFirst = in.IsAtEnd();
+        char buffer[16];
+        while (const std::size_t got = in.Read(buffer, sizeof buffer))
+            read.append(buffer, got);
+        atEndAfter = in.IsAtEnd();
+        TFileStream out = TFileStream::StandardOutput("standard output");
+        out.WriteAll("xyz", 3);
+        in.Close();
+        out.Close();
+    });
+    const bool stillOpen =
+        ::fcntl(STDIN_FILENO, F_GETFD) != -1 && ::fcntl(STDOUT_FILENO, F_GETFD) != -1;
+    ::dup2(savedIn, STDIN_FILENO);
+    ::dup2(savedOut, STDOUT_FILENO);
+    ::close(savedIn);
+    ::close(savedOut);
+    ::close(input[0]);
+    ::close(output[1]);
+    char sent[8] = {};
+    const ssize_t got = ::read(output[0], sent, sizeof sent);
+    ::close(output[0]);
+
+    QCOMPARE(error, QString());
+    QVERIFY(!atEndFirst);
+    QCOMPARE(read, std::string("abc"));
+    QVERIFY(atEndAfter);
+    QVERIFY(stillOpen);
+    QCOMPARE(QByteArray(sent, int(got)), QByteArray("xyz"));
 }
 
 QTEST_GUILESS_MAIN(TFileLayerTest)

@@ -99,6 +99,38 @@ private slots:
         QFETCH(QString, text);
         QCOMPARE(ProgressText(percent, done, total, elapsedMs), text);
     }
+
+    // A stream's size is known only at its end: bytes and rate, never a percentage or time left.
+    void streamProgress_data()
+    {
+        QTest::addColumn<qint64>("done");
+        QTest::addColumn<qint64>("elapsedMs");
+        QTest::addColumn<QString>("text");
+        constexpr qint64 MiB = 1024 * 1024;
+        QTest::newRow("nothing yet") << qint64(0) << qint64(0) << QStringLiteral("0 bytes");
+        QTest::newRow("no rate before any time") << 3 * MiB << qint64(0)
+                                                  << QStringLiteral("3.00 MB");
+        QTest::newRow("1.5 GB at 612 MB/s")
+            << 1536 * MiB << qint64(1536000 / 612)
+            << QStringLiteral("1.50 GB \u00b7 612 MB/s");
+        QTest::newRow("bytes") << qint64(740) << qint64(1000)
+                               << QStringLiteral("740 bytes \u00b7 740 bytes/s");
+    }
+
+    void streamProgress()
+    {
+        QFETCH(qint64, done);
+        QFETCH(qint64, elapsedMs);
+        QFETCH(QString, text);
+        QCOMPARE(StreamProgressText(done, elapsedMs), text);
+    }
+
+    void streamProgressUsesRegionalDecimalSeparator()
+    {
+        QLocale::setDefault(QLocale(QLocale::German));
+        QCOMPARE(StreamProgressText(3 * 1024 * 1024 / 2, 1000),
+                 QStringLiteral("1,50 MB \u00b7 1,5 MB/s"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TProgressTextTest)

@@ -23,6 +23,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -218,6 +219,8 @@ class TSplitTest : public QObject
     Q_OBJECT
 
 private slots:
+    void asksToResumeAnUnfinishedSplit_data();
+    void asksToResumeAnUnfinishedSplit();
     void initTestCase();
     void init();
     void cleanup();
@@ -862,17 +865,14 @@ void TSplitTest::stopFinishesCurrentChunk()
     QVERIFY(form.StopRequested());
     VerifyIdle(form);
 
-    // The request left over is cleared by the next run, which replaces the chunks and runs to
-    // its end.
-    window.dialogs->Confirmations << true;
+    // The request left over is cleared by the next run, which starts again, replacing the
+    // chunks, and runs to its end.
+    window.dialogs->Confirmations << false;
     form.RunClick();
     QVERIFY(RunToEnd(form));
     QCOMPARE(window.dialogs->Texts(),
-             QStringList{QStringLiteral("%1 %2 of movie.mkv %3 in %4. Replace %5?")
-                             .arg(chunksWritten)
-                             .arg(chunksWritten == 1 ? u"chunk" : u"chunks",
-                                  chunksWritten == 1 ? u"exists" : u"exist", outDir,
-                                  chunksWritten == 1 ? u"it" : u"them")});
+             QStringList{QStringLiteral("Resume the stopped split from %1.00 MB?")
+                             .arg(2 * chunksWritten)});
     QVERIFY(!form.StopRequested());
     const QList<qint64> allSizes(5, 2 * MiB);
     const QStringList allTexts(5, QStringLiteral("2.00 MB"));
@@ -1632,6 +1632,72 @@ void TSplitTest::chunkNameRulesOfEachPlatform()
             found = ChunkNameTooLongMessage(*tooLong, rules);
     }
     QCOMPARE(found, refusal);
+}
+
+void TSplitTest::asksToResumeAnUnfinishedSplit_data()
+{
+    QTest::addColumn<bool>("resume"); // Yes, or Start again
+    QTest::addColumn<bool>("changed"); // the second chunk no longer equals the source there
+    QTest::newRow("Yes keeps the chunks") << true << false;
+    QTest::newRow("Yes writes a changed chunk again") << true << true;
+    QTest::newRow("Start again writes every chunk") << false << false;
+}
+
+// Complete chunks of the same source and size without their list are an unfinished split: the
+// window offers to go on from them, Yes as its default, and keeps each that still equals the
+// source at its place without writing it again.
+void TSplitTest::asksToResumeAnUnfinishedSplit()
+{
+    QFETCH(bool, resume);
+    QFETCH(bool, changed);
+
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QByteArray source = PatternBytes(10 * MiB, 9);
+    QVERIFY(WriteFileBytes(tmp.filePath(sourceName), source));
+    const QString outDir = tmp.filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(outDir));
+    const auto chunkPath = [&](int number) {
+        return InFolder(outDir, QStringLiteral("movie.mkv.%1").arg(number, 3, 10, QLatin1Char('0')));
+    };
+    QByteArray second = source.mid(2 * MiB, 2 * MiB);
+    if (changed)
+        second[77] = char(second.at(77) ^ 0x01);
+    QVERIFY(WriteFileBytes(chunkPath(1), source.left(2 * MiB)));
+    QVERIFY(WriteFileBytes(chunkPath(2), second));
+    const QDateTime firstWritten = QFileInfo(chunkPath(1)).lastModified();
+
+    TTestWindow window;
+    TMainForm &form = *window.form;
+    form.edSource->setText(tmp.filePath(sourceName));
+    form.edOutDir->setText(outDir);
+    SetRequest(form, true, QStringLiteral("2"), 1, QString());
+    window.dialogs->Confirmations << resume;
+    QTest::qWait(20); // a rewritten chunk would show a later time
+    form.RunClick();
+    QVERIFY(RunToEnd(form));
+
+    QCOMPARE(window.dialogs->Kinds(), QStringList{QStringLiteral("confirm")});
+    const TScriptedDialogs::TRequest &asked = window.dialogs->Requests.constFirst();
+    QCOMPARE(asked.Text, QStringLiteral("Resume the stopped split from 4.00 MB?"));
+    QCOMPARE(asked.DefaultAnswer, QStringLiteral("Yes"));
+    QCOMPARE(asked.OtherAnswer, QStringLiteral("Start again"));
+    QStringList expectedList;
+    for (int i = 1; i <= 5; ++i) {
+        const QByteArray chunk = source.mid((i - 1) * 2 * MiB, 2 * MiB);
+        QCOMPARE(ReadFileBytes(chunkPath(i)), chunk);
+        expectedList << Md5Of(chunk) + QStringLiteral("  movie.mkv.%1").arg(i, 3, 10, QLatin1Char('0'));
+    }
+    expectedList << Md5Of(source) + QStringLiteral("  movie.mkv");
+    QCOMPARE(QString::fromUtf8(ReadFileBytes(InFolder(outDir, QStringLiteral("movie.mkv-parts.md5")))),
+             expectedList.join(u'\n') + u'\n');
+    const QStringList log = LogTexts(form);
+    const qsizetype kept = resume ? (changed ? 1 : 2) : 0;
+    QCOMPARE(log.filter(QRegularExpression(QStringLiteral("^Kept movie\\.mkv\\."))).size(), kept);
+    QCOMPARE(log.filter(QRegularExpression(QStringLiteral("^Created movie\\.mkv\\."))).size(),
+             5 - kept);
+    QCOMPARE(QFileInfo(chunkPath(1)).lastModified() == firstWritten, resume);
+    QCOMPARE(form.sbStatus->text(), QStringLiteral("Done. 5 chunk(s) written to %1.").arg(outDir));
 }
 
 QTEST_MAIN(TSplitTest)

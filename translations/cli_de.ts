@@ -12,10 +12,6 @@
         <translation>Die Teildateien in beliebiger Reihenfolge; oder ein Ordner: seine Dateien, wie „Ordner hinzufügen“ im Fenster sie aufführt.</translation>
     </message>
     <message>
-        <source>The joined file, or a folder to write it into. Default: the original file&apos;s name beside the first part, as the window suggests it.</source>
-        <translation>Die zusammengefügte Datei oder ein Ordner, in den sie geschrieben wird. Vorgabe: der Name der Originaldatei neben dem ersten Teil, wie das Fenster ihn vorschlägt.</translation>
-    </message>
-    <message>
         <source>Where chunks are missing or damaged and recovery files beside them can rebuild them, repair them first.</source>
         <translation>Wenn Teile fehlen oder beschädigt sind und Wiederherstellungsdateien daneben sie wiederherstellen können, sie zuerst reparieren.</translation>
     </message>
@@ -72,20 +68,12 @@
         <translation>Teilt FILE in NAME.001, NAME.002, … mit der MD5-Prüfsumme jedes Teils auf und schreibt die Prüfsummenliste NAME-parts.md5 neben die Teile; NAME ist der Dateiname von FILE, sofern --name keinen anderen angibt.</translation>
     </message>
     <message>
-        <source>The file to split.</source>
-        <translation>Die aufzuteilende Datei.</translation>
-    </message>
-    <message>
         <source>Chunk size: bytes, or a number with K, M or G (1024-based) such as 100M, 1.5G or 700MB, or fat32 (4095 MB, the largest a FAT32 drive takes). Default: 10 MB, as in the window.</source>
         <translation>Teilgröße: Bytes oder eine Zahl mit K, M oder G (Basis 1024) wie 100M, 1.5G oder 700MB, oder fat32 (4095 MB, das Größte, was ein FAT32-Laufwerk aufnimmt). Vorgabe: 10 MB, wie im Fenster.</translation>
     </message>
     <message>
         <source>Number of chunks, instead of a size.</source>
         <translation>Anzahl der Teile statt einer Größe.</translation>
-    </message>
-    <message>
-        <source>Folder for the chunks and the list. Default: the folder of FILE.</source>
-        <translation>Ordner für die Teile und die Liste. Vorgabe: der Ordner von FILE.</translation>
     </message>
     <message>
         <source>Name the chunks NAME.001, NAME.002, ..., the list NAME-parts.md5 and the recovery files after NAME, a file name without a folder. Default: the file name of FILE.</source>
@@ -233,6 +221,58 @@
     <message>
         <source>--recovery N is needed, N a whole number of chunks, 1 or more</source>
         <translation>--recovery N wird benötigt, N eine ganze Zahl von Teilen, 1 oder mehr</translation>
+    </message>
+    <message>
+        <source>The joined file, or a folder to write it into; - for standard output, the log then on standard error. Default: the original file&apos;s name beside the first part, as the window suggests it.</source>
+        <translation>Die zusammengefügte Datei oder ein Ordner, in den sie geschrieben wird; - für die Standardausgabe, das Protokoll dann auf der Standardfehlerausgabe. Vorgabe: der Name der Originaldatei neben dem ersten Teil, wie das Fenster ihn vorschlägt.</translation>
+    </message>
+    <message>
+        <source>Into standard output or a pipe, send the bytes as the parts are read instead of verifying every part first; a mismatch then ends the stream with an error.</source>
+        <translation>In die Standardausgabe oder eine Pipe die Bytes senden, während die Teile gelesen werden, statt zuerst jeden Teil zu prüfen; eine Abweichung beendet den Datenstrom dann mit einem Fehler.</translation>
+    </message>
+    <message>
+        <source>Go on from OUTPUT.partial, which a stopped combine kept: the parts it holds are checked and kept, the rest is appended.</source>
+        <translation>Bei OUTPUT.partial weitermachen, das ein angehaltenes Zusammenfügen behalten hat: die Teile darin werden geprüft und behalten, der Rest wird angefügt.</translation>
+    </message>
+    <message>
+        <source>--resume needs an output file; standard output cannot be resumed</source>
+        <translation>--resume braucht eine Ausgabedatei; bei der Standardausgabe kann nicht weitergemacht werden</translation>
+    </message>
+    <message>
+        <source>Note: %1 holds what a stopped combine wrote; add --resume to go on from it.</source>
+        <translation>Hinweis: %1 enthält, was ein angehaltenes Zusammenfügen geschrieben hat; geben Sie --resume an, um dort weiterzumachen.</translation>
+    </message>
+    <message>
+        <source>The file to split; - for standard input, with --name.</source>
+        <translation>Die aufzuteilende Datei; - für die Standardeingabe, mit --name.</translation>
+    </message>
+    <message>
+        <source>Folder for the chunks and the list. Default: the folder of FILE, the current folder for standard input.</source>
+        <translation>Ordner für die Teile und die Liste. Vorgabe: der Ordner von FILE, für die Standardeingabe der aktuelle Ordner.</translation>
+    </message>
+    <message>
+        <source>Go on from the complete chunks of an unfinished split of FILE at the same size: each is checked against FILE and kept where it matches.</source>
+        <translation>Bei den vollständigen Teilen eines unvollendeten Aufteilens von FILE mit derselben Größe weitermachen: jeder wird mit FILE verglichen und behalten, wo er übereinstimmt.</translation>
+    </message>
+    <message>
+        <source>a split of standard input (-) needs --name NAME for its chunks</source>
+        <translation>das Aufteilen der Standardeingabe (-) braucht --name NAME für seine Teile</translation>
+    </message>
+    <message>
+        <source>--count needs the size of FILE, which standard input (-) does not tell before its end; give --size</source>
+        <translation>--count braucht die Größe von FILE, die die Standardeingabe (-) vor ihrem Ende nicht kennt; geben Sie --size an</translation>
+    </message>
+    <message>
+        <source>--resume needs FILE to compare the chunks with; standard input (-) cannot be read again</source>
+        <translation>--resume braucht FILE, um die Teile damit zu vergleichen; die Standardeingabe (-) kann nicht erneut gelesen werden</translation>
+    </message>
+    <message>
+        <source>standard output is a terminal: send the joined bytes into a pipe or a file</source>
+        <translation>die Standardausgabe ist ein Terminal: leiten Sie die zusammengefügten Bytes in eine Pipe oder eine Datei</translation>
+    </message>
+    <message>
+        <source>standard input is a terminal: send the bytes to split through a pipe or a file</source>
+        <translation>die Standardeingabe ist ein Terminal: geben Sie die aufzuteilenden Bytes über eine Pipe oder eine Datei hinein</translation>
     </message>
     <message>
         <source>nothing to protect</source>

@@ -12,10 +12,6 @@
         <translation>Los archivos de los fragmentos, en cualquier orden; o una carpeta: sus archivos, tal como los lista «Añadir carpeta» en la ventana.</translation>
     </message>
     <message>
-        <source>The joined file, or a folder to write it into. Default: the original file&apos;s name beside the first part, as the window suggests it.</source>
-        <translation>El archivo unido, o una carpeta donde escribirlo. Predeterminado: el nombre del archivo original junto al primer fragmento, como lo propone la ventana.</translation>
-    </message>
-    <message>
         <source>Where chunks are missing or damaged and recovery files beside them can rebuild them, repair them first.</source>
         <translation>Si faltan fragmentos o están dañados y los archivos de recuperación que hay junto a ellos pueden reconstruirlos, repararlos primero.</translation>
     </message>
@@ -72,20 +68,12 @@
         <translation>Corta FILE en NAME.001, NAME.002, … con el MD5 de cada fragmento y escribe la lista de sumas de verificación NAME-parts.md5 junto a los fragmentos; NAME es el nombre de archivo de FILE, salvo que --name indique otro.</translation>
     </message>
     <message>
-        <source>The file to split.</source>
-        <translation>El archivo que dividir.</translation>
-    </message>
-    <message>
         <source>Chunk size: bytes, or a number with K, M or G (1024-based) such as 100M, 1.5G or 700MB, or fat32 (4095 MB, the largest a FAT32 drive takes). Default: 10 MB, as in the window.</source>
         <translation>Tamaño de fragmento: bytes, o un número con K, M o G (base 1024) como 100M, 1.5G o 700MB, o fat32 (4095 MB, lo máximo que admite una unidad FAT32). Predeterminado: 10 MB, como en la ventana.</translation>
     </message>
     <message>
         <source>Number of chunks, instead of a size.</source>
         <translation>Número de fragmentos, en lugar de un tamaño.</translation>
-    </message>
-    <message>
-        <source>Folder for the chunks and the list. Default: the folder of FILE.</source>
-        <translation>Carpeta para los fragmentos y la lista. Predeterminado: la carpeta de FILE.</translation>
     </message>
     <message>
         <source>Name the chunks NAME.001, NAME.002, ..., the list NAME-parts.md5 and the recovery files after NAME, a file name without a folder. Default: the file name of FILE.</source>
@@ -232,6 +220,58 @@
     <message>
         <source>--recovery N is needed, N a whole number of chunks, 1 or more</source>
         <translation>se necesita --recovery N, N un número entero de fragmentos, 1 o más</translation>
+    </message>
+    <message>
+        <source>The joined file, or a folder to write it into; - for standard output, the log then on standard error. Default: the original file&apos;s name beside the first part, as the window suggests it.</source>
+        <translation>El archivo unido, o una carpeta donde escribirlo; - para la salida estándar, y el registro entonces en la salida de error. Predeterminado: el nombre del archivo original junto al primer fragmento, como lo sugiere la ventana.</translation>
+    </message>
+    <message>
+        <source>Into standard output or a pipe, send the bytes as the parts are read instead of verifying every part first; a mismatch then ends the stream with an error.</source>
+        <translation>Hacia la salida estándar o una tubería, enviar los bytes a medida que se leen los fragmentos en lugar de verificar antes cada fragmento; una discrepancia termina entonces el flujo con un error.</translation>
+    </message>
+    <message>
+        <source>Go on from OUTPUT.partial, which a stopped combine kept: the parts it holds are checked and kept, the rest is appended.</source>
+        <translation>Continuar desde OUTPUT.partial, que guardó una unión detenida: los fragmentos que contiene se comprueban y se conservan, y el resto se añade.</translation>
+    </message>
+    <message>
+        <source>--resume needs an output file; standard output cannot be resumed</source>
+        <translation>--resume necesita un archivo de salida; la salida estándar no se puede reanudar</translation>
+    </message>
+    <message>
+        <source>Note: %1 holds what a stopped combine wrote; add --resume to go on from it.</source>
+        <translation>Nota: %1 contiene lo que escribió una unión detenida; añada --resume para continuar desde ahí.</translation>
+    </message>
+    <message>
+        <source>The file to split; - for standard input, with --name.</source>
+        <translation>El archivo que dividir; - para la entrada estándar, con --name.</translation>
+    </message>
+    <message>
+        <source>Folder for the chunks and the list. Default: the folder of FILE, the current folder for standard input.</source>
+        <translation>Carpeta para los fragmentos y la lista. Predeterminado: la carpeta de FILE, la carpeta actual para la entrada estándar.</translation>
+    </message>
+    <message>
+        <source>Go on from the complete chunks of an unfinished split of FILE at the same size: each is checked against FILE and kept where it matches.</source>
+        <translation>Continuar desde los fragmentos completos de una división sin terminar de FILE con el mismo tamaño: cada uno se compara con FILE y se conserva si coincide.</translation>
+    </message>
+    <message>
+        <source>a split of standard input (-) needs --name NAME for its chunks</source>
+        <translation>una división de la entrada estándar (-) necesita --name NAME para sus fragmentos</translation>
+    </message>
+    <message>
+        <source>--count needs the size of FILE, which standard input (-) does not tell before its end; give --size</source>
+        <translation>--count necesita el tamaño de FILE, que la entrada estándar (-) no da antes de su final; indique --size</translation>
+    </message>
+    <message>
+        <source>--resume needs FILE to compare the chunks with; standard input (-) cannot be read again</source>
+        <translation>--resume necesita FILE para compararle los fragmentos; la entrada estándar (-) no se puede volver a leer</translation>
+    </message>
+    <message>
+        <source>standard output is a terminal: send the joined bytes into a pipe or a file</source>
+        <translation>la salida estándar es un terminal: envíe los bytes unidos a una tubería o a un archivo</translation>
+    </message>
+    <message>
+        <source>standard input is a terminal: send the bytes to split through a pipe or a file</source>
+        <translation>la entrada estándar es un terminal: pase los bytes que dividir por una tubería o un archivo</translation>
     </message>
     <message>
         <source>nothing to protect</source>

@@ -12,10 +12,6 @@
         <translation>Les fichiers de morceaux, dans n&apos;importe quel ordre&#xa0;; ou un dossier&#xa0;: ses fichiers, tels que «&#xa0;Ajouter un dossier&#xa0;» de la fenêtre les liste.</translation>
     </message>
     <message>
-        <source>The joined file, or a folder to write it into. Default: the original file&apos;s name beside the first part, as the window suggests it.</source>
-        <translation>Le fichier assemblé, ou un dossier où l&apos;écrire. Par défaut&#xa0;: le nom du fichier d&apos;origine à côté du premier morceau, comme le propose la fenêtre.</translation>
-    </message>
-    <message>
         <source>Where chunks are missing or damaged and recovery files beside them can rebuild them, repair them first.</source>
         <translation>Si des morceaux manquent ou sont endommagés et que des fichiers de récupération à côté d&apos;eux peuvent les reconstruire, les réparer d&apos;abord.</translation>
     </message>
@@ -72,20 +68,12 @@
         <translation>Découpe FILE en NAME.001, NAME.002, … avec la somme MD5 de chaque morceau et écrit la liste de sommes de contrôle NAME-parts.md5 à côté des morceaux&#xa0;; NAME est le nom de fichier de FILE, sauf si --name en donne un autre.</translation>
     </message>
     <message>
-        <source>The file to split.</source>
-        <translation>Le fichier à découper.</translation>
-    </message>
-    <message>
         <source>Chunk size: bytes, or a number with K, M or G (1024-based) such as 100M, 1.5G or 700MB, or fat32 (4095 MB, the largest a FAT32 drive takes). Default: 10 MB, as in the window.</source>
         <translation>Taille des morceaux&#xa0;: des octets, ou un nombre avec K, M ou G (base 1024) comme 100M, 1.5G ou 700MB, ou fat32 (4095 Mo, le maximum qu&apos;accepte un lecteur FAT32). Par défaut&#xa0;: 10 Mo, comme dans la fenêtre.</translation>
     </message>
     <message>
         <source>Number of chunks, instead of a size.</source>
         <translation>Nombre de morceaux, au lieu d&apos;une taille.</translation>
-    </message>
-    <message>
-        <source>Folder for the chunks and the list. Default: the folder of FILE.</source>
-        <translation>Dossier des morceaux et de la liste. Par défaut&#xa0;: le dossier de FILE.</translation>
     </message>
     <message>
         <source>Name the chunks NAME.001, NAME.002, ..., the list NAME-parts.md5 and the recovery files after NAME, a file name without a folder. Default: the file name of FILE.</source>
@@ -233,6 +221,58 @@
     <message>
         <source>--recovery N is needed, N a whole number of chunks, 1 or more</source>
         <translation>--recovery N est nécessaire, N un nombre entier de morceaux, 1 ou plus</translation>
+    </message>
+    <message>
+        <source>The joined file, or a folder to write it into; - for standard output, the log then on standard error. Default: the original file&apos;s name beside the first part, as the window suggests it.</source>
+        <translation>Le fichier assemblé, ou un dossier où l&apos;écrire ; - pour la sortie standard, le journal allant alors sur la sortie d&apos;erreur. Par défaut : le nom du fichier d&apos;origine à côté du premier morceau, comme la fenêtre le propose.</translation>
+    </message>
+    <message>
+        <source>Into standard output or a pipe, send the bytes as the parts are read instead of verifying every part first; a mismatch then ends the stream with an error.</source>
+        <translation>Vers la sortie standard ou un tube, envoyer les octets au fil de la lecture des morceaux au lieu de vérifier d&apos;abord chaque morceau ; une différence termine alors le flux par une erreur.</translation>
+    </message>
+    <message>
+        <source>Go on from OUTPUT.partial, which a stopped combine kept: the parts it holds are checked and kept, the rest is appended.</source>
+        <translation>Reprendre à partir de OUTPUT.partial, conservé par un assemblage arrêté : les morceaux qu&apos;il contient sont vérifiés et gardés, le reste est ajouté.</translation>
+    </message>
+    <message>
+        <source>--resume needs an output file; standard output cannot be resumed</source>
+        <translation>--resume demande un fichier de sortie ; la sortie standard ne peut pas être reprise</translation>
+    </message>
+    <message>
+        <source>Note: %1 holds what a stopped combine wrote; add --resume to go on from it.</source>
+        <translation>Remarque : %1 contient ce qu&apos;un assemblage arrêté a écrit ; ajoutez --resume pour reprendre à partir de là.</translation>
+    </message>
+    <message>
+        <source>The file to split; - for standard input, with --name.</source>
+        <translation>Le fichier à découper ; - pour l&apos;entrée standard, avec --name.</translation>
+    </message>
+    <message>
+        <source>Folder for the chunks and the list. Default: the folder of FILE, the current folder for standard input.</source>
+        <translation>Dossier des morceaux et de la liste. Par défaut : le dossier de FILE, le dossier courant pour l&apos;entrée standard.</translation>
+    </message>
+    <message>
+        <source>Go on from the complete chunks of an unfinished split of FILE at the same size: each is checked against FILE and kept where it matches.</source>
+        <translation>Reprendre à partir des morceaux complets d&apos;un découpage inachevé de FILE à la même taille : chacun est comparé à FILE et gardé s&apos;il correspond.</translation>
+    </message>
+    <message>
+        <source>a split of standard input (-) needs --name NAME for its chunks</source>
+        <translation>un découpage de l&apos;entrée standard (-) demande --name NAME pour ses morceaux</translation>
+    </message>
+    <message>
+        <source>--count needs the size of FILE, which standard input (-) does not tell before its end; give --size</source>
+        <translation>--count demande la taille de FILE, que l&apos;entrée standard (-) ne donne pas avant sa fin ; indiquez --size</translation>
+    </message>
+    <message>
+        <source>--resume needs FILE to compare the chunks with; standard input (-) cannot be read again</source>
+        <translation>--resume demande FILE pour y comparer les morceaux ; l&apos;entrée standard (-) ne peut pas être relue</translation>
+    </message>
+    <message>
+        <source>standard output is a terminal: send the joined bytes into a pipe or a file</source>
+        <translation>la sortie standard est un terminal : envoyez les octets assemblés dans un tube ou un fichier</translation>
+    </message>
+    <message>
+        <source>standard input is a terminal: send the bytes to split through a pipe or a file</source>
+        <translation>l&apos;entrée standard est un terminal : donnez les octets à découper par un tube ou un fichier</translation>
     </message>
     <message>
         <source>nothing to protect</source>

@@ -12,10 +12,6 @@
         <translation>I file dei frammenti, in qualsiasi ordine; oppure una cartella: i suoi file, come li elenca «Aggiungi cartella» nella finestra.</translation>
     </message>
     <message>
-        <source>The joined file, or a folder to write it into. Default: the original file&apos;s name beside the first part, as the window suggests it.</source>
-        <translation>Il file unito, oppure una cartella in cui scriverlo. Predefinito: il nome del file originale accanto al primo frammento, come lo propone la finestra.</translation>
-    </message>
-    <message>
         <source>Where chunks are missing or damaged and recovery files beside them can rebuild them, repair them first.</source>
         <translation>Se mancano frammenti o sono danneggiati e i file di recupero accanto a essi possono ricostruirli, li ripara prima.</translation>
     </message>
@@ -72,20 +68,12 @@
         <translation>Taglia FILE in NAME.001, NAME.002, … con l&apos;MD5 di ogni frammento e scrive l&apos;elenco dei checksum NAME-parts.md5 accanto ai frammenti; NAME è il nome del file FILE, a meno che --name ne indichi un altro.</translation>
     </message>
     <message>
-        <source>The file to split.</source>
-        <translation>Il file da dividere.</translation>
-    </message>
-    <message>
         <source>Chunk size: bytes, or a number with K, M or G (1024-based) such as 100M, 1.5G or 700MB, or fat32 (4095 MB, the largest a FAT32 drive takes). Default: 10 MB, as in the window.</source>
         <translation>Dimensione dei frammenti: byte, oppure un numero con K, M o G (base 1024) come 100M, 1.5G o 700MB, oppure fat32 (4095 MB, il massimo che accetta un&apos;unità FAT32). Predefinito: 10 MB, come nella finestra.</translation>
     </message>
     <message>
         <source>Number of chunks, instead of a size.</source>
         <translation>Numero di frammenti, al posto di una dimensione.</translation>
-    </message>
-    <message>
-        <source>Folder for the chunks and the list. Default: the folder of FILE.</source>
-        <translation>Cartella per i frammenti e l&apos;elenco. Predefinito: la cartella di FILE.</translation>
     </message>
     <message>
         <source>Name the chunks NAME.001, NAME.002, ..., the list NAME-parts.md5 and the recovery files after NAME, a file name without a folder. Default: the file name of FILE.</source>
@@ -232,6 +220,58 @@
     <message>
         <source>--recovery N is needed, N a whole number of chunks, 1 or more</source>
         <translation>serve --recovery N, N un numero intero di frammenti, 1 o più</translation>
+    </message>
+    <message>
+        <source>The joined file, or a folder to write it into; - for standard output, the log then on standard error. Default: the original file&apos;s name beside the first part, as the window suggests it.</source>
+        <translation>Il file unito, oppure una cartella in cui scriverlo; - per lo standard output, con il registro allora sullo standard error. Predefinito: il nome del file originale accanto al primo frammento, come lo suggerisce la finestra.</translation>
+    </message>
+    <message>
+        <source>Into standard output or a pipe, send the bytes as the parts are read instead of verifying every part first; a mismatch then ends the stream with an error.</source>
+        <translation>Verso lo standard output o una pipe, invia i byte man mano che i frammenti vengono letti invece di verificare prima ogni frammento; una differenza termina allora il flusso con un errore.</translation>
+    </message>
+    <message>
+        <source>Go on from OUTPUT.partial, which a stopped combine kept: the parts it holds are checked and kept, the rest is appended.</source>
+        <translation>Riprende da OUTPUT.partial, conservato da un&apos;unione interrotta: i frammenti che contiene vengono controllati e mantenuti, il resto viene aggiunto.</translation>
+    </message>
+    <message>
+        <source>--resume needs an output file; standard output cannot be resumed</source>
+        <translation>--resume richiede un file di destinazione; lo standard output non può essere ripreso</translation>
+    </message>
+    <message>
+        <source>Note: %1 holds what a stopped combine wrote; add --resume to go on from it.</source>
+        <translation>Nota: %1 contiene ciò che ha scritto un&apos;unione interrotta; aggiungi --resume per riprendere da lì.</translation>
+    </message>
+    <message>
+        <source>The file to split; - for standard input, with --name.</source>
+        <translation>Il file da dividere; - per lo standard input, con --name.</translation>
+    </message>
+    <message>
+        <source>Folder for the chunks and the list. Default: the folder of FILE, the current folder for standard input.</source>
+        <translation>Cartella per i frammenti e l&apos;elenco. Predefinito: la cartella di FILE, la cartella corrente per lo standard input.</translation>
+    </message>
+    <message>
+        <source>Go on from the complete chunks of an unfinished split of FILE at the same size: each is checked against FILE and kept where it matches.</source>
+        <translation>Riprende dai frammenti completi di una divisione incompiuta di FILE con la stessa dimensione: ognuno viene confrontato con FILE e mantenuto se corrisponde.</translation>
+    </message>
+    <message>
+        <source>a split of standard input (-) needs --name NAME for its chunks</source>
+        <translation>una divisione dello standard input (-) richiede --name NAME per i suoi frammenti</translation>
+    </message>
+    <message>
+        <source>--count needs the size of FILE, which standard input (-) does not tell before its end; give --size</source>
+        <translation>--count richiede la dimensione di FILE, che lo standard input (-) non indica prima della fine; usa --size</translation>
+    </message>
+    <message>
+        <source>--resume needs FILE to compare the chunks with; standard input (-) cannot be read again</source>
+        <translation>--resume richiede FILE con cui confrontare i frammenti; lo standard input (-) non può essere riletto</translation>
+    </message>
+    <message>
+        <source>standard output is a terminal: send the joined bytes into a pipe or a file</source>
+        <translation>lo standard output è un terminale: manda i byte uniti in una pipe o in un file</translation>
+    </message>
+    <message>
+        <source>standard input is a terminal: send the bytes to split through a pipe or a file</source>
+        <translation>lo standard input è un terminale: passa i byte da dividere tramite una pipe o un file</translation>
     </message>
     <message>
         <source>nothing to protect</source>

@@ -12,10 +12,6 @@
         <translation>Pliki fragmentów, w dowolnej kolejności; albo jeden folder: jego pliki, tak jak wymienia je „Dodaj folder” w oknie.</translation>
     </message>
     <message>
-        <source>The joined file, or a folder to write it into. Default: the original file&apos;s name beside the first part, as the window suggests it.</source>
-        <translation>Połączony plik albo folder, w którym ma zostać zapisany. Domyślnie: nazwa pliku oryginalnego obok pierwszego fragmentu, tak jak proponuje ją okno.</translation>
-    </message>
-    <message>
         <source>Where chunks are missing or damaged and recovery files beside them can rebuild them, repair them first.</source>
         <translation>Jeśli brakuje fragmentów lub są uszkodzone, a pliki odzyskiwania obok nich mogą je odtworzyć, najpierw je napraw.</translation>
     </message>
@@ -72,20 +68,12 @@
         <translation>Tnie FILE na NAME.001, NAME.002, … z MD5 każdego fragmentu i zapisuje listę sum kontrolnych NAME-parts.md5 obok fragmentów; NAME to nazwa pliku FILE, chyba że --name podaje inną.</translation>
     </message>
     <message>
-        <source>The file to split.</source>
-        <translation>Plik do podzielenia.</translation>
-    </message>
-    <message>
         <source>Chunk size: bytes, or a number with K, M or G (1024-based) such as 100M, 1.5G or 700MB, or fat32 (4095 MB, the largest a FAT32 drive takes). Default: 10 MB, as in the window.</source>
         <translation>Rozmiar fragmentu: bajty albo liczba z K, M lub G (podstawa 1024), np. 100M, 1.5G lub 700MB, albo fat32 (4095 MB, najwięcej, ile przyjmie dysk FAT32). Domyślnie: 10 MB, jak w oknie.</translation>
     </message>
     <message>
         <source>Number of chunks, instead of a size.</source>
         <translation>Liczba fragmentów zamiast rozmiaru.</translation>
-    </message>
-    <message>
-        <source>Folder for the chunks and the list. Default: the folder of FILE.</source>
-        <translation>Folder na fragmenty i listę. Domyślnie: folder pliku FILE.</translation>
     </message>
     <message>
         <source>Name the chunks NAME.001, NAME.002, ..., the list NAME-parts.md5 and the recovery files after NAME, a file name without a folder. Default: the file name of FILE.</source>
@@ -232,6 +220,58 @@
     <message>
         <source>--recovery N is needed, N a whole number of chunks, 1 or more</source>
         <translation>potrzebne jest --recovery N, N całkowita liczba fragmentów, 1 lub więcej</translation>
+    </message>
+    <message>
+        <source>The joined file, or a folder to write it into; - for standard output, the log then on standard error. Default: the original file&apos;s name beside the first part, as the window suggests it.</source>
+        <translation>Połączony plik albo folder, do którego ma trafić; - dla standardowego wyjścia, a dziennik wtedy na standardowym wyjściu błędów. Domyślnie: nazwa pliku oryginalnego obok pierwszego fragmentu, jak proponuje okno.</translation>
+    </message>
+    <message>
+        <source>Into standard output or a pipe, send the bytes as the parts are read instead of verifying every part first; a mismatch then ends the stream with an error.</source>
+        <translation>Na standardowe wyjście lub do potoku wysyłaj bajty w miarę czytania fragmentów, zamiast najpierw sprawdzać każdy fragment; niezgodność kończy wtedy strumień błędem.</translation>
+    </message>
+    <message>
+        <source>Go on from OUTPUT.partial, which a stopped combine kept: the parts it holds are checked and kept, the rest is appended.</source>
+        <translation>Kontynuuj od OUTPUT.partial, zachowanego przez zatrzymane łączenie: zawarte w nim fragmenty są sprawdzane i zachowywane, reszta jest dołączana.</translation>
+    </message>
+    <message>
+        <source>--resume needs an output file; standard output cannot be resumed</source>
+        <translation>--resume wymaga pliku wynikowego; standardowego wyjścia nie da się wznowić</translation>
+    </message>
+    <message>
+        <source>Note: %1 holds what a stopped combine wrote; add --resume to go on from it.</source>
+        <translation>Uwaga: %1 zawiera to, co zapisało zatrzymane łączenie; dodaj --resume, aby od tego kontynuować.</translation>
+    </message>
+    <message>
+        <source>The file to split; - for standard input, with --name.</source>
+        <translation>Plik do podzielenia; - dla standardowego wejścia, z --name.</translation>
+    </message>
+    <message>
+        <source>Folder for the chunks and the list. Default: the folder of FILE, the current folder for standard input.</source>
+        <translation>Folder na fragmenty i listę. Domyślnie: folder pliku FILE, dla standardowego wejścia bieżący folder.</translation>
+    </message>
+    <message>
+        <source>Go on from the complete chunks of an unfinished split of FILE at the same size: each is checked against FILE and kept where it matches.</source>
+        <translation>Kontynuuj od kompletnych fragmentów niedokończonego podziału FILE o tym samym rozmiarze: każdy jest porównywany z FILE i zachowywany, jeśli się zgadza.</translation>
+    </message>
+    <message>
+        <source>a split of standard input (-) needs --name NAME for its chunks</source>
+        <translation>podział standardowego wejścia (-) wymaga --name NAME dla jego fragmentów</translation>
+    </message>
+    <message>
+        <source>--count needs the size of FILE, which standard input (-) does not tell before its end; give --size</source>
+        <translation>--count wymaga rozmiaru FILE, którego standardowe wejście (-) nie podaje przed swoim końcem; podaj --size</translation>
+    </message>
+    <message>
+        <source>--resume needs FILE to compare the chunks with; standard input (-) cannot be read again</source>
+        <translation>--resume wymaga FILE do porównania fragmentów; standardowego wejścia (-) nie da się przeczytać ponownie</translation>
+    </message>
+    <message>
+        <source>standard output is a terminal: send the joined bytes into a pipe or a file</source>
+        <translation>standardowe wyjście jest terminalem: skieruj połączone bajty do potoku lub pliku</translation>
+    </message>
+    <message>
+        <source>standard input is a terminal: send the bytes to split through a pipe or a file</source>
+        <translation>standardowe wejście jest terminalem: podaj bajty do podzielenia przez potok lub plik</translation>
     </message>
     <message>
         <source>nothing to protect</source>

@@ -12,10 +12,6 @@
         <translation>Os arquivos das partes, em qualquer ordem; ou uma pasta: os arquivos dela, como “Adicionar pasta” da janela os lista.</translation>
     </message>
     <message>
-        <source>The joined file, or a folder to write it into. Default: the original file&apos;s name beside the first part, as the window suggests it.</source>
-        <translation>O arquivo juntado, ou uma pasta onde gravá-lo. Padrão: o nome do arquivo original ao lado da primeira parte, como a janela o sugere.</translation>
-    </message>
-    <message>
         <source>Where chunks are missing or damaged and recovery files beside them can rebuild them, repair them first.</source>
         <translation>Quando houver partes faltando ou danificadas e os arquivos de recuperação ao lado delas puderem reconstruí-las, repará-las primeiro.</translation>
     </message>
@@ -72,20 +68,12 @@
         <translation>Corta FILE em NAME.001, NAME.002, … com o MD5 de cada parte e grava a lista de somas de verificação NAME-parts.md5 ao lado das partes; NAME é o nome de arquivo de FILE, a menos que --name informe outro.</translation>
     </message>
     <message>
-        <source>The file to split.</source>
-        <translation>O arquivo a dividir.</translation>
-    </message>
-    <message>
         <source>Chunk size: bytes, or a number with K, M or G (1024-based) such as 100M, 1.5G or 700MB, or fat32 (4095 MB, the largest a FAT32 drive takes). Default: 10 MB, as in the window.</source>
         <translation>Tamanho da parte: bytes, ou um número com K, M ou G (base 1024), como 100M, 1.5G ou 700MB, ou fat32 (4095 MB, o máximo que uma unidade FAT32 aceita). Padrão: 10 MB, como na janela.</translation>
     </message>
     <message>
         <source>Number of chunks, instead of a size.</source>
         <translation>Número de partes, em vez de um tamanho.</translation>
-    </message>
-    <message>
-        <source>Folder for the chunks and the list. Default: the folder of FILE.</source>
-        <translation>Pasta para as partes e a lista. Padrão: a pasta de FILE.</translation>
     </message>
     <message>
         <source>Name the chunks NAME.001, NAME.002, ..., the list NAME-parts.md5 and the recovery files after NAME, a file name without a folder. Default: the file name of FILE.</source>
@@ -232,6 +220,58 @@
     <message>
         <source>--recovery N is needed, N a whole number of chunks, 1 or more</source>
         <translation>--recovery N é necessário, N um número inteiro de partes, 1 ou mais</translation>
+    </message>
+    <message>
+        <source>The joined file, or a folder to write it into; - for standard output, the log then on standard error. Default: the original file&apos;s name beside the first part, as the window suggests it.</source>
+        <translation>O arquivo juntado, ou uma pasta onde gravá-lo; - para a saída padrão, com o registro então na saída de erro. Padrão: o nome do arquivo original ao lado da primeira parte, como a janela o sugere.</translation>
+    </message>
+    <message>
+        <source>Into standard output or a pipe, send the bytes as the parts are read instead of verifying every part first; a mismatch then ends the stream with an error.</source>
+        <translation>Para a saída padrão ou um pipe, enviar os bytes à medida que as partes são lidas em vez de verificar antes cada parte; uma divergência então encerra o fluxo com um erro.</translation>
+    </message>
+    <message>
+        <source>Go on from OUTPUT.partial, which a stopped combine kept: the parts it holds are checked and kept, the rest is appended.</source>
+        <translation>Continuar a partir de OUTPUT.partial, mantido por uma junção parada: as partes que ele contém são conferidas e mantidas, o resto é acrescentado.</translation>
+    </message>
+    <message>
+        <source>--resume needs an output file; standard output cannot be resumed</source>
+        <translation>--resume precisa de um arquivo de saída; a saída padrão não pode ser retomada</translation>
+    </message>
+    <message>
+        <source>Note: %1 holds what a stopped combine wrote; add --resume to go on from it.</source>
+        <translation>Observação: %1 contém o que uma junção parada gravou; adicione --resume para continuar a partir dele.</translation>
+    </message>
+    <message>
+        <source>The file to split; - for standard input, with --name.</source>
+        <translation>O arquivo a dividir; - para a entrada padrão, com --name.</translation>
+    </message>
+    <message>
+        <source>Folder for the chunks and the list. Default: the folder of FILE, the current folder for standard input.</source>
+        <translation>Pasta para as partes e a lista. Padrão: a pasta de FILE, a pasta atual para a entrada padrão.</translation>
+    </message>
+    <message>
+        <source>Go on from the complete chunks of an unfinished split of FILE at the same size: each is checked against FILE and kept where it matches.</source>
+        <translation>Continuar a partir das partes completas de uma divisão inacabada de FILE com o mesmo tamanho: cada uma é comparada com FILE e mantida onde corresponde.</translation>
+    </message>
+    <message>
+        <source>a split of standard input (-) needs --name NAME for its chunks</source>
+        <translation>uma divisão da entrada padrão (-) precisa de --name NAME para suas partes</translation>
+    </message>
+    <message>
+        <source>--count needs the size of FILE, which standard input (-) does not tell before its end; give --size</source>
+        <translation>--count precisa do tamanho de FILE, que a entrada padrão (-) não informa antes do fim; use --size</translation>
+    </message>
+    <message>
+        <source>--resume needs FILE to compare the chunks with; standard input (-) cannot be read again</source>
+        <translation>--resume precisa de FILE para comparar as partes; a entrada padrão (-) não pode ser lida de novo</translation>
+    </message>
+    <message>
+        <source>standard output is a terminal: send the joined bytes into a pipe or a file</source>
+        <translation>a saída padrão é um terminal: envie os bytes juntados para um pipe ou um arquivo</translation>
+    </message>
+    <message>
+        <source>standard input is a terminal: send the bytes to split through a pipe or a file</source>
+        <translation>a entrada padrão é um terminal: passe os bytes a dividir por um pipe ou um arquivo</translation>
     </message>
     <message>
         <source>nothing to protect</source>

@@ -340,6 +340,53 @@
             <numerusform>%n Teile werden zu „%1“ zusammengefügt (in der Reihenfolge der numerischen Endung).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Verifying every part before the first byte goes out.</source>
+        <translation>Jeder Teil wird geprüft, bevor das erste Byte hinausgeht.</translation>
+    </message>
+    <message>
+        <source>Stopped. Nothing was written to %1.</source>
+        <translation>Angehalten. Nach %1 wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Checking the %1 that %2 holds.</source>
+        <translation>Die %1 in %2 werden geprüft.</translation>
+    </message>
+    <message>
+        <source>%1 does not match from %2 on: its last %3 are cut and joined again.</source>
+        <translation>%1 stimmt ab %2 nicht überein: die letzten %3 werden abgeschnitten und neu angefügt.</translation>
+    </message>
+    <message>
+        <source>%1 ends inside a part from %2 on: its last %3 are cut and joined again.</source>
+        <translation>%1 endet ab %2 mitten in einem Teil: die letzten %3 werden abgeschnitten und neu angefügt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Resuming after %n part(s) (%1) that match.</source>
+        <translation>
+            <numerusform>Es geht weiter nach %n übereinstimmenden Teil (%1).</numerusform>
+            <numerusform>Es geht weiter nach %n übereinstimmenden Teilen (%1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Kept %1  (%2)</source>
+        <translation>Behalten: %1  (%2)</translation>
+    </message>
+    <message>
+        <source>Stopped. %1 sent to %2.</source>
+        <translation>Angehalten. %1 an %2 gesendet.</translation>
+    </message>
+    <message>
+        <source>%1 bytes of the joined file were already sent to %2: what it got is incomplete.</source>
+        <translation>%1 Bytes der zusammengefügten Datei wurden bereits an %2 gesendet: was dort ankam, ist unvollständig.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to %1.</source>
+        <translation>An %1 wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>Standardausgabe</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -756,6 +803,21 @@
     </message>
 </context>
 <context>
+    <name>Resume</name>
+    <message>
+        <source>Resume the stopped combine from %1?</source>
+        <translation>Das angehaltene Zusammenfügen ab %1 fortsetzen?</translation>
+    </message>
+    <message>
+        <source>Resume the stopped split from %1?</source>
+        <translation>Das angehaltene Aufteilen ab %1 fortsetzen?</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>Neu beginnen</translation>
+    </message>
+</context>
+<context>
     <name>SetChecksums</name>
     <message>
         <source>the recovery files</source>
@@ -944,6 +1006,33 @@
             <numerusform>Aufteilen abgeschlossen: %n Teil in %1</numerusform>
             <numerusform>Aufteilen abgeschlossen: %n Teile in %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>Standardeingabe</translation>
+    </message>
+    <message>
+        <source>A split of standard input needs a chunk size; a count cannot be had before its end.</source>
+        <translation>Das Aufteilen der Standardeingabe braucht eine Teilgröße; eine Anzahl lässt sich vor ihrem Ende nicht bestimmen.</translation>
+    </message>
+    <message>
+        <source>Splitting %1 into chunks of %2 each.</source>
+        <translation>%1 wird in Teile von je %2 aufgeteilt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Resuming: %n chunk(s) of an unfinished split are checked against the source and kept where they match.</source>
+        <translation>
+            <numerusform>Fortsetzen: %n Teil eines unvollendeten Aufteilens wird mit der Quelle verglichen und behalten, wo er übereinstimmt.</numerusform>
+            <numerusform>Fortsetzen: %n Teile eines unvollendeten Aufteilens werden mit der Quelle verglichen und behalten, wo sie übereinstimmen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Kept %1  (%2)  md5=%3</source>
+        <translation>Behalten: %1  (%2)  md5=%3</translation>
+    </message>
+    <message>
+        <source>Created %1  (%2)  md5=%3; the chunk there did not match the source.</source>
+        <translation>Erstellt: %1  (%2)  md5=%3; der Teil dort stimmte nicht mit der Quelle überein.</translation>
     </message>
 </context>
 <context>

@@ -340,6 +340,53 @@
             <numerusform>Uniendo %n fragmentos en «%1» (por orden de extensión numérica).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Verifying every part before the first byte goes out.</source>
+        <translation>Verificando cada fragmento antes de enviar el primer byte.</translation>
+    </message>
+    <message>
+        <source>Stopped. Nothing was written to %1.</source>
+        <translation>Detenido. No se escribió nada en %1.</translation>
+    </message>
+    <message>
+        <source>Checking the %1 that %2 holds.</source>
+        <translation>Comprobando los %1 que contiene %2.</translation>
+    </message>
+    <message>
+        <source>%1 does not match from %2 on: its last %3 are cut and joined again.</source>
+        <translation>%1 no coincide a partir de %2: sus últimos %3 se cortan y se vuelven a unir.</translation>
+    </message>
+    <message>
+        <source>%1 ends inside a part from %2 on: its last %3 are cut and joined again.</source>
+        <translation>%1 termina dentro de un fragmento a partir de %2: sus últimos %3 se cortan y se vuelven a unir.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Resuming after %n part(s) (%1) that match.</source>
+        <translation>
+            <numerusform>Reanudando tras %n fragmento (%1) que coincide.</numerusform>
+            <numerusform>Reanudando tras %n fragmentos (%1) que coinciden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Kept %1  (%2)</source>
+        <translation>Conservado %1  (%2)</translation>
+    </message>
+    <message>
+        <source>Stopped. %1 sent to %2.</source>
+        <translation>Detenido. %1 enviados a %2.</translation>
+    </message>
+    <message>
+        <source>%1 bytes of the joined file were already sent to %2: what it got is incomplete.</source>
+        <translation>Ya se enviaron %1 bytes del archivo unido a %2: lo que recibió está incompleto.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to %1.</source>
+        <translation>No se envió nada a %1.</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>salida estándar</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -756,6 +803,21 @@
     </message>
 </context>
 <context>
+    <name>Resume</name>
+    <message>
+        <source>Resume the stopped combine from %1?</source>
+        <translation>¿Reanudar la unión detenida desde %1?</translation>
+    </message>
+    <message>
+        <source>Resume the stopped split from %1?</source>
+        <translation>¿Reanudar la división detenida desde %1?</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>Empezar de nuevo</translation>
+    </message>
+</context>
+<context>
     <name>SetChecksums</name>
     <message>
         <source>the recovery files</source>
@@ -944,6 +1006,33 @@
             <numerusform>División completada: %n fragmento en %1</numerusform>
             <numerusform>División completada: %n fragmentos en %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>entrada estándar</translation>
+    </message>
+    <message>
+        <source>A split of standard input needs a chunk size; a count cannot be had before its end.</source>
+        <translation>Una división de la entrada estándar necesita un tamaño de fragmento; un número no se puede saber antes de su final.</translation>
+    </message>
+    <message>
+        <source>Splitting %1 into chunks of %2 each.</source>
+        <translation>Dividiendo %1 en fragmentos de %2 cada uno.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Resuming: %n chunk(s) of an unfinished split are checked against the source and kept where they match.</source>
+        <translation>
+            <numerusform>Reanudando: %n fragmento de una división sin terminar se compara con el origen y se conserva si coincide.</numerusform>
+            <numerusform>Reanudando: %n fragmentos de una división sin terminar se comparan con el origen y se conservan si coinciden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Kept %1  (%2)  md5=%3</source>
+        <translation>Conservado %1  (%2)  md5=%3</translation>
+    </message>
+    <message>
+        <source>Created %1  (%2)  md5=%3; the chunk there did not match the source.</source>
+        <translation>Creado %1  (%2)  md5=%3; el fragmento que había no coincidía con el origen.</translation>
     </message>
 </context>
 <context>

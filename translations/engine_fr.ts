@@ -340,6 +340,53 @@
             <numerusform>Assemblage de %n morceaux en «&#xa0;%1&#xa0;» (dans l&apos;ordre de l&apos;extension numérique).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Verifying every part before the first byte goes out.</source>
+        <translation>Vérification de chaque morceau avant l&apos;envoi du premier octet.</translation>
+    </message>
+    <message>
+        <source>Stopped. Nothing was written to %1.</source>
+        <translation>Arrêté. Rien n&apos;a été écrit dans %1.</translation>
+    </message>
+    <message>
+        <source>Checking the %1 that %2 holds.</source>
+        <translation>Vérification des %1 que contient %2.</translation>
+    </message>
+    <message>
+        <source>%1 does not match from %2 on: its last %3 are cut and joined again.</source>
+        <translation>%1 ne correspond plus à partir de %2 : ses derniers %3 sont coupés et assemblés de nouveau.</translation>
+    </message>
+    <message>
+        <source>%1 ends inside a part from %2 on: its last %3 are cut and joined again.</source>
+        <translation>%1 s&apos;arrête au milieu d&apos;un morceau à partir de %2 : ses derniers %3 sont coupés et assemblés de nouveau.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Resuming after %n part(s) (%1) that match.</source>
+        <translation>
+            <numerusform>Reprise après %n morceau (%1) qui correspond.</numerusform>
+            <numerusform>Reprise après %n morceaux (%1) qui correspondent.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Kept %1  (%2)</source>
+        <translation>Gardé : %1  (%2)</translation>
+    </message>
+    <message>
+        <source>Stopped. %1 sent to %2.</source>
+        <translation>Arrêté. %1 envoyés vers %2.</translation>
+    </message>
+    <message>
+        <source>%1 bytes of the joined file were already sent to %2: what it got is incomplete.</source>
+        <translation>%1 octets du fichier assemblé ont déjà été envoyés vers %2 : ce qu&apos;il a reçu est incomplet.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to %1.</source>
+        <translation>Rien n&apos;a été envoyé vers %1.</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>sortie standard</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -756,6 +803,21 @@
     </message>
 </context>
 <context>
+    <name>Resume</name>
+    <message>
+        <source>Resume the stopped combine from %1?</source>
+        <translation>Reprendre l&apos;assemblage arrêté à partir de %1 ?</translation>
+    </message>
+    <message>
+        <source>Resume the stopped split from %1?</source>
+        <translation>Reprendre le découpage arrêté à partir de %1 ?</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>Recommencer</translation>
+    </message>
+</context>
+<context>
     <name>SetChecksums</name>
     <message>
         <source>the recovery files</source>
@@ -944,6 +1006,33 @@
             <numerusform>Découpage terminé&#xa0;: %n morceau dans %1</numerusform>
             <numerusform>Découpage terminé&#xa0;: %n morceaux dans %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>entrée standard</translation>
+    </message>
+    <message>
+        <source>A split of standard input needs a chunk size; a count cannot be had before its end.</source>
+        <translation>Un découpage de l&apos;entrée standard demande une taille de morceau ; un nombre ne peut être connu avant sa fin.</translation>
+    </message>
+    <message>
+        <source>Splitting %1 into chunks of %2 each.</source>
+        <translation>Découpage de %1 en morceaux de %2 chacun.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Resuming: %n chunk(s) of an unfinished split are checked against the source and kept where they match.</source>
+        <translation>
+            <numerusform>Reprise : %n morceau d&apos;un découpage inachevé est comparé à la source et gardé s&apos;il correspond.</numerusform>
+            <numerusform>Reprise : %n morceaux d&apos;un découpage inachevé sont comparés à la source et gardés s&apos;ils correspondent.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Kept %1  (%2)  md5=%3</source>
+        <translation>Gardé : %1  (%2)  md5=%3</translation>
+    </message>
+    <message>
+        <source>Created %1  (%2)  md5=%3; the chunk there did not match the source.</source>
+        <translation>Créé : %1  (%2)  md5=%3 ; le morceau présent ne correspondait pas à la source.</translation>
     </message>
 </context>
 <context>

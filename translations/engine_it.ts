@@ -340,6 +340,53 @@
             <numerusform>Unione di %n frammenti in «%1» (in ordine di estensione numerica).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Verifying every part before the first byte goes out.</source>
+        <translation>Verifica di ogni frammento prima che esca il primo byte.</translation>
+    </message>
+    <message>
+        <source>Stopped. Nothing was written to %1.</source>
+        <translation>Interrotto. Nulla è stato scritto in %1.</translation>
+    </message>
+    <message>
+        <source>Checking the %1 that %2 holds.</source>
+        <translation>Controllo dei %1 contenuti in %2.</translation>
+    </message>
+    <message>
+        <source>%1 does not match from %2 on: its last %3 are cut and joined again.</source>
+        <translation>%1 non corrisponde a partire da %2: gli ultimi %3 vengono tagliati e uniti di nuovo.</translation>
+    </message>
+    <message>
+        <source>%1 ends inside a part from %2 on: its last %3 are cut and joined again.</source>
+        <translation>%1 finisce a metà di un frammento a partire da %2: gli ultimi %3 vengono tagliati e uniti di nuovo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Resuming after %n part(s) (%1) that match.</source>
+        <translation>
+            <numerusform>Ripresa dopo %n frammento (%1) che corrisponde.</numerusform>
+            <numerusform>Ripresa dopo %n frammenti (%1) che corrispondono.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Kept %1  (%2)</source>
+        <translation>Mantenuto %1  (%2)</translation>
+    </message>
+    <message>
+        <source>Stopped. %1 sent to %2.</source>
+        <translation>Interrotto. %1 inviati a %2.</translation>
+    </message>
+    <message>
+        <source>%1 bytes of the joined file were already sent to %2: what it got is incomplete.</source>
+        <translation>%1 byte del file unito sono già stati inviati a %2: ciò che ha ricevuto è incompleto.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to %1.</source>
+        <translation>Nulla è stato inviato a %1.</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>standard output</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -756,6 +803,21 @@
     </message>
 </context>
 <context>
+    <name>Resume</name>
+    <message>
+        <source>Resume the stopped combine from %1?</source>
+        <translation>Riprendere l&apos;unione interrotta da %1?</translation>
+    </message>
+    <message>
+        <source>Resume the stopped split from %1?</source>
+        <translation>Riprendere la divisione interrotta da %1?</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>Ricomincia</translation>
+    </message>
+</context>
+<context>
     <name>SetChecksums</name>
     <message>
         <source>the recovery files</source>
@@ -944,6 +1006,33 @@
             <numerusform>Divisione completata: %n frammento in %1</numerusform>
             <numerusform>Divisione completata: %n frammenti in %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>standard input</translation>
+    </message>
+    <message>
+        <source>A split of standard input needs a chunk size; a count cannot be had before its end.</source>
+        <translation>Una divisione dello standard input richiede una dimensione dei frammenti; un numero non si può conoscere prima della fine.</translation>
+    </message>
+    <message>
+        <source>Splitting %1 into chunks of %2 each.</source>
+        <translation>Divisione di %1 in frammenti da %2 ciascuno.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Resuming: %n chunk(s) of an unfinished split are checked against the source and kept where they match.</source>
+        <translation>
+            <numerusform>Ripresa: %n frammento di una divisione incompiuta viene confrontato con l&apos;origine e mantenuto se corrisponde.</numerusform>
+            <numerusform>Ripresa: %n frammenti di una divisione incompiuta vengono confrontati con l&apos;origine e mantenuti se corrispondono.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Kept %1  (%2)  md5=%3</source>
+        <translation>Mantenuto %1  (%2)  md5=%3</translation>
+    </message>
+    <message>
+        <source>Created %1  (%2)  md5=%3; the chunk there did not match the source.</source>
+        <translation>Creato %1  (%2)  md5=%3; il frammento presente non corrispondeva all&apos;origine.</translation>
     </message>
 </context>
 <context>

@@ -347,6 +347,54 @@
             <numerusform>Łączenie %n fragmentów w „%1” (w kolejności rozszerzeń liczbowych).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Verifying every part before the first byte goes out.</source>
+        <translation>Sprawdzanie każdego fragmentu przed wysłaniem pierwszego bajtu.</translation>
+    </message>
+    <message>
+        <source>Stopped. Nothing was written to %1.</source>
+        <translation>Zatrzymano. Nic nie zapisano do %1.</translation>
+    </message>
+    <message>
+        <source>Checking the %1 that %2 holds.</source>
+        <translation>Sprawdzanie %1 zawartych w %2.</translation>
+    </message>
+    <message>
+        <source>%1 does not match from %2 on: its last %3 are cut and joined again.</source>
+        <translation>%1 nie zgadza się od %2: ostatnie %3 zostają odcięte i połączone ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 ends inside a part from %2 on: its last %3 are cut and joined again.</source>
+        <translation>%1 kończy się w środku fragmentu od %2: ostatnie %3 zostają odcięte i połączone ponownie.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Resuming after %n part(s) (%1) that match.</source>
+        <translation>
+            <numerusform>Wznawianie po %n zgodnym fragmencie (%1).</numerusform>
+            <numerusform>Wznawianie po %n zgodnych fragmentach (%1).</numerusform>
+            <numerusform>Wznawianie po %n zgodnych fragmentach (%1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Kept %1  (%2)</source>
+        <translation>Zachowano %1  (%2)</translation>
+    </message>
+    <message>
+        <source>Stopped. %1 sent to %2.</source>
+        <translation>Zatrzymano. Wysłano %1 do %2.</translation>
+    </message>
+    <message>
+        <source>%1 bytes of the joined file were already sent to %2: what it got is incomplete.</source>
+        <translation>Do %2 wysłano już %1 bajtów połączonego pliku: to, co otrzymało, jest niekompletne.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to %1.</source>
+        <translation>Nic nie wysłano do %1.</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>standardowe wyjście</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -772,6 +820,21 @@
     </message>
 </context>
 <context>
+    <name>Resume</name>
+    <message>
+        <source>Resume the stopped combine from %1?</source>
+        <translation>Wznowić zatrzymane łączenie od %1?</translation>
+    </message>
+    <message>
+        <source>Resume the stopped split from %1?</source>
+        <translation>Wznowić zatrzymany podział od %1?</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>Zacznij od nowa</translation>
+    </message>
+</context>
+<context>
     <name>SetChecksums</name>
     <message>
         <source>the recovery files</source>
@@ -966,6 +1029,34 @@
             <numerusform>Podział zakończony: %n fragmenty w %1</numerusform>
             <numerusform>Podział zakończony: %n fragmentów w %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>standardowe wejście</translation>
+    </message>
+    <message>
+        <source>A split of standard input needs a chunk size; a count cannot be had before its end.</source>
+        <translation>Podział standardowego wejścia wymaga rozmiaru fragmentu; liczby nie da się poznać przed jego końcem.</translation>
+    </message>
+    <message>
+        <source>Splitting %1 into chunks of %2 each.</source>
+        <translation>Dzielenie %1 na fragmenty po %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Resuming: %n chunk(s) of an unfinished split are checked against the source and kept where they match.</source>
+        <translation>
+            <numerusform>Wznawianie: %n fragment niedokończonego podziału jest porównywany ze źródłem i zachowywany, jeśli się zgadza.</numerusform>
+            <numerusform>Wznawianie: %n fragmenty niedokończonego podziału są porównywane ze źródłem i zachowywane, jeśli się zgadzają.</numerusform>
+            <numerusform>Wznawianie: %n fragmentów niedokończonego podziału jest porównywanych ze źródłem i zachowywanych, jeśli się zgadzają.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Kept %1  (%2)  md5=%3</source>
+        <translation>Zachowano %1  (%2)  md5=%3</translation>
+    </message>
+    <message>
+        <source>Created %1  (%2)  md5=%3; the chunk there did not match the source.</source>
+        <translation>Utworzono %1  (%2)  md5=%3; fragment, który tam był, nie zgadzał się ze źródłem.</translation>
     </message>
 </context>
 <context>

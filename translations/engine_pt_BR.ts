@@ -340,6 +340,53 @@
             <numerusform>Juntando %n partes em “%1” (na ordem da extensão numérica).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Verifying every part before the first byte goes out.</source>
+        <translation>Verificando cada parte antes de o primeiro byte sair.</translation>
+    </message>
+    <message>
+        <source>Stopped. Nothing was written to %1.</source>
+        <translation>Parado. Nada foi gravado em %1.</translation>
+    </message>
+    <message>
+        <source>Checking the %1 that %2 holds.</source>
+        <translation>Conferindo os %1 que %2 contém.</translation>
+    </message>
+    <message>
+        <source>%1 does not match from %2 on: its last %3 are cut and joined again.</source>
+        <translation>%1 não corresponde a partir de %2: seus últimos %3 são cortados e juntados de novo.</translation>
+    </message>
+    <message>
+        <source>%1 ends inside a part from %2 on: its last %3 are cut and joined again.</source>
+        <translation>%1 termina no meio de uma parte a partir de %2: seus últimos %3 são cortados e juntados de novo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Resuming after %n part(s) (%1) that match.</source>
+        <translation>
+            <numerusform>Retomando após %n parte (%1) que corresponde.</numerusform>
+            <numerusform>Retomando após %n partes (%1) que correspondem.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Kept %1  (%2)</source>
+        <translation>Mantida %1  (%2)</translation>
+    </message>
+    <message>
+        <source>Stopped. %1 sent to %2.</source>
+        <translation>Parado. %1 enviados para %2.</translation>
+    </message>
+    <message>
+        <source>%1 bytes of the joined file were already sent to %2: what it got is incomplete.</source>
+        <translation>%1 bytes do arquivo juntado já foram enviados para %2: o que ele recebeu está incompleto.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to %1.</source>
+        <translation>Nada foi enviado para %1.</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>saída padrão</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -756,6 +803,21 @@
     </message>
 </context>
 <context>
+    <name>Resume</name>
+    <message>
+        <source>Resume the stopped combine from %1?</source>
+        <translation>Retomar a junção parada a partir de %1?</translation>
+    </message>
+    <message>
+        <source>Resume the stopped split from %1?</source>
+        <translation>Retomar a divisão parada a partir de %1?</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>Começar de novo</translation>
+    </message>
+</context>
+<context>
     <name>SetChecksums</name>
     <message>
         <source>the recovery files</source>
@@ -944,6 +1006,33 @@
             <numerusform>Divisão concluída: %n parte em %1</numerusform>
             <numerusform>Divisão concluída: %n partes em %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>entrada padrão</translation>
+    </message>
+    <message>
+        <source>A split of standard input needs a chunk size; a count cannot be had before its end.</source>
+        <translation>Uma divisão da entrada padrão precisa de um tamanho de parte; um número não pode ser conhecido antes do fim.</translation>
+    </message>
+    <message>
+        <source>Splitting %1 into chunks of %2 each.</source>
+        <translation>Dividindo %1 em partes de %2 cada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Resuming: %n chunk(s) of an unfinished split are checked against the source and kept where they match.</source>
+        <translation>
+            <numerusform>Retomando: %n parte de uma divisão inacabada é comparada com a origem e mantida onde corresponde.</numerusform>
+            <numerusform>Retomando: %n partes de uma divisão inacabada são comparadas com a origem e mantidas onde correspondem.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Kept %1  (%2)  md5=%3</source>
+        <translation>Mantida %1  (%2)  md5=%3</translation>
+    </message>
+    <message>
+        <source>Created %1  (%2)  md5=%3; the chunk there did not match the source.</source>
+        <translation>Criada %1  (%2)  md5=%3; a parte que havia não correspondia à origem.</translation>
     </message>
 </context>
 <context>

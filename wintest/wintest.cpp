@@ -190,6 +190,24 @@ void CheckWritesAndFolders(const fs::path &root)
           "a folder under a file is refused with the system's reason", under);
 }
 
+void CheckContinuedWrites(const fs::path &root)
+{
+    const fs::path folder = Fresh(root, L"continued");
+    const fs::path file = folder / L"out.bin.partial";
+    WriteBytes(file, "12345");
+    const std::string error = ErrorOf([&] {
+        TFileStream stream = TFileStream::OpenToContinue(file, 3);
+        stream.WriteAll("ab", 2);
+        stream.Close();
+    });
+    Check(error.empty(), "a continued file opens", error);
+    CheckEqual(ReadBytes(file), "123ab", "a continued file keeps its head and writes after it");
+    const fs::path missing = folder / L"missing.partial";
+    CheckEqual(ErrorOf([&] { TFileStream::OpenToContinue(missing, 0); }),
+               CreateError(missing, ReasonFor(ERROR_FILE_NOT_FOUND)),
+               "only an existing file is continued");
+}
+
 void CheckVolumeSpace(const fs::path &root)
 {
     const fs::path folder = Fresh(root, L"space");
@@ -619,6 +637,7 @@ int wmain(int argc, wchar_t **argv)
         {"error texts", [&] { CheckErrorTexts(root); }},
         {"reserved names", [&] { CheckReservedNames(root); }},
         {"writes and folders", [&] { CheckWritesAndFolders(root); }},
+        {"continued writes", [&] { CheckContinuedWrites(root); }},
         {"volume space", [&] { CheckVolumeSpace(root); }},
         {"share modes", [&] { CheckShareModes(root); }},
         {"wide names", [&] { CheckWideNames(root, second); }},

@@ -58,6 +58,13 @@ bool TScriptedDialogs::Confirm(const QString &text, TDefaultAnswer defaultAnswer
     return !Confirmations.isEmpty() && Confirmations.takeFirst();
 }
 
+bool TScriptedDialogs::ConfirmOr(const QString &text, const QString &otherAnswer)
+{
+    Record({QStringLiteral("confirm"), boxTitle, text, {}, {}, QStringLiteral("Yes"),
+            otherAnswer});
+    return !Confirmations.isEmpty() && Confirmations.takeFirst();
+}
+
 QString TScriptedDialogs::OpenFile(const QString &title)
 {
     Record({QStringLiteral("openFile"), title, {}, {}, {}, {}});

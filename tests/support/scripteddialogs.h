@@ -23,6 +23,7 @@ public:
         QStringList Filters;
         QString DefaultSuffix;
         QString DefaultAnswer; // "Yes" or "No" for "confirm"
+        QString OtherAnswer = QString(); // besides Yes where it is not No: "Start again"
     };
 
     QList<TRequest> Requests;
@@ -39,6 +40,7 @@ public:
     void Information(const QString &text) override;
     void About(const QString &text) override;
     bool Confirm(const QString &text, TDefaultAnswer defaultAnswer) override;
+    bool ConfirmOr(const QString &text, const QString &otherAnswer) override;
     QString OpenFile(const QString &title) override;
     QStringList OpenFiles(const QString &title) override;
     QString ChooseFolder(const QString &caption, const QString &initialFolder) override;
