@@ -193,6 +193,9 @@ TCombineAttempt TCombineRun::Run()
         return {JoinParts(joined.Stream()) ? Complete(joined) : Stop(joined), {}, false};
     } catch (const std::exception &error) {
         const QString text = ErrorText(error);
+        // A part whose bytes cannot be read is damaged, as one that reads wrong: a repair may
+        // mend it.
+        FDamaged = FDamaged || (!FJoining.isEmpty() && IsReadFault(error));
         ReportFailed(text);
         return {FailureOutcome(error), FDamaged ? text : QString(), FDamaged};
     }

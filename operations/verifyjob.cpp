@@ -273,32 +273,47 @@ bool TVerifyRun::CheckChunks()
     return !StopRequestedDuringTheLast(FObserver);
 }
 
-// Reads the chunk at path and gives it its verdict against entry, where the list has one.
+// Reads the chunk at path and gives it its verdict against entry, where the list has one. A
+// chunk whose bytes cannot be read is damaged: FAILED with the system's reason.
 void TVerifyRun::CheckChunk(const QString &path, qsizetype index, const TChecksumEntry *entry)
 {
     FReading = path;
-    TFileStream input = TFileStream::OpenRead(FsPath(path));
-    input.CheckSizeAtOpen(FPlan.Sizes.at(index));
-    const qint64 read =
-        FKind == TDigestKind::Md5
-            ? FCopier.Copy(input, nullptr, std::numeric_limits<qint64>::max(), FDigest, FDone,
-                           FPlan.Total, FObserver)
-            : FCopier.Copy(input, nullptr, std::numeric_limits<qint64>::max(), {&FMd5}, FDone,
-                           FPlan.Total, FObserver, nullptr, FDigests.Feeds());
-    input.CheckUnchanged(read);
-    TJobItem item{
-        path, read,
-        QString::fromStdString(FKind == TDigestKind::Md5 ? FDigest.FinishHex() : FMd5.FinishHex())};
-    FDigests.FinishPart(item.Digest);
+    const qint64 doneBefore = FDone;
+    TJobItem item{path, -1, QString(), TItemVerdict::Failed};
+    try {
+        TFileStream input = TFileStream::OpenRead(FsPath(path));
+        input.CheckSizeAtOpen(FPlan.Sizes.at(index));
+        const qint64 read =
+            FKind == TDigestKind::Md5
+                ? FCopier.Copy(input, nullptr, std::numeric_limits<qint64>::max(), FDigest, FDone,
+                               FPlan.Total, FObserver)
+                : FCopier.Copy(input, nullptr, std::numeric_limits<qint64>::max(), {&FMd5}, FDone,
+                               FPlan.Total, FObserver, nullptr, FDigests.Feeds());
+        input.CheckUnchanged(read);
+        item.Size = read;
+        item.Digest = QString::fromStdString(FKind == TDigestKind::Md5 ? FDigest.FinishHex()
+                                                                       : FMd5.FinishHex());
+        FDigests.FinishPart(item.Digest);
+    } catch (const std::exception &error) {
+        if (!IsReadFault(error))
+            throw;
+        // What was read of it is dropped; the next chunk starts its digests afresh.
+        FDigest.FinishHex();
+        FMd5.Restart();
+        FDigests.FinishPart(QString());
+        FDone = doneBefore + FPlan.Sizes.at(index);
+        item.Error = ReadFaultReason(error);
+    }
     if (!entry) {
-        item.Verdict = TItemVerdict::NotListed;
-        ++FUnlisted;
+        item.Verdict = item.Error.isEmpty() ? TItemVerdict::NotListed : TItemVerdict::Failed;
+        ++(item.Error.isEmpty() ? FUnlisted : FFailed);
     } else {
         item.Expected = entry->Digest;
-        item.Verdict =
-            item.Expected == FDigests.Part(FKind) ? TItemVerdict::Ok : TItemVerdict::Failed;
+        item.Verdict = item.Error.isEmpty() && item.Expected == FDigests.Part(FKind)
+                           ? TItemVerdict::Ok
+                           : TItemVerdict::Failed;
         item.ExpectedKind = FKind;
-        if (FKind != TDigestKind::Md5)
+        if (FKind != TDigestKind::Md5 && item.Error.isEmpty())
             item.ReadAsExpected = FDigests.Part(FKind);
         ++(item.Verdict == TItemVerdict::Ok ? FOk : FFailed);
     }

@@ -260,9 +260,20 @@ void TRepair::CheckAndReplace(TRepairResult &result)
         Report(protectedFile.Length);
     }
     for (std::size_t file : FFilesToRebuild) {
-        const std::filesystem::path path = PathOfUtf8(FFolder, FSet.Files[file].Name);
-        RenameOver(TemporaryPathFor(path), path);
-        result.Rebuilt.push_back(FSet.Files[file].Name);
+        const std::string &name = FSet.Files[file].Name;
+        const std::filesystem::path path = PathOfUtf8(FFolder, name);
+        try {
+            RenameOver(TemporaryPathFor(path), path);
+        } catch (const EFileError &error) {
+            // The damaged file may be one the system will not let go of (an unreadable or
+            // protected one): the rebuilt bytes are kept beside it.
+            const std::string beside = RepairedBesideName(name);
+            RenameOver(TemporaryPathFor(path), PathOfUtf8(FFolder, beside));
+            result.LeftBeside.push_back(
+                {name, beside,
+                 error.Reason() ? *error.Reason() : TMessageText::Verbatim(error.what())});
+        }
+        result.Rebuilt.push_back(name);
     }
     FTemporaries.Keep();
 }
@@ -278,11 +289,12 @@ TRepairResult TRepair::Run()
     if (FMissing.size() > FSet.RecoverySlices.size())
         throw ERecoveryError(TooMuchDamageText(FReport));
     if (FMissing.size() > MaxSolvedSlices)
-        throw ERecoveryError(TMessageText("Recovery", "Too much damage to repair at once: %1 of "
-                                                      "data to rebuild, more than the %2 one "
-                                                      "repair can solve. Nothing was changed.")
-                                 .Arg(ChunksWorth(FMissing.size(), SlicesPerChunk(FReport), true))
-                                 .Arg(ChunksWorth(MaxSolvedSlices, SlicesPerChunk(FReport), false)));
+        throw ERecoveryError(
+            TMessageText("Recovery", "Too much damage to repair at once: %1 of "
+                                     "data to rebuild, more than the %2 one "
+                                     "repair can solve. Nothing was changed.")
+                .Arg(ChunksWorth(FMissing.size(), SlicesPerChunk(FReport), true))
+                .Arg(ChunksWorth(MaxSolvedSlices, SlicesPerChunk(FReport), false)));
 
     std::vector<gf16::Element> missingConstants;
     const std::vector<gf16::Element> constants = InputSliceConstants(FSet.InputSliceCount());
@@ -314,6 +326,11 @@ TRepairResult TRepair::Run()
 }
 
 } // namespace
+
+std::string RepairedBesideName(const std::string &name)
+{
+    return name + ".repaired";
+}
 
 TMessageText TooMuchDamageText(const TVerifyReport &report)
 {

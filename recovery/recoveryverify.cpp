@@ -12,6 +12,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -61,6 +62,42 @@ std::uint64_t ReadableForSlices(const TProtectedFile &file, std::uint64_t size,
     return size - size % sliceSize;
 }
 
+// Reads wanted bytes at offset. A piece that cannot be read (a bad sector) reads as zeros and
+// its slice is noted as unreadable: the slices around it are still checked.
+std::size_t ReadSlices(TFileStream &stream, std::uint64_t offset, std::uint8_t *data,
+                       std::size_t wanted, std::uint64_t sliceSize, std::vector<bool> &unreadable)
+{
+    try {
+        return stream.ReadAt(offset, data, wanted);
+    } catch (const std::exception &error) {
+        if (!IsReadFault(error))
+            throw;
+    }
+    std::size_t got = 0;
+    while (got < wanted) {
+        const std::uint64_t at = offset + got;
+        const std::size_t piece =
+            std::size_t(std::min<std::uint64_t>(wanted - got, sliceSize - at % sliceSize));
+        std::size_t read = 0;
+        try {
+            read = stream.ReadAt(at, data + got, piece);
+        } catch (const std::exception &error) {
+            if (!IsReadFault(error))
+                throw;
+            std::memset(data + got, 0, piece);
+            read = piece;
+            const std::size_t slice = std::size_t(at / sliceSize);
+            if (slice >= unreadable.size())
+                unreadable.resize(slice + 1, false);
+            unreadable[slice] = true;
+        }
+        got += read;
+        if (read < piece)
+            break;
+    }
+    return got;
+}
+
 // Checks each slice at its place and, when the length is right and digestWhole, the whole
 // file's MD5; without digestWhole the file is taken for damaged. The MD5s are stitched on a
 // second thread while this one takes the slices' CRCs.
@@ -84,12 +121,14 @@ TFileVerdict CheckFile(TCheck &check, const TProtectedFile &file, const std::fil
     TRecoveryDigests digests({readable}, sliceSize, takeDigest);
     std::vector<std::uint32_t> crcs;
     TSliceCrc crc;
+    std::vector<bool> unreadable;
 
     std::uint64_t offset = 0;
     while (offset < readable) {
         const std::size_t wanted =
             std::size_t(std::min<std::uint64_t>(check.Buffer.size(), readable - offset));
-        const std::size_t got = stream.Read(check.Buffer.data(), wanted);
+        const std::size_t got =
+            ReadSlices(stream, offset, check.Buffer.data(), wanted, sliceSize, unreadable);
         if (got == 0)
             break;
         check.Feeds.clear();
@@ -118,6 +157,7 @@ TFileVerdict CheckFile(TCheck &check, const TProtectedFile &file, const std::fil
         const std::uint64_t expected = std::min(sliceSize, file.Length - index * sliceSize);
         const std::uint64_t got = std::min(sliceSize, offset - index * sliceSize);
         const bool good = readAll && index < md5s.size() && got == expected &&
+                          (index >= unreadable.size() || !unreadable[index]) &&
                           TSliceChecksum{md5s[index], crcs[index]} == file.Slices[index];
         verdict.GoodSlice[index] = good;
         verdict.GoodSlices += good ? 1 : 0;
@@ -149,6 +189,7 @@ std::vector<char> WholeFilesMatch(TCheck &check, const std::vector<std::filesyst
         TMd5Stream Digest;
         std::uint64_t Read = 0;
         std::size_t Got = 0;
+        bool Unreadable = false; // read once more slice by slice
     };
     const auto digestFiles = [&](std::vector<std::uint8_t> &buffer, bool report) {
         const std::size_t share = buffer.size() / filesPerThread;
@@ -166,7 +207,7 @@ std::vector<char> WholeFilesMatch(TCheck &check, const std::vector<std::filesyst
                 if (std::uint64_t(stream.SizeAtOpen()) != files[i].Length)
                     continue;
                 reading.push_back(
-                    std::make_unique<TReading>(TReading{i, std::move(stream), {}, 0, 0}));
+                    std::make_unique<TReading>(TReading{i, std::move(stream), {}, 0, 0, false}));
             }
             if (reading.empty() || abandon)
                 return;
@@ -174,7 +215,14 @@ std::vector<char> WholeFilesMatch(TCheck &check, const std::vector<std::filesyst
             for (std::size_t k = 0; k < reading.size(); ++k) {
                 std::uint8_t *const part = buffer.data() + k * share;
                 TReading &file = *reading[k];
-                file.Got = file.Stream.Read(part, share);
+                try {
+                    file.Got = file.Stream.Read(part, share);
+                } catch (const std::exception &error) {
+                    if (!IsReadFault(error))
+                        throw;
+                    file.Got = 0;
+                    file.Unreadable = true;
+                }
                 feeds.push_back({&file.Digest, part, file.Got});
             }
             Md5UpdateStitched(feeds);
@@ -183,7 +231,8 @@ std::vector<char> WholeFilesMatch(TCheck &check, const std::vector<std::filesyst
                 file.Read += file.Got;
                 done += file.Got;
                 if (file.Got == 0) {
-                    matches[file.Index] = file.Read == files[file.Index].Length &&
+                    matches[file.Index] = !file.Unreadable &&
+                                          file.Read == files[file.Index].Length &&
                                           file.Digest.Finish() == files[file.Index].Md5;
                     reading.erase(reading.begin() + std::ptrdiff_t(k));
                 }

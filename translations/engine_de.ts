@@ -697,6 +697,10 @@
             <numerusform>Fertig. %n Teile wiederhergestellt.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 could not be replaced (%2): the rebuilt chunk is beside it as %3.</source>
+        <translation>%1 konnte nicht ersetzt werden (%2): Das wiederhergestellte Teil liegt daneben als %3.</translation>
+    </message>
 </context>
 <context>
     <name>SetChecksums</name>

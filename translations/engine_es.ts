@@ -697,6 +697,10 @@
             <numerusform>Hecho. %n fragmentos reconstruidos.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 could not be replaced (%2): the rebuilt chunk is beside it as %3.</source>
+        <translation>No se pudo reemplazar %1 (%2): el fragmento reconstruido está a su lado como %3.</translation>
+    </message>
 </context>
 <context>
     <name>SetChecksums</name>

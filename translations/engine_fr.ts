@@ -697,6 +697,10 @@
             <numerusform>Terminé. %n morceaux reconstruits.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 could not be replaced (%2): the rebuilt chunk is beside it as %3.</source>
+        <translation>%1 n'a pas pu être remplacé (%2) : le morceau reconstruit est à côté, sous le nom %3.</translation>
+    </message>
 </context>
 <context>
     <name>SetChecksums</name>

@@ -697,6 +697,10 @@
             <numerusform>Fatto. Frammenti ricostruiti: %n.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 could not be replaced (%2): the rebuilt chunk is beside it as %3.</source>
+        <translation>Impossibile sostituire %1 (%2): il frammento ricostruito è accanto come %3.</translation>
+    </message>
 </context>
 <context>
     <name>SetChecksums</name>

@@ -711,6 +711,10 @@
             <numerusform>Gotowe. Odtworzono %n fragmentów.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 could not be replaced (%2): the rebuilt chunk is beside it as %3.</source>
+        <translation>Nie można zastąpić %1 (%2): odbudowany fragment leży obok jako %3.</translation>
+    </message>
 </context>
 <context>
     <name>SetChecksums</name>

@@ -697,6 +697,10 @@
             <numerusform>Concluído. %n partes reconstruídas.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 could not be replaced (%2): the rebuilt chunk is beside it as %3.</source>
+        <translation>Não foi possível substituir %1 (%2): a parte reconstruída está ao lado como %3.</translation>
+    </message>
 </context>
 <context>
     <name>SetChecksums</name>
