@@ -5,11 +5,11 @@
 #include "chunkplan.h"
 #include "chunkselection.h"
 #include "copier.h"
+#include "filepool.h"
 #include "fileservices.h"
 #include "filestream.h"
 #include "jobrefusals.h"
 #include "listdigests.h"
-#include "md5digest.h"
 #include "md5stitched.h"
 #include "pathnames.h"
 #include "recoverylookup.h"
@@ -20,6 +20,11 @@
 
 #include <QCoreApplication>
 #include <QMap>
+
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <vector>
 
 #include <algorithm>
 #include <limits>
@@ -179,23 +184,80 @@ std::optional<TVerifyPlan> CheckVerify(const TVerifyRequest &request, TJobObserv
     return plan;
 }
 
+// One chunk read on a thread of the pool: its MD5 and, for a list of another kind, that digest.
+class TChunkRead : public TPooledFile
+{
+public:
+    TChunkRead(const QString &path, qint64 size, TDigestKind kind)
+        : FPath(path), FFsPath(FsPath(path)), FSize(size),
+          FOther(kind == TDigestKind::Md5 ? nullptr : MakeDigest(kind))
+    {
+    }
+
+    bool Open() override
+    {
+        FStream.emplace(TFileStream::OpenRead(FFsPath));
+        FStream->CheckSizeAtOpen(FSize);
+        return true;
+    }
+    std::size_t Read(std::uint8_t *buffer, std::size_t size) override
+    {
+        return FStream->Read(buffer, size);
+    }
+    void AddFeeds(const std::uint8_t *data, std::size_t size, std::vector<TMd5Feed> &feeds) override
+    {
+        feeds.push_back({&FMd5, data, size});
+        FBytes += qint64(size);
+    }
+    void Fed(const std::uint8_t *data, std::size_t size) override
+    {
+        if (FOther)
+            FOther->Update(data, size);
+    }
+    void Finish() override
+    {
+        FStream->CheckUnchanged(FBytes);
+        FStream.reset();
+        FMd5Hex = QString::fromStdString(FMd5.FinishHex());
+        if (FOther)
+            FOtherHex = QString::fromStdString(FOther->FinishHex());
+    }
+
+    const QString &Path() const { return FPath; }
+    qint64 Size() const { return FSize; }
+    qint64 Bytes() const { return FBytes; }
+    const QString &Md5() const { return FMd5Hex; }
+    const QString &Other() const { return FOtherHex; }
+
+private:
+    QString FPath;
+    std::filesystem::path FFsPath;
+    qint64 FSize;
+    std::optional<TFileStream> FStream;
+    TMd5Stream FMd5;
+    std::unique_ptr<TByteDigest> FOther;
+    qint64 FBytes = 0;
+    QString FMd5Hex;
+    QString FOtherHex;
+};
+
 // The run of a checked verify: reads every present chunk, gives each listed or present chunk its
 // verdict and sums them up.
 class TVerifyRun
 {
 public:
-    TVerifyRun(TVerifyPlan plan, TCopier &copier, TJobObserver &observer)
-        : FPlan(std::move(plan)), FKind(FPlan.Listed.first().Kind), FCopier(copier),
-          FObserver(observer)
+    TVerifyRun(TVerifyPlan plan, TJobObserver &observer)
+        : FPlan(std::move(plan)), FKind(FPlan.Listed.first().Kind), FObserver(observer)
     {
-        FDigests.NeedForParts(FKind);
     }
 
     TJobOutcome Run();
 
 private:
     bool CheckChunks();
-    void CheckChunk(const QString &path, qsizetype index, const TChecksumEntry *entry);
+    void ReportMissingBefore(qint64 number);
+    void CheckChunk(const TChunkRead &read, const std::exception_ptr &error,
+                    const TChecksumEntry *entry);
     void Finish(const TJobItem &item);
     QString Summary() const;
     TJobOutcome ReportSummary();
@@ -203,17 +265,14 @@ private:
     TVerifyPlan FPlan;
     // A list of another digest: that one beside the table's MD5, in the same read.
     TDigestKind FKind;
-    TListDigests FDigests;
-    TMd5Digest FDigest;
-    TMd5Stream FMd5;
-    TCopier &FCopier;
     TJobObserver &FObserver;
+    QMap<qint64, TChecksumEntry>::const_iterator FEntry; // the next listed chunk to report
     qint64 FOk = 0;
     qint64 FFailed = 0;
     qint64 FMissing = 0;
     qint64 FUnlisted = 0;
-    qint64 FDone = 0;
-    QString FReading; // the chunk being read, for a failure to name
+    qint64 FUnread = 0; // bytes of unreadable chunks, counted as done
+    QString FReading;   // the chunk that failed, for the failure to name
 };
 
 TJobOutcome TVerifyRun::Run()
@@ -243,82 +302,92 @@ TJobOutcome TVerifyRun::Run()
     return TJobOutcome::Stopped;
 }
 
-// Both maps in number order: each listed chunk that is absent, and each present one; false where
-// a stop was asked for.
+// Both maps in number order: each listed chunk that is absent, and each present one, read
+// several at once; false where a stop was asked for.
 bool TVerifyRun::CheckChunks()
 {
+    std::vector<std::unique_ptr<TChunkRead>> reads;
+    std::vector<TPooledFile *> files;
+    std::vector<qint64> numbers;
     qsizetype index = 0;
-    auto entry = FPlan.Listed.cbegin();
-    auto present = FPlan.Chunks.cbegin();
-    while (entry != FPlan.Listed.cend() || present != FPlan.Chunks.cend()) {
-        if (FObserver.StopRequested()) {
-            FObserver.Log(QCoreApplication::translate("Verify", "Verify aborted by user."));
-            return false;
-        }
-        if (present == FPlan.Chunks.cend() ||
-            (entry != FPlan.Listed.cend() && entry.key() < present.key())) {
-            Finish({WithTrailingSeparator(FPlan.List.Folder) + entry->FileName, -1, QString(),
-                    TItemVerdict::Missing, entry->Digest, QString(), FKind});
-            ++FMissing;
-            ++entry;
-            continue;
-        }
-        const bool isListed = entry != FPlan.Listed.cend() && entry.key() == present.key();
-        CheckChunk(present.value(), index, isListed ? &*entry : nullptr);
-        if (isListed)
-            ++entry;
-        ++present;
-        ++index;
+    for (auto it = FPlan.Chunks.cbegin(); it != FPlan.Chunks.cend(); ++it, ++index) {
+        reads.push_back(std::make_unique<TChunkRead>(it.value(), FPlan.Sizes.at(index), FKind));
+        files.push_back(reads.back().get());
+        numbers.push_back(it.key());
     }
+    FEntry = FPlan.Listed.cbegin();
+    TPoolCallbacks callbacks;
+    callbacks.Finished = [&](std::size_t i, std::exception_ptr error) {
+        ReportMissingBefore(numbers[i]);
+        const bool isListed = FEntry != FPlan.Listed.cend() && FEntry.key() == numbers[i];
+        CheckChunk(*reads[i], error, isListed ? &*FEntry : nullptr);
+        if (isListed)
+            ++FEntry;
+        reads[i].reset();
+    };
+    // Full only once every verdict is in: the threads may read ahead of a stop.
+    callbacks.Progress = [this](std::uint64_t done) {
+        FObserver.Progress(
+            std::clamp(qint64(done) + FUnread, qint64(0), std::max<qint64>(FPlan.Total - 1, 0)),
+            FPlan.Total);
+    };
+    callbacks.Stop = [this] { return FObserver.StopRequested(); };
+    const std::filesystem::path where =
+        FPlan.Chunks.isEmpty() ? std::filesystem::path() : FsPath(FPlan.Chunks.first());
+    if (FObserver.StopRequested() ||
+        !RunPooled(files, PoolThreads(files.size(), where), callbacks)) {
+        FObserver.Log(QCoreApplication::translate("Verify", "Verify aborted by user."));
+        return false;
+    }
+    ReportMissingBefore(std::numeric_limits<qint64>::max());
     return !StopRequestedDuringTheLast(FObserver);
 }
 
-// Reads the chunk at path and gives it its verdict against entry, where the list has one. A
-// chunk whose bytes cannot be read is damaged: FAILED with the system's reason.
-void TVerifyRun::CheckChunk(const QString &path, qsizetype index, const TChecksumEntry *entry)
+void TVerifyRun::ReportMissingBefore(qint64 number)
 {
-    FReading = path;
-    const qint64 doneBefore = FDone;
-    TJobItem item{path, -1, QString(), TItemVerdict::Failed};
-    try {
-        TFileStream input = TFileStream::OpenRead(FsPath(path));
-        input.CheckSizeAtOpen(FPlan.Sizes.at(index));
-        const qint64 read =
-            FKind == TDigestKind::Md5
-                ? FCopier.Copy(input, nullptr, std::numeric_limits<qint64>::max(), FDigest, FDone,
-                               FPlan.Total, FObserver)
-                : FCopier.Copy(input, nullptr, std::numeric_limits<qint64>::max(), {&FMd5}, FDone,
-                               FPlan.Total, FObserver, nullptr, FDigests.Feeds());
-        input.CheckUnchanged(read);
-        item.Size = read;
-        item.Digest = QString::fromStdString(FKind == TDigestKind::Md5 ? FDigest.FinishHex()
-                                                                       : FMd5.FinishHex());
-        FDigests.FinishPart(item.Digest);
-    } catch (const std::exception &error) {
-        if (!IsReadFault(error))
-            throw;
-        // What was read of it is dropped; the next chunk starts its digests afresh.
-        FDigest.FinishHex();
-        FMd5.Restart();
-        FDigests.FinishPart(QString());
-        FDone = doneBefore + FPlan.Sizes.at(index);
-        item.Error = ReadFaultReason(error);
+    for (; FEntry != FPlan.Listed.cend() && FEntry.key() < number; ++FEntry) {
+        Finish({WithTrailingSeparator(FPlan.List.Folder) + FEntry->FileName, -1, QString(),
+                TItemVerdict::Missing, FEntry->Digest, QString(), FKind});
+        ++FMissing;
+    }
+}
+
+// The verdict of a chunk read against entry, where the list has one. A chunk whose bytes
+// cannot be read is damaged: FAILED with the system's reason. Any other error ends the run.
+void TVerifyRun::CheckChunk(const TChunkRead &read, const std::exception_ptr &error,
+                            const TChecksumEntry *entry)
+{
+    TJobItem item{read.Path(), -1, QString(), TItemVerdict::Failed};
+    QString digest;
+    if (error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception &failure) {
+            if (!IsReadFault(failure)) {
+                FReading = read.Path();
+                throw;
+            }
+            item.Error = ReadFaultReason(failure);
+        }
+        FUnread += read.Size() - read.Bytes();
+    } else {
+        item.Size = read.Bytes();
+        item.Digest = read.Md5();
+        digest = FKind == TDigestKind::Md5 ? item.Digest : read.Other();
     }
     if (!entry) {
         item.Verdict = item.Error.isEmpty() ? TItemVerdict::NotListed : TItemVerdict::Failed;
         ++(item.Error.isEmpty() ? FUnlisted : FFailed);
     } else {
         item.Expected = entry->Digest;
-        item.Verdict = item.Error.isEmpty() && item.Expected == FDigests.Part(FKind)
-                           ? TItemVerdict::Ok
-                           : TItemVerdict::Failed;
+        item.Verdict = item.Error.isEmpty() && item.Expected == digest ? TItemVerdict::Ok
+                                                                       : TItemVerdict::Failed;
         item.ExpectedKind = FKind;
-        if (FKind != TDigestKind::Md5 && item.Error.isEmpty())
-            item.ReadAsExpected = FDigests.Part(FKind);
+        if (FKind != TDigestKind::Md5)
+            item.ReadAsExpected = digest;
         ++(item.Verdict == TItemVerdict::Ok ? FOk : FFailed);
     }
     Finish(item);
-    FReading.clear();
 }
 
 void TVerifyRun::Finish(const TJobItem &item)
@@ -385,5 +454,6 @@ TJobOutcome RunVerify(const TVerifyRequest &request, TCopier &copier, TJobObserv
     std::optional<TVerifyPlan> plan = CheckVerify(request, observer);
     if (!plan)
         return TJobOutcome::Refused;
-    return TVerifyRun(std::move(*plan), copier, observer).Run();
+    (void)copier; // the chunks are read by a pool of threads of their own
+    return TVerifyRun(std::move(*plan), observer).Run();
 }

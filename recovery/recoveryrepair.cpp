@@ -246,19 +246,34 @@ void TRepair::CheckAndReplace(TRepairResult &result)
         output.Flush();
         output.Close();
     }
+    // Every rebuilt file at once; the progress counts their bytes.
+    std::vector<const TProtectedFile *> rebuilt;
+    std::vector<std::filesystem::path> temporaries;
     for (std::size_t file : FFilesToRebuild) {
-        const TProtectedFile &protectedFile = FSet.Files[file];
-        const std::filesystem::path path = PathOfUtf8(FFolder, protectedFile.Name);
-        const TFileVerdict verdict =
-            VerifyProtectedFile(FSet, protectedFile, TemporaryPathFor(path));
-        if (verdict.Condition != TFileCondition::Complete)
+        rebuilt.push_back(&FSet.Files[file]);
+        temporaries.push_back(TemporaryPathFor(PathOfUtf8(FFolder, FSet.Files[file].Name)));
+    }
+    const std::uint64_t before = FDone;
+    const std::vector<TFileVerdict> verdicts = VerifyProtectedFiles(
+        FSet, rebuilt, temporaries,
+        [this, before](std::uint64_t done, std::uint64_t) {
+            FDone = before;
+            Report(done);
+        },
+        FStop);
+    for (std::size_t i = 0; i < verdicts.size(); ++i) {
+        if (verdicts[i].Condition != TFileCondition::Complete)
             throw ERecoveryError(TMessageText("Recovery",
                                               "The rebuilt file \"%1\" does not match the "
                                               "recovery data: the files changed while they were "
                                               "repaired. Nothing was changed.")
-                                     .Arg(PathText(path)));
-        Report(protectedFile.Length);
+                                     .Arg(PathText(PathOfUtf8(FFolder, rebuilt[i]->Name))));
     }
+    std::uint64_t length = 0;
+    for (const TProtectedFile *file : rebuilt)
+        length += file->Length;
+    FDone = before;
+    Report(length);
     for (std::size_t file : FFilesToRebuild) {
         const std::string &name = FSet.Files[file].Name;
         const std::filesystem::path path = PathOfUtf8(FFolder, name);
