@@ -169,12 +169,19 @@ bool RunPooled(std::span<TPooledFile *const> files, std::size_t threads,
             lock.unlock();
             if (callbacks.Progress)
                 callbacks.Progress(bytes);
-            for (auto &[index, error] : ready)
-                if (callbacks.Finished)
-                    callbacks.Finished(index, std::move(error));
-            if (reported < count && callbacks.Stop && callbacks.Stop()) {
+            const auto stopAsked = [&] { return callbacks.Stop && callbacks.Stop(); };
+            if (ready.empty() && stopAsked()) {
                 joinAll();
                 return false;
+            }
+            // Asked before each file, as where one file was read after another.
+            for (auto &[index, error] : ready) {
+                if (stopAsked()) {
+                    joinAll();
+                    return false;
+                }
+                if (callbacks.Finished)
+                    callbacks.Finished(index, std::move(error));
             }
         }
     } catch (...) {

@@ -351,6 +351,10 @@
         <source>GF(2^16): %1</source>
         <translation>GF(2^16): %1</translation>
     </message>
+    <message>
+        <source>Threads: %1</source>
+        <translation>Hilos: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileErrors</name>

@@ -351,6 +351,10 @@
         <source>GF(2^16): %1</source>
         <translation>GF(2^16)&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Threads: %1</source>
+        <translation>Threads : %1</translation>
+    </message>
 </context>
 <context>
     <name>FileErrors</name>
@@ -699,7 +703,7 @@
     </message>
     <message>
         <source>%1 could not be replaced (%2): the rebuilt chunk is beside it as %3.</source>
-        <translation>%1 n'a pas pu être remplacé (%2) : le morceau reconstruit est à côté, sous le nom %3.</translation>
+        <translation>%1 n&apos;a pas pu être remplacé (%2)&#xa0;: le morceau reconstruit est à côté, sous le nom %3.</translation>
     </message>
 </context>
 <context>
