@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class TDigestThread;
 class TJobObserver;
 class TRecoveryEncoder;
 
@@ -22,7 +23,7 @@ public:
 
     // Reads what the files need before the data (the head of every chunk). Throws EFileError.
     void Prepare(const QString &source);
-    // The slices' MD5s, side by side with the split's own digests.
+    // The slices' MD5s, beside the split's own digests.
     void AddDigestFeeds(const void *data, std::size_t size, std::vector<TMd5Feed> &feeds) override;
     void DigestsFed() override;
     void Update(const void *data, std::size_t size) override;
@@ -37,6 +38,9 @@ private:
     std::vector<std::uint64_t> FChunkSizes;
     int FChunksToRebuild;
     std::unique_ptr<TRecoveryEncoder> FEncoder;
+    std::unique_ptr<TDigestThread> FDigestThread; // the slices' MD5s
+    std::vector<TMd5Feed> FFeeds;
+    bool FDigesting = false; // the thread has the bytes of the last Update
 };
 
 // The stem of the recovery files of chunks: "<chunk name>-recovery", never taken for a chunk.
