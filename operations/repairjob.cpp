@@ -14,7 +14,6 @@
 #include "recoveryrepair.h"
 #include "recoveryverify.h"
 #include "runguard.h"
-#include "setchecksums.h"
 #include "translatedmessage.h"
 
 #include <QCoreApplication>
@@ -31,7 +30,8 @@ namespace {
 QMap<QString, QString> ListedDigests(const QMap<qint64, QString> &chunks)
 {
     QMap<QString, QString> digests;
-    for (const TFoundList &list : FindSetChecksums(chunks.values())) {
+    // The lists alone: the recovery files were read already.
+    for (const TFoundList &list : FindChecksumLists(chunks.values())) {
         if (list.FromRecovery || !list.Refusal.isEmpty() || list.Match.Kind != TDigestKind::Md5)
             continue;
         for (const TChecksumEntry &entry : ReadChecksumListFile(list.Path))
@@ -192,30 +192,22 @@ void TRepairRun::ReportIntact(const TVerifyReport &report)
     }
 }
 
-// The rebuilt chunks once more against the checksum list, where they lie: at their names, or
-// beside a chunk that could not be replaced. Gives the message for those beside, empty for none.
+// The rebuilt chunks against the checksum list: each was checked against the recovery data's
+// MD5 before it took its name, so that MD5 is the one its bytes have. Gives the message for those
+// left beside a chunk that could not be replaced, empty for none.
 QString TRepairRun::CheckRebuilt(const TRepairResult &result)
 {
     QMap<QString, const TLeftBeside *> beside;
     for (const TLeftBeside &left : result.LeftBeside)
         beside.insert(QString::fromStdString(left.Name), &left);
-    const auto pathOf = [&](const QString &name) {
-        const TLeftBeside *left = beside.value(name);
-        return PathOf(left ? QString::fromStdString(left->Beside) : name);
-    };
-    qint64 total = 0;
-    for (const std::string &rebuilt : result.Rebuilt)
-        total += FileSizeOf(pathOf(QString::fromStdString(rebuilt)));
-    FLastTotal = total;
-    TMd5Digest digest;
-    qint64 done = 0;
+    QMap<QString, const TProtectedFile *> described;
+    for (const TProtectedFile &file : FPlan.Set.Files)
+        described.insert(QString::fromStdString(file.Name), &file);
     QStringList notReplaced;
     for (const std::string &rebuilt : result.Rebuilt) {
         const QString name = QString::fromStdString(rebuilt);
-        TFileStream input = TFileStream::OpenRead(FsPath(pathOf(name)));
-        const qint64 size = FCopier.Copy(input, nullptr, std::numeric_limits<qint64>::max(), digest,
-                                         done, total, FObserver);
-        const QString actual = QString::fromStdString(digest.FinishHex());
+        const TProtectedFile &file = *described.value(name);
+        const QString actual = QString::fromStdString(par2::HexOf(file.Md5));
         const QString expected = FListed.value(name);
         if (!expected.isEmpty() && expected != actual)
             throw std::runtime_error(
@@ -233,7 +225,8 @@ QString TRepairRun::CheckRebuilt(const TRepairResult &result)
             notReplaced << message;
             continue;
         }
-        FObserver.ItemFinished({PathOf(name), size, actual, TItemVerdict::Repaired, expected});
+        FObserver.ItemFinished(
+            {PathOf(name), qint64(file.Length), actual, TItemVerdict::Repaired, expected});
         FObserver.Log(
             expected.isEmpty()
                 ? QCoreApplication::translate("Repair", "Rebuilt %1  md5=%2").arg(name, actual)

@@ -15,7 +15,6 @@
 #include "recoverylookup.h"
 #include "recoveryverify.h"
 #include "runguard.h"
-#include "setchecksums.h"
 #include "translatedmessage.h"
 
 #include <QCoreApplication>
@@ -64,14 +63,14 @@ std::optional<TListToCheck> ListFor(const TVerifyRequest &request,
                             ReadChecksumListFile(request.List)};
     if (chunks.isEmpty())
         return std::nullopt;
-    const std::vector<TFoundList> found = FindSetChecksums(chunks.values());
+    // The set's checksums come lists first, the recovery files last: those are read only where
+    // no list lies beside the chunks, and once.
+    const std::vector<TFoundList> found = FindChecksumLists(chunks.values());
     if (found.empty())
-        return std::nullopt;
+        return RecoveryAsList(chunks);
     const TFoundList &first = found.front();
     if (!first.Refusal.isEmpty())
         throw std::runtime_error(first.Refusal.toStdString());
-    if (first.FromRecovery)
-        return RecoveryAsList(chunks);
     return TListToCheck{first.Name, FolderOfPath(first.Path), ReadChecksumListFile(first.Path)};
 }
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 #include <future>
+#include <memory>
 #include <optional>
 
 using namespace par2;
@@ -155,15 +156,25 @@ void TRepair::SolveStripes(const TDecodingMatrix &matrix)
     // Stripes of the chosen recovery slices, of the missing slices and of two input slices.
     std::uint64_t stripe = FBudget / (2 * std::uint64_t(m) + 2) / 4 * 4;
     stripe = std::clamp<std::uint64_t>(stripe, 4096, sliceSize);
-    std::vector<std::uint8_t> sums(std::size_t(stripe) * m);
-    std::vector<std::uint8_t> solved(std::size_t(stripe) * m);
-    std::vector<std::uint8_t> inputs[2] = {std::vector<std::uint8_t>(std::size_t(stripe)),
-                                           std::vector<std::uint8_t>(std::size_t(stripe))};
+    // Not cleared: the sums are read in, the solved slices cleared stripe by stripe and the
+    // inputs read in; clearing hundreds of MiB first would cost as much as reading a chunk.
+    const auto buffer = [](std::uint64_t size) {
+        return std::make_unique_for_overwrite<std::uint8_t[]>(std::size_t(size));
+    };
+    const std::unique_ptr<std::uint8_t[]> sums = buffer(stripe * m);
+    const std::unique_ptr<std::uint8_t[]> solved = buffer(stripe * m);
+    struct TInput
+    {
+        std::unique_ptr<std::uint8_t[]> Bytes;
+        std::uint8_t *data() const { return Bytes.get(); }
+        std::uint8_t &operator[](std::size_t i) const { return Bytes[i]; }
+    };
+    TInput inputs[2] = {{buffer(stripe)}, {buffer(stripe)}};
     std::vector<void *> sumTargets(m);
     std::vector<void *> solvedTargets(m);
     for (std::size_t j = 0; j < m; ++j) {
-        sumTargets[j] = sums.data() + j * stripe;
-        solvedTargets[j] = solved.data() + j * stripe;
+        sumTargets[j] = sums.get() + j * stripe;
+        solvedTargets[j] = solved.get() + j * stripe;
     }
     std::vector<std::uint32_t> exponents;
     for (std::size_t row : matrix.Rows)
@@ -176,7 +187,7 @@ void TRepair::SolveStripes(const TDecodingMatrix &matrix)
         for (std::size_t j = 0; j < m; ++j) {
             const TRecoverySliceLocation &location = FSet.RecoverySlices[matrix.Rows[j]];
             TFileStream stream = TFileStream::OpenRead(location.File);
-            if (stream.ReadAt(location.DataOffset + offset, sums.data() + j * stripe, length) !=
+            if (stream.ReadAt(location.DataOffset + offset, sums.get() + j * stripe, length) !=
                 length)
                 FailRecoveryFileChanged(location.File);
             Report(length);
@@ -189,7 +200,7 @@ void TRepair::SolveStripes(const TDecodingMatrix &matrix)
         for (const TSliceRef &ref : FPresent)
             if (ref.Slice * sliceSize + offset < FSet.Files[ref.File].Length)
                 reads.push_back(&ref);
-        const auto readInto = [&](const TSliceRef *ref, std::vector<std::uint8_t> *input) {
+        const auto readInto = [&](const TSliceRef *ref, TInput *input) {
             const TProtectedFile &file = FSet.Files[ref->File];
             const std::uint64_t start = ref->Slice * sliceSize + offset;
             if (streamFile != ref->File) {
@@ -219,11 +230,11 @@ void TRepair::SolveStripes(const TDecodingMatrix &matrix)
             Report(wanted);
         }
         stream.reset();
-        std::fill(solved.begin(), solved.end(), std::uint8_t(0));
+        std::fill(solved.get(), solved.get() + stripe * m, std::uint8_t(0));
         for (std::size_t j = 0; j < m; ++j) {
             for (std::size_t t = 0; t < m; ++t)
                 coefficients[t] = matrix.Inverse[t * m + j];
-            gf16::MulAddRegionMulti(coefficients.data(), m, sums.data() + j * stripe,
+            gf16::MulAddRegionMulti(coefficients.data(), m, sums.get() + j * stripe,
                                     solvedTargets.data(), length);
         }
         for (std::size_t t = 0; t < m; ++t) {
@@ -234,7 +245,7 @@ void TRepair::SolveStripes(const TDecodingMatrix &matrix)
                 continue;
             const std::size_t wanted =
                 std::size_t(std::min<std::uint64_t>(length, fileLength - start));
-            FOutputs[FOutputOf[ref.File]].WriteAllAt(start, solved.data() + t * stripe, wanted);
+            FOutputs[FOutputOf[ref.File]].WriteAllAt(start, solved.get() + t * stripe, wanted);
             Report(wanted);
         }
     }
