@@ -258,6 +258,17 @@ int main()
         Print("create_s", create);
         const double createProcessor = lastProcessorSeconds;
         Print("create_cpu_s", createProcessor);
+        // The same from the folder, the chunks read several at once.
+        const double createFromFolder = BestOf(runs, [&] {
+            RemoveRecoveryFiles(chunks, stem);
+            return SecondsOf([&] {
+                TRecoveryEncoder encoder(Inputs(source, sizes), plan);
+                encoder.FeedFromFolder(chunks);
+                encoder.Write(chunks, stem);
+            });
+        });
+        Print("create_from_folder_s", createFromFolder);
+        Print("create_from_folder_cpu_s", lastProcessorSeconds);
 
         double repairPeak = 0;
         const fs::path lost = chunks / ChunkName(3);
