@@ -106,6 +106,8 @@ private slots:
     void readingTheFolderWritesTheSameFiles_data();
     void readingTheFolderWritesTheSameFiles();
     void singularCombinationTriesOtherSlices();
+    void largeRecoverySlicesAreCheckedEach_data();
+    void largeRecoverySlicesAreCheckedEach();
     void stopLeavesNoFile();
 };
 
@@ -396,6 +398,46 @@ void TPar2InteropTest::readingTheFolderWritesTheSameFiles()
         return;
     const QString index = QString::fromStdString(stem) + QStringLiteral(".par2");
     QCOMPARE(RunPar2(read.Folder, {QStringLiteral("verify"), QStringLiteral("-q"), index}), 0);
+}
+
+void TPar2InteropTest::largeRecoverySlicesAreCheckedEach_data()
+{
+    QTest::addColumn<QString>("damage"); // in the first volume file
+
+    QTest::newRow("intact") << QString();
+    QTest::newRow("a byte of one slice changed") << QStringLiteral("flip");
+    QTest::newRow("cut short inside its last slice") << QStringLiteral("truncate");
+}
+
+// Recovery slices too large to hold are checked several at once after the scan: each damaged one
+// is left out, and only it.
+void TPar2InteropTest::largeRecoverySlicesAreCheckedEach()
+{
+    QFETCH(QString, damage);
+
+    QTemporaryDir dir;
+    const TChunkFiles chunks = WriteChunks(dir.path(), {9 << 20, 9 << 20, (5 << 20) + 3});
+    const TRecoveryPlan plan = PlanRecovery(chunks.Sizes(), 2);
+    QVERIFY2(plan.SliceSize > (4u << 20), "the slices must be too large to hold");
+    const TRecoveryFilesWritten written =
+        EncodeChunks(chunks, plan, stem, TRecoveryEncoder::DefaultMemoryBudget, 1 << 20);
+    const std::size_t slices = SetsIn(dir.path()).front().RecoverySlices.size();
+    QCOMPARE(slices, std::size_t(plan.RecoverySliceCount));
+    const QString volume = QString::fromStdU16String(written.Paths.at(1).u16string());
+    QByteArray bytes = ReadFileBytes(volume);
+    if (damage == u"flip")
+        bytes[bytes.size() / 3] = char(bytes.at(bytes.size() / 3) ^ 0x40);
+    else if (damage == u"truncate")
+        bytes.chop(1000);
+    QVERIFY(WriteFileBytes(volume, bytes));
+    const std::vector<TRecoverySet> sets = SetsIn(dir.path());
+    QCOMPARE(sets.size(), std::size_t(1));
+    QCOMPARE(sets.front().RecoverySlices.size(), damage.isEmpty() ? slices : slices - 1);
+    // The chunks are intact: par2 needs none of the slices.
+    const QString index = QString::fromStdString(stem) + QStringLiteral(".par2");
+    const int verified =
+        RunPar2(dir.path(), {QStringLiteral("verify"), QStringLiteral("-q"), index});
+    QCOMPARE(verified, 0);
 }
 
 void TPar2InteropTest::secondPassWritesTheSameFiles()
