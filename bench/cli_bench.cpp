@@ -1,5 +1,6 @@
 // Runs the command line as a script would, whole processes, and prints one "name: value" line per
 // figure: the best of a few runs, wall time as ratios to one MD5 pass and to coreutils.
+#include "filepool.h"
 #include "md5digest.h"
 
 #include <QCoreApplication>
@@ -158,6 +159,8 @@ int main(int argc, char *argv[])
         Fail(QStringLiteral("no temporary folder"));
     const QString dir = root.path();
 
+    // The threads that verify, repair and protect read files on.
+    std::printf("cores: %zu\n", MachineThreads());
     std::vector<double> md5Runs;
     for (int i = 0; i < runs; ++i)
         md5Runs.push_back(Md5Seconds(GiB));
@@ -188,6 +191,38 @@ int main(int argc, char *argv[])
                                   });
     Print("cli_combine_1g_s", combine);
     Print("cli_combine_1g_ratio", combine / md5);
+    QFile::remove(joined);
+
+    // The same set with recovery data for one chunk: checked against its list, against the
+    // recovery files alone, and repaired after a chunk is deleted.
+    Reset(chunks);
+    RunProcess({program, QStringLiteral("split"), QStringLiteral("-q"), source,
+                QStringLiteral("-s"), QStringLiteral("100M"), QStringLiteral("--recovery"),
+                QStringLiteral("1"), QStringLiteral("--out"), chunks},
+               dir);
+    const QString firstChunk = chunks + QStringLiteral("/source.bin.001");
+    const auto timed = [&](const QString &verb) {
+        return RunProcess({program, verb, QStringLiteral("-q"), firstChunk}, dir).Seconds;
+    };
+    const double verify = BestOf([] {}, [&] { return timed(QStringLiteral("verify")); });
+    Print("cli_verify_1g_s", verify);
+    Print("cli_verify_1g_ratio", verify / md5);
+    const QString list = chunks + QStringLiteral("/source.bin-parts.md5");
+    const QString listAside = dir + QStringLiteral("/source.bin-parts.md5");
+    if (!QFile::rename(list, listAside))
+        Fail(QStringLiteral("cannot move %1").arg(list));
+    const double verifyRecovery = BestOf([] {}, [&] { return timed(QStringLiteral("verify")); });
+    Print("cli_verify_recovery_1g_s", verifyRecovery);
+    Print("cli_verify_recovery_1g_ratio", verifyRecovery / md5);
+    if (!QFile::rename(listAside, list))
+        Fail(QStringLiteral("cannot move %1 back").arg(listAside));
+    const QString deleted = chunks + QStringLiteral("/source.bin.006");
+    const double repair =
+        BestOf([&] { QFile::remove(deleted); }, [&] { return timed(QStringLiteral("repair")); });
+    Print("cli_repair_1g_s", repair);
+    Print("cli_repair_1g_ratio", repair / md5);
+    // cli_protect_1g_ratio: recovery for one chunk added to the same set.
+
     QDir(chunks).removeRecursively();
     QFile::remove(joined);
     QFile::remove(source);

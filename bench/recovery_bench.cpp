@@ -128,9 +128,10 @@ std::string ChunkName(std::size_t index)
     return name;
 }
 
-// The split's own loop (operations/copier.cpp): a 1 MiB buffer whose halves take turns; the
-// whole file's, the chunk's and, given an encoder, the slices' digests of one half are stitched
-// on a second thread while this one writes the half, feeds it to the encoder and reads the next.
+// The split's own loop (operations/copier.cpp, operations/splitrecovery.cpp): a 1 MiB buffer
+// whose halves take turns; the whole file's and the chunk's digests of one half are stitched on a
+// second thread and, given an encoder, the slices' on a third, while this one writes the half,
+// feeds it to the encoder and reads the next.
 void Split(const fs::path &source, const fs::path &folder, const std::vector<std::uint64_t> &sizes,
            TRecoveryEncoder *encoder)
 {
@@ -141,7 +142,9 @@ void Split(const fs::path &source, const fs::path &folder, const std::vector<std
     TMd5Stream whole;
     TMd5Stream chunk;
     TDigestThread thread;
+    TDigestThread sliceThread;
     std::vector<TMd5Feed> feeds;
+    std::vector<TMd5Feed> sliceFeeds;
     int current = 0;
     for (std::size_t index = 0; index < sizes.size(); ++index) {
         TFileStream output = TFileStream::Create(folder / ChunkName(index));
@@ -155,8 +158,11 @@ void Split(const fs::path &source, const fs::path &folder, const std::vector<std
                 Fail("source ended early");
             std::uint8_t *const data = halves[current];
             feeds = {{&whole, data, got}, {&chunk, data, got}};
-            if (encoder)
-                encoder->DigestFeeds(data, got, feeds);
+            if (encoder) {
+                sliceFeeds.clear();
+                encoder->DigestFeeds(data, got, sliceFeeds);
+                sliceThread.BeginStitched(sliceFeeds);
+            }
             thread.BeginStitched(feeds);
             output.WriteAll(data, got);
             if (encoder)
@@ -164,8 +170,10 @@ void Split(const fs::path &source, const fs::path &folder, const std::vector<std
             done += got;
             const std::size_t next = done < sizes[index] ? readInto(halves[1 - current], done) : 0;
             thread.Wait();
-            if (encoder)
+            if (encoder) {
+                sliceThread.Wait();
                 encoder->DigestsFed();
+            }
             got = next;
             current = 1 - current;
         }
@@ -258,6 +266,17 @@ int main()
         Print("create_s", create);
         const double createProcessor = lastProcessorSeconds;
         Print("create_cpu_s", createProcessor);
+        // The same from the folder, the chunks read several at once.
+        const double createFromFolder = BestOf(runs, [&] {
+            RemoveRecoveryFiles(chunks, stem);
+            return SecondsOf([&] {
+                TRecoveryEncoder encoder(Inputs(source, sizes), plan);
+                encoder.FeedFromFolder(chunks);
+                encoder.Write(chunks, stem);
+            });
+        });
+        Print("create_from_folder_s", createFromFolder);
+        Print("create_from_folder_cpu_s", lastProcessorSeconds);
 
         double repairPeak = 0;
         const fs::path lost = chunks / ChunkName(3);

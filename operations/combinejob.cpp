@@ -225,6 +225,9 @@ TCombineAttempt TCombineRun::Run()
         return {JoinParts(joined->Stream(), first) ? Complete(*joined) : Stop(*joined), {}, false};
     } catch (const std::exception &error) {
         const QString text = ErrorText(error);
+        // A part whose bytes cannot be read is damaged, as one that reads wrong: a repair may
+        // mend it.
+        FDamaged = FDamaged || (!FJoining.isEmpty() && IsReadFault(error));
         ReportFailed(text);
         return {FailureOutcome(error), FDamaged ? text : QString(), FDamaged};
     }

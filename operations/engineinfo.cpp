@@ -1,5 +1,6 @@
 #include "engineinfo.h"
 
+#include "filepool.h"
 #include "md5stitched.h"
 #include "regionkernels.h"
 
@@ -18,5 +19,8 @@ QString EngineKernelsText()
                     QString::number(md5::MaxStitched), QString::fromLatin1(system)) +
            QLatin1Char('\n') +
            QCoreApplication::translate("CommandLine", "GF(2^16): %1")
-               .arg(QString::fromLatin1(gf16::KernelName(gf16::ActiveKernel())));
+               .arg(QString::fromLatin1(gf16::KernelName(gf16::ActiveKernel()))) +
+           QLatin1Char('\n') +
+           QCoreApplication::translate("CommandLine", "Threads: %1")
+               .arg(QString::number(MachineThreads()));
 }

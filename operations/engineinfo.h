@@ -2,6 +2,6 @@
 
 #include <QString>
 
-// Which code takes the digests and the recovery arithmetic on this processor, one line each:
-// what --version and the About box tell.
+// Which code takes the digests and the recovery arithmetic on this processor, and how many
+// threads read files at once, one line each: what --version and the About box tell.
 QString EngineKernelsText();

@@ -53,12 +53,13 @@ QString VerdictLine(const TJobItem &item, bool translated)
 {
     QString line =
         FileNamePart(item.Path) + QStringLiteral(": ") + VerdictText(item.Verdict, translated);
-    const QString &read =
-        item.ExpectedKind == TDigestKind::Md5 ? item.Digest : item.ReadAsExpected;
+    const QString &read = item.ExpectedKind == TDigestKind::Md5 ? item.Digest : item.ReadAsExpected;
     if (item.Verdict == TItemVerdict::Failed && !item.Expected.isEmpty() && !read.isEmpty())
         line += QLatin1Char(' ') +
                 (translated ? QCoreApplication::translate("Verdict", "(listed %1=%2, read %1=%3)")
                             : QStringLiteral("(listed %1=%2, read %1=%3)"))
                     .arg(DigestKindName(item.ExpectedKind), item.Expected, read);
+    else if (item.Verdict == TItemVerdict::Failed && read.isEmpty() && !item.Error.isEmpty())
+        line += QStringLiteral(" (%1)").arg(item.Error);
     return line;
 }

@@ -14,7 +14,6 @@
 #include "recoveryrepair.h"
 #include "recoveryverify.h"
 #include "runguard.h"
-#include "setchecksums.h"
 #include "translatedmessage.h"
 
 #include <QCoreApplication>
@@ -31,7 +30,8 @@ namespace {
 QMap<QString, QString> ListedDigests(const QMap<qint64, QString> &chunks)
 {
     QMap<QString, QString> digests;
-    for (const TFoundList &list : FindSetChecksums(chunks.values())) {
+    // The lists alone: the recovery files were read already.
+    for (const TFoundList &list : FindChecksumLists(chunks.values())) {
         if (list.FromRecovery || !list.Refusal.isEmpty() || list.Match.Kind != TDigestKind::Md5)
             continue;
         for (const TChecksumEntry &entry : ReadChecksumListFile(list.Path))
@@ -98,8 +98,7 @@ class TRepairRun
 {
 public:
     TRepairRun(TRepairPlan plan, TCopier &copier, TJobObserver &observer)
-        : FPlan(std::move(plan)), FFolder(FPlan.Place.Folder), FCopier(copier),
-          FObserver(observer)
+        : FPlan(std::move(plan)), FFolder(FPlan.Place.Folder), FCopier(copier), FObserver(observer)
     {
     }
 
@@ -108,7 +107,7 @@ public:
 private:
     TJobOutcome Repair();
     void ReportIntact(const TVerifyReport &report);
-    void CheckRebuilt(const TRepairResult &result);
+    QString CheckRebuilt(const TRepairResult &result);
     void Step(std::uint64_t done, std::uint64_t total);
     bool Stop() { return FObserver.StopRequested(); }
     QString PathOf(const QString &name) const { return WithTrailingSeparator(FFolder) + name; }
@@ -166,7 +165,10 @@ TJobOutcome TRepairRun::Repair()
     }
     FObserver.Status(QCoreApplication::translate("Repair", "Repairing..."));
     const TRepairResult result = RepairRecoverySet(FPlan.Set, FsPath(FFolder), report, step, stop);
-    CheckRebuilt(result);
+    if (const QString notReplaced = CheckRebuilt(result); !notReplaced.isEmpty()) {
+        ReportFailure(FObserver, notReplaced);
+        return TJobOutcome::Failed;
+    }
     FObserver.Progress(FLastTotal, FLastTotal);
     FObserver.Status(QCoreApplication::translate("Repair", "Done. %n chunk(s) rebuilt.", nullptr,
                                                  int(result.Rebuilt.size())));
@@ -183,28 +185,29 @@ void TRepairRun::ReportIntact(const TVerifyReport &report)
         const QString name = QString::fromStdString(file.Name);
         const QString actual = QString::fromStdString(par2::HexOf(file.Md5));
         const QString expected = FListed.value(name);
-        FObserver.ItemFinished({PathOf(name), qint64(file.Length), actual,
-                                expected.isEmpty() || expected == actual ? TItemVerdict::Ok
-                                                                         : TItemVerdict::Failed,
-                                expected});
+        FObserver.ItemFinished(
+            {PathOf(name), qint64(file.Length), actual,
+             expected.isEmpty() || expected == actual ? TItemVerdict::Ok : TItemVerdict::Failed,
+             expected});
     }
 }
 
-// The rebuilt chunks once more against the checksum list.
-void TRepairRun::CheckRebuilt(const TRepairResult &result)
+// The rebuilt chunks against the checksum list: each was checked against the recovery data's
+// MD5 before it took its name, so that MD5 is the one its bytes have. Gives the message for those
+// left beside a chunk that could not be replaced, empty for none.
+QString TRepairRun::CheckRebuilt(const TRepairResult &result)
 {
-    qint64 total = 0;
-    for (const std::string &rebuilt : result.Rebuilt)
-        total += FileSizeOf(PathOf(QString::fromStdString(rebuilt)));
-    FLastTotal = total;
-    TMd5Digest digest;
-    qint64 done = 0;
+    QMap<QString, const TLeftBeside *> beside;
+    for (const TLeftBeside &left : result.LeftBeside)
+        beside.insert(QString::fromStdString(left.Name), &left);
+    QMap<QString, const TProtectedFile *> described;
+    for (const TProtectedFile &file : FPlan.Set.Files)
+        described.insert(QString::fromStdString(file.Name), &file);
+    QStringList notReplaced;
     for (const std::string &rebuilt : result.Rebuilt) {
         const QString name = QString::fromStdString(rebuilt);
-        TFileStream input = TFileStream::OpenRead(FsPath(PathOf(name)));
-        const qint64 size = FCopier.Copy(input, nullptr, std::numeric_limits<qint64>::max(),
-                                         digest, done, total, FObserver);
-        const QString actual = QString::fromStdString(digest.FinishHex());
+        const TProtectedFile &file = *described.value(name);
+        const QString actual = QString::fromStdString(par2::HexOf(file.Md5));
         const QString expected = FListed.value(name);
         if (!expected.isEmpty() && expected != actual)
             throw std::runtime_error(
@@ -212,7 +215,18 @@ void TRepairRun::CheckRebuilt(const TRepairResult &result)
                                                       "list (listed md5=%2, read md5=%3).")
                     .arg(name, expected, actual)
                     .toStdString());
-        FObserver.ItemFinished({PathOf(name), size, actual, TItemVerdict::Repaired, expected});
+        if (const TLeftBeside *left = beside.value(name)) {
+            const QString message =
+                QCoreApplication::translate("Repair", "%1 could not be replaced (%2): the rebuilt "
+                                                      "chunk is beside it as %3.")
+                    .arg(name, Translated(left->Reason), QString::fromStdString(left->Beside));
+            FObserver.ItemFinished(
+                {PathOf(name), -1, QString(), TItemVerdict::Failed, expected, message});
+            notReplaced << message;
+            continue;
+        }
+        FObserver.ItemFinished(
+            {PathOf(name), qint64(file.Length), actual, TItemVerdict::Repaired, expected});
         FObserver.Log(
             expected.isEmpty()
                 ? QCoreApplication::translate("Repair", "Rebuilt %1  md5=%2").arg(name, actual)
@@ -220,6 +234,7 @@ void TRepairRun::CheckRebuilt(const TRepairResult &result)
                                               "Rebuilt %1  md5=%2 (matches the checksum list)")
                       .arg(name, actual));
     }
+    return notReplaced.join(QLatin1Char('\n'));
 }
 
 void TRepairRun::Step(std::uint64_t done, std::uint64_t total)

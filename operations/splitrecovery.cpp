@@ -1,6 +1,7 @@
 #include "splitrecovery.h"
 
 #include "chunkplan.h"
+#include "digestthread.h"
 #include "fileservices.h"
 #include "jobobserver.h"
 #include "par2packets.h"
@@ -43,7 +44,17 @@ TSplitRecovery::TSplitRecovery(const QString &chunkName, std::vector<std::uint64
     PlanRecovery(FChunkSizes, std::uint32_t(chunksToRebuild));
 }
 
-TSplitRecovery::~TSplitRecovery() = default;
+TSplitRecovery::~TSplitRecovery()
+{
+    // The thread first: it may still advance the encoder's streams.
+    if (FDigesting) {
+        try {
+            FDigestThread->Wait();
+        } catch (...) {
+        }
+    }
+    FDigestThread.reset();
+}
 
 void TSplitRecovery::Prepare(const QString &source)
 {
@@ -71,16 +82,29 @@ void TSplitRecovery::PrepareWith(std::vector<TRecoveryInput> inputs)
     FEncoder = std::make_unique<TRecoveryEncoder>(
         std::move(inputs), PlanRecovery(FChunkSizes, std::uint32_t(FChunksToRebuild)),
         TRecoveryEncoder::DefaultMemoryBudget, false);
+    FDigestThread = std::make_unique<TDigestThread>();
 }
 
+// The slices' MD5s on a thread of their own from the start of the step, beside the split's
+// digest thread with the whole file's and the chunk's: on one core the three bound the split.
+// (The encoder's own work stays on this thread, with the reading and writing: measured here, a
+// thread of its own was slower.)
 void TSplitRecovery::AddDigestFeeds(const void *data, std::size_t size,
                                     std::vector<TMd5Feed> &feeds)
 {
-    FEncoder->DigestFeeds(data, size, feeds);
+    (void)feeds;
+    FFeeds.clear();
+    FEncoder->DigestFeeds(data, size, FFeeds);
+    FDigestThread->BeginStitched(FFeeds);
+    FDigesting = true;
 }
 
 void TSplitRecovery::DigestsFed()
 {
+    if (!FDigesting)
+        return;
+    FDigesting = false;
+    FDigestThread->Wait();
     FEncoder->DigestsFed();
 }
 

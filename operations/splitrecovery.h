@@ -11,6 +11,7 @@
 #include <span>
 #include <vector>
 
+class TDigestThread;
 class TJobObserver;
 class TRecoveryEncoder;
 struct TRecoveryInput;
@@ -33,7 +34,7 @@ public:
     // split, or from the chunks themselves, at these paths in number order. Throws EFileError.
     void Prepare(const QString &source);
     void PrepareFromChunks(const QStringList &chunkPaths);
-    // The slices' MD5s, side by side with the split's own digests.
+    // The slices' MD5s, beside the split's own digests.
     void AddDigestFeeds(const void *data, std::size_t size, std::vector<TMd5Feed> &feeds) override;
     void DigestsFed() override;
     void Update(const void *data, std::size_t size) override;
@@ -53,6 +54,9 @@ private:
     int FChunksToRebuild;
     std::unique_ptr<TRecoveryEncoder> FEncoder;
     std::vector<std::filesystem::path> FWritten;
+    std::unique_ptr<TDigestThread> FDigestThread; // the slices' MD5s
+    std::vector<TMd5Feed> FFeeds;
+    bool FDigesting = false; // the thread has the bytes of the last Update
 };
 
 // The stem of the recovery files of chunks: "<chunk name>-recovery", never taken for a chunk.

@@ -1,6 +1,7 @@
 #include "translatedmessage.h"
 
 #include "chunkplan.h"
+#include "filestream.h"
 
 #include <QCoreApplication>
 
@@ -23,4 +24,12 @@ QString ErrorText(const std::exception &error)
     if (const auto *worded = dynamic_cast<const EWordedError *>(&error))
         return Translated(worded->Text());
     return QString::fromUtf8(error.what());
+}
+
+QString ReadFaultReason(const std::exception &error)
+{
+    const auto *fileError = dynamic_cast<const EFileError *>(&error);
+    if (fileError && fileError->Reason())
+        return Translated(*fileError->Reason());
+    return ErrorText(error);
 }

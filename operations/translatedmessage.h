@@ -12,3 +12,7 @@ QString Translated(const TMessageText &text);
 
 // What the user reads of a failure: a worded error in their language, any other as it says.
 QString ErrorText(const std::exception &error);
+
+// The system's reason for a failed read of a file's bytes (IsReadFault), as the user reads it:
+// "Input/output error".
+QString ReadFaultReason(const std::exception &error);

@@ -5,21 +5,25 @@
 #include "chunkplan.h"
 #include "chunkselection.h"
 #include "copier.h"
+#include "filepool.h"
 #include "fileservices.h"
 #include "filestream.h"
 #include "jobrefusals.h"
 #include "listdigests.h"
-#include "md5digest.h"
 #include "md5stitched.h"
 #include "pathnames.h"
 #include "recoverylookup.h"
 #include "recoveryverify.h"
 #include "runguard.h"
-#include "setchecksums.h"
 #include "translatedmessage.h"
 
 #include <QCoreApplication>
 #include <QMap>
+
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <vector>
 
 #include <algorithm>
 #include <limits>
@@ -59,14 +63,14 @@ std::optional<TListToCheck> ListFor(const TVerifyRequest &request,
                             ReadChecksumListFile(request.List)};
     if (chunks.isEmpty())
         return std::nullopt;
-    const std::vector<TFoundList> found = FindSetChecksums(chunks.values());
+    // The set's checksums come lists first, the recovery files last: those are read only where
+    // no list lies beside the chunks, and once.
+    const std::vector<TFoundList> found = FindChecksumLists(chunks.values());
     if (found.empty())
-        return std::nullopt;
+        return RecoveryAsList(chunks);
     const TFoundList &first = found.front();
     if (!first.Refusal.isEmpty())
         throw std::runtime_error(first.Refusal.toStdString());
-    if (first.FromRecovery)
-        return RecoveryAsList(chunks);
     return TListToCheck{first.Name, FolderOfPath(first.Path), ReadChecksumListFile(first.Path)};
 }
 
@@ -179,23 +183,80 @@ std::optional<TVerifyPlan> CheckVerify(const TVerifyRequest &request, TJobObserv
     return plan;
 }
 
+// One chunk read on a thread of the pool: its MD5 and, for a list of another kind, that digest.
+class TChunkRead : public TPooledFile
+{
+public:
+    TChunkRead(const QString &path, qint64 size, TDigestKind kind)
+        : FPath(path), FFsPath(FsPath(path)), FSize(size),
+          FOther(kind == TDigestKind::Md5 ? nullptr : MakeDigest(kind))
+    {
+    }
+
+    bool Open() override
+    {
+        FStream.emplace(TFileStream::OpenRead(FFsPath));
+        FStream->CheckSizeAtOpen(FSize);
+        return true;
+    }
+    std::size_t Read(std::uint8_t *buffer, std::size_t size) override
+    {
+        return FStream->Read(buffer, size);
+    }
+    void AddFeeds(const std::uint8_t *data, std::size_t size, std::vector<TMd5Feed> &feeds) override
+    {
+        feeds.push_back({&FMd5, data, size});
+        FBytes += qint64(size);
+    }
+    void Fed(const std::uint8_t *data, std::size_t size) override
+    {
+        if (FOther)
+            FOther->Update(data, size);
+    }
+    void Finish() override
+    {
+        FStream->CheckUnchanged(FBytes);
+        FStream.reset();
+        FMd5Hex = QString::fromStdString(FMd5.FinishHex());
+        if (FOther)
+            FOtherHex = QString::fromStdString(FOther->FinishHex());
+    }
+
+    const QString &Path() const { return FPath; }
+    qint64 Size() const { return FSize; }
+    qint64 Bytes() const { return FBytes; }
+    const QString &Md5() const { return FMd5Hex; }
+    const QString &Other() const { return FOtherHex; }
+
+private:
+    QString FPath;
+    std::filesystem::path FFsPath;
+    qint64 FSize;
+    std::optional<TFileStream> FStream;
+    TMd5Stream FMd5;
+    std::unique_ptr<TByteDigest> FOther;
+    qint64 FBytes = 0;
+    QString FMd5Hex;
+    QString FOtherHex;
+};
+
 // The run of a checked verify: reads every present chunk, gives each listed or present chunk its
 // verdict and sums them up.
 class TVerifyRun
 {
 public:
-    TVerifyRun(TVerifyPlan plan, TCopier &copier, TJobObserver &observer)
-        : FPlan(std::move(plan)), FKind(FPlan.Listed.first().Kind), FCopier(copier),
-          FObserver(observer)
+    TVerifyRun(TVerifyPlan plan, TJobObserver &observer)
+        : FPlan(std::move(plan)), FKind(FPlan.Listed.first().Kind), FObserver(observer)
     {
-        FDigests.NeedForParts(FKind);
     }
 
     TJobOutcome Run();
 
 private:
     bool CheckChunks();
-    void CheckChunk(const QString &path, qsizetype index, const TChecksumEntry *entry);
+    void ReportMissingBefore(qint64 number);
+    void CheckChunk(const TChunkRead &read, const std::exception_ptr &error,
+                    const TChecksumEntry *entry);
     void Finish(const TJobItem &item);
     QString Summary() const;
     TJobOutcome ReportSummary();
@@ -203,17 +264,14 @@ private:
     TVerifyPlan FPlan;
     // A list of another digest: that one beside the table's MD5, in the same read.
     TDigestKind FKind;
-    TListDigests FDigests;
-    TMd5Digest FDigest;
-    TMd5Stream FMd5;
-    TCopier &FCopier;
     TJobObserver &FObserver;
+    QMap<qint64, TChecksumEntry>::const_iterator FEntry; // the next listed chunk to report
     qint64 FOk = 0;
     qint64 FFailed = 0;
     qint64 FMissing = 0;
     qint64 FUnlisted = 0;
-    qint64 FDone = 0;
-    QString FReading; // the chunk being read, for a failure to name
+    qint64 FUnread = 0; // bytes of unreadable chunks, counted as done
+    QString FReading;   // the chunk that failed, for the failure to name
 };
 
 TJobOutcome TVerifyRun::Run()
@@ -243,67 +301,92 @@ TJobOutcome TVerifyRun::Run()
     return TJobOutcome::Stopped;
 }
 
-// Both maps in number order: each listed chunk that is absent, and each present one; false where
-// a stop was asked for.
+// Both maps in number order: each listed chunk that is absent, and each present one, read
+// several at once; false where a stop was asked for.
 bool TVerifyRun::CheckChunks()
 {
+    std::vector<std::unique_ptr<TChunkRead>> reads;
+    std::vector<TPooledFile *> files;
+    std::vector<qint64> numbers;
     qsizetype index = 0;
-    auto entry = FPlan.Listed.cbegin();
-    auto present = FPlan.Chunks.cbegin();
-    while (entry != FPlan.Listed.cend() || present != FPlan.Chunks.cend()) {
-        if (FObserver.StopRequested()) {
-            FObserver.Log(QCoreApplication::translate("Verify", "Verify aborted by user."));
-            return false;
-        }
-        if (present == FPlan.Chunks.cend() ||
-            (entry != FPlan.Listed.cend() && entry.key() < present.key())) {
-            Finish({WithTrailingSeparator(FPlan.List.Folder) + entry->FileName, -1, QString(),
-                    TItemVerdict::Missing, entry->Digest, QString(), FKind});
-            ++FMissing;
-            ++entry;
-            continue;
-        }
-        const bool isListed = entry != FPlan.Listed.cend() && entry.key() == present.key();
-        CheckChunk(present.value(), index, isListed ? &*entry : nullptr);
-        if (isListed)
-            ++entry;
-        ++present;
-        ++index;
+    for (auto it = FPlan.Chunks.cbegin(); it != FPlan.Chunks.cend(); ++it, ++index) {
+        reads.push_back(std::make_unique<TChunkRead>(it.value(), FPlan.Sizes.at(index), FKind));
+        files.push_back(reads.back().get());
+        numbers.push_back(it.key());
     }
+    FEntry = FPlan.Listed.cbegin();
+    TPoolCallbacks callbacks;
+    callbacks.Finished = [&](std::size_t i, std::exception_ptr error) {
+        ReportMissingBefore(numbers[i]);
+        const bool isListed = FEntry != FPlan.Listed.cend() && FEntry.key() == numbers[i];
+        CheckChunk(*reads[i], error, isListed ? &*FEntry : nullptr);
+        if (isListed)
+            ++FEntry;
+        reads[i].reset();
+    };
+    // Full only once every verdict is in: the threads may read ahead of a stop.
+    callbacks.Progress = [this](std::uint64_t done) {
+        FObserver.Progress(
+            std::clamp(qint64(done) + FUnread, qint64(0), std::max<qint64>(FPlan.Total - 1, 0)),
+            FPlan.Total);
+    };
+    callbacks.Stop = [this] { return FObserver.StopRequested(); };
+    const std::filesystem::path where =
+        FPlan.Chunks.isEmpty() ? std::filesystem::path() : FsPath(FPlan.Chunks.first());
+    if (FObserver.StopRequested() ||
+        !RunPooled(files, PoolThreads(files.size(), where), callbacks)) {
+        FObserver.Log(QCoreApplication::translate("Verify", "Verify aborted by user."));
+        return false;
+    }
+    ReportMissingBefore(std::numeric_limits<qint64>::max());
     return !StopRequestedDuringTheLast(FObserver);
 }
 
-// Reads the chunk at path and gives it its verdict against entry, where the list has one.
-void TVerifyRun::CheckChunk(const QString &path, qsizetype index, const TChecksumEntry *entry)
+void TVerifyRun::ReportMissingBefore(qint64 number)
 {
-    FReading = path;
-    TFileStream input = TFileStream::OpenRead(FsPath(path));
-    input.CheckSizeAtOpen(FPlan.Sizes.at(index));
-    const qint64 read =
-        FKind == TDigestKind::Md5
-            ? FCopier.Copy(input, nullptr, std::numeric_limits<qint64>::max(), FDigest, FDone,
-                           FPlan.Total, FObserver)
-            : FCopier.Copy(input, nullptr, std::numeric_limits<qint64>::max(), {&FMd5}, FDone,
-                           FPlan.Total, FObserver, nullptr, FDigests.Feeds());
-    input.CheckUnchanged(read);
-    TJobItem item{
-        path, read,
-        QString::fromStdString(FKind == TDigestKind::Md5 ? FDigest.FinishHex() : FMd5.FinishHex())};
-    FDigests.FinishPart(item.Digest);
+    for (; FEntry != FPlan.Listed.cend() && FEntry.key() < number; ++FEntry) {
+        Finish({WithTrailingSeparator(FPlan.List.Folder) + FEntry->FileName, -1, QString(),
+                TItemVerdict::Missing, FEntry->Digest, QString(), FKind});
+        ++FMissing;
+    }
+}
+
+// The verdict of a chunk read against entry, where the list has one. A chunk whose bytes
+// cannot be read is damaged: FAILED with the system's reason. Any other error ends the run.
+void TVerifyRun::CheckChunk(const TChunkRead &read, const std::exception_ptr &error,
+                            const TChecksumEntry *entry)
+{
+    TJobItem item{read.Path(), -1, QString(), TItemVerdict::Failed};
+    QString digest;
+    if (error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception &failure) {
+            if (!IsReadFault(failure)) {
+                FReading = read.Path();
+                throw;
+            }
+            item.Error = ReadFaultReason(failure);
+        }
+        FUnread += read.Size() - read.Bytes();
+    } else {
+        item.Size = read.Bytes();
+        item.Digest = read.Md5();
+        digest = FKind == TDigestKind::Md5 ? item.Digest : read.Other();
+    }
     if (!entry) {
-        item.Verdict = TItemVerdict::NotListed;
-        ++FUnlisted;
+        item.Verdict = item.Error.isEmpty() ? TItemVerdict::NotListed : TItemVerdict::Failed;
+        ++(item.Error.isEmpty() ? FUnlisted : FFailed);
     } else {
         item.Expected = entry->Digest;
-        item.Verdict =
-            item.Expected == FDigests.Part(FKind) ? TItemVerdict::Ok : TItemVerdict::Failed;
+        item.Verdict = item.Error.isEmpty() && item.Expected == digest ? TItemVerdict::Ok
+                                                                       : TItemVerdict::Failed;
         item.ExpectedKind = FKind;
         if (FKind != TDigestKind::Md5)
-            item.ReadAsExpected = FDigests.Part(FKind);
+            item.ReadAsExpected = digest;
         ++(item.Verdict == TItemVerdict::Ok ? FOk : FFailed);
     }
     Finish(item);
-    FReading.clear();
 }
 
 void TVerifyRun::Finish(const TJobItem &item)
@@ -370,5 +453,6 @@ TJobOutcome RunVerify(const TVerifyRequest &request, TCopier &copier, TJobObserv
     std::optional<TVerifyPlan> plan = CheckVerify(request, observer);
     if (!plan)
         return TJobOutcome::Refused;
-    return TVerifyRun(std::move(*plan), copier, observer).Run();
+    (void)copier; // the chunks are read by a pool of threads of their own
+    return TVerifyRun(std::move(*plan), observer).Run();
 }

@@ -50,7 +50,13 @@ EFileError FileActionError(TFileAction action, const std::filesystem::path &path
         }
         return TMessageText("FileErrors", "Unable to delete file \"%1\": %2");
     }();
-    return EFileError(pattern.Arg(PathText(path)).Arg(reason), reason, systemFault);
+    return EFileError(pattern.Arg(PathText(path)).Arg(reason), reason, systemFault, action);
+}
+
+bool IsReadFault(const std::exception &error)
+{
+    const auto *fileError = dynamic_cast<const EFileError *>(&error);
+    return fileError && fileError->Action() == TFileAction::Read;
 }
 
 namespace {
@@ -221,8 +227,7 @@ TFileStream TFileStream::Create(const std::filesystem::path &path)
 {
     // Checked before the open: opening a device may already do something (a serial port).
     if (IsReservedFileName(path))
-        Refuse(path,
-               TMessageText("FileErrors", "the name is reserved for a device by Windows"),
+        Refuse(path, TMessageText("FileErrors", "the name is reserved for a device by Windows"),
                TFileAction::Create);
     // CreateFile refuses to replace a hidden or system file unless given that file's attributes.
     DWORD attributes = FILE_ATTRIBUTE_NORMAL;

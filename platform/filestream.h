@@ -11,14 +11,17 @@
 #include <stdexcept>
 #include <string>
 
+enum class TFileAction { Open, Read, Create, Write, Delete, CreateFolder };
+
 // A file error whose message names the file and gives the system's reason.
 class EFileError : public EWordedError
 {
 public:
     using EWordedError::EWordedError;
-    EFileError(const TMessageText &text, const TMessageText &reason, bool systemFault = false)
+    EFileError(const TMessageText &text, const TMessageText &reason, bool systemFault = false,
+               std::optional<TFileAction> action = std::nullopt)
         : EWordedError(text), FReason(std::make_shared<const TMessageText>(reason)),
-          FSystemFault(systemFault)
+          FSystemFault(systemFault), FAction(action)
     {
     }
 
@@ -29,15 +32,21 @@ public:
     // a failed write), as against files that are missing or wrong.
     bool SystemFault() const noexcept { return FSystemFault; }
 
+    // What failed, for an error made by FileActionError: a failed read of a file that opened is
+    // damage of its bytes, where other failures are not.
+    std::optional<TFileAction> Action() const noexcept { return FAction; }
+
 private:
     std::shared_ptr<const TMessageText> FReason; // shared: copying an exception must not throw
     bool FSystemFault = false;
+    std::optional<TFileAction> FAction;
 };
+
+// The error is a failed read of a file's bytes (as an unreadable sector gives it).
+bool IsReadFault(const std::exception &error);
 
 // The path as UTF-8 text for a message.
 std::string PathText(const std::filesystem::path &path);
-
-enum class TFileAction { Open, Read, Create, Write, Delete, CreateFolder };
 
 // "Unable to <action> file "<path>": <reason>"; "Unable to create folder "<path>": <reason>".
 EFileError FileActionError(TFileAction action, const std::filesystem::path &path,

@@ -1,6 +1,7 @@
 #include "recoveryencoder.h"
 
 #include "feedqueue.h"
+#include "filepool.h"
 #include "filestream.h"
 #include "md5digest.h"
 #include "par2coding.h"
@@ -13,6 +14,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
+#include <exception>
+#include <mutex>
 #include <numeric>
 #include <optional>
 #include <stdexcept>
@@ -73,7 +77,18 @@ struct TRecoveryEncoder::TState
     std::vector<std::uint32_t> FirstSlice; // per file: the set index of its first slice
     std::vector<gf16::Element> Constants;  // per input slice, in set order
 
-    std::vector<std::optional<TMd5>> FileMd5s; // given by the caller
+    std::vector<std::optional<TMd5>> FileMd5s; // given by the caller, or read by FeedFromFolder
+    // Read by FeedFromFolder: the slices' MD5s per file; Digests is not used then.
+    bool FedFromFolder = false;
+    std::vector<std::vector<TMd5>> FolderSliceMd5s;
+    const std::optional<TMd5> &FileMd5Of(std::size_t file) const
+    {
+        return ComputeFileMd5s && !FedFromFolder ? Digests->FileMd5(file) : FileMd5s[file];
+    }
+    const std::vector<TMd5> &SliceMd5sOf(std::size_t file) const
+    {
+        return FedFromFolder ? FolderSliceMd5s[file] : Digests->SliceMd5s(file);
+    }
     // The MD5s of the slices (and of the files where ComputeFileMd5s) are taken before the bytes
     // reach the worker: by Feed, or by the caller side by side with its own digests.
     std::optional<TRecoveryDigests> Digests;
@@ -339,14 +354,173 @@ void TRecoveryEncoder::Feed(const void *data, std::size_t size)
     s.Queue->Feed(data, size);
 }
 
+namespace {
+
+// One file of FeedFromFolder on a thread of the pool: its digests and CRCs, and its part of the
+// recovery slices, added under a lock (the arithmetic is the smaller part of the work).
+class TFolderFeed : public TPooledFile
+{
+public:
+    TFolderFeed(const TRecoveryInput &file, std::filesystem::path path, std::uint64_t sliceSize,
+                std::uint32_t firstSlice, std::span<const gf16::Element> constants,
+                std::uint32_t recoveryCount, std::uint8_t *recovery, std::mutex &recoveryLock)
+        : FFile(file), FPath(std::move(path)), FSliceSize(sliceSize), FFirstSlice(firstSlice),
+          FConstants(constants), FRecoveryCount(recoveryCount), FRecovery(recovery),
+          FRecoveryLock(recoveryLock),
+          FDigests(std::vector<std::uint64_t>{file.Size}, sliceSize, true),
+          FCoefficients(recoveryCount), FTargets(recoveryCount)
+    {
+    }
+
+    bool Open() override
+    {
+        FStream.emplace(TFileStream::OpenRead(FPath));
+        if (std::uint64_t(FStream->SizeAtOpen()) != FFile.Size)
+            FailChunkChanged(FPath);
+        return true;
+    }
+    std::size_t Read(std::uint8_t *buffer, std::size_t size) override
+    {
+        const std::size_t got =
+            std::size_t(std::min<std::uint64_t>(FStream->Read(buffer, size), FFile.Size - FOffset));
+        FOffset += got;
+        return got;
+    }
+    void AddFeeds(const std::uint8_t *data, std::size_t size, std::vector<TMd5Feed> &feeds) override
+    {
+        if (size > 0)
+            FDigests.AddFeeds(data, size, feeds);
+    }
+    void Fed(const std::uint8_t *data, std::size_t size) override;
+    void Finish() override;
+
+    std::vector<TMd5> SliceMd5s;
+    std::optional<TMd5> FileMd5;
+    std::vector<std::uint32_t> SliceCrcs;
+
+private:
+    void AddToRecovery(std::uint64_t slice, std::uint64_t at, const std::uint8_t *data,
+                       std::size_t size);
+
+    const TRecoveryInput &FFile;
+    std::filesystem::path FPath;
+    std::uint64_t FSliceSize;
+    std::uint32_t FFirstSlice;
+    std::span<const gf16::Element> FConstants;
+    std::uint32_t FRecoveryCount;
+    std::uint8_t *FRecovery; // null where the slices are made in a second pass
+    std::mutex &FRecoveryLock;
+    std::optional<TFileStream> FStream;
+    TRecoveryDigests FDigests;
+    TMd5Digest FHead;
+    TSliceCrc FCrc;
+    std::uint64_t FOffset = 0; // read
+    std::uint64_t FTaken = 0;  // fed
+    std::vector<gf16::Element> FCoefficients;
+    std::vector<void *> FTargets;
+};
+
+void TFolderFeed::AddToRecovery(std::uint64_t slice, std::uint64_t at, const std::uint8_t *data,
+                                std::size_t size)
+{
+    const gf16::Element constant = FConstants[FFirstSlice + slice];
+    gf16::Element power = 1;
+    for (std::uint32_t exponent = 0; exponent < FRecoveryCount; ++exponent) {
+        FCoefficients[exponent] = power;
+        power = gf16::Multiply(power, constant);
+        FTargets[exponent] = FRecovery + std::size_t(exponent) * FSliceSize + at;
+    }
+    // Whole words; an odd last byte of the file with the zero after it.
+    const std::size_t words = size & ~std::size_t(1);
+    std::lock_guard lock(FRecoveryLock);
+    if (words > 0)
+        gf16::MulAddRegionMulti(FCoefficients.data(), FRecoveryCount, data, FTargets.data(), words);
+    if (words < size) {
+        const std::uint8_t last[2] = {data[words], 0};
+        for (std::uint32_t exponent = 0; exponent < FRecoveryCount; ++exponent)
+            FTargets[exponent] = static_cast<std::uint8_t *>(FTargets[exponent]) + words;
+        gf16::MulAddRegionMulti(FCoefficients.data(), FRecoveryCount, last, FTargets.data(), 2);
+    }
+}
+
+void TFolderFeed::Fed(const std::uint8_t *data, std::size_t size)
+{
+    FDigests.Settle();
+    if (FTaken < headSize)
+        FHead.Update(data, std::size_t(std::min<std::uint64_t>(size, headSize - FTaken)));
+    for (std::size_t used = 0; used < size;) {
+        const std::uint64_t slice = (FTaken + used) / FSliceSize;
+        const std::uint64_t at = (FTaken + used) % FSliceSize;
+        const std::size_t step = std::size_t(std::min<std::uint64_t>(size - used, FSliceSize - at));
+        FCrc.Update(data + used, step);
+        if (FRecovery)
+            AddToRecovery(slice, at, data + used, step);
+        used += step;
+        if (FCrc.Fill() == FSliceSize)
+            SliceCrcs.push_back(FCrc.Finish(FSliceSize));
+    }
+    FTaken += size;
+}
+
+void TFolderFeed::Finish()
+{
+    FStream.reset();
+    if (FTaken != FFile.Size)
+        FailChunkChanged(FPath);
+    if (FCrc.Fill() > 0)
+        SliceCrcs.push_back(FCrc.Finish(FSliceSize));
+    if (Md5OfHex(FHead.FinishHex()) != FFile.Md5First16k)
+        throw ERecoveryError(TMessageText("Recovery", "The data of \"%1\" differs from its "
+                                                      "first 16 KiB read before.")
+                                 .Arg(FFile.Name));
+    SliceMd5s = FDigests.SliceMd5s(0);
+    FileMd5 = FDigests.FileMd5(0);
+}
+
+} // namespace
+
+void TRecoveryEncoder::FeedFromFolder(const std::filesystem::path &folder,
+                                      const TRecoveryProgress &progress, const TRecoveryStop &stop)
+{
+    TState &s = *FState;
+    if (!s.ComputeFileMd5s || s.FedFromFolder || s.File > 0 || s.FileOffset > 0)
+        throw std::logic_error("TRecoveryEncoder::FeedFromFolder: after Feed, or without MD5s");
+    if (s.InMemory)
+        s.ClearRecoveryUpTo(s.SliceSize);
+    std::mutex recoveryLock;
+    std::deque<TFolderFeed> feeds;
+    std::vector<TPooledFile *> files;
+    std::uint64_t total = 0;
+    for (std::size_t file = 0; file < s.Files.size(); ++file) {
+        feeds.emplace_back(s.Files[file], PathOfUtf8(folder, s.Files[file].Name), s.SliceSize,
+                           s.FirstSlice[file], s.Constants, s.RecoveryCount,
+                           s.InMemory ? s.Recovery.get() : nullptr, recoveryLock);
+        files.push_back(&feeds.back());
+        total += s.Files[file].Size;
+    }
+    TPoolCallbacks callbacks;
+    callbacks.Finished = [&](std::size_t file, std::exception_ptr error) {
+        if (error)
+            std::rethrow_exception(error);
+        s.FileMd5s[file] = feeds[file].FileMd5;
+        s.SliceCrcs[file] = std::move(feeds[file].SliceCrcs);
+    };
+    callbacks.Progress = [&](std::uint64_t done) { ReportProgress(progress, stop, done, total); };
+    RunPooled(files, PoolThreads(files.size(), folder), callbacks);
+    s.FolderSliceMd5s.resize(s.Files.size());
+    for (std::size_t file = 0; file < s.Files.size(); ++file)
+        s.FolderSliceMd5s[file] = std::move(feeds[file].SliceMd5s);
+    s.FedFromFolder = true;
+}
+
 std::string TRecoveryEncoder::TState::CriticalPackets() const
 {
     std::vector<TDescribedFile> files;
     for (std::size_t file : SetOrder) {
-        const std::optional<TMd5> &md5 = ComputeFileMd5s ? Digests->FileMd5(file) : FileMd5s[file];
+        const std::optional<TMd5> &md5 = FileMd5Of(file);
         std::vector<TSliceChecksum> checksums;
         for (std::size_t slice = 0; slice < SliceCrcs[file].size(); ++slice)
-            checksums.push_back({Digests->SliceMd5s(file)[slice], SliceCrcs[file][slice]});
+            checksums.push_back({SliceMd5sOf(file)[slice], SliceCrcs[file][slice]});
         files.push_back({FileIds[file], *md5, Files[file].Md5First16k, Files[file].Size,
                          Files[file].Name, std::move(checksums)});
     }
@@ -430,10 +604,10 @@ TRecoveryFilesWritten TRecoveryEncoder::Write(const std::filesystem::path &folde
     TState &s = *FState;
     if (s.Queue)
         s.Queue->WaitIdle();
-    if (s.File < s.Files.size() || !s.Digests->Complete())
+    if (!s.FedFromFolder && (s.File < s.Files.size() || !s.Digests->Complete()))
         throw std::logic_error("TRecoveryEncoder::Write: not every byte was fed and digested");
     for (std::size_t file = 0; file < s.Files.size(); ++file)
-        if (!(s.ComputeFileMd5s ? s.Digests->FileMd5(file) : s.FileMd5s[file]))
+        if (!s.FileMd5Of(file))
             throw std::logic_error("TRecoveryEncoder::Write: a file's MD5 was not given");
 
     const std::string critical = s.CriticalPackets();

@@ -66,6 +66,12 @@ public:
     // The next bytes of the files, file after file, in steps of any size.
     void Feed(const void *data, std::size_t size);
 
+    // Instead of Feed, with computeFileMd5s: reads every file from folder (where Write writes),
+    // several at once on the machine's cores. Throws ERecoveryError where a file no longer has
+    // the size or the first 16 KiB it was described with, EFileError, ERecoveryStopped.
+    void FeedFromFolder(const std::filesystem::path &folder, const TRecoveryProgress &progress = {},
+                        const TRecoveryStop &stop = {});
+
     // Appends the MD5 streams of the slices over these next bytes of the files, to be advanced
     // with the caller's own (computeFileMd5s false); then DigestsFed once they were.
     void DigestFeeds(const void *data, std::size_t size, std::vector<TMd5Feed> &feeds);

@@ -1,6 +1,7 @@
 #include "recoveryrepair.h"
 
 #include "decodingmatrix.h"
+#include "filepool.h"
 #include "filestream.h"
 #include "par2coding.h"
 #include "recoveryerror.h"
@@ -9,8 +10,10 @@
 
 #include <algorithm>
 #include <cstring>
-#include <future>
+#include <exception>
+#include <memory>
 #include <optional>
+#include <thread>
 
 using namespace par2;
 
@@ -152,80 +155,109 @@ void TRepair::SolveStripes(const TDecodingMatrix &matrix)
 {
     const std::size_t m = FMissing.size();
     const std::uint64_t sliceSize = FSet.SliceSize;
-    // Stripes of the chosen recovery slices, of the missing slices and of two input slices.
-    std::uint64_t stripe = FBudget / (2 * std::uint64_t(m) + 2) / 4 * 4;
-    stripe = std::clamp<std::uint64_t>(stripe, 4096, sliceSize);
-    std::vector<std::uint8_t> sums(std::size_t(stripe) * m);
-    std::vector<std::uint8_t> solved(std::size_t(stripe) * m);
-    std::vector<std::uint8_t> inputs[2] = {std::vector<std::uint8_t>(std::size_t(stripe)),
-                                           std::vector<std::uint8_t>(std::size_t(stripe))};
-    std::vector<void *> sumTargets(m);
-    std::vector<void *> solvedTargets(m);
-    for (std::size_t j = 0; j < m; ++j) {
-        sumTargets[j] = sums.data() + j * stripe;
-        solvedTargets[j] = solved.data() + j * stripe;
-    }
+    // Stripes of the chosen recovery slices, of the missing slices and of the input slices. Each
+    // stripe is shared out among the threads by its bytes: every thread reads its part of every
+    // slice and adds it into its part of the sums, which no other thread touches.
+    std::uint64_t stripe = FBudget / (2 * std::uint64_t(m) + 1) / 4 * 4;
+    stripe = std::clamp<std::uint64_t>(stripe, 4096, std::min<std::uint64_t>(sliceSize, 16 << 20));
+    const std::size_t threads =
+        std::clamp<std::size_t>(std::size_t(stripe / (256 << 10)), 1, MachineThreads());
+    const std::uint64_t share = (stripe + threads - 1) / threads / 64 * 64 + 64;
+    // Not cleared: the sums and the inputs are read in, the solved slices cleared part by part;
+    // clearing hundreds of MiB first would cost as much as reading a chunk.
+    const auto buffer = [](std::uint64_t size) {
+        return std::make_unique_for_overwrite<std::uint8_t[]>(std::size_t(size));
+    };
+    const std::unique_ptr<std::uint8_t[]> sums = buffer(stripe * m);
+    const std::unique_ptr<std::uint8_t[]> solved = buffer(stripe * m);
+    std::vector<std::unique_ptr<std::uint8_t[]>> inputs;
+    for (std::size_t t = 0; t < threads; ++t)
+        inputs.push_back(buffer(share));
     std::vector<std::uint32_t> exponents;
     for (std::size_t row : matrix.Rows)
         exponents.push_back(FSet.RecoverySlices[row].Exponent);
     const std::vector<gf16::Element> constants = InputSliceConstants(FSet.InputSliceCount());
-    std::vector<gf16::Element> coefficients(m);
 
-    for (std::uint64_t offset = 0; offset < sliceSize; offset += stripe) {
-        const std::size_t length = std::size_t(std::min(stripe, sliceSize - offset));
+    // Bytes [begin, end) of the stripe at offset of every slice: the sums, less what the input
+    // slices that are there contribute, then solved for the missing slices.
+    const auto solvePart = [&](std::uint64_t offset, std::size_t begin, std::size_t end,
+                               std::uint8_t *input) {
+        const std::size_t length = end - begin;
+        std::vector<gf16::Element> coefficients(m);
+        std::vector<void *> targets(m);
         for (std::size_t j = 0; j < m; ++j) {
             const TRecoverySliceLocation &location = FSet.RecoverySlices[matrix.Rows[j]];
             TFileStream stream = TFileStream::OpenRead(location.File);
-            if (stream.ReadAt(location.DataOffset + offset, sums.data() + j * stripe, length) !=
-                length)
+            if (stream.ReadAt(location.DataOffset + offset + begin, sums.get() + j * stripe + begin,
+                              length) != length)
                 FailRecoveryFileChanged(location.File);
-            Report(length);
+            targets[j] = sums.get() + j * stripe + begin;
         }
-        // Less what the input slices that are there contribute: each read on a second thread
-        // while the one before is multiplied.
         std::optional<TFileStream> stream;
         std::size_t streamFile = FSet.Files.size();
-        std::vector<const TSliceRef *> reads;
-        for (const TSliceRef &ref : FPresent)
-            if (ref.Slice * sliceSize + offset < FSet.Files[ref.File].Length)
-                reads.push_back(&ref);
-        const auto readInto = [&](const TSliceRef *ref, std::vector<std::uint8_t> *input) {
-            const TProtectedFile &file = FSet.Files[ref->File];
-            const std::uint64_t start = ref->Slice * sliceSize + offset;
-            if (streamFile != ref->File) {
+        for (const TSliceRef &ref : FPresent) {
+            const TProtectedFile &file = FSet.Files[ref.File];
+            const std::uint64_t start = ref.Slice * sliceSize + offset + begin;
+            if (start >= file.Length)
+                continue;
+            if (streamFile != ref.File) {
                 stream.reset();
                 stream = TFileStream::OpenRead(PathOfUtf8(FFolder, file.Name));
-                streamFile = ref->File;
+                streamFile = ref.File;
             }
             const std::size_t wanted =
                 std::size_t(std::min<std::uint64_t>(length, file.Length - start));
-            if (stream->ReadAt(start, input->data(), wanted) != wanted)
+            if (stream->ReadAt(start, input, wanted) != wanted)
                 stream->CheckSizeAtOpen(-1);
             if (wanted % 2 != 0)
-                (*input)[wanted] = 0;
-            return wanted;
-        };
-        std::future<std::size_t> next;
-        if (!reads.empty())
-            next = std::async(std::launch::async, readInto, reads[0], &inputs[0]);
-        for (std::size_t k = 0; k < reads.size(); ++k) {
-            const std::size_t wanted = next.get();
-            if (k + 1 < reads.size())
-                next = std::async(std::launch::async, readInto, reads[k + 1], &inputs[(k + 1) % 2]);
+                input[wanted] = 0;
             for (std::size_t j = 0; j < m; ++j)
-                coefficients[j] = Coefficient(constants[reads[k]->SetIndex], exponents[j]);
-            gf16::MulAddRegionMulti(coefficients.data(), m, inputs[k % 2].data(), sumTargets.data(),
+                coefficients[j] = Coefficient(constants[ref.SetIndex], exponents[j]);
+            gf16::MulAddRegionMulti(coefficients.data(), m, input, targets.data(),
                                     std::size_t(EvenSize(wanted)));
-            Report(wanted);
         }
-        stream.reset();
-        std::fill(solved.begin(), solved.end(), std::uint8_t(0));
+        for (std::size_t t = 0; t < m; ++t) {
+            targets[t] = solved.get() + t * stripe + begin;
+            std::memset(targets[t], 0, length);
+        }
         for (std::size_t j = 0; j < m; ++j) {
             for (std::size_t t = 0; t < m; ++t)
                 coefficients[t] = matrix.Inverse[t * m + j];
-            gf16::MulAddRegionMulti(coefficients.data(), m, sums.data() + j * stripe,
-                                    solvedTargets.data(), length);
+            gf16::MulAddRegionMulti(coefficients.data(), m, sums.get() + j * stripe + begin,
+                                    targets.data(), length);
         }
+    };
+
+    for (std::uint64_t offset = 0; offset < sliceSize; offset += stripe) {
+        const std::size_t length = std::size_t(std::min(stripe, sliceSize - offset));
+        std::uint64_t read = std::uint64_t(m) * length;
+        for (const TSliceRef &ref : FPresent) {
+            const std::uint64_t start = ref.Slice * sliceSize + offset;
+            const std::uint64_t fileLength = FSet.Files[ref.File].Length;
+            if (start < fileLength)
+                read += std::min<std::uint64_t>(length, fileLength - start);
+        }
+        std::vector<std::exception_ptr> errors(threads);
+        {
+            std::vector<std::jthread> running;
+            for (std::size_t t = 0; t < threads; ++t) {
+                const std::size_t begin = std::size_t(std::min<std::uint64_t>(t * share, length));
+                const std::size_t end = std::size_t(std::min<std::uint64_t>(begin + share, length));
+                if (begin == end)
+                    break;
+                running.emplace_back([&, t, begin, end] {
+                    try {
+                        solvePart(offset, begin, end, inputs[t].get());
+                    } catch (...) {
+                        errors[t] = std::current_exception();
+                    }
+                });
+            }
+        }
+        for (const std::exception_ptr &error : errors)
+            if (error)
+                std::rethrow_exception(error);
+        Report(read);
         for (std::size_t t = 0; t < m; ++t) {
             const TSliceRef &ref = FMissing[t];
             const std::uint64_t start = ref.Slice * sliceSize + offset;
@@ -234,7 +266,7 @@ void TRepair::SolveStripes(const TDecodingMatrix &matrix)
                 continue;
             const std::size_t wanted =
                 std::size_t(std::min<std::uint64_t>(length, fileLength - start));
-            FOutputs[FOutputOf[ref.File]].WriteAllAt(start, solved.data() + t * stripe, wanted);
+            FOutputs[FOutputOf[ref.File]].WriteAllAt(start, solved.get() + t * stripe, wanted);
             Report(wanted);
         }
     }
@@ -246,23 +278,49 @@ void TRepair::CheckAndReplace(TRepairResult &result)
         output.Flush();
         output.Close();
     }
+    // Every rebuilt file at once; the progress counts their bytes.
+    std::vector<const TProtectedFile *> rebuilt;
+    std::vector<std::filesystem::path> temporaries;
     for (std::size_t file : FFilesToRebuild) {
-        const TProtectedFile &protectedFile = FSet.Files[file];
-        const std::filesystem::path path = PathOfUtf8(FFolder, protectedFile.Name);
-        const TFileVerdict verdict =
-            VerifyProtectedFile(FSet, protectedFile, TemporaryPathFor(path));
-        if (verdict.Condition != TFileCondition::Complete)
+        rebuilt.push_back(&FSet.Files[file]);
+        temporaries.push_back(TemporaryPathFor(PathOfUtf8(FFolder, FSet.Files[file].Name)));
+    }
+    const std::uint64_t before = FDone;
+    const std::vector<TFileVerdict> verdicts = VerifyProtectedFiles(
+        FSet, rebuilt, temporaries,
+        [this, before](std::uint64_t done, std::uint64_t) {
+            FDone = before;
+            Report(done);
+        },
+        FStop);
+    for (std::size_t i = 0; i < verdicts.size(); ++i) {
+        if (verdicts[i].Condition != TFileCondition::Complete)
             throw ERecoveryError(TMessageText("Recovery",
                                               "The rebuilt file \"%1\" does not match the "
                                               "recovery data: the files changed while they were "
                                               "repaired. Nothing was changed.")
-                                     .Arg(PathText(path)));
-        Report(protectedFile.Length);
+                                     .Arg(PathText(PathOfUtf8(FFolder, rebuilt[i]->Name))));
     }
+    std::uint64_t length = 0;
+    for (const TProtectedFile *file : rebuilt)
+        length += file->Length;
+    FDone = before;
+    Report(length);
     for (std::size_t file : FFilesToRebuild) {
-        const std::filesystem::path path = PathOfUtf8(FFolder, FSet.Files[file].Name);
-        RenameOver(TemporaryPathFor(path), path);
-        result.Rebuilt.push_back(FSet.Files[file].Name);
+        const std::string &name = FSet.Files[file].Name;
+        const std::filesystem::path path = PathOfUtf8(FFolder, name);
+        try {
+            RenameOver(TemporaryPathFor(path), path);
+        } catch (const EFileError &error) {
+            // The damaged file may be one the system will not let go of (an unreadable or
+            // protected one): the rebuilt bytes are kept beside it.
+            const std::string beside = RepairedBesideName(name);
+            RenameOver(TemporaryPathFor(path), PathOfUtf8(FFolder, beside));
+            result.LeftBeside.push_back(
+                {name, beside,
+                 error.Reason() ? *error.Reason() : TMessageText::Verbatim(error.what())});
+        }
+        result.Rebuilt.push_back(name);
     }
     FTemporaries.Keep();
 }
@@ -278,11 +336,12 @@ TRepairResult TRepair::Run()
     if (FMissing.size() > FSet.RecoverySlices.size())
         throw ERecoveryError(TooMuchDamageText(FReport));
     if (FMissing.size() > MaxSolvedSlices)
-        throw ERecoveryError(TMessageText("Recovery", "Too much damage to repair at once: %1 of "
-                                                      "data to rebuild, more than the %2 one "
-                                                      "repair can solve. Nothing was changed.")
-                                 .Arg(ChunksWorth(FMissing.size(), SlicesPerChunk(FReport), true))
-                                 .Arg(ChunksWorth(MaxSolvedSlices, SlicesPerChunk(FReport), false)));
+        throw ERecoveryError(
+            TMessageText("Recovery", "Too much damage to repair at once: %1 of "
+                                     "data to rebuild, more than the %2 one "
+                                     "repair can solve. Nothing was changed.")
+                .Arg(ChunksWorth(FMissing.size(), SlicesPerChunk(FReport), true))
+                .Arg(ChunksWorth(MaxSolvedSlices, SlicesPerChunk(FReport), false)));
 
     std::vector<gf16::Element> missingConstants;
     const std::vector<gf16::Element> constants = InputSliceConstants(FSet.InputSliceCount());
@@ -314,6 +373,11 @@ TRepairResult TRepair::Run()
 }
 
 } // namespace
+
+std::string RepairedBesideName(const std::string &name)
+{
+    return name + ".repaired";
+}
 
 TMessageText TooMuchDamageText(const TVerifyReport &report)
 {

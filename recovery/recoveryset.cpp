@@ -1,13 +1,17 @@
 #include "recoveryset.h"
 
+#include "filepool.h"
 #include "filestream.h"
 #include "recoveryerror.h"
 #include "systemtext.h"
 
 #include <algorithm>
+#include <deque>
+#include <exception>
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 
 using namespace par2;
 
@@ -34,11 +38,66 @@ struct TCollected
     std::optional<std::string> Creator;
 };
 
+// A packet too large to hold, its body's MD5 still to check.
+struct TLargePacket
+{
+    std::filesystem::path Path;
+    std::uint64_t At = 0;
+    TPacketHeader Header;
+    std::uint8_t Start[4] = {}; // the body's first bytes: a recovery slice's exponent
+};
+
+// The MD5 of one large packet's body, read on a thread of the pool.
+class TLargePacketCheck : public TPooledFile
+{
+public:
+    explicit TLargePacketCheck(const TLargePacket &packet)
+        : FPacket(packet), FDigest(packet.Header.SetId, packet.Header.Type)
+    {
+    }
+    bool Open() override
+    {
+        FStream.emplace(TFileStream::OpenRead(FPacket.Path));
+        return true;
+    }
+    std::size_t Read(std::uint8_t *buffer, std::size_t size) override
+    {
+        const std::uint64_t left = FPacket.Header.Length - HeaderSize - FOffset;
+        const std::size_t wanted = std::size_t(std::min<std::uint64_t>(size, left));
+        const std::size_t got =
+            wanted == 0 ? 0 : FStream->ReadAt(FPacket.At + HeaderSize + FOffset, buffer, wanted);
+        FOffset += got;
+        return got;
+    }
+    void AddFeeds(const std::uint8_t *, std::size_t, std::vector<TMd5Feed> &) override {}
+    void Fed(const std::uint8_t *data, std::size_t size) override { FDigest.Update(data, size); }
+    void Finish() override
+    {
+        FStream.reset();
+        Matches = FOffset == FPacket.Header.Length - HeaderSize &&
+                  FDigest.Finish() == FPacket.Header.PacketMd5;
+    }
+
+    bool Matches = false;
+
+private:
+    const TLargePacket &FPacket;
+    TPacketDigest FDigest;
+    std::optional<TFileStream> FStream;
+    std::uint64_t FOffset = 0;
+};
+
 class TScanner
 {
 public:
     explicit TScanner(std::map<TMd5, TCollected> &sets) : FSets(sets), FBuffer(window) {}
-    void Scan(const std::filesystem::path &path);
+    // The packets from from to the end of the file, or to to; the large ones are checked by
+    // CheckLarge.
+    void Scan(const std::filesystem::path &path, std::uint64_t from = 0,
+              std::uint64_t to = std::uint64_t(-1));
+    // The large packets found so far, several at once; where one does not match, the bytes it
+    // claimed are scanned for packets after all. True while more were found.
+    bool CheckLarge();
 
 private:
     // True when the packet is whole and valid, so the scan goes on past its end.
@@ -50,13 +109,14 @@ private:
 
     std::map<TMd5, TCollected> &FSets;
     std::vector<std::uint8_t> FBuffer;
+    std::vector<TLargePacket> FLarge;
 };
 
-void TScanner::Scan(const std::filesystem::path &path)
+void TScanner::Scan(const std::filesystem::path &path, std::uint64_t from, std::uint64_t to)
 {
     TFileStream stream = TFileStream::OpenRead(path);
-    const std::uint64_t size = std::uint64_t(stream.SizeAtOpen());
-    std::uint64_t position = 0;
+    const std::uint64_t size = std::min<std::uint64_t>(std::uint64_t(stream.SizeAtOpen()), to);
+    std::uint64_t position = from;
     while (position + HeaderSize <= size) {
         const std::size_t got =
             stream.ReadAt(position, FBuffer.data(),
@@ -102,14 +162,13 @@ bool TScanner::TakePacket(TFileStream &stream, const std::filesystem::path &path
 {
     const std::uint64_t bodySize = header.Length - HeaderSize;
     if (bodySize > maxHeldPacket) {
-        if (!BodyMatches(stream, at, header))
+        // Only recovery slices are kept of such packets; their MD5s are checked together.
+        if (header.Type != RecoverySliceType)
+            return BodyMatches(stream, at, header);
+        TLargePacket large{path, at, header};
+        if (stream.ReadAt(at + HeaderSize, large.Start, 4) != 4)
             return false;
-        if (header.Type == RecoverySliceType) {
-            std::uint8_t exponent[4];
-            if (stream.ReadAt(at + HeaderSize, exponent, 4) != 4)
-                return false;
-            Keep(path, at, header, TBytes(exponent, 4));
-        }
+        FLarge.push_back(std::move(large));
         return true;
     }
     std::vector<std::uint8_t> body(static_cast<std::size_t>(bodySize));
@@ -120,6 +179,38 @@ bool TScanner::TakePacket(TFileStream &stream, const std::filesystem::path &path
     if (digest.Finish() != header.PacketMd5)
         return false;
     Keep(path, at, header, TBytes(body.data(), body.size()));
+    return true;
+}
+
+bool TScanner::CheckLarge()
+{
+    if (FLarge.empty())
+        return false;
+    const std::vector<TLargePacket> large = std::exchange(FLarge, {});
+    std::deque<TLargePacketCheck> checks;
+    std::vector<TPooledFile *> files;
+    for (const TLargePacket &packet : large) {
+        checks.emplace_back(packet);
+        files.push_back(&checks.back());
+    }
+    std::vector<char> unreadable(large.size(), 0);
+    TPoolCallbacks callbacks;
+    callbacks.Finished = [&](std::size_t index, std::exception_ptr error) {
+        unreadable[index] = error ? 1 : 0;
+    };
+    RunPooled(files, PoolThreads(files.size(), large.front().Path), callbacks);
+    // In the order they were found: the first copy of a slice is the one kept.
+    for (std::size_t i = 0; i < large.size(); ++i) {
+        const TLargePacket &packet = large[i];
+        if (!unreadable[i] && checks[i].Matches) {
+            Keep(packet.Path, packet.At, packet.Header, TBytes(packet.Start, 4));
+            continue;
+        }
+        try {
+            Scan(packet.Path, packet.At + 1, packet.At + packet.Header.Length);
+        } catch (const EFileError &) {
+        }
+    }
     return true;
 }
 
@@ -190,9 +281,8 @@ TRecoverySet Assemble(const TMd5 &setId, TCollected &collected)
                                               "plain file name in their folder.")
                                      .Arg(Shown(packet.Name)));
         if (!names.insert(packet.Name).second)
-            throw ERecoveryError(
-                TMessageText("Recovery", "The recovery files name \"%1\" twice.")
-                    .Arg(Shown(packet.Name)));
+            throw ERecoveryError(TMessageText("Recovery", "The recovery files name \"%1\" twice.")
+                                     .Arg(Shown(packet.Name)));
         const std::uint64_t count = SliceCountOf(packet.Length, set.SliceSize);
         if (count != checksums->second.Slices.size())
             throw ERecoveryError(
@@ -252,6 +342,8 @@ std::vector<TRecoverySet> ReadRecoverySets(std::span<const std::filesystem::path
             // An unreadable file is one more damaged file: the others may suffice.
         }
     }
+    while (scanner.CheckLarge()) {
+    }
     std::vector<TRecoverySet> sets;
     std::optional<ERecoveryError> refusal;
     for (auto &[setId, packets] : collected) {
@@ -264,8 +356,8 @@ std::vector<TRecoverySet> ReadRecoverySets(std::span<const std::filesystem::path
     }
     if (sets.empty())
         throw refusal ? *refusal
-                      : ERecoveryError(TMessageText("Recovery",
-                                                    "No recovery data was found in these files."));
+                      : ERecoveryError(
+                            TMessageText("Recovery", "No recovery data was found in these files."));
     return sets;
 }
 

@@ -1,29 +1,23 @@
 #include "recoveryverify.h"
 
 #include "decodingmatrix.h"
-#include "digestthread.h"
+#include "filepool.h"
 #include "filestream.h"
-#include "md5digest.h"
 #include "recoverydigests.h"
 #include "recoveryfiles.h"
 #include "slicecrc.h"
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
+#include <cstring>
+#include <deque>
 #include <exception>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <system_error>
-#include <thread>
 
 using namespace par2;
 
 namespace {
-
-constexpr std::size_t bufferSize = 1 << 20;
 
 struct TCheck
 {
@@ -36,9 +30,6 @@ struct TCheck
     const TRecoveryStop &Stop;
     std::uint64_t Done = 0;
     std::uint64_t Total = 0;
-    std::vector<std::uint8_t> Buffer = std::vector<std::uint8_t>(bufferSize);
-    TDigestThread DigestThread;
-    std::vector<TMd5Feed> Feeds;
 };
 
 // The file opened for reading, or nothing when it is not there.
@@ -61,174 +52,225 @@ std::uint64_t ReadableForSlices(const TProtectedFile &file, std::uint64_t size,
     return size - size % sliceSize;
 }
 
-// Checks each slice at its place and, when the length is right and digestWhole, the whole
-// file's MD5; without digestWhole the file is taken for damaged. The MD5s are stitched on a
-// second thread while this one takes the slices' CRCs.
-TFileVerdict CheckFile(TCheck &check, const TProtectedFile &file, const std::filesystem::path &path,
-                       std::uint64_t readableAtMost, bool digestWhole)
+// Reads wanted bytes at offset. A piece that cannot be read (a bad sector) reads as zeros and
+// its slice is noted as unreadable: the slices around it are still checked.
+std::size_t ReadSlices(TFileStream &stream, std::uint64_t offset, std::uint8_t *data,
+                       std::size_t wanted, std::uint64_t sliceSize, std::vector<bool> &unreadable)
 {
-    TFileVerdict verdict;
-    verdict.Name = file.Name;
-    verdict.SliceCount = file.Slices.size();
-    verdict.GoodSlice.assign(file.Slices.size(), false);
-    std::optional<TFileStream> opened = OpenIfThere(path);
-    if (!opened)
-        return verdict;
-    TFileStream &stream = *opened;
-    const std::uint64_t size = std::uint64_t(stream.SizeAtOpen());
-    const std::uint64_t sliceSize = check.Set.SliceSize;
-    const bool rightLength = size == file.Length;
-    const std::uint64_t readable =
-        std::min(readableAtMost, ReadableForSlices(file, size, sliceSize));
-    const bool takeDigest = rightLength && digestWhole;
-    TRecoveryDigests digests({readable}, sliceSize, takeDigest);
-    std::vector<std::uint32_t> crcs;
-    TSliceCrc crc;
-
-    std::uint64_t offset = 0;
-    while (offset < readable) {
-        const std::size_t wanted =
-            std::size_t(std::min<std::uint64_t>(check.Buffer.size(), readable - offset));
-        const std::size_t got = stream.Read(check.Buffer.data(), wanted);
-        if (got == 0)
-            break;
-        check.Feeds.clear();
-        digests.AddFeeds(check.Buffer.data(), got, check.Feeds);
-        check.DigestThread.BeginStitched(check.Feeds);
-        for (std::size_t used = 0; used < got;) {
-            const std::size_t step =
-                std::size_t(std::min<std::uint64_t>(got - used, sliceSize - crc.Fill()));
-            crc.Update(check.Buffer.data() + used, step);
-            used += step;
-            if (crc.Fill() == sliceSize)
-                crcs.push_back(crc.Finish(sliceSize));
+    try {
+        return stream.ReadAt(offset, data, wanted);
+    } catch (const std::exception &error) {
+        if (!IsReadFault(error))
+            throw;
+    }
+    std::size_t got = 0;
+    while (got < wanted) {
+        const std::uint64_t at = offset + got;
+        const std::size_t piece =
+            std::size_t(std::min<std::uint64_t>(wanted - got, sliceSize - at % sliceSize));
+        std::size_t read = 0;
+        try {
+            read = stream.ReadAt(at, data + got, piece);
+        } catch (const std::exception &error) {
+            if (!IsReadFault(error))
+                throw;
+            std::memset(data + got, 0, piece);
+            read = piece;
+            const std::size_t slice = std::size_t(at / sliceSize);
+            if (slice >= unreadable.size())
+                unreadable.resize(slice + 1, false);
+            unreadable[slice] = true;
         }
-        check.DigestThread.Wait();
-        digests.Settle();
-        offset += got;
-        check.Done += got;
-        ReportProgress(check.Progress, check.Stop, check.Done, check.Total);
+        got += read;
+        if (read < piece)
+            break;
     }
-    if (crc.Fill() > 0)
-        crcs.push_back(crc.Finish(sliceSize));
-    // A read that ended early leaves the digests unfinished: every slice from there on is bad.
-    const bool readAll = offset == readable;
-    const std::vector<TMd5> &md5s = digests.SliceMd5s(0);
-    for (std::size_t index = 0; index < crcs.size() && index < file.Slices.size(); ++index) {
-        const std::uint64_t expected = std::min(sliceSize, file.Length - index * sliceSize);
-        const std::uint64_t got = std::min(sliceSize, offset - index * sliceSize);
-        const bool good = readAll && index < md5s.size() && got == expected &&
-                          TSliceChecksum{md5s[index], crcs[index]} == file.Slices[index];
-        verdict.GoodSlice[index] = good;
-        verdict.GoodSlices += good ? 1 : 0;
-    }
-    const bool allGood = verdict.GoodSlices == file.Slices.size();
-    verdict.Condition = takeDigest && allGood && readAll && offset == file.Length &&
-                                digests.FileMd5(0) == std::optional<TMd5>(file.Md5)
-                            ? TFileCondition::Complete
-                            : TFileCondition::Damaged;
-    return verdict;
+    return got;
 }
 
-// Whether each file has its length and MD5, four files read at a time: two threads, each with
-// the MD5s of two files side by side. Such a file is complete, and its slices need no look of
-// their own: in a set with a few damaged files most of the work is done here, at the cost of one
-// digest instead of one per slice too.
-std::vector<char> WholeFilesMatch(TCheck &check, const std::vector<std::filesystem::path> &paths)
+// One file checked slice by slice at their places and, when the length is right and
+// digestWhole, by the whole file's MD5; without digestWhole the file is taken for damaged.
+class TSliceCheck : public TPooledFile
 {
-    constexpr std::size_t filesPerThread = 2;
-    const std::vector<TProtectedFile> &files = check.Set.Files;
-    std::vector<char> matches(files.size(), 0);
-    std::atomic<std::size_t> next{0};
-    std::atomic<std::uint64_t> done{0};
-    std::atomic<bool> abandon{false};
-    struct TReading
+public:
+    TSliceCheck(const TRecoverySet &set, const TProtectedFile &file, std::filesystem::path path,
+                std::uint64_t readableAtMost, bool digestWhole)
+        : FSliceSize(set.SliceSize), FFile(file), FPath(std::move(path)),
+          FReadableAtMost(readableAtMost), FDigestWhole(digestWhole)
     {
-        std::size_t Index;
-        TFileStream Stream;
-        TMd5Stream Digest;
-        std::uint64_t Read = 0;
-        std::size_t Got = 0;
-    };
-    const auto digestFiles = [&](std::vector<std::uint8_t> &buffer, bool report) {
-        const std::size_t share = buffer.size() / filesPerThread;
-        std::vector<std::unique_ptr<TReading>> reading;
-        std::vector<TMd5Feed> feeds;
-        for (;;) {
-            while (reading.size() < filesPerThread && !abandon) {
-                const std::size_t i = next++;
-                if (i >= files.size())
-                    break;
-                std::error_code error;
-                if (std::filesystem::file_size(paths[i], error) != files[i].Length || error)
-                    continue;
-                TFileStream stream = TFileStream::OpenRead(paths[i]);
-                if (std::uint64_t(stream.SizeAtOpen()) != files[i].Length)
-                    continue;
-                reading.push_back(
-                    std::make_unique<TReading>(TReading{i, std::move(stream), {}, 0, 0}));
-            }
-            if (reading.empty() || abandon)
-                return;
-            feeds.clear();
-            for (std::size_t k = 0; k < reading.size(); ++k) {
-                std::uint8_t *const part = buffer.data() + k * share;
-                TReading &file = *reading[k];
-                file.Got = file.Stream.Read(part, share);
-                feeds.push_back({&file.Digest, part, file.Got});
-            }
-            Md5UpdateStitched(feeds);
-            for (std::size_t k = reading.size(); k-- > 0;) {
-                TReading &file = *reading[k];
-                file.Read += file.Got;
-                done += file.Got;
-                if (file.Got == 0) {
-                    matches[file.Index] = file.Read == files[file.Index].Length &&
-                                          file.Digest.Finish() == files[file.Index].Md5;
-                    reading.erase(reading.begin() + std::ptrdiff_t(k));
-                }
-            }
-            if (report)
-                ReportProgress(check.Progress, check.Stop, check.Done + done, check.Total);
-        }
-    };
-
-    std::exception_ptr helperError;
-    std::mutex helperMutex;
-    std::condition_variable helperEnded;
-    bool helperDone = false;
-    std::thread helper([&] {
-        try {
-            std::vector<std::uint8_t> buffer(check.Buffer.size());
-            digestFiles(buffer, false);
-        } catch (...) {
-            helperError = std::current_exception();
-            abandon = true;
-        }
-        std::lock_guard lock(helperMutex);
-        helperDone = true;
-        helperEnded.notify_all();
-    });
-    try {
-        digestFiles(check.Buffer, true);
-        // The other thread's last file: progress and stop go on meanwhile.
-        std::unique_lock lock(helperMutex);
-        while (!helperEnded.wait_for(lock, std::chrono::milliseconds(20),
-                                     [&] { return helperDone; })) {
-            lock.unlock();
-            ReportProgress(check.Progress, check.Stop, check.Done + done, check.Total);
-            lock.lock();
-        }
-    } catch (...) {
-        abandon = true;
-        helper.join();
-        throw;
+        FVerdict.Name = file.Name;
+        FVerdict.SliceCount = file.Slices.size();
+        FVerdict.GoodSlice.assign(file.Slices.size(), false);
     }
-    helper.join();
-    if (helperError)
-        std::rethrow_exception(helperError);
-    check.Done += done;
-    return matches;
+
+    bool Open() override
+    {
+        FStream = OpenIfThere(FPath);
+        if (!FStream)
+            return false;
+        const std::uint64_t size = std::uint64_t(FStream->SizeAtOpen());
+        FReadable = std::min(FReadableAtMost, ReadableForSlices(FFile, size, FSliceSize));
+        FTakeDigest = size == FFile.Length && FDigestWhole;
+        FDigests.emplace(std::vector<std::uint64_t>{FReadable}, FSliceSize, FTakeDigest);
+        return true;
+    }
+    std::size_t Read(std::uint8_t *buffer, std::size_t size) override
+    {
+        const std::size_t wanted = std::size_t(std::min<std::uint64_t>(size, FReadable - FOffset));
+        if (wanted == 0)
+            return 0;
+        const std::size_t got =
+            ReadSlices(*FStream, FOffset, buffer, wanted, FSliceSize, FUnreadable);
+        FOffset += got;
+        if (got < wanted)
+            FEndedEarly = true;
+        return got;
+    }
+    void AddFeeds(const std::uint8_t *data, std::size_t size, std::vector<TMd5Feed> &feeds) override
+    {
+        if (size > 0)
+            FDigests->AddFeeds(data, size, feeds);
+    }
+    void Fed(const std::uint8_t *data, std::size_t size) override
+    {
+        FDigests->Settle();
+        for (std::size_t used = 0; used < size;) {
+            const std::size_t step =
+                std::size_t(std::min<std::uint64_t>(size - used, FSliceSize - FCrc.Fill()));
+            FCrc.Update(data + used, step);
+            used += step;
+            if (FCrc.Fill() == FSliceSize)
+                FCrcs.push_back(FCrc.Finish(FSliceSize));
+        }
+    }
+    void Finish() override;
+
+    // Missing until opened.
+    const TFileVerdict &Verdict() const { return FVerdict; }
+
+private:
+    std::uint64_t FSliceSize;
+    const TProtectedFile &FFile;
+    std::filesystem::path FPath;
+    std::uint64_t FReadableAtMost;
+    bool FDigestWhole;
+    std::optional<TFileStream> FStream;
+    std::uint64_t FReadable = 0;
+    bool FTakeDigest = false;
+    std::optional<TRecoveryDigests> FDigests;
+    std::vector<std::uint32_t> FCrcs;
+    TSliceCrc FCrc;
+    std::vector<bool> FUnreadable;
+    std::uint64_t FOffset = 0;
+    bool FEndedEarly = false;
+    TFileVerdict FVerdict;
+};
+
+void TSliceCheck::Finish()
+{
+    FStream.reset();
+    if (!FDigests)
+        return;
+    if (FCrc.Fill() > 0)
+        FCrcs.push_back(FCrc.Finish(FSliceSize));
+    // A read that ended early leaves the digests unfinished: every slice is taken for bad.
+    const bool readAll = !FEndedEarly && FOffset == FReadable;
+    const std::vector<TMd5> &md5s = FDigests->SliceMd5s(0);
+    for (std::size_t index = 0; index < FCrcs.size() && index < FFile.Slices.size(); ++index) {
+        const std::uint64_t expected = std::min(FSliceSize, FFile.Length - index * FSliceSize);
+        const std::uint64_t got = std::min(FSliceSize, FOffset - index * FSliceSize);
+        const bool good = readAll && index < md5s.size() && got == expected &&
+                          (index >= FUnreadable.size() || !FUnreadable[index]) &&
+                          TSliceChecksum{md5s[index], FCrcs[index]} == FFile.Slices[index];
+        FVerdict.GoodSlice[index] = good;
+        FVerdict.GoodSlices += good ? 1 : 0;
+    }
+    const bool allGood = FVerdict.GoodSlices == FFile.Slices.size();
+    FVerdict.Condition = FTakeDigest && allGood && readAll && FOffset == FFile.Length &&
+                                 FDigests->FileMd5(0) == std::optional<TMd5>(FFile.Md5)
+                             ? TFileCondition::Complete
+                             : TFileCondition::Damaged;
+}
+
+// Whether one file has its length and MD5. Such a file is complete, and its slices need no look
+// of their own: in a set with a few damaged files most of the work is done here, at the cost of
+// one digest instead of one per slice too.
+class TWholeCheck : public TPooledFile
+{
+public:
+    TWholeCheck(const TProtectedFile &file, std::filesystem::path path)
+        : FFile(file), FPath(std::move(path))
+    {
+    }
+
+    bool Open() override
+    {
+        std::error_code error;
+        if (std::filesystem::file_size(FPath, error) != FFile.Length || error)
+            return false;
+        FStream.emplace(TFileStream::OpenRead(FPath));
+        if (std::uint64_t(FStream->SizeAtOpen()) == FFile.Length)
+            return true;
+        FStream.reset();
+        return false;
+    }
+    std::size_t Read(std::uint8_t *buffer, std::size_t size) override
+    {
+        try {
+            return FStream->Read(buffer, size);
+        } catch (const std::exception &error) {
+            // Read once more slice by slice, to keep what can be read of it.
+            if (!IsReadFault(error))
+                throw;
+            FUnreadable = true;
+            return 0;
+        }
+    }
+    void AddFeeds(const std::uint8_t *data, std::size_t size, std::vector<TMd5Feed> &feeds) override
+    {
+        feeds.push_back({&FDigest, data, size});
+        FRead += size;
+    }
+    void Finish() override
+    {
+        if (!FStream)
+            return;
+        FStream.reset();
+        FMatches = !FUnreadable && FRead == FFile.Length && FDigest.Finish() == FFile.Md5;
+    }
+
+    bool Matches() const { return FMatches; }
+
+private:
+    const TProtectedFile &FFile;
+    std::filesystem::path FPath;
+    std::optional<TFileStream> FStream;
+    TMd5Stream FDigest;
+    std::uint64_t FRead = 0;
+    bool FUnreadable = false;
+    bool FMatches = false;
+};
+
+// Runs the checks on the pool, with progress and stop; an error of any file but an unreadable
+// one ends the check.
+template <class TChecks>
+void RunChecks(TCheck &check, TChecks &checks, const std::filesystem::path &where)
+{
+    std::vector<TPooledFile *> files;
+    for (auto &one : checks)
+        files.push_back(&one);
+    std::uint64_t read = 0;
+    TPoolCallbacks callbacks;
+    callbacks.Finished = [](std::size_t, std::exception_ptr error) {
+        if (error)
+            std::rethrow_exception(error);
+    };
+    callbacks.Progress = [&](std::uint64_t done) {
+        read = done;
+        ReportProgress(check.Progress, check.Stop, check.Done + done, check.Total);
+    };
+    RunPooled(files, PoolThreads(files.size(), where), callbacks);
+    check.Done += read;
 }
 
 TFileVerdict CompleteVerdict(const TProtectedFile &file)
@@ -244,14 +286,33 @@ TFileVerdict CompleteVerdict(const TProtectedFile &file)
 
 } // namespace
 
+std::vector<TFileVerdict> VerifyProtectedFiles(const TRecoverySet &set,
+                                               std::span<const TProtectedFile *const> files,
+                                               std::span<const std::filesystem::path> paths,
+                                               const TRecoveryProgress &progress,
+                                               const TRecoveryStop &stop)
+{
+    TCheck check(set, progress, stop);
+    std::deque<TSliceCheck> checks;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        std::error_code error;
+        check.Total +=
+            std::min<std::uint64_t>(files[i]->Length, std::filesystem::file_size(paths[i], error));
+        checks.emplace_back(set, *files[i], paths[i], files[i]->Length, true);
+    }
+    RunChecks(check, checks, paths.empty() ? std::filesystem::path() : paths.front());
+    std::vector<TFileVerdict> verdicts;
+    for (const TSliceCheck &one : checks)
+        verdicts.push_back(one.Verdict());
+    return verdicts;
+}
+
 TFileVerdict VerifyProtectedFile(const TRecoverySet &set, const TProtectedFile &file,
                                  const std::filesystem::path &path,
                                  const TRecoveryProgress &progress, const TRecoveryStop &stop)
 {
-    TCheck check(set, progress, stop);
-    std::error_code error;
-    check.Total = std::min<std::uint64_t>(file.Length, std::filesystem::file_size(path, error));
-    return CheckFile(check, file, path, file.Length, true);
+    const TProtectedFile *const files[] = {&file};
+    return VerifyProtectedFiles(set, files, {&path, 1}, progress, stop).front();
 }
 
 bool TVerifyReport::AllComplete() const
@@ -277,34 +338,45 @@ TVerifyReport VerifyRecoverySet(const TRecoverySet &set, const std::filesystem::
     TCheck check(set, progress, stop);
     std::vector<std::filesystem::path> paths;
     std::vector<std::uint64_t> readable;
+    std::deque<TWholeCheck> whole;
     for (const TProtectedFile &file : set.Files) {
         paths.push_back(PathOfUtf8(folder, file.Name));
         std::error_code error;
         const std::uintmax_t size = std::filesystem::file_size(paths.back(), error);
         readable.push_back(error ? 0 : ReadableForSlices(file, size, set.SliceSize));
         check.Total += readable.back();
+        whole.emplace_back(file, paths.back());
     }
-    const std::vector<char> complete = WholeFilesMatch(check, paths);
+    RunChecks(check, whole, folder);
     // A slice size that neither a file there nor the recovery data holds is only claimed, and
     // without recovery data the slices rebuild nothing: they are not padded to it.
     const std::uint64_t largest =
         readable.empty() ? 0 : *std::max_element(readable.begin(), readable.end());
     if (set.RecoverySlices.empty() && set.SliceSize > WarrantedSliceSize(largest))
         std::fill(readable.begin(), readable.end(), 0);
-    // The files of the right length that did not match are read once more, slice by slice.
-    for (std::size_t i = 0; i < set.Files.size(); ++i)
-        if (!complete[i] && readable[i] == set.Files[i].Length)
+    // The files that did not match are read once more, slice by slice.
+    std::deque<TSliceCheck> slices;
+    std::vector<std::size_t> sliced;
+    for (std::size_t i = 0; i < set.Files.size(); ++i) {
+        if (whole[i].Matches())
+            continue;
+        if (readable[i] == set.Files[i].Length)
             check.Total += readable[i];
+        slices.emplace_back(set, set.Files[i], paths[i], readable[i], false);
+        sliced.push_back(i);
+    }
+    RunChecks(check, slices, folder);
 
     TVerifyReport report;
     report.RecoverySlicesAvailable = set.RecoverySlices.size();
+    std::size_t next = 0;
     for (std::size_t i = 0; i < set.Files.size(); ++i) {
-        TFileVerdict verdict = complete[i]
-                                   ? CompleteVerdict(set.Files[i])
-                                   : CheckFile(check, set.Files[i], paths[i], readable[i], false);
+        TFileVerdict verdict = next < sliced.size() && sliced[next] == i
+                                   ? slices[next++].Verdict()
+                                   : CompleteVerdict(set.Files[i]);
         report.SlicesNeeded += verdict.SliceCount - verdict.GoodSlices;
         report.Files.push_back(std::move(verdict));
-        ReportProgress(progress, stop, check.Done, check.Total);
     }
+    ReportProgress(progress, stop, check.Done, check.Total);
     return report;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,13 @@ struct TVerifyReport
 TVerifyReport VerifyRecoverySet(const TRecoverySet &set, const std::filesystem::path &folder,
                                 const TRecoveryProgress &progress = {},
                                 const TRecoveryStop &stop = {});
+
+// Files of the set checked the same way, each at its path, several at once.
+std::vector<TFileVerdict> VerifyProtectedFiles(const TRecoverySet &set,
+                                               std::span<const TProtectedFile *const> files,
+                                               std::span<const std::filesystem::path> paths,
+                                               const TRecoveryProgress &progress = {},
+                                               const TRecoveryStop &stop = {});
 
 // One file of the set checked the same way, at path.
 TFileVerdict VerifyProtectedFile(const TRecoverySet &set, const TProtectedFile &file,

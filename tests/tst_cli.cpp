@@ -42,10 +42,34 @@ struct TRun
     QString Err;
 };
 
-TRun Run(const QString &folder, const QStringList &arguments)
+// The program with the bytes of the file faultFile (in folder) unreadable from faultOffset on,
+// where the run's environment names one.
+TRun Run(const QString &folder, const QStringList &arguments, const QString &faultFile = {},
+         qint64 faultOffset = 0)
 {
     QProcess process;
-    StartWithoutDisplay(process, folder, program, arguments);
+    if (!faultFile.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        const QString preloaded = environment.value(QStringLiteral("LD_PRELOAD"));
+        const QString fault = QStringLiteral(QUILLMERE_READ_FAULT_LIBRARY);
+        environment.insert(QStringLiteral("LD_PRELOAD"),
+                           preloaded.isEmpty() ? fault : preloaded + QLatin1Char(':') + fault);
+        // The library comes before the sanitizer's runtime, which otherwise refuses to start.
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environment.value(QStringLiteral("ASAN_OPTIONS")) +
+                               QStringLiteral(":verify_asan_link_order=0"));
+        environment.insert(QStringLiteral("QUILLMERE_READ_FAULT_FILE"),
+                           folder + QLatin1Char('/') + faultFile);
+        environment.insert(QStringLiteral("QUILLMERE_READ_FAULT_OFFSET"),
+                           QString::number(faultOffset));
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QString::fromLatin1(name));
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(folder);
+        process.start(program, arguments);
+    } else {
+        StartWithoutDisplay(process, folder, program, arguments);
+    }
     TRun run;
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
         return run;
@@ -260,6 +284,8 @@ private slots:
     void progressOnlyOnATerminal();
     void manualPageIsInstalled();
     void combineNamesRepairWhereRecoveryCanRebuild();
+    void unreadableChunkIsDamagedData_data();
+    void unreadableChunkIsDamagedData();
     void systemFailuresExitWithThree_data();
     void systemFailuresExitWithThree();
     void helpListsEveryExitStatus();
@@ -748,9 +774,9 @@ void TCliTest::commands_data()
                        QStringLiteral("parts/data.bin.002"), QStringLiteral("parts/data.bin.001")}
         << 1 << Lines({QStringLiteral("data.bin.003: MISSING")}) << QString() << QStringList{};
     QTest::newRow("verify quiet of a good set")
-        << int(Parts) << QStringList{QStringLiteral("verify"), QStringLiteral("-q"),
-                                     QStringLiteral("parts")}
-        << 0 << QString() << QString() << QStringList{};
+        << int(Parts)
+        << QStringList{QStringLiteral("verify"), QStringLiteral("-q"), QStringLiteral("parts")} << 0
+        << QString() << QString() << QStringList{};
     QTest::newRow("verify without a list")
         << int(Parts | NoList) << QStringList{QStringLiteral("verify"), QStringLiteral("parts")}
         << 1 << QString()
@@ -1020,6 +1046,166 @@ void TCliTest::combineNamesRepairWhereRecoveryCanRebuild()
     QCOMPARE(Md5Of(ReadFileBytes(folder.filePath(QStringLiteral("data.bin.002")))), chunkMd5[1]);
 }
 
+void TCliTest::unreadableChunkIsDamagedData_data()
+{
+    QTest::addColumn<bool>("recovery"); // the split writes recovery for one chunk
+    QTest::addColumn<bool>("list");     // data.bin-parts.md5 stays beside the chunks
+    QTest::addColumn<bool>("locked");   // data.bin.002 cannot be replaced (immutable)
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out"); // "%DIR%" stands for the run's folder
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<QStringList>("files"); // "name md5" or "name absent" afterwards
+
+    const QString added = QStringLiteral("Added 3 chunk(s) of the set of data.bin.001 from %DIR%");
+    const QStringList verdicts{QStringLiteral("data.bin.001: OK"),
+                               QStringLiteral("data.bin.002: FAILED (Input/output error)"),
+                               QStringLiteral("data.bin.003: OK")};
+    const QString rebuildable =
+        QStringLiteral("The recovery data can rebuild the 1 missing or damaged chunk(s).");
+    const QString found = QStringLiteral("Verify found problems: 2 OK, 1 FAILED, 0 MISSING.");
+    const QString checking =
+        QStringLiteral("Checking the 3 chunk(s) of data.bin against their recovery data.");
+    const QString readError =
+        QStringLiteral("Unable to read file \"%DIR%/data.bin.002\": Input/output error");
+    const QString combining =
+        QStringLiteral("Combining 3 part(s) into 'j.bin' (order by numeric extension).");
+    const QString againstRecovery = QStringLiteral("Checking against the recovery files.");
+    const QString againstList = QStringLiteral("Checking against data.bin-parts.md5.");
+    const QString otherName = QStringLiteral("Note: data.bin-parts.md5 names the original file "
+                                             "'data.bin'; the output is named 'j.bin'.");
+    const QString appended1 = QStringLiteral("Appended data.bin.001  (1.00 MB)");
+    const QString nothingWritten = QStringLiteral("Nothing was written under the name 'j.bin'.");
+    const QStringList verify{QStringLiteral("verify"), QStringLiteral("data.bin.001")};
+    const QStringList repair{QStringLiteral("repair"), QStringLiteral("data.bin.001")};
+    const QStringList combine{QStringLiteral("combine"), QStringLiteral("data.bin.001"),
+                              QStringLiteral("-o"), QStringLiteral("j.bin")};
+    const QString kept = Holds(QStringLiteral("data.bin.002"), chunkMd5[1]);
+    const QString noJoin = Absent(QStringLiteral("j.bin"));
+
+    QTest::newRow("verify against the list goes on after it")
+        << true << true << false << verify << 1
+        << Lines(QStringList{added, QStringLiteral("Verifying the chunks of data.bin against "
+                                                   "data.bin-parts.md5.")} +
+                 verdicts +
+                 QStringList{QStringLiteral("Verify complete: 2 OK, 1 FAILED, 0 MISSING of 3 "
+                                            "listed chunk(s) in data.bin-parts.md5."),
+                             rebuildable, found})
+        << QString() << QStringList{kept};
+    QTest::newRow("verify against the recovery files goes on after it")
+        << true << false << false << verify << 1
+        << Lines(QStringList{added, QStringLiteral("Verifying the chunks of data.bin against the "
+                                                   "recovery files.")} +
+                 verdicts +
+                 QStringList{QStringLiteral("Verify complete: 2 OK, 1 FAILED, 0 MISSING of 3 "
+                                            "listed chunk(s) in the recovery files."),
+                             rebuildable, found})
+        << QString() << QStringList{kept};
+    QTest::newRow("verify, quiet, names it with the reason")
+        << true << true << false
+        << QStringList{QStringLiteral("verify"), QStringLiteral("-q"),
+                       QStringLiteral("data.bin.001")}
+        << 1 << Lines({QStringLiteral("data.bin.002: FAILED (Input/output error)")}) << QString()
+        << QStringList{kept};
+    QTest::newRow("repair rebuilds it in place")
+        << true << true << false << repair << 0
+        << Lines({added, checking, QStringLiteral("data.bin.002: DAMAGED"),
+                  QStringLiteral("Rebuilt data.bin.002  md5=") + chunkMd5[1] +
+                      QStringLiteral(" (matches the checksum list)"),
+                  QStringLiteral("Done. 1 chunk(s) rebuilt.")})
+        << QString() << QStringList{kept, Absent(QStringLiteral("data.bin.002.repaired"))};
+    const QString notReplaced =
+        QStringLiteral("data.bin.002 could not be replaced (Operation not permitted): the rebuilt "
+                       "chunk is beside it as data.bin.002.repaired.");
+    QTest::newRow("repair that cannot replace it leaves the chunk beside")
+        << true << true << true << repair << 1
+        << Lines({added, checking, QStringLiteral("data.bin.002: DAMAGED"),
+                  QStringLiteral("ERROR: ") + notReplaced})
+        << Lines({QStringLiteral("quillmere: ") + notReplaced})
+        << QStringList{kept, Holds(QStringLiteral("data.bin.002.repaired"), chunkMd5[1])};
+    QTest::newRow("combine names the repair that would rebuild it")
+        << true << true << false << combine << 1
+        << Lines({added, combining, againstList, againstRecovery, otherName, appended1,
+                  nothingWritten, QStringLiteral("ERROR: ") + readError})
+        << Lines({QStringLiteral("quillmere: ") + readError,
+                  QStringLiteral("quillmere: Recovery files beside the parts can rebuild the "
+                                 "missing or damaged chunks: add --repair to rebuild them, then "
+                                 "combine.")})
+        << QStringList{kept, noJoin};
+    QTest::newRow("combine --repair rebuilds it and joins")
+        << true << false << false << combine + QStringList{QStringLiteral("--repair")} << 0
+        << Lines({added, combining, againstRecovery, appended1, nothingWritten,
+                  QStringLiteral("ERROR: ") + readError, checking,
+                  QStringLiteral("data.bin.002: DAMAGED"),
+                  QStringLiteral("Rebuilt data.bin.002  md5=") + chunkMd5[1],
+                  QStringLiteral("Done. 1 chunk(s) rebuilt."), combining, againstRecovery,
+                  appended1, QStringLiteral("Appended data.bin.002  (1.00 MB)"),
+                  QStringLiteral("Appended data.bin.003  (512.00 KB)"),
+                  QStringLiteral("Combine complete. Output md5=") + sourceMd5 +
+                      QStringLiteral("  (2.50 MB)"),
+                  QStringLiteral("Verified: all 3 part(s) match the recovery files."),
+                  QStringLiteral("Done. 2.50 MB written to j.bin.")})
+        << Lines({QStringLiteral("quillmere: ") + readError})
+        << QStringList{kept, Holds(QStringLiteral("j.bin"), sourceMd5)};
+    QTest::newRow("combine without recovery data stops at it")
+        << false << true << false << combine + QStringList{QStringLiteral("--repair")} << 1
+        << Lines({added, combining, againstList, otherName, appended1, nothingWritten,
+                  QStringLiteral("ERROR: ") + readError})
+        << Lines({QStringLiteral("quillmere: ") + readError}) << QStringList{kept, noJoin};
+}
+
+// A chunk whose bytes the disk cannot give back (EIO from 4 KiB on) is damaged data: the other
+// chunks are still checked, and the recovery data rebuilds it.
+void TCliTest::unreadableChunkIsDamagedData()
+{
+    QFETCH(bool, recovery);
+    QFETCH(bool, list);
+    QFETCH(bool, locked);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QFETCH(QStringList, files);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(WriteFileBytes(folder.filePath(QStringLiteral("data.bin")), source));
+    QStringList split{QStringLiteral("split"), QStringLiteral("-q"), QStringLiteral("-s1M"),
+                      QStringLiteral("data.bin")};
+    if (recovery)
+        split << QStringLiteral("--recovery") << QStringLiteral("1");
+    QCOMPARE(Run(folder.path(), split).ExitCode, 0);
+    if (!list)
+        QVERIFY(QFile::remove(folder.filePath(QStringLiteral("data.bin-parts.md5"))));
+    const QByteArray chunk = QFile::encodeName(folder.filePath(QStringLiteral("data.bin.002")));
+    const auto setImmutable = [&chunk](bool on) {
+        QProcess chattr;
+        chattr.start(QStringLiteral("chattr"),
+                     {on ? QStringLiteral("+i") : QStringLiteral("-i"), QFile::decodeName(chunk)});
+        return chattr.waitForFinished(30000) && chattr.exitCode() == 0;
+    };
+    if (locked && !setImmutable(true))
+        QSKIP("This file system cannot make a file immutable.");
+
+    const TRun run = Run(folder.path(), arguments, QStringLiteral("data.bin.002"), 4096);
+    if (locked)
+        QVERIFY(setImmutable(false));
+    QCOMPARE(run.Out, QString(out).replace(QStringLiteral("%DIR%"), folder.path()));
+    QCOMPARE(run.Err, QString(err).replace(QStringLiteral("%DIR%"), folder.path()));
+    QCOMPARE(run.ExitCode, exitCode);
+    for (const QString &file : std::as_const(files)) {
+        const QString path = folder.filePath(file.section(QLatin1Char(' '), 0, 0));
+        const QString expected = file.section(QLatin1Char(' '), 1);
+        if (expected == u"absent")
+            QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
+        else
+            QCOMPARE(Md5Of(ReadFileBytes(path)), expected);
+    }
+    // Nothing half-written is left behind.
+    for (const QString &name : QDir(folder.path()).entryList(QDir::Files | QDir::Hidden))
+        QVERIFY2(!name.endsWith(QStringLiteral(".tmp")), qPrintable(name));
+}
+
 void TCliTest::systemFailuresExitWithThree_data()
 {
     QTest::addColumn<QString>("disk"); // "small": 2 MiB free, for 2.5 MiB; "read-only": 8 MiB
@@ -1246,8 +1432,8 @@ void TCliTest::combineChecksWhatLiesBesideTheParts()
     else if (damage == u"last missing")
         QVERIFY(QFile::remove(parts + QStringLiteral("/data.bin.003")));
 
-    QStringList arguments{QStringLiteral("combine"), QStringLiteral("parts"),
-                          QStringLiteral("-o"), QStringLiteral("j.bin")};
+    QStringList arguments{QStringLiteral("combine"), QStringLiteral("parts"), QStringLiteral("-o"),
+                          QStringLiteral("j.bin")};
     if (repair)
         arguments << QStringLiteral("--repair");
     const TRun run = Run(folder.path(), arguments);

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -97,10 +98,13 @@ private slots:
             "-h, --help +Displays this help\\.\\n +-v, --version .*--mode <MODE> +Open the "
             "window in this mode: split .*files +One file opens as the source of a "
             "split(?!.*help-all).*$");
-        // The version, and the code taking the digests and the recovery arithmetic.
+        // The version, the code taking the digests and the recovery arithmetic, and the threads
+        // that read files at once: one per core.
         const QString version =
             QStringLiteral("^Quillmere 1\\.0\\nMD5: portable code, up to 4 streams side by side; "
-                           "OpenSSL for one\\nGF\\(2\\^16\\): (portable|SSSE3|AVX2|GFNI)\\n$");
+                           "OpenSSL for one\\nGF\\(2\\^16\\): (portable|SSSE3|AVX2|GFNI)\\n"
+                           "Threads: %1\\n$")
+                .arg(std::max(1u, std::thread::hardware_concurrency()));
         QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << help;
         QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << help;
         QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << version;

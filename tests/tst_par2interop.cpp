@@ -103,7 +103,11 @@ private slots:
     void indexFileLostOrDamaged_data();
     void indexFileLostOrDamaged();
     void secondPassWritesTheSameFiles();
+    void readingTheFolderWritesTheSameFiles_data();
+    void readingTheFolderWritesTheSameFiles();
     void singularCombinationTriesOtherSlices();
+    void largeRecoverySlicesAreCheckedEach_data();
+    void largeRecoverySlicesAreCheckedEach();
     void stopLeavesNoFile();
 };
 
@@ -330,6 +334,112 @@ void TPar2InteropTest::indexFileLostOrDamaged()
 
 // Recovery data that exceeds the memory budget is computed in stripes from the chunks on disk:
 // the files are the same, byte for byte, whatever the steps the data was fed in.
+void TPar2InteropTest::readingTheFolderWritesTheSameFiles_data()
+{
+    QTest::addColumn<QList<qint64>>("sizes");
+    QTest::addColumn<quint32>("chunksToRebuild");
+    QTest::addColumn<qint64>("memoryBudget"); // small: the slices are made in a second pass
+
+    const qint64 budget = qint64(TRecoveryEncoder::DefaultMemoryBudget);
+    QTest::newRow("one chunk") << QList<qint64>{70001} << 1u << budget;
+    QTest::newRow("two, odd and even") << QList<qint64>{70001, 70000} << 1u << budget;
+    QTest::newRow("five, the last short")
+        << QList<qint64>(chunkSizes.begin(), chunkSizes.end()) << 2u << budget;
+    QTest::newRow("with an empty chunk") << QList<qint64>{65536, 0, 65536, 3} << 1u << budget;
+    QList<qint64> many;
+    for (int i = 0; i < 40; ++i)
+        many << 20000 + 777 * (i % 5) + (i % 2);
+    many.back() = 999;
+    QTest::newRow("forty uneven") << many << 3u << budget;
+    QTest::newRow("five, in a second pass")
+        << QList<qint64>(chunkSizes.begin(), chunkSizes.end()) << 3u << qint64(50000);
+}
+
+// The chunks read from the folder on several threads give the recovery files that feeding their
+// bytes in order gives, byte for byte; par2 accepts them.
+void TPar2InteropTest::readingTheFolderWritesTheSameFiles()
+{
+    QFETCH(QList<qint64>, sizes);
+    QFETCH(quint32, chunksToRebuild);
+    QFETCH(qint64, memoryBudget);
+
+    QTemporaryDir fedDir;
+    QTemporaryDir readDir;
+    const std::vector<qint64> sizeList(sizes.begin(), sizes.end());
+    const TChunkFiles fed = WriteChunks(fedDir.path(), sizeList);
+    const TChunkFiles read = WriteChunks(readDir.path(), sizeList);
+    const TRecoveryPlan plan = PlanRecovery(fed.Sizes(), chunksToRebuild);
+    const TRecoveryFilesWritten fromFeed =
+        EncodeChunks(fed, plan, stem, std::uint64_t(memoryBudget), 4097);
+
+    std::vector<TRecoveryInput> inputs;
+    for (std::size_t i = 0; i < read.Names.size(); ++i) {
+        const QByteArray &bytes = read.Bytes[i];
+        inputs.push_back({read.Names[i], std::uint64_t(bytes.size()),
+                          par2::Md5Of(bytes.constData(),
+                                      std::size_t(std::min<qint64>(bytes.size(), 16 * 1024)))});
+    }
+    TRecoveryEncoder encoder(inputs, plan, std::uint64_t(memoryBudget));
+    std::uint64_t lastDone = 0;
+    encoder.FeedFromFolder(FsPath(read.Folder), [&](std::uint64_t done, std::uint64_t total) {
+        QVERIFY(done >= lastDone && done <= total);
+        lastDone = done;
+    });
+    const TRecoveryFilesWritten fromFolder = encoder.Write(FsPath(read.Folder), stem);
+    QCOMPARE(fromFolder.Paths.size(), fromFeed.Paths.size());
+    for (std::size_t i = 0; i < fromFeed.Paths.size(); ++i) {
+        QCOMPARE(fromFolder.Paths[i].filename(), fromFeed.Paths[i].filename());
+        QVERIFY(ReadFileBytes(QString::fromStdU16String(fromFolder.Paths[i].u16string())) ==
+                ReadFileBytes(QString::fromStdU16String(fromFeed.Paths[i].u16string())));
+    }
+    // par2 itself does not take an empty file into a set, and fails on one that has it: the rows
+    // with one are only compared.
+    if (sizes.contains(0))
+        return;
+    const QString index = QString::fromStdString(stem) + QStringLiteral(".par2");
+    QCOMPARE(RunPar2(read.Folder, {QStringLiteral("verify"), QStringLiteral("-q"), index}), 0);
+}
+
+void TPar2InteropTest::largeRecoverySlicesAreCheckedEach_data()
+{
+    QTest::addColumn<QString>("damage"); // in the first volume file
+
+    QTest::newRow("intact") << QString();
+    QTest::newRow("a byte of one slice changed") << QStringLiteral("flip");
+    QTest::newRow("cut short inside its last slice") << QStringLiteral("truncate");
+}
+
+// Recovery slices too large to hold are checked several at once after the scan: each damaged one
+// is left out, and only it.
+void TPar2InteropTest::largeRecoverySlicesAreCheckedEach()
+{
+    QFETCH(QString, damage);
+
+    QTemporaryDir dir;
+    const TChunkFiles chunks = WriteChunks(dir.path(), {9 << 20, 9 << 20, (5 << 20) + 3});
+    const TRecoveryPlan plan = PlanRecovery(chunks.Sizes(), 2);
+    QVERIFY2(plan.SliceSize > (4u << 20), "the slices must be too large to hold");
+    const TRecoveryFilesWritten written =
+        EncodeChunks(chunks, plan, stem, TRecoveryEncoder::DefaultMemoryBudget, 1 << 20);
+    const std::size_t slices = SetsIn(dir.path()).front().RecoverySlices.size();
+    QCOMPARE(slices, std::size_t(plan.RecoverySliceCount));
+    const QString volume = QString::fromStdU16String(written.Paths.at(1).u16string());
+    QByteArray bytes = ReadFileBytes(volume);
+    if (damage == u"flip")
+        bytes[bytes.size() / 3] = char(bytes.at(bytes.size() / 3) ^ 0x40);
+    else if (damage == u"truncate")
+        bytes.chop(1000);
+    QVERIFY(WriteFileBytes(volume, bytes));
+    const std::vector<TRecoverySet> sets = SetsIn(dir.path());
+    QCOMPARE(sets.size(), std::size_t(1));
+    QCOMPARE(sets.front().RecoverySlices.size(), damage.isEmpty() ? slices : slices - 1);
+    // The chunks are intact: par2 needs none of the slices.
+    const QString index = QString::fromStdString(stem) + QStringLiteral(".par2");
+    const int verified =
+        RunPar2(dir.path(), {QStringLiteral("verify"), QStringLiteral("-q"), index});
+    QCOMPARE(verified, 0);
+}
+
 void TPar2InteropTest::secondPassWritesTheSameFiles()
 {
     QTemporaryDir memoryDir;

@@ -398,6 +398,10 @@
         <source>GF(2^16): %1</source>
         <translation>GF(2^16): %1</translation>
     </message>
+    <message>
+        <source>Threads: %1</source>
+        <translation>Threads: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileErrors</name>
@@ -800,6 +804,10 @@
             <numerusform>Fertig. %n Teil wiederhergestellt.</numerusform>
             <numerusform>Fertig. %n Teile wiederhergestellt.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 could not be replaced (%2): the rebuilt chunk is beside it as %3.</source>
+        <translation>%1 konnte nicht ersetzt werden (%2): Das wiederhergestellte Teil liegt daneben als %3.</translation>
     </message>
 </context>
 <context>

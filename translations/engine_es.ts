@@ -398,6 +398,10 @@
         <source>GF(2^16): %1</source>
         <translation>GF(2^16): %1</translation>
     </message>
+    <message>
+        <source>Threads: %1</source>
+        <translation>Hilos: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileErrors</name>
@@ -800,6 +804,10 @@
             <numerusform>Hecho. %n fragmento reconstruido.</numerusform>
             <numerusform>Hecho. %n fragmentos reconstruidos.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 could not be replaced (%2): the rebuilt chunk is beside it as %3.</source>
+        <translation>No se pudo reemplazar %1 (%2): el fragmento reconstruido está a su lado como %3.</translation>
     </message>
 </context>
 <context>

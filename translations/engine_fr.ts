@@ -398,6 +398,10 @@
         <source>GF(2^16): %1</source>
         <translation>GF(2^16)&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Threads: %1</source>
+        <translation>Threads&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileErrors</name>
@@ -800,6 +804,10 @@
             <numerusform>Terminé. %n morceau reconstruit.</numerusform>
             <numerusform>Terminé. %n morceaux reconstruits.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 could not be replaced (%2): the rebuilt chunk is beside it as %3.</source>
+        <translation>%1 n&apos;a pas pu être remplacé (%2)&#xa0;: le morceau reconstruit est à côté, sous le nom %3.</translation>
     </message>
 </context>
 <context>

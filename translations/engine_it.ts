@@ -398,6 +398,10 @@
         <source>GF(2^16): %1</source>
         <translation>GF(2^16): %1</translation>
     </message>
+    <message>
+        <source>Threads: %1</source>
+        <translation>Thread: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileErrors</name>
@@ -800,6 +804,10 @@
             <numerusform>Fatto. Frammento ricostruito: %n.</numerusform>
             <numerusform>Fatto. Frammenti ricostruiti: %n.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 could not be replaced (%2): the rebuilt chunk is beside it as %3.</source>
+        <translation>Impossibile sostituire %1 (%2): il frammento ricostruito è accanto come %3.</translation>
     </message>
 </context>
 <context>

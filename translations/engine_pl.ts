@@ -406,6 +406,10 @@
         <source>GF(2^16): %1</source>
         <translation>GF(2^16): %1</translation>
     </message>
+    <message>
+        <source>Threads: %1</source>
+        <translation>Wątki: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileErrors</name>
@@ -817,6 +821,10 @@
             <numerusform>Gotowe. Odtworzono %n fragmenty.</numerusform>
             <numerusform>Gotowe. Odtworzono %n fragmentów.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 could not be replaced (%2): the rebuilt chunk is beside it as %3.</source>
+        <translation>Nie można zastąpić %1 (%2): odbudowany fragment leży obok jako %3.</translation>
     </message>
 </context>
 <context>

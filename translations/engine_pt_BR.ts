@@ -398,6 +398,10 @@
         <source>GF(2^16): %1</source>
         <translation>GF(2^16): %1</translation>
     </message>
+    <message>
+        <source>Threads: %1</source>
+        <translation>Threads: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileErrors</name>
@@ -800,6 +804,10 @@
             <numerusform>Concluído. %n parte reconstruída.</numerusform>
             <numerusform>Concluído. %n partes reconstruídas.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 could not be replaced (%2): the rebuilt chunk is beside it as %3.</source>
+        <translation>Não foi possível substituir %1 (%2): a parte reconstruída está ao lado como %3.</translation>
     </message>
 </context>
 <context>
