@@ -221,7 +221,25 @@ int main(int argc, char *argv[])
         BestOf([&] { QFile::remove(deleted); }, [&] { return timed(QStringLiteral("repair")); });
     Print("cli_repair_1g_s", repair);
     Print("cli_repair_1g_ratio", repair / md5);
-    // cli_protect_1g_ratio: recovery for one chunk added to the same set.
+    // Recovery for one chunk added to the same set, its list beside it: the earlier recovery
+    // files are moved away before each run.
+    const QString aside = dir + QStringLiteral("/recovery-aside");
+    const double protect = BestOf(
+        [&] {
+            Reset(aside);
+            for (const QString &name :
+                 QDir(chunks).entryList({QStringLiteral("*.par2")}, QDir::Files))
+                QFile::rename(chunks + QLatin1Char('/') + name, aside + QLatin1Char('/') + name);
+        },
+        [&] {
+            return RunProcess({program, QStringLiteral("protect"), QStringLiteral("-q"), firstChunk,
+                               QStringLiteral("--recovery"), QStringLiteral("1")},
+                              dir)
+                .Seconds;
+        });
+    Print("cli_protect_1g_s", protect);
+    Print("cli_protect_1g_ratio", protect / md5);
+    QDir(aside).removeRecursively();
 
     QDir(chunks).removeRecursively();
     QFile::remove(joined);

@@ -2,12 +2,10 @@
 
 #include "checksumlistfile.h"
 #include "chunknames.h"
-#include "copier.h"
 #include "fileservices.h"
 #include "filestream.h"
 #include "freespace.h"
 #include "jobrefusals.h"
-#include "md5stitched.h"
 #include "pathnames.h"
 #include "recoveryerror.h"
 #include "recoveryfiles.h"
@@ -21,7 +19,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <limits>
 #include <optional>
 #include <utility>
 
@@ -35,7 +32,10 @@ struct TProtectPlan
     QString ChunkName; // the original file's name, which the chunks are named after
     std::vector<std::uint64_t> Sizes;
     int RecoveryChunks = 0;
-    QString List;                               // the checksum list to verify against first
+    QString List; // the checksum list the chunks must match
+    // The MD5s it gives each chunk, checked in the read for the recovery data; empty for a list
+    // of another digest, or one that misses a chunk, which the verify checks first.
+    QMap<QString, QString> ListedMd5s;
     std::vector<std::filesystem::path> Earlier; // recovery files that protect the chunks already
 };
 
@@ -59,6 +59,33 @@ QString ListBeside(const QStringList &chunks)
         if (list.Refusal.isEmpty())
             return list.Path;
     return QString();
+}
+
+// The MD5 of every chunk as an MD5 list gives it; empty for a list of another digest or one
+// that does not name every chunk.
+QMap<QString, QString> ListedMd5s(const QString &listPath, const QStringList &chunks)
+{
+    QMap<QString, QString> listed;
+    for (const TChecksumEntry &entry : ReadChecksumListFile(listPath)) {
+        if (entry.Kind != TDigestKind::Md5)
+            return {};
+        listed.insert(entry.FileName, entry.Digest);
+    }
+    QMap<QString, QString> md5s;
+    for (const QString &chunk : chunks) {
+        const QString name = FileNamePart(chunk);
+        if (!listed.contains(name))
+            return {};
+        md5s.insert(name, listed.value(name));
+    }
+    return md5s;
+}
+
+QString MismatchText(const TProtectPlan &plan)
+{
+    return QCoreApplication::translate("Protect",
+                                       "The chunks do not match %1; no recovery data was written.")
+        .arg(FileNamePart(plan.List));
 }
 
 bool IsRecoveryFileOf(const std::filesystem::path &path, const std::string &stem)
@@ -141,6 +168,8 @@ QString ProtectRefusal(const TProtectRequest &request, TProtectPlan &plan)
             !tooLong.isEmpty())
             return tooLong;
         plan.List = request.List.isEmpty() ? ListBeside(plan.Chunks) : request.List;
+        if (!plan.List.isEmpty())
+            plan.ListedMd5s = ListedMd5s(plan.List, plan.Chunks);
         plan.Earlier = EarlierRecovery(plan);
     } catch (const std::exception &error) {
         return ErrorText(error);
@@ -178,8 +207,8 @@ bool SpaceAgreed(const TProtectPlan &plan, TJobObserver &observer)
 class TProtectRun
 {
 public:
-    TProtectRun(TProtectPlan plan, TCopier &copier, TJobObserver &observer)
-        : FPlan(std::move(plan)), FCopier(copier), FObserver(observer)
+    TProtectRun(TProtectPlan plan, TJobObserver &observer)
+        : FPlan(std::move(plan)), FObserver(observer)
     {
     }
 
@@ -187,10 +216,10 @@ public:
 
 private:
     void Write();
+    bool ReportChunks(const TSplitRecovery &recovery);
     void RemoveReplaced(const std::vector<std::filesystem::path> &written);
 
     TProtectPlan FPlan;
-    TCopier &FCopier;
     TJobObserver &FObserver;
 };
 
@@ -219,32 +248,38 @@ TJobOutcome TProtectRun::Run()
 void TProtectRun::Write()
 {
     TSplitRecovery recovery(FPlan.ChunkName, FPlan.Sizes, FPlan.RecoveryChunks);
-    recovery.PrepareFromChunks(FPlan.Chunks);
     qint64 total = 0;
     for (std::uint64_t size : FPlan.Sizes)
         total += qint64(size);
-    qint64 done = 0;
-    TMd5Stream md5;
-    for (qsizetype i = 0; i < FPlan.Chunks.size(); ++i) {
-        if (FObserver.StopRequested())
-            throw ERecoveryStopped();
-        TFileStream input = TFileStream::OpenRead(FsPath(FPlan.Chunks.at(i)));
-        const qint64 read = FCopier.Copy(input, nullptr, std::numeric_limits<qint64>::max(), {&md5},
-                                         done, total, FObserver, &recovery);
-        input.CheckUnchanged(read);
-        input.CheckSizeAtOpen(qint64(FPlan.Sizes.at(std::size_t(i))));
-        const QString digest = QString::fromStdString(md5.FinishHex());
-        recovery.ChunkDone(i + 1, digest);
-        // Verified chunks have their rows already.
-        if (FPlan.List.isEmpty())
-            FObserver.ItemFinished({FPlan.Chunks.at(i), read, digest, TItemVerdict::NotVerified});
-    }
-    // The copy gives the bar's end only to a run that is done; the files come after it.
+    recovery.ReadChunks(FPlan.Chunks, FObserver);
+    if (!ReportChunks(recovery))
+        throw std::runtime_error(MismatchText(FPlan).toStdString());
     const QString written = recovery.Write(FPlan.Folder, FObserver);
     FObserver.Log(written);
     RemoveReplaced(recovery.WrittenPaths());
     FObserver.Progress(total, total);
     FObserver.Status(QCoreApplication::translate("Protect", "Done. Recovery data written."));
+}
+
+// Every chunk's row with the MD5 read, against the MD5 list where there is one (a list of
+// another digest was verified before); false where one differs from it.
+bool TProtectRun::ReportChunks(const TSplitRecovery &recovery)
+{
+    if (!FPlan.List.isEmpty() && FPlan.ListedMd5s.isEmpty())
+        return true; // verified before the run, with rows of its own
+    bool match = true;
+    for (qsizetype i = 0; i < FPlan.Chunks.size(); ++i) {
+        TJobItem item{FPlan.Chunks.at(i), qint64(FPlan.Sizes.at(std::size_t(i))),
+                      recovery.ChunkMd5(i), TItemVerdict::NotVerified};
+        if (!FPlan.ListedMd5s.isEmpty()) {
+            item.Expected = FPlan.ListedMd5s.value(FileNamePart(item.Path));
+            item.Verdict = item.Digest == item.Expected ? TItemVerdict::Ok : TItemVerdict::Failed;
+            match = match && item.Verdict == TItemVerdict::Ok;
+            FObserver.Log(VerdictLine(item, FObserver.TranslatesVerdicts()));
+        }
+        FObserver.ItemFinished(item);
+    }
+    return match;
 }
 
 // The earlier files that the new ones did not overwrite.
@@ -285,15 +320,12 @@ TJobOutcome RunProtect(const TProtectRequest &request, TCopier &copier, TJobObse
         return TJobOutcome::Refused;
     if (!SpaceAgreed(plan, observer))
         return TJobOutcome::Refused;
-    if (!plan.List.isEmpty()) {
+    if (!plan.List.isEmpty() && plan.ListedMd5s.isEmpty()) {
         const TJobOutcome verified = RunVerify({plan.Chunks, plan.List}, copier, observer);
         if (verified == TJobOutcome::Failed)
-            observer.Refuse(QCoreApplication::translate(
-                                "Protect", "The chunks do not match %1; no recovery data was "
-                                           "written.")
-                                .arg(FileNamePart(plan.List)));
+            observer.Refuse(MismatchText(plan));
         if (verified != TJobOutcome::Done)
             return verified;
     }
-    return TProtectRun(std::move(plan), copier, observer).Run();
+    return TProtectRun(std::move(plan), observer).Run();
 }

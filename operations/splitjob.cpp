@@ -312,9 +312,9 @@ QString NameRefusal(const TSplitRequest &request, TSplitPlan &plan)
     if (const std::optional<TChunkNameTooLong> tooLong = FindChunkNameTooLong(
             plan.ChunkName, plan.SourceSize, plan.ChunkSize, plan.RecoveryChunks))
         return ChunkNameTooLongMessage(*tooLong);
-    if (const QString refusal = DeviceNameRefusal(
-            WithTrailingSeparator(plan.OutDir) + ChunkFileName(plan.ChunkName, 1),
-            TWrittenName::Chunks);
+    if (const QString refusal =
+            DeviceNameRefusal(WithTrailingSeparator(plan.OutDir) + ChunkFileName(plan.ChunkName, 1),
+                              TWrittenName::Chunks);
         !refusal.isEmpty())
         return refusal;
     plan.Space = VolumeSpaceOfFolder(plan.OutDir);
@@ -347,9 +347,9 @@ bool ConfirmSplit(TSplitPlan &plan, TResumeChoice resume, TJobObserver &observer
     if (plan.Stream) {
         plan.Existing = ExistingChunks(plan.OutDir, plan.ChunkName);
         return plan.Existing.isEmpty() ||
-               observer.Confirm(TQuestion::ReplaceChunks,
-                                ReplaceChunksQuestion(plan.Existing.size(), plan.ChunkName,
-                                                      plan.OutDir));
+               observer.Confirm(
+                   TQuestion::ReplaceChunks,
+                   ReplaceChunksQuestion(plan.Existing.size(), plan.ChunkName, plan.OutDir));
     }
     if (plan.PlannedCount > 999 &&
         !observer.Confirm(TQuestion::ManyChunks,
@@ -361,8 +361,7 @@ bool ConfirmSplit(TSplitPlan &plan, TResumeChoice resume, TJobObserver &observer
         return false;
     plan.Existing = ExistingChunks(plan.OutDir, plan.ChunkName);
     bool startAgain = false;
-    if (const qint64 kept = UnfinishedChunks(plan);
-        kept > 0 && resume != TResumeChoice::Never) {
+    if (const qint64 kept = UnfinishedChunks(plan); kept > 0 && resume != TResumeChoice::Never) {
         const qint64 bytes = std::min(kept * plan.ChunkSize, plan.SourceSize);
         if (resume == TResumeChoice::Yes ||
             observer.Confirm(TQuestion::Resume, ResumeQuestion(TResumeOf::Split, bytes)))
@@ -454,20 +453,20 @@ TJobOutcome TSplitRun::Run()
 {
     const TRunGuard run(FObserver);
     if (FPlan.Stream)
-        FObserver.Log(QCoreApplication::translate("Split",
-                                                  "Splitting %1 into chunks of %2 each.")
+        FObserver.Log(QCoreApplication::translate("Split", "Splitting %1 into chunks of %2 each.")
                           .arg(FPlan.Source, FormatSize(FPlan.ChunkSize)));
     else
-        FObserver.Log(QCoreApplication::translate(
-                          "Split", "Splitting '%1' (%2) into ~%n chunk(s) of %3 each.", nullptr,
-                          int(FPlan.PlannedCount))
-                          .arg(FPlan.BaseName, FormatSize(FPlan.SourceSize),
-                               FormatSize(FPlan.ChunkSize)));
+        FObserver.Log(
+            QCoreApplication::translate("Split",
+                                        "Splitting '%1' (%2) into ~%n chunk(s) of %3 each.",
+                                        nullptr, int(FPlan.PlannedCount))
+                .arg(FPlan.BaseName, FormatSize(FPlan.SourceSize), FormatSize(FPlan.ChunkSize)));
     if (FPlan.KeptChunks > 0)
-        FObserver.Log(QCoreApplication::translate(
-                          "Split", "Resuming: %n chunk(s) of an unfinished split are checked "
-                                   "against the source and kept where they match.",
-                          nullptr, int(FPlan.KeptChunks)));
+        FObserver.Log(
+            QCoreApplication::translate("Split",
+                                        "Resuming: %n chunk(s) of an unfinished split are checked "
+                                        "against the source and kept where they match.",
+                                        nullptr, int(FPlan.KeptChunks)));
     FObserver.Status(QCoreApplication::translate("Split", "Splitting..."));
     try {
         return Split();
@@ -481,8 +480,8 @@ TJobOutcome TSplitRun::Run()
 TJobOutcome TSplitRun::Split()
 {
     CreateFolders(FsPath(FPlan.OutDir));
-    TFileStream input = FPlan.Stream ? std::move(*FPlan.Stream)
-                                     : TFileStream::OpenRead(FsPath(FPlan.Source));
+    TFileStream input =
+        FPlan.Stream ? std::move(*FPlan.Stream) : TFileStream::OpenRead(FsPath(FPlan.Source));
     if (!FPlan.Stream)
         input.CheckSizeAtOpen(FPlan.SourceSize);
     if (FPlan.KeptChunks == 0) {
@@ -562,9 +561,9 @@ bool TSplitRun::WriteChunk(TFileStream &input, const TFileIdentity &source,
 qint64 TSplitRun::KeepOrRewriteChunk(TFileStream &input, const QString &chunkPath)
 {
     const qint64 offset = FTotalCopied;
-    const qint64 read = FCopier.Copy(input, nullptr, FPlan.ChunkSize,
-                                     {&FChunkDigest, &FSourceDigest}, FTotalCopied,
-                                     FPlan.SourceSize, FObserver, FPlan.Recovery.get());
+    const qint64 read =
+        FCopier.Copy(input, nullptr, FPlan.ChunkSize, {&FChunkDigest, &FSourceDigest}, FTotalCopied,
+                     FPlan.SourceSize, FObserver, FPlan.Recovery.get());
     // The source's digest of the piece stays for the list; the chunk's own is taken apart.
     TMd5Stream sourcePiece = FChunkDigest;
     const QString expected = QString::fromStdString(sourcePiece.FinishHex());
@@ -630,19 +629,13 @@ QString TSplitRun::WriteStreamRecovery()
     QStringList paths;
     for (qint64 number = 1; number <= FChunkNumber; ++number)
         paths << WithTrailingSeparator(FPlan.OutDir) + ChunkFileName(FPlan.ChunkName, number);
-    recovery.PrepareFromChunks(paths);
     FObserver.Status(QCoreApplication::translate("Recovery", "Writing recovery data..."));
-    qint64 done = 0;
-    for (qsizetype i = 0; i < paths.size(); ++i) {
-        if (FObserver.StopRequested())
-            throw ERecoveryStopped();
-        const auto size = qint64(FChunkSizes.at(std::size_t(i)));
-        TFileStream chunk = TFileStream::OpenRead(FsPath(paths.at(i)));
-        chunk.CheckSizeAtOpen(size);
-        FCopier.Copy(chunk, nullptr, size, {}, done, FTotalCopied, FObserver, &recovery);
-        chunk.CheckUnchanged(size);
-        recovery.ChunkDone(i + 1, FChunkMd5s.at(i));
-    }
+    recovery.ReadChunks(paths, FObserver);
+    // Read again after the stream: the recovery data must describe what lies on the disk.
+    for (qsizetype i = 0; i < paths.size(); ++i)
+        if (recovery.ChunkMd5(i) != FChunkMd5s.at(i))
+            throw ERecoveryError(TMessageText("Split", "%1 changed after it was written.")
+                                     .Arg(FileNamePart(paths.at(i)).toStdString()));
     return recovery.Write(FPlan.OutDir, FObserver);
 }
 
@@ -650,9 +643,9 @@ TJobOutcome TSplitRun::ReportDone()
 {
     const int count = int(FChunkNumber);
     FObserver.Progress(FTotalCopied, FTotalCopied);
-    FObserver.Status(QCoreApplication::translate("Split", "Done. %n chunk(s) written to %1.",
-                                                 nullptr, count)
-                         .arg(FPlan.OutDir));
+    FObserver.Status(
+        QCoreApplication::translate("Split", "Done. %n chunk(s) written to %1.", nullptr, count)
+            .arg(FPlan.OutDir));
     FObserver.Log(
         QCoreApplication::translate("Split", "Split complete: %n chunk(s) in %1", nullptr, count)
             .arg(FPlan.OutDir));

@@ -63,10 +63,11 @@ void TSplitRecovery::Prepare(const QString &source)
     for (std::size_t i = 0; i < FChunkSizes.size(); ++i)
         inputs.push_back(
             {ChunkFileName(FChunkName, qint64(i) + 1).toStdString(), FChunkSizes[i], heads[i]});
-    PrepareWith(std::move(inputs));
+    PrepareWith(std::move(inputs), false);
+    FDigestThread = std::make_unique<TDigestThread>();
 }
 
-void TSplitRecovery::PrepareFromChunks(const QStringList &chunkPaths)
+void TSplitRecovery::ReadChunks(const QStringList &chunkPaths, TJobObserver &observer)
 {
     std::vector<TRecoveryInput> inputs;
     for (qsizetype i = 0; i < chunkPaths.size(); ++i) {
@@ -74,15 +75,27 @@ void TSplitRecovery::PrepareFromChunks(const QStringList &chunkPaths)
         inputs.push_back({FileNamePart(chunkPaths.at(i)).toStdString(), size,
                           HeadDigests(FsPath(chunkPaths.at(i)), std::span(&size, 1)).front()});
     }
-    PrepareWith(std::move(inputs));
+    PrepareWith(std::move(inputs), true);
+    FEncoder->FeedFromFolder(
+        FsPath(FolderOfPath(chunkPaths.constFirst())),
+        [&observer](std::uint64_t done, std::uint64_t total) {
+            // The end of the read is not the end of the run.
+            if (done < total)
+                observer.Progress(qint64(done), qint64(total));
+        },
+        [&observer] { return observer.StopRequested(); });
 }
 
-void TSplitRecovery::PrepareWith(std::vector<TRecoveryInput> inputs)
+QString TSplitRecovery::ChunkMd5(qsizetype index) const
+{
+    return QString::fromStdString(FEncoder->FileMd5Hex(std::size_t(index)));
+}
+
+void TSplitRecovery::PrepareWith(std::vector<TRecoveryInput> inputs, bool computeChunkMd5s)
 {
     FEncoder = std::make_unique<TRecoveryEncoder>(
         std::move(inputs), PlanRecovery(FChunkSizes, std::uint32_t(FChunksToRebuild)),
-        TRecoveryEncoder::DefaultMemoryBudget, false);
-    FDigestThread = std::make_unique<TDigestThread>();
+        TRecoveryEncoder::DefaultMemoryBudget, computeChunkMd5s);
 }
 
 // The slices' MD5s on a thread of their own from the start of the step, beside the split's

@@ -30,10 +30,16 @@ public:
                    int chunksToRebuild);
     ~TSplitRecovery() override;
 
-    // Reads what the files need before the data (the head of every chunk): from the source of a
-    // split, or from the chunks themselves, at these paths in number order. Throws EFileError.
+    // Reads what the files need before the data (the head of every chunk) from the source of a
+    // split, which then feeds its bytes. Throws EFileError.
     void Prepare(const QString &source);
-    void PrepareFromChunks(const QStringList &chunkPaths);
+    // Or reads the chunks themselves, written already into one folder (these paths, in number
+    // order), several at once on the machine's cores: a split of a stream, a set protected
+    // afterwards. Throws EFileError, ERecoveryError where a chunk changes meanwhile,
+    // ERecoveryStopped.
+    void ReadChunks(const QStringList &chunkPaths, TJobObserver &observer);
+    // After ReadChunks: the MD5 of a chunk (index from 0), as read.
+    QString ChunkMd5(qsizetype index) const;
     // The slices' MD5s, beside the split's own digests.
     void AddDigestFeeds(const void *data, std::size_t size, std::vector<TMd5Feed> &feeds) override;
     void DigestsFed() override;
@@ -47,7 +53,7 @@ public:
     const std::vector<std::filesystem::path> &WrittenPaths() const { return FWritten; }
 
 private:
-    void PrepareWith(std::vector<TRecoveryInput> inputs);
+    void PrepareWith(std::vector<TRecoveryInput> inputs, bool computeChunkMd5s);
 
     QString FChunkName;
     std::vector<std::uint64_t> FChunkSizes;

@@ -13,6 +13,7 @@
 #include "slicecrc.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <deque>
 #include <exception>
@@ -232,6 +233,12 @@ void TRecoveryEncoder::SetFileMd5(std::size_t file, std::string_view md5Hex)
     FState->FileMd5s.at(file) = Md5OfHex(md5Hex);
 }
 
+std::string TRecoveryEncoder::FileMd5Hex(std::size_t file) const
+{
+    const std::optional<TMd5> &md5 = FState->FileMd5Of(file);
+    return md5 ? HexOf(*md5) : std::string();
+}
+
 void TRecoveryEncoder::TState::SetCoefficients(std::uint32_t setSlice)
 {
     const gf16::Element constant = Constants[setSlice];
@@ -356,17 +363,24 @@ void TRecoveryEncoder::Feed(const void *data, std::size_t size)
 
 namespace {
 
+// The recovery slices' bytes in stripes of this size, each under a lock of its own: the threads
+// that add into the same place of the slices at once wait for each other only there, and soon
+// follow one another a stripe apart.
+constexpr std::uint64_t recoveryStripe = 64 * 1024;
+constexpr std::size_t recoveryLocks = 64;
+
 // One file of FeedFromFolder on a thread of the pool: its digests and CRCs, and its part of the
-// recovery slices, added under a lock (the arithmetic is the smaller part of the work).
+// recovery slices.
 class TFolderFeed : public TPooledFile
 {
 public:
     TFolderFeed(const TRecoveryInput &file, std::filesystem::path path, std::uint64_t sliceSize,
                 std::uint32_t firstSlice, std::span<const gf16::Element> constants,
-                std::uint32_t recoveryCount, std::uint8_t *recovery, std::mutex &recoveryLock)
+                std::uint32_t recoveryCount, std::uint8_t *recovery,
+                std::span<std::mutex> recoveryLocks)
         : FFile(file), FPath(std::move(path)), FSliceSize(sliceSize), FFirstSlice(firstSlice),
           FConstants(constants), FRecoveryCount(recoveryCount), FRecovery(recovery),
-          FRecoveryLock(recoveryLock),
+          FRecoveryLocks(recoveryLocks),
           FDigests(std::vector<std::uint64_t>{file.Size}, sliceSize, true),
           FCoefficients(recoveryCount), FTargets(recoveryCount)
     {
@@ -401,6 +415,7 @@ public:
 private:
     void AddToRecovery(std::uint64_t slice, std::uint64_t at, const std::uint8_t *data,
                        std::size_t size);
+    void AddPiece(std::uint64_t at, const std::uint8_t *data, std::size_t size);
 
     const TRecoveryInput &FFile;
     std::filesystem::path FPath;
@@ -409,7 +424,7 @@ private:
     std::span<const gf16::Element> FConstants;
     std::uint32_t FRecoveryCount;
     std::uint8_t *FRecovery; // null where the slices are made in a second pass
-    std::mutex &FRecoveryLock;
+    std::span<std::mutex> FRecoveryLocks;
     std::optional<TFileStream> FStream;
     TRecoveryDigests FDigests;
     TMd5Digest FHead;
@@ -428,11 +443,25 @@ void TFolderFeed::AddToRecovery(std::uint64_t slice, std::uint64_t at, const std
     for (std::uint32_t exponent = 0; exponent < FRecoveryCount; ++exponent) {
         FCoefficients[exponent] = power;
         power = gf16::Multiply(power, constant);
-        FTargets[exponent] = FRecovery + std::size_t(exponent) * FSliceSize + at;
     }
+    for (std::size_t done = 0; done < size;) {
+        const std::uint64_t start = at + done;
+        const std::size_t piece = std::size_t(
+            std::min<std::uint64_t>(size - done, recoveryStripe - start % recoveryStripe));
+        const std::lock_guard lock(
+            FRecoveryLocks[(start / recoveryStripe) % FRecoveryLocks.size()]);
+        AddPiece(start, data + done, piece);
+        done += piece;
+    }
+}
+
+// Only the file's last piece can be of odd size: pieces start at even places.
+void TFolderFeed::AddPiece(std::uint64_t at, const std::uint8_t *data, std::size_t size)
+{
+    for (std::uint32_t exponent = 0; exponent < FRecoveryCount; ++exponent)
+        FTargets[exponent] = FRecovery + std::size_t(exponent) * FSliceSize + at;
     // Whole words; an odd last byte of the file with the zero after it.
     const std::size_t words = size & ~std::size_t(1);
-    std::lock_guard lock(FRecoveryLock);
     if (words > 0)
         gf16::MulAddRegionMulti(FCoefficients.data(), FRecoveryCount, data, FTargets.data(), words);
     if (words < size) {
@@ -487,14 +516,14 @@ void TRecoveryEncoder::FeedFromFolder(const std::filesystem::path &folder,
         throw std::logic_error("TRecoveryEncoder::FeedFromFolder: after Feed, or without MD5s");
     if (s.InMemory)
         s.ClearRecoveryUpTo(s.SliceSize);
-    std::mutex recoveryLock;
+    std::array<std::mutex, recoveryLocks> locks;
     std::deque<TFolderFeed> feeds;
     std::vector<TPooledFile *> files;
     std::uint64_t total = 0;
     for (std::size_t file = 0; file < s.Files.size(); ++file) {
         feeds.emplace_back(s.Files[file], PathOfUtf8(folder, s.Files[file].Name), s.SliceSize,
                            s.FirstSlice[file], s.Constants, s.RecoveryCount,
-                           s.InMemory ? s.Recovery.get() : nullptr, recoveryLock);
+                           s.InMemory ? s.Recovery.get() : nullptr, locks);
         files.push_back(&feeds.back());
         total += s.Files[file].Size;
     }

@@ -79,6 +79,8 @@ public:
 
     // The MD5 of a whole file (index into files), as 32 hexadecimal digits.
     void SetFileMd5(std::size_t file, std::string_view md5Hex);
+    // The same, once the file was read or its MD5 given; empty before.
+    std::string FileMd5Hex(std::size_t file) const;
 
     bool NeedsSecondPass() const;
 

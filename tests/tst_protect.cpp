@@ -49,7 +49,7 @@ int Par2(const QString &folder, const QStringList &arguments)
     return RunIn(folder, QStandardPaths::findExecutable(u"par2"_s), arguments);
 }
 
-enum class TMaker { Quillmere, Coreutils, CoreutilsWithList };
+enum class TMaker { Quillmere, Coreutils, CoreutilsWithList, CoreutilsWithSha256List };
 
 // data.bin.001 ... .005 in folder, made as maker makes them, data.bin beside.
 bool MakeSet(const QString &folder, TMaker maker)
@@ -66,11 +66,13 @@ bool MakeSet(const QString &folder, TMaker maker)
         return false;
     if (maker == TMaker::Coreutils)
         return true;
-    QProcess md5sum;
-    md5sum.setWorkingDirectory(folder + u"/set"_s);
-    md5sum.setStandardOutputFile(folder + u"/set/data.bin.md5"_s);
-    md5sum.start(u"sh"_s, {u"-c"_s, u"md5sum data.bin.0*"_s});
-    return md5sum.waitForFinished() && md5sum.exitCode() == 0;
+    const bool sha256 = maker == TMaker::CoreutilsWithSha256List;
+    QProcess list;
+    list.setWorkingDirectory(folder + u"/set"_s);
+    list.setStandardOutputFile(folder +
+                               (sha256 ? u"/set/data.bin.sha256"_s : u"/set/data.bin.md5"_s));
+    list.start(u"sh"_s, {u"-c"_s, sha256 ? u"sha256sum data.bin.0*"_s : u"md5sum data.bin.0*"_s});
+    return list.waitForFinished() && list.exitCode() == 0;
 }
 
 QStringList Par2Files(const QString &folder)
@@ -115,14 +117,19 @@ void TProtectTest::protectedSetsRepair_data()
     QTest::addColumn<int>("maker");
     QTest::addColumn<QStringList>("arguments"); // after "protect", in the set's folder
     QTest::addColumn<QString>("firstLine");
-    QTest::newRow("our split, its list") << int(TMaker::Quillmere) << QStringList{u"."_s}
-                                         << u"Verifying the chunks of data.bin against "
-                                            "data.bin-parts.md5."_s;
+    // An MD5 list is checked in the same read.
+    QTest::newRow("our split, its list")
+        << int(TMaker::Quillmere) << QStringList{u"."_s}
+        << u"Writing recovery data for the 5 chunk(s) of data.bin.\ndata.bin.001: OK\n"_s;
     QTest::newRow("coreutils, no list") << int(TMaker::Coreutils) << QStringList{u"data.bin.003"_s}
                                         << u"Added 5 chunk(s) of the set of data.bin.003 from "_s;
     QTest::newRow("coreutils, md5sum list given")
         << int(TMaker::CoreutilsWithList) << QStringList{u"data.bin.md5"_s}
-        << u"Verifying the chunks of data.bin against data.bin.md5."_s;
+        << u"Writing recovery data for the 5 chunk(s) of data.bin.\ndata.bin.001: OK\n"_s;
+    // Another digest is verified first.
+    QTest::newRow("coreutils, sha256sum list")
+        << int(TMaker::CoreutilsWithSha256List) << QStringList{u"."_s}
+        << u"Verifying the chunks of data.bin against data.bin.sha256."_s;
 }
 
 // What protect writes, par2 takes as a sound set and repairs from; so does our repair.
@@ -180,6 +187,10 @@ void TProtectTest::refusals_data()
     QTest::newRow("chunk differs from an md5sum list")
         << int(TMaker::CoreutilsWithList) << u"flip"_s << one << 1
         << u"quillmere: The chunks do not match data.bin.md5; no recovery data was written.\n"_s;
+    QTest::newRow("chunk differs from a sha256sum list")
+        << int(TMaker::CoreutilsWithSha256List) << u"flip"_s << one << 1
+        << u"quillmere: The chunks do not match data.bin.sha256; no recovery data was "
+           "written.\n"_s;
     QTest::newRow("gap") << int(TMaker::Coreutils) << u"delete"_s << one << 1
                          << u"quillmere: The chunk set is incomplete. Expected .001 through .005 "
                             "(5 parts) but these are missing:"_s;
@@ -274,6 +285,8 @@ void TProtectTest::stopWritesNothing()
     QTemporaryDir dir;
     QVERIFY(MakeSet(dir.path(), TMaker::Coreutils));
     const QString set = dir.filePath(u"set"_s);
+    // Stops at the first step past StopAt bytes of the read, or at the first step of writing the
+    // files (a step of another total).
     struct TStopAtProgress : TRecordingObserver
     {
         qint64 StopAt = 0;
@@ -281,13 +294,12 @@ void TProtectTest::stopWritesNothing()
         void Progress(qint64 done, qint64 total) override
         {
             TRecordingObserver::Progress(done, total);
-            Stop = Stop || done >= StopAt;
+            Stop = Stop || (total == source.size() ? StopAt >= 0 && done >= StopAt : StopAt < 0);
         }
         bool StopRequested() override { return Stop; }
     };
-    // Before the first chunk, within the read, and after the last chunk's read, as the files are
-    // written.
-    for (const qint64 stopAt : {qint64(0), 2 * MiB, qint64(source.size())}) {
+    // Before the first chunk, within the read, and as the files are written.
+    for (const qint64 stopAt : {qint64(0), 2 * MiB, qint64(-1)}) {
         TStopAtProgress observer;
         observer.StopAt = stopAt;
         observer.Stop = stopAt == 0;

@@ -1042,6 +1042,10 @@
         <source>Created %1  (%2)  md5=%3; the chunk there did not match the source.</source>
         <translation>Erstellt: %1  (%2)  md5=%3; der Teil dort stimmte nicht mit der Quelle überein.</translation>
     </message>
+    <message>
+        <source>%1 changed after it was written.</source>
+        <translation>%1 hat sich geändert, nachdem es geschrieben wurde.</translation>
+    </message>
 </context>
 <context>
     <name>Units</name>

@@ -1042,6 +1042,10 @@
         <source>Created %1  (%2)  md5=%3; the chunk there did not match the source.</source>
         <translation>Creado %1  (%2)  md5=%3; el fragmento que había no coincidía con el origen.</translation>
     </message>
+    <message>
+        <source>%1 changed after it was written.</source>
+        <translation>%1 cambió después de escribirse.</translation>
+    </message>
 </context>
 <context>
     <name>Units</name>

@@ -1042,6 +1042,10 @@
         <source>Created %1  (%2)  md5=%3; the chunk there did not match the source.</source>
         <translation>Créé : %1  (%2)  md5=%3 ; le morceau présent ne correspondait pas à la source.</translation>
     </message>
+    <message>
+        <source>%1 changed after it was written.</source>
+        <translation>%1 a changé après avoir été écrit.</translation>
+    </message>
 </context>
 <context>
     <name>Units</name>

@@ -1042,6 +1042,10 @@
         <source>Created %1  (%2)  md5=%3; the chunk there did not match the source.</source>
         <translation>Creato %1  (%2)  md5=%3; il frammento presente non corrispondeva all&apos;origine.</translation>
     </message>
+    <message>
+        <source>%1 changed after it was written.</source>
+        <translation>%1 è cambiato dopo essere stato scritto.</translation>
+    </message>
 </context>
 <context>
     <name>Units</name>

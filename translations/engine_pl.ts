@@ -1066,6 +1066,10 @@
         <source>Created %1  (%2)  md5=%3; the chunk there did not match the source.</source>
         <translation>Utworzono %1  (%2)  md5=%3; fragment, który tam był, nie zgadzał się ze źródłem.</translation>
     </message>
+    <message>
+        <source>%1 changed after it was written.</source>
+        <translation>%1 zmienił się po zapisaniu.</translation>
+    </message>
 </context>
 <context>
     <name>Units</name>

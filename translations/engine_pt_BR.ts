@@ -1042,6 +1042,10 @@
         <source>Created %1  (%2)  md5=%3; the chunk there did not match the source.</source>
         <translation>Criada %1  (%2)  md5=%3; a parte que havia não correspondia à origem.</translation>
     </message>
+    <message>
+        <source>%1 changed after it was written.</source>
+        <translation>%1 mudou depois de ser gravado.</translation>
+    </message>
 </context>
 <context>
     <name>Units</name>
