@@ -178,6 +178,7 @@ private:
     void TakeUsedLists();
     std::unique_ptr<TJoinedOutput> OpenOutput();
     bool VerifyParts();
+    QString CheckWhole();
     qsizetype KeepVerifiedPrefix();
     bool PieceMatches(qsizetype index, TFileStream &partial, qint64 size);
     void RedigestPrefix(qint64 size);
@@ -242,6 +243,19 @@ std::unique_ptr<TJoinedOutput> TCombineRun::OpenOutput()
     return std::make_unique<TJoinedOutput>(FPlan.Output);
 }
 
+// The joined bytes against every list that gives the whole file's digest; gives its MD5.
+QString TCombineRun::CheckWhole()
+{
+    const QString digest = QString::fromStdString(FOutputDigest.FinishHex());
+    FDigests.FinishWhole(digest);
+    for (const TFoundList &list : FUsed) {
+        const QString mismatch = WholeMismatch(list, FOutName, FWritten, FDigests);
+        if (!mismatch.isEmpty())
+            FailVerification(mismatch);
+    }
+    return digest;
+}
+
 // Reads every part and checks it, and the joined bytes, before any goes out; false where a stop
 // was asked for.
 bool TCombineRun::VerifyParts()
@@ -251,19 +265,14 @@ bool TCombineRun::VerifyParts()
     for (qsizetype i = 0; i < FPlan.Ordered.size(); ++i) {
         if (FObserver.StopRequested()) {
             FObserver.Log(QCoreApplication::translate("Combine", "Combine aborted by user."));
-            FObserver.Status(QCoreApplication::translate(
-                "Combine", "Stopped. Nothing was written to %1.").arg(FOutName));
+            FObserver.Status(
+                QCoreApplication::translate("Combine", "Stopped. Nothing was written to %1.")
+                    .arg(FOutName));
             return false;
         }
         ReadPart(i, nullptr, nullptr);
     }
-    const QString digest = QString::fromStdString(FOutputDigest.FinishHex());
-    FDigests.FinishWhole(digest);
-    for (const TFoundList &list : FUsed) {
-        const QString mismatch = WholeMismatch(list, FOutName, FWritten, FDigests);
-        if (!mismatch.isEmpty())
-            FailVerification(mismatch);
-    }
+    CheckWhole();
     FWritten = 0;
     return true;
 }
@@ -294,14 +303,13 @@ qsizetype TCombineRun::KeepVerifiedPrefix()
         FDone = FWritten;
     }
     if (FWritten < size)
-        FObserver.Log(
-            (cut ? QCoreApplication::translate("Combine",
-                                               "%1 does not match from %2 on: its last %3 are "
-                                               "cut and joined again.")
-                 : QCoreApplication::translate("Combine",
-                                               "%1 ends inside a part from %2 on: its last %3 "
-                                               "are cut and joined again."))
-                .arg(partialName, FormatSize(FWritten), FormatSize(size - FWritten)));
+        FObserver.Log((cut ? QCoreApplication::translate(
+                                 "Combine", "%1 does not match from %2 on: its last %3 are "
+                                            "cut and joined again.")
+                           : QCoreApplication::translate(
+                                 "Combine", "%1 ends inside a part from %2 on: its last %3 "
+                                            "are cut and joined again."))
+                          .arg(partialName, FormatSize(FWritten), FormatSize(size - FWritten)));
     FObserver.Log(QCoreApplication::translate(
                       "Combine", "Resuming after %n part(s) (%1) that match.", nullptr, int(index))
                       .arg(FormatSize(FWritten)));
@@ -325,8 +333,8 @@ bool TCombineRun::PieceMatches(qsizetype index, TFileStream &partial, qint64 siz
         if (list.Match.PartDigests.at(index).isEmpty())
             continue;
         listed = true;
-        matches = matches && PartMismatch(list, index, FileNamePart(part), read, FDigests, item)
-                                 .isEmpty();
+        matches = matches &&
+                  PartMismatch(list, index, FileNamePart(part), read, FDigests, item).isEmpty();
     }
     if (!listed && matches) {
         TMd5Stream own;
@@ -464,13 +472,7 @@ TJobItem TCombineRun::ReadPart(qsizetype index, TFileStream *output,
 // Every part joined: the joined file is checked, takes its name and is reported.
 TJobOutcome TCombineRun::Complete(TJoinedOutput &joined)
 {
-    const QString digest = QString::fromStdString(FOutputDigest.FinishHex());
-    FDigests.FinishWhole(digest);
-    for (const TFoundList &list : FUsed) {
-        const QString mismatch = WholeMismatch(list, FOutName, FWritten, FDigests);
-        if (!mismatch.isEmpty())
-            FailVerification(mismatch);
-    }
+    const QString digest = CheckWhole();
     joined.Commit();
 
     FObserver.Progress(FProgressTotal, FProgressTotal);
@@ -517,9 +519,9 @@ void TCombineRun::ReportFailed(const QString &text)
     if (FStreamed) {
         // Checked before the join: nothing went out.
         if (!FOutputOpen && FProgressTotal > FTotal)
-            ReportFailure(FObserver, text,
-                          QCoreApplication::translate("Combine", "Nothing was sent to %1.")
-                              .arg(FOutName));
+            ReportFailure(
+                FObserver, text,
+                QCoreApplication::translate("Combine", "Nothing was sent to %1.").arg(FOutName));
         else
             ReportFailure(FObserver, text);
         return;
@@ -552,9 +554,8 @@ bool ChooseResume(const TCombineRequest &request, TJobObserver &observer, TAgree
     }
     std::error_code error;
     if (!std::filesystem::remove(FsPath(partial), error) && error) {
-        observer.Refuse(
-            ErrorText(FileActionError(TFileAction::Delete, FsPath(partial),
-                                      TMessageText::Verbatim(error.message()), true)));
+        observer.Refuse(ErrorText(FileActionError(TFileAction::Delete, FsPath(partial),
+                                                  TMessageText::Verbatim(error.message()), true)));
         return false;
     }
     return true;

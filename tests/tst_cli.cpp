@@ -220,9 +220,9 @@ struct TPipeline
 TPipeline RunShell(const QString &folder, const QString &script)
 {
     QProcess process;
-    StartWithoutDisplay(process, folder, QStringLiteral("/bin/bash"),
-                        {QStringLiteral("-o"), QStringLiteral("pipefail"), QStringLiteral("-c"),
-                         script});
+    StartWithoutDisplay(
+        process, folder, QStringLiteral("/bin/bash"),
+        {QStringLiteral("-o"), QStringLiteral("pipefail"), QStringLiteral("-c"), script});
     TPipeline run;
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
         return run;
@@ -265,6 +265,26 @@ bool FlipByteAt(const QString &path, qint64 offset)
     if (!file.getChar(&byte) || !file.seek(offset))
         return false;
     return file.putChar(char(byte ^ 0x01));
+}
+
+// Long enough that a run is still going when a signal arrives: 1 MiB steps of 256 MiB.
+constexpr qint64 longRunSize = 256 * MiB;
+
+// big.bin in folder, and for a combine its chunks of 1 MiB in parts/; the arguments of a split
+// of it into parts/ or of the combine of parts/ into joined.bin. Empty where that failed.
+QStringList PrepareLongRun(const QString &folder, bool split)
+{
+    if (!WriteLargeFile(folder + QStringLiteral("/big.bin"), longRunSize))
+        return {};
+    if (split)
+        return {QStringLiteral("split"), QStringLiteral("-s"),    QStringLiteral("1M"),
+                QStringLiteral("--out"), QStringLiteral("parts"), QStringLiteral("big.bin")};
+    if (Run(folder, {QStringLiteral("split"), QStringLiteral("-q"), QStringLiteral("-s1M"),
+                     QStringLiteral("big.bin"), QStringLiteral("--out"), QStringLiteral("parts")})
+            .ExitCode != 0)
+        return {};
+    return {QStringLiteral("combine"), QStringLiteral("parts"), QStringLiteral("-o"),
+            QStringLiteral("joined.bin")};
 }
 
 } // namespace
@@ -446,7 +466,7 @@ void TCliTest::commands_data()
         << QStringList{Absent(QStringLiteral("-.001"))};
     QTest::newRow("split of standard input by count")
         << int(SourceOnly)
-        << QStringList{QStringLiteral("split"), QStringLiteral("-"), QStringLiteral("--name"),
+        << QStringList{QStringLiteral("split"), QStringLiteral("-"),  QStringLiteral("--name"),
                        QStringLiteral("s.bin"), QStringLiteral("-n"), QStringLiteral("3")}
         << 2 << QString()
         << QStringLiteral("quillmere: --count needs the size of FILE, which standard input (-) "
@@ -878,25 +898,12 @@ void TCliTest::signalStopsBetweenSteps()
     QFETCH(QString, verb);
     QFETCH(int, signal);
 
-    // Long enough that the run is still going when the signal arrives: 1 MiB steps of 256 MiB.
-    constexpr qint64 size = 256 * MiB;
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const QString big = folder.filePath(QStringLiteral("big.bin"));
-    QVERIFY(WriteLargeFile(big, size));
     const bool split = verb == u"split";
-    if (!split) {
-        const TRun cut = Run(folder.path(), {QStringLiteral("split"), QStringLiteral("-q"),
-                                             QStringLiteral("-s1M"), QStringLiteral("big.bin"),
-                                             QStringLiteral("--out"), QStringLiteral("parts")});
-        QCOMPARE(cut.ExitCode, 0);
-    }
-    const QStringList arguments =
-        split ? QStringList{QStringLiteral("split"), QStringLiteral("-s"),
-                            QStringLiteral("1M"),    QStringLiteral("--out"),
-                            QStringLiteral("parts"), QStringLiteral("big.bin")}
-              : QStringList{QStringLiteral("combine"), QStringLiteral("parts"),
-                            QStringLiteral("-o"), QStringLiteral("joined.bin")};
+    const QStringList arguments = PrepareLongRun(folder.path(), split);
+    QVERIFY(!arguments.isEmpty());
+    const QString big = folder.filePath(QStringLiteral("big.bin"));
     const QString stepLine = split ? QStringLiteral("Created ") : QStringLiteral("Appended ");
 
     QProcess process;
@@ -919,7 +926,7 @@ void TCliTest::signalStopsBetweenSteps()
     QCOMPARE(lines.takeLast(), QString());
     const qint64 steps = lines.filter(stepLine).size();
     QVERIFY(steps > 0);
-    QVERIFY2(steps < size / MiB, "the run ended before it could be stopped");
+    QVERIFY2(steps < longRunSize / MiB, "the run ended before it could be stopped");
     if (split) {
         QCOMPARE(
             lines.mid(lines.size() - 2),
@@ -1499,7 +1506,6 @@ void TCliTest::helpAgreesWithTheManualPage()
     QVERIFY(found > 0);
 }
 
-
 void TCliTest::splitsStandardInputAsTheFile_data()
 {
     QTest::addColumn<qint64>("size");
@@ -1538,27 +1544,26 @@ void TCliTest::splitsStandardInputAsTheFile()
     if (recovery > 0)
         options << QStringLiteral("--recovery") << QString::number(recovery);
 
-    const TRun file = Run(folder.path(), QStringList{QStringLiteral("split"),
-                                                     QStringLiteral("s.bin"),
-                                                     QStringLiteral("--out"),
-                                                     QStringLiteral("fromfile")} +
-                                             options);
+    const TRun file =
+        Run(folder.path(), QStringList{QStringLiteral("split"), QStringLiteral("s.bin"),
+                                       QStringLiteral("--out"), QStringLiteral("fromfile")} +
+                               options);
     QCOMPARE(file.Err, QString());
     QCOMPARE(file.ExitCode, 0);
-    const TRun stream = RunWithInput(
-        folder.path(),
-        QStringList{QStringLiteral("split"), QStringLiteral("-"), QStringLiteral("--name"),
-                    QStringLiteral("s.bin"), QStringLiteral("--out"),
-                    QStringLiteral("fromstream")} +
-            options,
-        bytes);
+    const TRun stream =
+        RunWithInput(folder.path(),
+                     QStringList{QStringLiteral("split"), QStringLiteral("-"),
+                                 QStringLiteral("--name"), QStringLiteral("s.bin"),
+                                 QStringLiteral("--out"), QStringLiteral("fromstream")} +
+                         options,
+                     bytes);
     QCOMPARE(stream.Err, QString());
     QCOMPARE(stream.ExitCode, 0);
     const qint64 count = (size + 64 * 1024 - 1) / (64 * 1024);
     QVERIFY(stream.Out.startsWith(
         QStringLiteral("Splitting standard input into chunks of 64.00 KB each.\n")));
-    QVERIFY(stream.Out.endsWith(QStringLiteral("Done. %1 chunk(s) written to fromstream.\n")
-                                    .arg(count)));
+    QVERIFY(stream.Out.endsWith(
+        QStringLiteral("Done. %1 chunk(s) written to fromstream.\n").arg(count)));
 
     const QString fromFile = folder.filePath(QStringLiteral("fromfile"));
     const QString fromStream = folder.filePath(QStringLiteral("fromstream"));
@@ -1570,7 +1575,8 @@ void TCliTest::splitsStandardInputAsTheFile()
         QVERIFY2(ReadFileBytes(QDir(fromStream).filePath(name)) ==
                      ReadFileBytes(QDir(fromFile).filePath(name)),
                  qPrintable(name));
-    const QByteArray list = ReadFileBytes(QDir(fromStream).filePath(QStringLiteral("s.bin-parts.md5")));
+    const QByteArray list =
+        ReadFileBytes(QDir(fromStream).filePath(QStringLiteral("s.bin-parts.md5")));
     QVERIFY(list.endsWith((Md5Of(bytes) + QStringLiteral("  s.bin\n")).toUtf8()));
 
     if (recovery == 0)
@@ -1620,10 +1626,11 @@ void TCliTest::combinesIntoStandardOutput_data()
         << int(Parts | DamagedPart | NoList) << toStdout << 0 << damagedJoin
         << QStringLiteral("Done, not verified: no checksums beside the parts. 2.50 MB written "
                           "to standard output.\n");
-    QTest::newRow("-, --md5sum")
-        << int(Parts) << toStdout + QStringList{QStringLiteral("--md5sum")} << 0 << source
-        << QStringLiteral("%1  data.bin.001\n%2  data.bin.002\n%3  data.bin.003\n")
-               .arg(chunkMd5[0], chunkMd5[1], chunkMd5[2]);
+    QTest::newRow("-, --md5sum") << int(Parts) << toStdout + QStringList{QStringLiteral("--md5sum")}
+                                 << 0 << source
+                                 << QStringLiteral(
+                                        "%1  data.bin.001\n%2  data.bin.002\n%3  data.bin.003\n")
+                                        .arg(chunkMd5[0], chunkMd5[1], chunkMd5[2]);
     QTest::newRow("-, --quiet") << int(Parts) << toStdout + QStringList{QStringLiteral("-q")} << 0
                                 << source << QString();
     // Standard output under a name: the pipe itself, and the log beside it.
@@ -1632,8 +1639,8 @@ void TCliTest::combinesIntoStandardOutput_data()
         << source << done;
     QTest::newRow("/proc/self/fd/1, damaged")
         << int(Parts | DamagedPart)
-        << QStringList{QStringLiteral("-o"), QStringLiteral("/proc/self/fd/1")} << 1
-        << QByteArray() << mismatch + QStringLiteral("Nothing was sent to standard output.\n");
+        << QStringList{QStringLiteral("-o"), QStringLiteral("/proc/self/fd/1")} << 1 << QByteArray()
+        << mismatch + QStringLiteral("Nothing was sent to standard output.\n");
 }
 
 // The joined bytes go into the pipe and nothing else does; a file named "-" is never made.
@@ -1692,9 +1699,9 @@ void TCliTest::tarRoundTripsThroughPipes()
     const QString listed =
         QString::fromUtf8(ReadFileBytes(folder.filePath(QStringLiteral("parts/d.tar-parts.md5"))));
     QVERIFY(listed.endsWith(QString::fromUtf8(tarred.Out.left(32)) + QStringLiteral("  d.tar\n")));
-    const TPipeline check = RunShell(
-        folder.filePath(QStringLiteral("parts")),
-        QStringLiteral("grep -v '  d.tar$' d.tar-parts.md5 | md5sum --check --quiet"));
+    const TPipeline check =
+        RunShell(folder.filePath(QStringLiteral("parts")),
+                 QStringLiteral("grep -v '  d.tar$' d.tar-parts.md5 | md5sum --check --quiet"));
     QCOMPARE(check.ExitCode, 0);
     if (!QStandardPaths::findExecutable(QStringLiteral("par2")).isEmpty()) {
         const TPipeline par2 = RunShell(folder.filePath(QStringLiteral("parts")),
@@ -1702,9 +1709,8 @@ void TCliTest::tarRoundTripsThroughPipes()
         QCOMPARE(par2.ExitCode, 0);
     }
 
-    const TPipeline combine =
-        RunShell(folder.path(),
-                 QStringLiteral("'%1' combine parts -o - | tar xf - -C back").arg(program));
+    const TPipeline combine = RunShell(
+        folder.path(), QStringLiteral("'%1' combine parts -o - | tar xf - -C back").arg(program));
     QCOMPARE(combine.ExitCode, 0);
     QVERIFY2(combine.Err.endsWith(QStringLiteral("written to standard output.\n")),
              qPrintable(combine.Err));
@@ -1716,7 +1722,7 @@ void TCliTest::tarRoundTripsThroughPipes()
 void TCliTest::resumesAfterASignal_data()
 {
     QTest::addColumn<QString>("verb");
-    QTest::addColumn<int>("stopAfter"); // steps seen before the signal
+    QTest::addColumn<int>("stopAfter");  // steps seen before the signal
     QTest::addColumn<QString>("change"); // what happens to the kept bytes before the resume
 
     for (const int steps : {1, 8, 32}) {
@@ -1743,25 +1749,13 @@ void TCliTest::resumesAfterASignal()
     QFETCH(int, stopAfter);
     QFETCH(QString, change);
 
-    constexpr qint64 size = 256 * MiB;
-    constexpr qint64 steps = size / MiB;
+    constexpr qint64 steps = longRunSize / MiB;
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const QString big = folder.filePath(QStringLiteral("big.bin"));
-    QVERIFY(WriteLargeFile(big, size));
     const bool split = verb == u"split";
-    if (!split) {
-        const TRun cut = Run(folder.path(), {QStringLiteral("split"), QStringLiteral("-q"),
-                                             QStringLiteral("-s1M"), QStringLiteral("big.bin"),
-                                             QStringLiteral("--out"), QStringLiteral("parts")});
-        QCOMPARE(cut.ExitCode, 0);
-    }
-    const QStringList arguments =
-        split ? QStringList{QStringLiteral("split"), QStringLiteral("-s"),
-                            QStringLiteral("1M"),    QStringLiteral("--out"),
-                            QStringLiteral("parts"), QStringLiteral("big.bin")}
-              : QStringList{QStringLiteral("combine"), QStringLiteral("parts"),
-                            QStringLiteral("-o"), QStringLiteral("joined.bin")};
+    const QStringList arguments = PrepareLongRun(folder.path(), split);
+    QVERIFY(!arguments.isEmpty());
+    const QString big = folder.filePath(QStringLiteral("big.bin"));
     const QByteArray stepLine = split ? "Created " : "Appended ";
 
     QProcess process;
@@ -1791,8 +1785,8 @@ void TCliTest::resumesAfterASignal()
     if (change.startsWith(u"changed byte")) {
         trusted = stopped / 2;
         changed = trusted + 1;
-        QVERIFY(FlipByteAt(split ? chunkPath(changed) : partial,
-                           (split ? 0 : trusted * MiB) + 4096));
+        QVERIFY(
+            FlipByteAt(split ? chunkPath(changed) : partial, (split ? 0 : trusted * MiB) + 4096));
         if (split)
             trusted = stopped - 1;
     } else if (change == u"cut inside a part") {
@@ -1837,8 +1831,7 @@ void TCliTest::resumesAfterASignal()
                                          .arg(trusted)
                                          .arg(trusted)));
         if (trusted < stopped)
-            QVERIFY(resumed.Out.contains(
-                QStringLiteral("are cut and joined again.\n")));
+            QVERIFY(resumed.Out.contains(QStringLiteral("are cut and joined again.\n")));
         QVERIFY(resumed.Out.endsWith(QStringLiteral(" written to joined.bin.\n")));
         QCOMPARE(Md5OfFile(joined), sourceMd5);
         // Appended to the kept file, which then took the output's name.
@@ -1874,16 +1867,17 @@ void TCliTest::resumesASplitThatFilledTheDisk()
     const TRun resumed = Run(folder.path(), split + QStringList{QStringLiteral("--resume")});
     QCOMPARE(resumed.Err, QString());
     QCOMPARE(resumed.ExitCode, 0);
-    QCOMPARE(resumed.Out.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral(
-                 "^(Kept|Created) "))),
-             (QStringList{QStringLiteral("Kept data.bin.001  (1.00 MB)  md5=") + chunkMd5[0],
-                          QStringLiteral("Kept data.bin.002  (1.00 MB)  md5=") + chunkMd5[1],
-                          QStringLiteral("Created data.bin.003  (512.00 KB)  md5=") +
-                              chunkMd5[2]}));
+    QCOMPARE(
+        resumed.Out.split(QLatin1Char('\n'))
+            .filter(QRegularExpression(QStringLiteral("^(Kept|Created) "))),
+        (QStringList{QStringLiteral("Kept data.bin.001  (1.00 MB)  md5=") + chunkMd5[0],
+                     QStringLiteral("Kept data.bin.002  (1.00 MB)  md5=") + chunkMd5[1],
+                     QStringLiteral("Created data.bin.003  (512.00 KB)  md5=") + chunkMd5[2]}));
     QCOMPARE((QStringList{FileStamp(first), FileStamp(second)}), stamps);
-    QCOMPARE(QString::fromUtf8(ReadFileBytes(scratch.Path() + QStringLiteral("/data.bin-parts.md5"))),
-             QStringLiteral("%1  data.bin.001\n%2  data.bin.002\n%3  data.bin.003\n%4  data.bin\n")
-                 .arg(chunkMd5[0], chunkMd5[1], chunkMd5[2], sourceMd5));
+    QCOMPARE(
+        QString::fromUtf8(ReadFileBytes(scratch.Path() + QStringLiteral("/data.bin-parts.md5"))),
+        QStringLiteral("%1  data.bin.001\n%2  data.bin.002\n%3  data.bin.003\n%4  data.bin\n")
+            .arg(chunkMd5[0], chunkMd5[1], chunkMd5[2], sourceMd5));
 }
 
 void TCliTest::streamsAreNeverATerminal_data()
