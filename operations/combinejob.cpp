@@ -379,7 +379,9 @@ void TCombineRun::ReportStart()
             list.FromRecovery
                 ? QCoreApplication::translate("Combine", "Checking against the recovery files.")
                 : QCoreApplication::translate("Combine", "Checking against %1.").arg(list.Name));
-    // Joining under another name is fine; the user may not have meant to.
+    // Joining under another name is fine; the user may not have meant to. A stream has none.
+    if (FToStandardOutput)
+        return;
     for (const TFoundList &list : FUsed) {
         if (!list.Match.WholeName.isEmpty() && !SamePathName(list.Match.WholeName, FOutName)) {
             FObserver.Log(QCoreApplication::translate(
