@@ -3,6 +3,7 @@
 #include "feedqueue.h"
 #include "filepool.h"
 #include "filestream.h"
+#include "largebytes.h"
 #include "md5digest.h"
 #include "par2coding.h"
 #include "recoverydigests.h"
@@ -101,7 +102,7 @@ struct TRecoveryEncoder::TState
     TSliceCrc Slice;
     TMd5Digest HeadDigest;
 
-    std::unique_ptr<std::uint8_t[]> Recovery; // RecoveryCount slices, one after the other
+    TLargeBytes Recovery; // RecoveryCount slices, one after the other
     // Within each slice, the bytes before this are cleared. The worker clears them as it gets
     // there rather than all at the start, where nothing else would be done meanwhile.
     std::uint64_t ClearedUpTo = 0;
@@ -196,8 +197,7 @@ TRecoveryEncoder::TRecoveryEncoder(std::vector<TRecoveryInput> files, const TRec
 
     s.InMemory = s.SliceSize <= memoryBudget / s.RecoveryCount;
     if (s.InMemory) {
-        s.Recovery = std::make_unique_for_overwrite<std::uint8_t[]>(std::size_t(s.SliceSize) *
-                                                                    s.RecoveryCount);
+        s.Recovery = AllocateLargeBytes(std::size_t(s.SliceSize) * s.RecoveryCount);
         s.Stage.resize(2);
         s.Coefficients.resize(s.RecoveryCount);
         s.Targets.resize(s.RecoveryCount);

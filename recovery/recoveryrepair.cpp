@@ -3,6 +3,7 @@
 #include "decodingmatrix.h"
 #include "filepool.h"
 #include "filestream.h"
+#include "largebytes.h"
 #include "par2coding.h"
 #include "recoveryerror.h"
 #include "recoveryfiles.h"
@@ -163,14 +164,12 @@ void TRepair::SolveStripes(const TDecodingMatrix &matrix)
     const std::size_t threads =
         std::clamp<std::size_t>(std::size_t(stripe / (256 << 10)), 1, MachineThreads());
     const std::uint64_t share = (stripe + threads - 1) / threads / 64 * 64 + 64;
-    // Not cleared: the sums and the inputs are read in, the solved slices cleared part by part;
-    // clearing hundreds of MiB first would cost as much as reading a chunk.
-    const auto buffer = [](std::uint64_t size) {
-        return std::make_unique_for_overwrite<std::uint8_t[]>(std::size_t(size));
-    };
-    const std::unique_ptr<std::uint8_t[]> sums = buffer(stripe * m);
-    const std::unique_ptr<std::uint8_t[]> solved = buffer(stripe * m);
-    std::vector<std::unique_ptr<std::uint8_t[]>> inputs;
+    // The sums and the inputs are read in, the solved slices cleared part by part. In large
+    // pages: faulting in hundreds of MiB of small ones cost as much as reading a chunk.
+    const auto buffer = [](std::uint64_t size) { return AllocateLargeBytes(std::size_t(size)); };
+    const TLargeBytes sums = buffer(stripe * m);
+    const TLargeBytes solved = buffer(stripe * m);
+    std::vector<TLargeBytes> inputs;
     for (std::size_t t = 0; t < threads; ++t)
         inputs.push_back(buffer(share));
     std::vector<std::uint32_t> exponents;
