@@ -81,6 +81,8 @@ bool RunPooled(std::span<TPooledFile *const> files, std::size_t threads,
     std::atomic<std::size_t> next{0};
     std::atomic<std::uint64_t> bytes{0};
     std::atomic<bool> abandon{false};
+    // Called after the catch block, never in it: the runtime's own reference to the exception is
+    // gone by then, so whichever thread frees it does so after the lock has passed it on.
     const auto finish = [&](std::size_t index, std::exception_ptr error) {
         std::lock_guard lock(mutex);
         done[index] = 1;
@@ -99,16 +101,17 @@ bool RunPooled(std::span<TPooledFile *const> files, std::size_t threads,
                 const std::size_t index = next++;
                 if (index >= count)
                     break;
+                std::exception_ptr error;
                 try {
                     if (files[index]->Open()) {
                         open.push_back(index);
                         continue;
                     }
                     files[index]->Finish();
-                    finish(index, nullptr);
                 } catch (...) {
-                    finish(index, std::current_exception());
+                    error = std::current_exception();
                 }
+                finish(index, std::move(error));
             }
             if (open.empty() || abandon)
                 return;
@@ -117,33 +120,39 @@ bool RunPooled(std::span<TPooledFile *const> files, std::size_t threads,
             for (std::size_t k = 0; k < open.size();) {
                 std::uint8_t *const part = buffer.data() + k * share;
                 const std::size_t feedsBefore = feeds.size();
+                std::exception_ptr error;
                 try {
                     got[k] = files[open[k]]->Read(part, share);
                     files[open[k]]->AddFeeds(part, got[k], feeds);
                     stepBytes += got[k];
-                    ++k;
                 } catch (...) {
-                    // Its streams are the caller's from now on.
-                    feeds.resize(feedsBefore);
-                    finish(open[k], std::current_exception());
-                    open.erase(open.begin() + std::ptrdiff_t(k));
-                    got.erase(got.begin() + std::ptrdiff_t(k));
-                    got.push_back(0);
+                    error = std::current_exception();
                 }
+                if (!error) {
+                    ++k;
+                    continue;
+                }
+                // Its streams are the caller's from now on.
+                feeds.resize(feedsBefore);
+                finish(open[k], std::move(error));
+                open.erase(open.begin() + std::ptrdiff_t(k));
+                got.erase(got.begin() + std::ptrdiff_t(k));
+                got.push_back(0);
             }
             Md5UpdateStitched(feeds);
             for (std::size_t k = open.size(); k-- > 0;) {
                 TPooledFile &file = *files[open[k]];
+                std::exception_ptr error;
                 try {
                     if (got[k] > 0) {
                         file.Fed(buffer.data() + k * share, got[k]);
                         continue;
                     }
                     file.Finish();
-                    finish(open[k], nullptr);
                 } catch (...) {
-                    finish(open[k], std::current_exception());
+                    error = std::current_exception();
                 }
+                finish(open[k], std::move(error));
                 open.erase(open.begin() + std::ptrdiff_t(k));
             }
             bytes += stepBytes;
