@@ -92,3 +92,28 @@ bool ReadVerbParts(const TVerbParser &parser, const QString &nothingGiven, TPart
     }
     return true;
 }
+
+bool ReadVerbPartsAndList(const TVerbParser &parser, const QString &nothingGiven,
+                          TPartArguments &result, int &exitStatus)
+{
+    if (!ReadVerbParts(parser, nothingGiven, result, exitStatus))
+        return false;
+    if (result.Lists.size() <= 1)
+        return true;
+    PrintError(QCoreApplication::translate("CommandLine", "more than one checksum list: give one"));
+    exitStatus = ExitUsageError;
+    return false;
+}
+
+QStringList AbsoluteParts(const TPartArguments &inputs)
+{
+    QStringList parts;
+    for (const QString &part : inputs.Parts)
+        parts.append(AbsolutePath(part));
+    return parts;
+}
+
+QString AbsoluteList(const TPartArguments &inputs)
+{
+    return inputs.Lists.isEmpty() ? QString() : AbsolutePath(inputs.Lists.constFirst());
+}

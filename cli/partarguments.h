@@ -19,3 +19,11 @@ class TVerbParser;
 // is printed and exitStatus is its status.
 bool ReadVerbParts(const TVerbParser &parser, const QString &nothingGiven, TPartArguments &result,
                    int &exitStatus);
+// The same for a verb that takes at most one checksum list among them.
+bool ReadVerbPartsAndList(const TVerbParser &parser, const QString &nothingGiven,
+                          TPartArguments &result, int &exitStatus);
+
+// The parts and the list as absolute paths: the jobs look for chunks in the folder of the list
+// or of the first part, which a path without one must still name.
+QStringList AbsoluteParts(const TPartArguments &inputs);
+QString AbsoluteList(const TPartArguments &inputs);

@@ -50,14 +50,10 @@ int RunProtectVerb(const QStringList &arguments)
         return parser.UsageError(QCoreApplication::translate(
             "CommandLine", "--recovery N is needed, N a whole number of chunks, 1 or more"));
     TPartArguments inputs;
-    if (!ReadVerbParts(parser, QCoreApplication::translate("CommandLine", "nothing to protect"),
-                       inputs, status))
+    if (!ReadVerbPartsAndList(parser,
+                              QCoreApplication::translate("CommandLine", "nothing to protect"),
+                              inputs, status))
         return status;
-    if (inputs.Lists.size() > 1) {
-        PrintError(
-            QCoreApplication::translate("CommandLine", "more than one checksum list: give one"));
-        return ExitUsageError;
-    }
 
     TOutputOptions options = parser.OutputOptions();
     options.Force = parser.IsSet(QStringLiteral("force"));
@@ -65,12 +61,7 @@ int RunProtectVerb(const QStringList &arguments)
     TTerminalObserver observer(options);
     for (const QString &note : std::as_const(inputs.Notes))
         observer.Log(note);
-    TProtectRequest request;
-    for (const QString &part : std::as_const(inputs.Parts))
-        request.Parts.append(AbsolutePath(part));
-    if (!inputs.Lists.isEmpty())
-        request.List = AbsolutePath(inputs.Lists.constFirst());
-    request.RecoveryChunks = recoveryChunks;
+    const TProtectRequest request{AbsoluteParts(inputs), AbsoluteList(inputs), recoveryChunks};
     TCopier copier;
     const TJobOutcome outcome = RunProtect(request, copier, observer);
     if (observer.ReplaceDeclined())

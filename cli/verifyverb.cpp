@@ -34,27 +34,17 @@ int RunVerifyVerb(const QStringList &arguments)
         return status;
 
     TPartArguments inputs;
-    if (!ReadVerbParts(parser, QCoreApplication::translate("CommandLine", "nothing to verify"),
-                       inputs, status))
+    if (!ReadVerbPartsAndList(parser,
+                              QCoreApplication::translate("CommandLine", "nothing to verify"),
+                              inputs, status))
         return status;
-    if (inputs.Lists.size() > 1) {
-        PrintError(
-            QCoreApplication::translate("CommandLine", "more than one checksum list: give one"));
-        return ExitUsageError;
-    }
 
     TOutputOptions options = parser.OutputOptions();
     options.ProblemLines = true;
     TTerminalObserver observer(options);
     for (const QString &note : std::as_const(inputs.Notes))
         observer.Log(note);
-    // The job looks for chunks in the folder of the list or of the first part: a path without
-    // one must still name the current folder.
-    TVerifyRequest request;
-    for (const QString &part : std::as_const(inputs.Parts))
-        request.Parts.append(AbsolutePath(part));
-    if (!inputs.Lists.isEmpty())
-        request.List = AbsolutePath(inputs.Lists.constFirst());
+    const TVerifyRequest request{AbsoluteParts(inputs), AbsoluteList(inputs)};
     TCopier copier;
     // What verify refuses are chunks it cannot check against a list: the data is wrong.
     return ExitStatusOf(RunVerify(request, copier, observer), ExitDataError);
