@@ -642,7 +642,8 @@ QString TSplitRun::WriteStreamRecovery()
 TJobOutcome TSplitRun::ReportDone()
 {
     const int count = int(FChunkNumber);
-    FObserver.Progress(FTotalCopied, FTotalCopied);
+    // A stream's end stays a stream's in the progress: no percentage after the bytes and speed.
+    FObserver.Progress(FTotalCopied, FPlan.Stream ? FPlan.SourceSize : FTotalCopied);
     FObserver.Status(
         QCoreApplication::translate("Split", "Done. %n chunk(s) written to %1.", nullptr, count)
             .arg(FPlan.OutDir));
