@@ -113,8 +113,16 @@ std::vector<TFoundList> FindChecksumLists(const QStringList &ordered)
         return collator.compare(a, b) < 0;
     });
     for (const QString &name : std::as_const(others)) {
-        // One too large to be this set's list is someone else's.
-        TFoundList list = Found(folder, name, ordered);
+        // One too large to be this set's list is someone else's, and so is one read only for its
+        // name's hint that cannot be read, such as notes another program is writing.
+        TFoundList list;
+        try {
+            list = Found(folder, name, ordered);
+        } catch (const EFileError &) {
+            if (IsChecksumListName(name))
+                throw;
+            continue;
+        }
         if (list.Refusal.isEmpty() &&
             (list.Match.NamesChunks ||
              (!list.Match.WholeDigest.isEmpty() && ListFormatOf(name) != TListFormat::Unknown)))

@@ -118,6 +118,8 @@ private slots:
     void combineAndVerifyAgainstTheChecksums_data();
     void combineAndVerifyAgainstTheChecksums();
     void everyListBesideTheSetIsChecked();
+    void listBeingWrittenBesideTheSet_data();
+    void listBeingWrittenBesideTheSet();
     void ownBlake2bIsB2sums_data();
     void ownBlake2bIsB2sums();
 
@@ -305,6 +307,42 @@ void TChecksumSourcesTest::everyListBesideTheSetIsChecked()
                      QString::fromLatin1(QCryptographicHash::hash(Pattern(sourceSize, 9),
                                                                   QCryptographicHash::Blake2b_512)
                                              .toHex()))});
+}
+
+// Another program writing a file beside the set: notes are passed over, a list is not trusted.
+void TChecksumSourcesTest::listBeingWrittenBesideTheSet_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("outcome");
+    QTest::newRow("notes.txt") << u"notes.txt"_s << int(TJobOutcome::Done);
+    QTest::newRow("data.bin.sums") << u"data.bin.sums"_s << int(TJobOutcome::Done);
+    QTest::newRow("SHA256SUMS") << u"SHA256SUMS"_s << int(TJobOutcome::Refused);
+}
+
+void TChecksumSourcesTest::listBeingWrittenBesideTheSet()
+{
+    QFETCH(QString, name);
+    QFETCH(int, outcome);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Write(dir.filePath(u"data.bin"_s), Pattern(sourceSize, 3));
+    QVERIFY(MakeSet(dir.path(), u"our list"_s, FCopier));
+    const QString set = dir.filePath(u"set"_s);
+    QFile writing(set + u'/' + name);
+    QVERIFY(writing.open(QIODevice::WriteOnly));
+    QVERIFY(writing.write("in the making\n") > 0);
+    QVERIFY(writing.flush());
+
+    QStringList parts;
+    for (const QString &chunk : chunkNames)
+        parts << set + u'/' + chunk;
+    TRecordingObserver verify;
+    QCOMPARE(int(RunVerify({parts, QString()}, FCopier, verify)), outcome);
+    if (outcome == int(TJobOutcome::Refused))
+        QCOMPARE(verify.Matching(u"refuse: "_s),
+                 QStringList{u"refuse: Unable to open file \"%1\": another program has it open "
+                             u"for writing"_s.arg(writing.fileName())});
 }
 
 void TChecksumSourcesTest::ownBlake2bIsB2sums_data()
