@@ -430,6 +430,8 @@ private:
     bool WriteChunk(TFileStream &input, const TFileIdentity &source, TAtomicFileWriter &checksums);
     qint64 KeepOrRewriteChunk(TFileStream &input, const QString &chunkPath);
     bool CompleteSet(TFileStream &input, TAtomicFileWriter &checksums);
+    void CommitList(TAtomicFileWriter &checksums);
+    QString ListWithoutRecoveryText() const;
     QString WriteStreamRecovery();
     TJobOutcome ReportDone();
 
@@ -444,6 +446,7 @@ private:
     qint64 FTotalCopied = 0;
     qint64 FCompleteChunks = 0;
     QString FUnfinishedChunk; // created and not yet complete
+    bool FListWritten = false;
     // Of the chunks written, for the recovery data of a stream.
     std::vector<std::uint64_t> FChunkSizes;
     QStringList FChunkMd5s;
@@ -471,8 +474,10 @@ TJobOutcome TSplitRun::Run()
     try {
         return Split();
     } catch (const std::exception &error) {
-        ReportFailure(FObserver, ErrorText(error),
-                      LeftAfterFailure(FPlan.ChunkName, FCompleteChunks, FUnfinishedChunk));
+        QString left = LeftAfterFailure(FPlan.ChunkName, FCompleteChunks, FUnfinishedChunk);
+        if (FListWritten)
+            left += QLatin1Char(' ') + ListWithoutRecoveryText();
+        ReportFailure(FObserver, ErrorText(error), left);
         return FailureOutcome(error);
     }
 }
@@ -600,12 +605,15 @@ qint64 TSplitRun::KeepOrRewriteChunk(TFileStream &input, const QString &chunkPat
 }
 
 // Every chunk written: the recovery files, then the list with the source's line last; false where
-// a stop was asked for meanwhile.
+// a stop was asked for meanwhile. A stream cannot be read again, so its list goes first: recovery
+// data that fails or is stopped does not take the stream's only checksums along.
 bool TSplitRun::CompleteSet(TFileStream &input, TAtomicFileWriter &checksums)
 {
     if (!FPlan.Stream)
         input.CheckUnchanged(FTotalCopied);
     FSourceMd5 = QString::fromStdString(FSourceDigest.FinishHex());
+    if (FPlan.Stream)
+        CommitList(checksums);
     try {
         if (FPlan.Recovery)
             FRecoveryWritten = FPlan.Recovery->Write(FPlan.OutDir, FObserver);
@@ -613,11 +621,26 @@ bool TSplitRun::CompleteSet(TFileStream &input, TAtomicFileWriter &checksums)
             FRecoveryWritten = WriteStreamRecovery();
     } catch (const ERecoveryStopped &) {
         FObserver.Log(QCoreApplication::translate("Split", "Split aborted by user."));
+        if (FListWritten)
+            FObserver.Log(ListWithoutRecoveryText());
         return false;
     }
+    if (!FPlan.Stream)
+        CommitList(checksums);
+    return true;
+}
+
+void TSplitRun::CommitList(TAtomicFileWriter &checksums)
+{
     AddChecksum(checksums, FSourceMd5, FPlan.BaseName);
     checksums.Commit();
-    return true;
+    FListWritten = true;
+}
+
+QString TSplitRun::ListWithoutRecoveryText() const
+{
+    return QCoreApplication::translate("Split", "%1 is written; the recovery data is not.")
+        .arg(ChecksumListName(FPlan.ChunkName));
 }
 
 // The recovery data of a stream, from its chunks read again once the stream has ended: the

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <cstring>
+#include <optional>
 
 #include <signal.h>
 #include <sys/stat.h>
@@ -315,6 +316,8 @@ private slots:
     void helpAgreesWithTheManualPage();
     void splitsStandardInputAsTheFile_data();
     void splitsStandardInputAsTheFile();
+    void streamKeepsItsListWhereRecoveryFails_data();
+    void streamKeepsItsListWhereRecoveryFails();
     void combinesIntoStandardOutput_data();
     void combinesIntoStandardOutput();
     void tarRoundTripsThroughPipes();
@@ -1590,6 +1593,59 @@ void TCliTest::splitsStandardInputAsTheFile()
                         QStringLiteral("s.bin-recovery.par2")});
     QVERIFY(verify.waitForFinished(60000));
     QCOMPARE(verify.exitCode(), 0);
+}
+
+void TCliTest::streamKeepsItsListWhereRecoveryFails_data()
+{
+    QTest::addColumn<int>("recovery");
+    QTest::addColumn<QString>("disk"); // the size of a tmpfs to split onto, or none
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("more recovery chunks than chunks")
+        << 5 << QString() << 1
+        << QStringLiteral("Recovery data cannot rebuild 5 chunks of a split into 3 chunks.");
+    QTest::newRow("no room for the recovery data")
+        << 2 << QStringLiteral("1m") << 3 << QStringLiteral("No space left on device");
+}
+
+// The stream is gone once read: where its recovery data fails, its list still describes it.
+void TCliTest::streamKeepsItsListWhereRecoveryFails()
+{
+    QFETCH(int, recovery);
+    QFETCH(QString, disk);
+    QFETCH(int, exitCode);
+    QFETCH(QString, error);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    std::optional<TScratchDisk> scratch;
+    QString out = folder.filePath(QStringLiteral("out"));
+    if (!disk.isEmpty()) {
+        scratch.emplace(out, disk);
+        if (!scratch->IsMounted())
+            QSKIP(qPrintable(scratch->Why()));
+    }
+    const QByteArray bytes = PatternBytes(3 * 256 * 1024 - 100, 5);
+    const TRun run = RunWithInput(
+        folder.path(),
+        {QStringLiteral("split"), QStringLiteral("-"), QStringLiteral("--name"),
+         QStringLiteral("s.bin"), QStringLiteral("-s"), QStringLiteral("256K"),
+         QStringLiteral("--recovery"), QString::number(recovery), QStringLiteral("--out"), out},
+        bytes);
+    QCOMPARE(run.ExitCode, exitCode);
+    QVERIFY2(run.Err.contains(error), qPrintable(run.Err));
+    QVERIFY2(run.Out.endsWith(QStringLiteral("s.bin.001 to s.bin.003 are complete. "
+                                             "s.bin-parts.md5 is written; the recovery data is "
+                                             "not.\n")),
+             qPrintable(run.Out));
+    QCOMPARE(AllFiles(out), (QStringList{QStringLiteral("s.bin-parts.md5"),
+                                         QStringLiteral("s.bin.001"), QStringLiteral("s.bin.002"),
+                                         QStringLiteral("s.bin.003")}));
+    const QByteArray list = ReadFileBytes(out + QStringLiteral("/s.bin-parts.md5"));
+    QVERIFY(list.endsWith((Md5Of(bytes) + QStringLiteral("  s.bin\n")).toUtf8()));
+    const TRun verify = Run(folder.path(), {QStringLiteral("verify"), out});
+    QCOMPARE(verify.Err, QString());
+    QCOMPARE(verify.ExitCode, 0);
 }
 
 void TCliTest::combinesIntoStandardOutput_data()

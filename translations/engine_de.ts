@@ -1046,6 +1046,10 @@
         <source>%1 changed after it was written.</source>
         <translation>%1 hat sich geändert, nachdem es geschrieben wurde.</translation>
     </message>
+    <message>
+        <source>%1 is written; the recovery data is not.</source>
+        <translation>%1 ist geschrieben, die Wiederherstellungsdaten nicht.</translation>
+    </message>
 </context>
 <context>
     <name>Units</name>

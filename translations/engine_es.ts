@@ -1046,6 +1046,10 @@
         <source>%1 changed after it was written.</source>
         <translation>%1 cambió después de escribirse.</translation>
     </message>
+    <message>
+        <source>%1 is written; the recovery data is not.</source>
+        <translation>%1 está escrito; los datos de recuperación, no.</translation>
+    </message>
 </context>
 <context>
     <name>Units</name>

@@ -1046,6 +1046,10 @@
         <source>%1 changed after it was written.</source>
         <translation>%1 a changé après avoir été écrit.</translation>
     </message>
+    <message>
+        <source>%1 is written; the recovery data is not.</source>
+        <translation>%1 est écrit&#xa0;; les données de récupération ne le sont pas.</translation>
+    </message>
 </context>
 <context>
     <name>Units</name>

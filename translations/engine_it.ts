@@ -1046,6 +1046,10 @@
         <source>%1 changed after it was written.</source>
         <translation>%1 è cambiato dopo essere stato scritto.</translation>
     </message>
+    <message>
+        <source>%1 is written; the recovery data is not.</source>
+        <translation>%1 è stato scritto; i dati di recupero no.</translation>
+    </message>
 </context>
 <context>
     <name>Units</name>

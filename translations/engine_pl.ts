@@ -1070,6 +1070,10 @@
         <source>%1 changed after it was written.</source>
         <translation>%1 zmienił się po zapisaniu.</translation>
     </message>
+    <message>
+        <source>%1 is written; the recovery data is not.</source>
+        <translation>Zapisano %1; danych odzyskiwania nie zapisano.</translation>
+    </message>
 </context>
 <context>
     <name>Units</name>

@@ -1046,6 +1046,10 @@
         <source>%1 changed after it was written.</source>
         <translation>%1 mudou depois de ser gravado.</translation>
     </message>
+    <message>
+        <source>%1 is written; the recovery data is not.</source>
+        <translation>%1 foi gravado; os dados de recuperação, não.</translation>
+    </message>
 </context>
 <context>
     <name>Units</name>
