@@ -13,6 +13,7 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <thread>
 
@@ -169,18 +170,17 @@ void TRepair::SolveStripes(const TDecodingMatrix &matrix)
     const auto buffer = [](std::uint64_t size) { return AllocateLargeBytes(std::size_t(size)); };
     const TLargeBytes sums = buffer(stripe * m);
     const TLargeBytes solved = buffer(stripe * m);
-    std::vector<TLargeBytes> inputs;
-    for (std::size_t t = 0; t < threads; ++t)
-        inputs.push_back(buffer(share));
+    const TLargeBytes inputs = buffer(share * threads); // a share for each thread
     std::vector<std::uint32_t> exponents;
     for (std::size_t row : matrix.Rows)
         exponents.push_back(FSet.RecoverySlices[row].Exponent);
     const std::vector<gf16::Element> constants = InputSliceConstants(FSet.InputSliceCount());
 
     // Bytes [begin, end) of the stripe at offset of every slice: the sums, less what the input
-    // slices that are there contribute, then solved for the missing slices.
+    // slices that are there contribute, then solved for the missing slices and written out.
+    // Returns the bytes written.
     const auto solvePart = [&](std::uint64_t offset, std::size_t begin, std::size_t end,
-                               std::uint8_t *input) {
+                               std::uint8_t *input) -> std::uint64_t {
         const std::size_t length = end - begin;
         std::vector<gf16::Element> coefficients(m);
         std::vector<void *> targets(m);
@@ -225,6 +225,19 @@ void TRepair::SolveStripes(const TDecodingMatrix &matrix)
             gf16::MulAddRegionMulti(coefficients.data(), m, sums.get() + j * stripe + begin,
                                     targets.data(), length);
         }
+        std::uint64_t written = 0;
+        for (std::size_t t = 0; t < m; ++t) {
+            const TSliceRef &ref = FMissing[t];
+            const std::uint64_t start = ref.Slice * sliceSize + offset + begin;
+            const std::uint64_t fileLength = FSet.Files[ref.File].Length;
+            if (start >= fileLength)
+                continue;
+            const std::size_t wanted =
+                std::size_t(std::min<std::uint64_t>(length, fileLength - start));
+            FOutputs[FOutputOf[ref.File]].WriteAllAt(start, targets[t], wanted);
+            written += wanted;
+        }
+        return written;
     };
 
     for (std::uint64_t offset = 0; offset < sliceSize; offset += stripe) {
@@ -237,6 +250,7 @@ void TRepair::SolveStripes(const TDecodingMatrix &matrix)
                 read += std::min<std::uint64_t>(length, fileLength - start);
         }
         std::vector<std::exception_ptr> errors(threads);
+        std::vector<std::uint64_t> written(threads, 0);
         {
             std::vector<std::jthread> running;
             for (std::size_t t = 0; t < threads; ++t) {
@@ -246,7 +260,7 @@ void TRepair::SolveStripes(const TDecodingMatrix &matrix)
                     break;
                 running.emplace_back([&, t, begin, end] {
                     try {
-                        solvePart(offset, begin, end, inputs[t].get());
+                        written[t] = solvePart(offset, begin, end, inputs.get() + t * share);
                     } catch (...) {
                         errors[t] = std::current_exception();
                     }
@@ -256,18 +270,7 @@ void TRepair::SolveStripes(const TDecodingMatrix &matrix)
         for (const std::exception_ptr &error : errors)
             if (error)
                 std::rethrow_exception(error);
-        Report(read);
-        for (std::size_t t = 0; t < m; ++t) {
-            const TSliceRef &ref = FMissing[t];
-            const std::uint64_t start = ref.Slice * sliceSize + offset;
-            const std::uint64_t fileLength = FSet.Files[ref.File].Length;
-            if (start >= fileLength)
-                continue;
-            const std::size_t wanted =
-                std::size_t(std::min<std::uint64_t>(length, fileLength - start));
-            FOutputs[FOutputOf[ref.File]].WriteAllAt(start, solved.get() + t * stripe, wanted);
-            Report(wanted);
-        }
+        Report(read + std::accumulate(written.begin(), written.end(), std::uint64_t(0)));
     }
 }
 

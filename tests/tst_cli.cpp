@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -309,6 +310,7 @@ private slots:
     void unreadableChunkIsDamagedData();
     void systemFailuresExitWithThree_data();
     void systemFailuresExitWithThree();
+    void repairThatDoesNotFitChangesNothing();
     void helpListsEveryExitStatus();
     void combineChecksWhatLiesBesideTheParts_data();
     void combineChecksWhatLiesBesideTheParts();
@@ -1300,6 +1302,44 @@ void TCliTest::systemFailuresExitWithThree()
     for (const QString &name : AllFiles(scratch.Path()))
         found << Holds(name, Md5Of(ReadFileBytes(QDir(scratch.Path()).filePath(name))));
     QCOMPARE(found, onDisk);
+}
+
+// The rebuilt chunk is written by several threads at once; the disk fills up under them.
+void TCliTest::repairThatDoesNotFitChangesNothing()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    TScratchDisk scratch(folder.filePath(QStringLiteral("disk")), QStringLiteral("24m"));
+    if (!scratch.IsMounted())
+        QSKIP(qPrintable(scratch.Why()));
+    // Slices of 1 MiB: four threads share each stripe where the machine has the cores.
+    QVERIFY(WriteFileBytes(folder.filePath(QStringLiteral("data.bin")),
+                           PatternBytes(9000000, 21)));
+    const QString set = scratch.Path() + QStringLiteral("/set");
+    QCOMPARE(Run(folder.path(), {QStringLiteral("split"), QStringLiteral("-q"),
+                                 QStringLiteral("-s4M"), QStringLiteral("--recovery"),
+                                 QStringLiteral("1"), QStringLiteral("data.bin"),
+                                 QStringLiteral("--out"), set})
+                 .ExitCode,
+             0);
+    QVERIFY(QFile::remove(set + QStringLiteral("/data.bin.002")));
+    QStringList before;
+    for (const QString &name : AllFiles(set))
+        before << Holds(name, Md5Of(ReadFileBytes(set + QLatin1Char('/') + name)));
+    // Room for a third of the chunk.
+    const qint64 free = QStorageInfo(scratch.Path()).bytesAvailable();
+    QVERIFY(WriteFileBytes(scratch.Path() + QStringLiteral("/filler"),
+                           QByteArray(free - 1300 * 1024, 'f')));
+
+    const TRun repair = Run(folder.path(), {QStringLiteral("repair"), QStringLiteral("-q"), set});
+    QCOMPARE(repair.Err, QStringLiteral("quillmere: Unable to write file \"%1/data.bin.002\": ")
+                                 .arg(set) +
+                             SystemReason(ENOSPC) + QLatin1Char('\n'));
+    QCOMPARE(repair.ExitCode, 3);
+    QStringList after;
+    for (const QString &name : AllFiles(set))
+        after << Holds(name, Md5Of(ReadFileBytes(set + QLatin1Char('/') + name)));
+    QCOMPARE(after, before);
 }
 
 void TCliTest::helpListsEveryExitStatus()
