@@ -11,6 +11,7 @@
 #include "recoveryfiles.h"
 #include "recoveryset.h"
 #include "runguard.h"
+#include "splitnames.h"
 #include "splitrecovery.h"
 #include "translatedmessage.h"
 #include "verifyjob.h"
@@ -120,21 +121,19 @@ std::vector<std::filesystem::path> EarlierRecovery(const TProtectPlan &plan)
 QString TooLongRefusal(const QStringList &names)
 {
     const TPathRules rules = TPathRules::Native();
-    for (const QString &name : names) {
-        const qsizetype length = rules.NameLength(name);
-        if (length <= TPathRules::MaxNameLength)
-            continue;
-        const QString text =
-            rules.IsWindows()
-                ? QCoreApplication::translate("Protect",
-                                              "The recovery file '%1' would be %2 characters, "
-                                              "and file names may be at most %3 characters.")
-                : QCoreApplication::translate("Protect",
-                                              "The recovery file '%1' would be %2 bytes, and file "
-                                              "names may be at most %3 bytes.");
-        return text.arg(name, QString::number(length), QString::number(TPathRules::MaxNameLength));
-    }
-    return QString();
+    const std::optional<TChunkNameTooLong> tooLong = FindNameTooLong(names, rules);
+    if (!tooLong)
+        return QString();
+    const QString text =
+        rules.IsWindows()
+            ? QCoreApplication::translate("Protect",
+                                          "The recovery file '%1' would be %2 characters, and "
+                                          "file names may be at most %3 characters.")
+            : QCoreApplication::translate("Protect",
+                                          "The recovery file '%1' would be %2 bytes, and file "
+                                          "names may be at most %3 bytes.");
+    return text.arg(tooLong->LongestName, QString::number(tooLong->Length),
+                    QString::number(TPathRules::MaxNameLength));
 }
 
 // Why the chunks cannot be protected; plan takes what was found.

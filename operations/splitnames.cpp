@@ -42,8 +42,13 @@ std::optional<TChunkNameTooLong> FindChunkNameTooLong(const QString &chunkName, 
             // No recovery files: the split refuses them with its own reason.
         }
     }
+    return FindNameTooLong(names, rules);
+}
+
+std::optional<TChunkNameTooLong> FindNameTooLong(const QStringList &names, const TPathRules &rules)
+{
     TChunkNameTooLong longest;
-    for (const QString &name : std::as_const(names)) {
+    for (const QString &name : names) {
         const qsizetype length = rules.NameLength(name);
         if (length > longest.Length) {
             longest.LongestName = name;

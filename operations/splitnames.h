@@ -3,6 +3,7 @@
 #include "pathnames.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -29,6 +30,10 @@ struct TChunkNameTooLong
 std::optional<TChunkNameTooLong>
 FindChunkNameTooLong(const QString &chunkName, qint64 sourceSize, qint64 chunkSize,
                      int recoveryChunks, const TPathRules &rules = TPathRules::Native());
+
+// The longest of names, where it is longer than the platform allows.
+std::optional<TChunkNameTooLong> FindNameTooLong(const QStringList &names,
+                                                 const TPathRules &rules = TPathRules::Native());
 
 // "Choose a shorter chunk name: '<longest name>' would be <length> bytes, ...": the advice first,
 // so that the window's one preview line shows it whole.

@@ -174,7 +174,8 @@ void TProtectTest::protectedSetsRepair()
 void TProtectTest::refusals_data()
 {
     QTest::addColumn<int>("maker");
-    QTest::addColumn<QString>("change"); // "flip", "delete", "recovery" (par2 create beside)
+    // "flip", "delete", "recovery" (par2 create beside), "long name" (chunks renamed)
+    QTest::addColumn<QString>("change");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("err"); // the start of standard error
@@ -197,6 +198,11 @@ void TProtectTest::refusals_data()
     QTest::newRow("recovery there") << int(TMaker::Coreutils) << u"recovery"_s << one << 2
                                     << u"quillmere: Recovery files for the chunks of data.bin "
                                        "exist in "_s;
+    // The chunks' names fit, the recovery files' would not.
+    QTest::newRow("recovery names too long")
+        << int(TMaker::Coreutils) << u"long name"_s << one << 1
+        << u"quillmere: The recovery file '%1-recovery.vol0+4.par2' would be 266 bytes, and file "
+           "names may be at most 255 bytes.\n"_s.arg(QString(245, u'd'));
     QTest::newRow("more than the chunks")
         << int(TMaker::Coreutils) << QString() << QStringList{u"."_s, u"--recovery"_s, u"6"_s} << 1
         << u"quillmere: "_s;
@@ -228,6 +234,10 @@ void TProtectTest::refusals()
         QVERIFY(WriteFileBytes(set + u"/data.bin.003"_s, bytes));
     } else if (change == u"delete") {
         QVERIFY(QFile::remove(set + u"/data.bin.002"_s));
+    } else if (change == u"long name") {
+        for (int i = 1; i <= 5; ++i)
+            QVERIFY(QFile::rename(set + u"/data.bin.00%1"_s.arg(i),
+                                  set + u"/%1.00%2"_s.arg(QString(245, u'd')).arg(i)));
     } else if (change == u"recovery") {
         QCOMPARE(
             Par2(set, {u"create"_s, u"-q"_s, u"-r5"_s, u"old.par2"_s, u"data.bin.001"_s,
