@@ -241,12 +241,7 @@ std::string TRecoveryEncoder::FileMd5Hex(std::size_t file) const
 
 void TRecoveryEncoder::TState::SetCoefficients(std::uint32_t setSlice)
 {
-    const gf16::Element constant = Constants[setSlice];
-    gf16::Element power = 1;
-    for (std::uint32_t exponent = 0; exponent < RecoveryCount; ++exponent) {
-        Coefficients[exponent] = power;
-        power = gf16::Multiply(power, constant);
-    }
+    FillCoefficients(Constants[setSlice], Coefficients);
 }
 
 void TRecoveryEncoder::TState::ClearRecoveryUpTo(std::uint64_t end)
@@ -438,12 +433,7 @@ private:
 void TFolderFeed::AddToRecovery(std::uint64_t slice, std::uint64_t at, const std::uint8_t *data,
                                 std::size_t size)
 {
-    const gf16::Element constant = FConstants[FFirstSlice + slice];
-    gf16::Element power = 1;
-    for (std::uint32_t exponent = 0; exponent < FRecoveryCount; ++exponent) {
-        FCoefficients[exponent] = power;
-        power = gf16::Multiply(power, constant);
-    }
+    FillCoefficients(FConstants[FFirstSlice + slice], FCoefficients);
     for (std::size_t done = 0; done < size;) {
         const std::uint64_t start = at + done;
         const std::size_t piece = std::size_t(
