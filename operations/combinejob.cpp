@@ -336,14 +336,8 @@ bool TCombineRun::PieceMatches(qsizetype index, TFileStream &partial, qint64 siz
         matches = matches &&
                   PartMismatch(list, index, FileNamePart(part), read, FDigests, item).isEmpty();
     }
-    if (!listed && matches) {
-        TMd5Stream own;
-        qint64 ignored = 0;
-        TFileStream input = TFileStream::OpenRead(FsPath(part));
-        FCopier.Copy(input, nullptr, std::numeric_limits<qint64>::max(), {&own}, ignored, 0,
-                     FObserver);
-        matches = QString::fromStdString(own.FinishHex()) == item.Digest;
-    }
+    if (!listed && matches)
+        matches = FCopier.FileMd5(part, FObserver) == item.Digest;
     FJoining.clear();
     if (!matches)
         return false;

@@ -2,11 +2,13 @@
 
 #include "bytedigest.h"
 #include "digestthread.h"
+#include "fileservices.h"
 #include "filestream.h"
 #include "jobobserver.h"
 #include "md5digest.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 constexpr std::size_t copyBufferSize = 1024 * 1024;
@@ -27,6 +29,15 @@ qint64 TCopier::Copy(TFileStream &source, TFileStream *target, qint64 limit, TMd
                      qint64 &done, qint64 total, TJobObserver &observer)
 {
     return CopyWith(source, target, limit, {}, &digest, done, total, observer, nullptr, {});
+}
+
+QString TCopier::FileMd5(const QString &path, TJobObserver &observer)
+{
+    TMd5Stream digest;
+    qint64 ignored = 0;
+    TFileStream file = TFileStream::OpenRead(FsPath(path));
+    Copy(file, nullptr, std::numeric_limits<qint64>::max(), {&digest}, ignored, 0, observer);
+    return QString::fromStdString(digest.FinishHex());
 }
 
 qint64 TCopier::CopyWith(TFileStream &source, TFileStream *target, qint64 limit,

@@ -2,6 +2,7 @@
 
 #include "md5stitched.h"
 
+#include <QString>
 #include <QtGlobal>
 
 #include <cstddef>
@@ -52,6 +53,8 @@ public:
     // The same with one digest, the system's.
     qint64 Copy(TFileStream &source, TFileStream *target, qint64 limit, TMd5Digest &digest,
                 qint64 &done, qint64 total, TJobObserver &observer);
+    // The MD5 of the whole file at path, read apart from the job's progress. Throws EFileError.
+    QString FileMd5(const QString &path, TJobObserver &observer);
 
 private:
     qint64 CopyWith(TFileStream &source, TFileStream *target, qint64 limit,

@@ -25,7 +25,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -572,15 +571,8 @@ qint64 TSplitRun::KeepOrRewriteChunk(TFileStream &input, const QString &chunkPat
     // The source's digest of the piece stays for the list; the chunk's own is taken apart.
     TMd5Stream sourcePiece = FChunkDigest;
     const QString expected = QString::fromStdString(sourcePiece.FinishHex());
-    TMd5Stream own;
-    qint64 ignored = 0;
-    {
-        TFileStream chunk = TFileStream::OpenRead(FsPath(chunkPath));
-        FCopier.Copy(chunk, nullptr, std::numeric_limits<qint64>::max(), {&own}, ignored, 0,
-                     FObserver);
-    }
     const QString chunkFile = FileNamePart(chunkPath);
-    if (QString::fromStdString(own.FinishHex()) == expected) {
+    if (FCopier.FileMd5(chunkPath, FObserver) == expected) {
         FObserver.Log(QCoreApplication::translate("Split", "Kept %1  (%2)  md5=%3")
                           .arg(chunkFile, FormatSize(read), expected));
         return read;
