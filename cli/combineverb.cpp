@@ -96,12 +96,12 @@ int RunCombineVerb(const QStringList &arguments)
     if (!parser.Parse(arguments, status))
         return status;
 
-    if (parser.Value(QStringLiteral("output")) == QStringLiteral("-") &&
-        parser.IsSet(QStringLiteral("resume")))
+    const QString output = parser.Value(QStringLiteral("output"));
+    if (output == QStringLiteral("-") && parser.IsSet(QStringLiteral("resume")))
         return parser.UsageError(QCoreApplication::translate(
             "CommandLine", "--resume needs an output file; standard output cannot be resumed"));
 
-    if (parser.Value(QStringLiteral("output")) == QStringLiteral("-") && IsTerminal(1))
+    if (output == QStringLiteral("-") && IsTerminal(1))
         return parser.UsageError(QCoreApplication::translate(
             "CommandLine", "standard output is a terminal: send the joined bytes into a pipe "
                            "or a file"));
@@ -111,7 +111,6 @@ int RunCombineVerb(const QStringList &arguments)
                        inputs, status))
         return status;
 
-    const QString output = parser.Value(QStringLiteral("output"));
     // /dev/stdout and the like are standard output by another name.
     const bool toStandardOutput = output == QStringLiteral("-") || IsThisStandardOutput(output);
     TOutputOptions options = parser.OutputOptions();
