@@ -343,14 +343,8 @@ qint64 UnfinishedChunks(const TSplitPlan &plan)
 // space; plan takes the chunks it replaces.
 bool ConfirmSplit(TSplitPlan &plan, TResumeChoice resume, TJobObserver &observer)
 {
-    if (plan.Stream) {
-        plan.Existing = ExistingChunks(plan.OutDir, plan.ChunkName);
-        return plan.Existing.isEmpty() ||
-               observer.Confirm(
-                   TQuestion::ReplaceChunks,
-                   ReplaceChunksQuestion(plan.Existing.size(), plan.ChunkName, plan.OutDir));
-    }
-    if (plan.PlannedCount > 999 &&
+    // A stream's size is not known: no count to ask about, no split to resume, no space to foresee.
+    if (!plan.Stream && plan.PlannedCount > 999 &&
         !observer.Confirm(TQuestion::ManyChunks,
                           QCoreApplication::translate(
                               "Split", "This will create %1 chunks, exceeding the 3-digit "
@@ -360,7 +354,8 @@ bool ConfirmSplit(TSplitPlan &plan, TResumeChoice resume, TJobObserver &observer
         return false;
     plan.Existing = ExistingChunks(plan.OutDir, plan.ChunkName);
     bool startAgain = false;
-    if (const qint64 kept = UnfinishedChunks(plan); kept > 0 && resume != TResumeChoice::Never) {
+    if (const qint64 kept = plan.Stream ? 0 : UnfinishedChunks(plan);
+        kept > 0 && resume != TResumeChoice::Never) {
         const qint64 bytes = std::min(kept * plan.ChunkSize, plan.SourceSize);
         if (resume == TResumeChoice::Yes ||
             observer.Confirm(TQuestion::Resume, ResumeQuestion(TResumeOf::Split, bytes)))
@@ -372,6 +367,8 @@ bool ConfirmSplit(TSplitPlan &plan, TResumeChoice resume, TJobObserver &observer
         !observer.Confirm(TQuestion::ReplaceChunks,
                           ReplaceChunksQuestion(plan.Existing.size(), plan.ChunkName, plan.OutDir)))
         return false;
+    if (plan.Stream)
+        return true;
     const qint64 recoveryBytes =
         plan.Recovery ? RecoveryDataSize(plan.SourceSize, plan.ChunkSize, plan.RecoveryChunks) : 0;
     const std::optional<TSpaceShortage> shortage =
