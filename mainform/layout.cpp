@@ -4,6 +4,7 @@
 #include "chunkplan.h"
 #include "flowlayout.h"
 #include "resulttablemodel.h"
+#include "splitrecovery.h"
 #include "tablecolumns.h"
 #include "tablelogsplitter.h"
 #include "wrappinglabel.h"
@@ -389,7 +390,7 @@ QWidget *TMainForm::BuildSplitPanel()
     lblRecovery->setObjectName(QStringLiteral("lblRecovery"));
     edRecovery = new QSpinBox(pnlSplit);
     edRecovery->setObjectName(QStringLiteral("edRecovery"));
-    edRecovery->setRange(0, 2048);
+    edRecovery->setRange(0, MaxRecoveryChunks());
     edRecovery->setToolTip(tr("How many chunks, lost or damaged in any mix, the "
                               "recovery files written beside the chunks can rebuild; "
                               "0 writes none."));

@@ -1,5 +1,7 @@
 #include "qtdialogs.h"
 
+#include "splitrecovery.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -213,7 +215,7 @@ int TQtDialogs::RecoveryCount(int proposed)
     auto *label = new QLabel(QCoreApplication::translate("TMainForm", "Recover&y:"), &dialog);
     auto *count = new QSpinBox(&dialog);
     count->setObjectName(QStringLiteral("edRecoveryCount"));
-    count->setRange(1, 2048);
+    count->setRange(1, MaxRecoveryChunks());
     count->setValue(proposed);
     label->setBuddy(count);
     count->findChild<QLineEdit *>()->setAccessibleName(

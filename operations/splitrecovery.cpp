@@ -1,6 +1,7 @@
 #include "splitrecovery.h"
 
 #include "chunkplan.h"
+#include "decodingmatrix.h"
 #include "digestthread.h"
 #include "fileservices.h"
 #include "jobobserver.h"
@@ -149,6 +150,11 @@ QString TSplitRecovery::Write(const QString &outDir, TJobObserver &observer)
                "Recovery", "Recovery data for any %n lost or damaged chunk(s) written to %1 (%2).",
                nullptr, int(FChunksToRebuild))
         .arg(names.join(QStringLiteral(", ")), FormatSize(qint64(written.TotalSize)));
+}
+
+int MaxRecoveryChunks()
+{
+    return int(MaxSolvedSlices);
 }
 
 QString RecoveryStem(const QString &chunkName)

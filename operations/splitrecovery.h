@@ -65,6 +65,9 @@ private:
     bool FDigesting = false; // the thread has the bytes of the last Update
 };
 
+// The most chunks recovery data can be asked to rebuild: what one repair solves at once.
+int MaxRecoveryChunks();
+
 // The stem of the recovery files of chunks: "<chunk name>-recovery", never taken for a chunk.
 QString RecoveryStem(const QString &chunkName);
 
